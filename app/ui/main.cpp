@@ -1,0 +1,3 @@
+#include "app/ui/app.h"
+
+wxIMPLEMENT_APP(CDuvraApp);

@@ -1,0 +1,3 @@
+#include "model/ceiling_data.h"
+
+DUVRA_IMPLEMENT_DYNAMIC(CCeilingData)

@@ -1,0 +1,65 @@
+#pragma once
+// One level of a dive plan: where the diver goes, how fast, for how long, on
+// which gas, and once computed the tissue state at the end of the level.
+
+#include "model/tissue_load.h"
+#include "model/units.h"
+#include "platform/archive.h"
+#include "platform/types.h"
+
+inline constexpr int kTissueCompartments = 32;
+
+class CDescentData : public CObject {
+    DUVRA_DECLARE_SERIAL(CDescentData)
+
+public:
+    CDescentData() = default;
+    CDescentData(const CDescentData& other) = default;
+    CDescentData& operator=(const CDescentData& other) = default;
+    ~CDescentData() override = default;
+
+    void Serialize(CArchive& ar) override;
+    // The record of files older than version 2.0; nothing when storing.
+    virtual void LoadOld(CArchive& ar);
+
+    bool IsAtSurface() const;
+    // Equivalent depths in the current unit system (CLength::GetDefaultUnits):
+    // metres with unit code 1 when metric, else feet with code 0.
+    CLength GetEAD() const;
+    CLength GetEND(bool oxygenNarcotic) const;
+
+    WORD m_wKind = 0;
+    CLength m_Depth;
+    CLength m_Rate;
+    double m_dTravelTime = 0.0;
+    double m_dStayTime = 0.0;
+    double m_dRunTime = 0.0;
+    // [0] workload index, [1] phase, [2] gas family, [3]..[6] the selected
+    // nitrox, trimix, heliox and custom list entries.
+    WORD m_wOptions[7] = {};
+    // Oxygen, nitrogen, helium, neon, hydrogen, argon.
+    double m_dFraction[6] = {};
+    // [0] OTU on arrival, [1] PPO2 of the previous gas here, [2] OTU at the
+    // end, [3] PPO2 of this level's gas.
+    double m_dWork[4] = {};
+    double m_dTemperature = 72.0;  // degrees Fahrenheit
+    WORD m_wPenetration = 0;
+    double m_dLevelFactor = 1.0;
+    double m_dPhysiologyFactor = 1.0;
+    double m_dTravelFactor = 1.0;
+    double m_dInspiredInert = 0.0;
+    CLength m_LastStepDepth;
+    double m_dExtra = 0.0;
+    // State of the level's last tissue step, rebuilt by every computation.
+    double m_dStepLevelFactor = 0.0;
+    double m_dStepPhysiologyFactor = 0.0;
+    WORD m_wStepHalfTimeIndex = 0;
+    CTissueLoad m_Tissue[kTissueCompartments] = {};
+    WORD m_wTissueFlag[kTissueCompartments] = {};
+};
+
+// Equivalent narcotic depth in feet of a mix of oxygen, nitrogen, helium,
+// neon, hydrogen and argon at `depth` feet, relative to air: air gives its own
+// depth whether or not oxygen counts as narcotic.
+double ComputeEND(double f1, double f2, double f3, double f4, double f5, double f6, double depth,
+                  bool oxygenNarcotic);

@@ -1,0 +1,27 @@
+#include "platform/document.h"
+
+#include <algorithm>
+
+void CDocumentBase::AddObserver(CDocObserver* observer)
+{
+    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void CDocumentBase::RemoveObserver(CDocObserver* observer)
+{
+    std::erase(m_observers, observer);
+}
+
+void CDocumentBase::UpdateAllViews(CDocObserver* sender, long hint)
+{
+    // Work on a snapshot, and skip observers that left meanwhile.
+    const std::vector<CDocObserver*> snapshot = m_observers;
+    for (CDocObserver* observer : snapshot) {
+        if (observer == sender)
+            continue;
+        if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+            continue;
+        observer->OnUpdate(sender, hint);
+    }
+}

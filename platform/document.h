@@ -1,0 +1,46 @@
+#pragma once
+// Document base: a title, a path, a modified flag and the observers (views)
+// that receive its update hints.
+
+#include <string>
+#include <vector>
+
+class CDocumentBase;
+
+class CDocObserver {
+public:
+    virtual ~CDocObserver() = default;
+    // sender is the observer that caused the change, or null.
+    virtual void OnUpdate(CDocObserver* sender, long hint) = 0;
+};
+
+class CDocumentBase {
+public:
+    CDocumentBase() = default;
+    virtual ~CDocumentBase() = default;
+    CDocumentBase(const CDocumentBase&) = delete;
+    CDocumentBase& operator=(const CDocumentBase&) = delete;
+
+    void AddObserver(CDocObserver* observer);
+    void RemoveObserver(CDocObserver* observer);
+    const std::vector<CDocObserver*>& GetObservers() const { return m_observers; }
+
+    // Every observer but the sender receives the hint. Observers may remove
+    // themselves (or others) while the hint is being delivered.
+    void UpdateAllViews(CDocObserver* sender, long hint = 0);
+
+    bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const std::string& title) { m_strTitle = title; }
+
+    const std::string& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const std::string& path) { m_strPathName = path; }
+
+private:
+    std::vector<CDocObserver*> m_observers;
+    bool m_bModified = false;
+    std::string m_strTitle;
+    std::string m_strPathName;
+};

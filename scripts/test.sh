@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the core tests in a normal build and in a
+# sanitizer build of the toolkit-free code, then the gui tests under Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/setup.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DDUVRA_GUI=OFF -DDUVRA_BENCH=OFF -DDUVRA_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+
+status=0
+echo "== core tests (sanitizers)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -L core --output-on-failure -j "$jobs" || status=1
+echo "== core tests"
+ctest --test-dir build -L core --output-on-failure -j "$jobs" || status=1
+echo "== gui tests"
+# One virtual display around the whole gui run; gui tests run one at a time.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build -L gui --output-on-failure || status=1
+exit $status

@@ -1,0 +1,75 @@
+#pragma once
+// Runs the program inside the test process the way wxEntry does (OnInit, the
+// main loop, OnExit) with a scratch profile, a scripted user interface and a
+// dialog script, so nothing reads the user's settings or waits for a person.
+
+#include "app/ui/app.h"
+#include "app/ui/modal.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+#include <wx/timer.h>
+
+#include <functional>
+
+class CAppHarness {
+public:
+    CMemoryProfile profile;
+    CScriptedUserInterface ui;
+    CDialogScript dialogs;
+
+    ~CAppHarness()
+    {
+        if (m_bStarted && !m_bExited)
+            Exit();
+    }
+
+    // With scriptedUI false the program installs its own wx user interface;
+    // its dialogs still go to the dialog script.
+    bool Start(bool scriptedUI = true)
+    {
+        CDuvraApp& app = wxGetApp();
+        app.UseProfile(&profile);
+        app.UseUserInterface(scriptedUI ? &ui : nullptr);
+        app.UseDialogScript(&dialogs);
+        m_bStarted = app.CallOnInit();
+        return m_bStarted;
+    }
+
+    // `step` is called from inside the main loop every few milliseconds until
+    // it returns true.
+    void Poll(std::function<bool()> step)
+    {
+        m_poll.Bind(wxEVT_TIMER, [this, step](wxTimerEvent&) {
+            if (step())
+                m_poll.Stop();
+        });
+        m_poll.Start(10);
+    }
+
+    // The main loop, until the program leaves it; a loop that does not end
+    // within the time limit fails the test instead of hanging it.
+    int RunLoop(int limitMs = 10000)
+    {
+        wxTimer watchdog;
+        watchdog.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            ADD_FAILURE() << "the main loop did not end";
+            wxGetApp().ExitMainLoop();
+        });
+        watchdog.StartOnce(limitMs);
+        return wxGetApp().OnRun();
+    }
+
+    int Exit()
+    {
+        m_poll.Stop();
+        m_bExited = true;
+        return wxGetApp().OnExit();
+    }
+
+private:
+    wxTimer m_poll;
+    bool m_bStarted = false;
+    bool m_bExited = false;
+};

@@ -1,0 +1,62 @@
+#include "platform/app_services.h"
+#include "platform/document.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+struct Recorder : CDocObserver {
+    std::vector<long> hints;
+    CDocumentBase* leaveOnHint = nullptr;
+    CDocObserver* alsoRemove = nullptr;
+    void OnUpdate(CDocObserver*, long hint) override
+    {
+        hints.push_back(hint);
+        if (leaveOnHint) {
+            leaveOnHint->RemoveObserver(this);
+            if (alsoRemove)
+                leaveOnHint->RemoveObserver(alsoRemove);
+        }
+    }
+};
+}  // namespace
+
+TEST(DocumentBase, HintsReachEveryObserverButTheSender)
+{
+    CDocumentBase doc;
+    Recorder a, b;
+    doc.AddObserver(&a);
+    doc.AddObserver(&b);
+    doc.AddObserver(&a);  // once only
+    doc.UpdateAllViews(&a, 9);
+    doc.UpdateAllViews(nullptr, 10);
+    EXPECT_EQ(a.hints, (std::vector<long>{10}));
+    EXPECT_EQ(b.hints, (std::vector<long>{9, 10}));
+}
+
+TEST(DocumentBase, ObserversMayLeaveDuringAnUpdate)
+{
+    CDocumentBase doc;
+    Recorder a, b;
+    a.leaveOnHint = &doc;
+    a.alsoRemove = &b;
+    doc.AddObserver(&a);
+    doc.AddObserver(&b);
+    doc.UpdateAllViews(nullptr, 2);
+    EXPECT_EQ(a.hints.size(), 1u);
+    EXPECT_TRUE(b.hints.empty());
+    EXPECT_TRUE(doc.GetObservers().empty());
+}
+
+TEST(FakeAppServices, HomePathJoinsRelativeNames)
+{
+    CFakeAppServices app;
+    app.m_strHome = "/home/d/.local/share/duvra";
+    EXPECT_EQ(app.GetHomePath("DIVES"), "/home/d/.local/share/duvra/DIVES");
+    app.m_strHome = "/h/";
+    EXPECT_EQ(app.GetHomePath("TEMPLATE"), "/h/TEMPLATE");
+    EXPECT_EQ(app.GetActiveViewUnits(1), 1);
+    app.m_nActiveUnits = 0;
+    EXPECT_EQ(app.GetActiveViewUnits(1), 0);
+}
