@@ -31,7 +31,7 @@ CWxProfile::CWxProfile(const std::string& path) : m_strPath(path)
                                               wxCONFIG_USE_LOCAL_FILE);
     // Stored folders such as the home folder are taken as written: a "$" in a
     // path is part of the name, not a variable to be replaced.
-    m_config->SetExpandEnvVars(true);
+    m_config->SetExpandEnvVars(false);
 }
 
 CWxProfile::~CWxProfile()

@@ -118,7 +118,7 @@ void CWxUserInterface::SetStatusText(const std::string& text)
         return;
     m_lastYield = now;
     m_bPaintPending = false;
-    (void)loop;
+    loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CWxUserInterface::BeginWaitCursor()
