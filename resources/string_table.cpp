@@ -14,7 +14,16 @@ struct Entry {
 
 // Kept in ascending id order; a test holds it so.
 constexpr Entry kStrings[] = {
+    {40001, "Dive Profile Files (*.DPD)"},
+    {40002, "Template Files (*.DPT)"},
+    {40003, "All Files (*.*)"},
     {40009, "Error writing file."},
+    {40010, "Insufficent memory to read file."},
+    {40024, "Do you want to save changes to template?"},
+    {40025, "Unsupported file format."},
+    {40026, "Template file could not be saved."},
+    {40027, "Template file could not be loaded."},
+    {40302, "DEFAULT"},
     {40310, "m"},
     {40311, "m/min"},
     {40312, "BAR"},
@@ -35,6 +44,26 @@ constexpr Entry kStrings[] = {
     {40327, "inches"},
     {40328, "PSI/min"},
     {40329, "CuFt/min"},
+    {40364, "Surface"},
+    {40365, "Penetration"},
+    {40366, "User waypoint optimized"},
+    {40367, "Entered by user"},
+    {40368, "DECO"},
+    {40369, "Default rate change"},
+    {40370, "Default deco gas change"},
+    {40371, "Optimized travel gas"},
+    {40372, "Optimized deco gas"},
+    {40373, "Optimized gas"},
+    {40480, "DEEP STOP"},
+    {61440, "File Open"},
+    {61441, "File Save As"},
+    {61697, "Failed to open document."},
+    {61705, "Command failed."},
+    {61712, "Please enter an integer."},
+    {61713, "Please enter a number."},
+    {61714, "Please enter an integer between %1 and %2."},
+    {61715, "Please enter a number between %1 and %2."},
+    {62000, "&Reset"},
 };
 
 }  // namespace

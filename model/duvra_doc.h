@@ -1,0 +1,215 @@
+#pragma once
+// One open dive plan: its levels, the ceiling samples of the last computation,
+// its own settings template, the dive-site conditions, the computed totals and
+// the compartment state the tissue views draw, and the switches that commands
+// and views flip. Views, dialogs and table builders read a plan only through
+// this class; the person at the screen is reached through the ui port, the
+// preferences through the profile and the running program through the app
+// services.
+//
+// The class is split by topic: duvra_doc.cpp (life cycle, save and window
+// commands), doc_file.cpp (the .DPD stream), doc_levels.cpp (level list),
+// doc_queries.cpp, doc_gas_mix.cpp, level_status.cpp.
+
+#include "model/ceiling_data.h"
+#include "model/descent_data.h"
+#include "model/physics.h"
+#include "model/template_data.h"
+#include "model/tissue_load.h"
+#include "model/units.h"
+#include "platform/document.h"
+#include "platform/object_list.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CArchive;
+
+using CLevelList = CObjectList<CDescentData>;
+using CCeilingList = CObjectList<CCeilingData>;
+
+// The status that labels a level in every table and worksheet.
+enum LevelStatus : std::int32_t {
+    LevelStatusNone = 0,
+    LevelStatusSurface = 1,
+    LevelStatusPenetration = 2,
+    LevelStatusWaypointOptimized = 3,
+    LevelStatusEnteredByUser = 4,
+    LevelStatusDeco = 5,
+    LevelStatusDefaultRateChange = 6,
+    LevelStatusDefaultDecoGasChange = 7,
+    LevelStatusOptimizedTravelGas = 8,
+    LevelStatusOptimizedDecoGas = 9,
+    LevelStatusOptimizedGas = 10,
+    LevelStatusDeepStop = 11,
+};
+
+// The table text of a status; empty for LevelStatusNone and any unknown code.
+std::string GetLevelStatusText(int status);
+
+// Level kinds (CDescentData::m_wKind).
+inline constexpr WORD kLevelUser = 0;
+inline constexpr WORD kLevelDecoStop = 1;
+inline constexpr WORD kLevelDefaultRateChange = 2;
+inline constexpr WORD kLevelDefaultDecoGasChange = 3;
+inline constexpr WORD kLevelOptimizedGas = 4;
+inline constexpr WORD kLevelDeepStop = 5;
+
+// Gas-mix families as ComputeBestGasMix takes them.
+inline constexpr int kMixNitrox = 1;
+inline constexpr int kMixTrimix = 2;
+inline constexpr int kMixHeliox = 3;
+inline constexpr int kMixCustom = 4;
+
+class CDuvraDoc : public CDocumentBase {
+public:
+    // Reads the "Options" switches DefaultsEnabled and WarningsEnabled.
+    CDuvraDoc();
+    // Writes both switches back, so the last document closed hands them to
+    // the next one opened.
+    ~CDuvraDoc() override;
+
+    // ---- life cycle (duvra_doc.cpp) ----
+
+    // Deletes every level and every ceiling sample.
+    virtual void DeleteContents();
+    virtual void ClearCeilings();
+    // Reads the file through Serialize; on success the plan is recomputed
+    // before it is drawn. Failures are reported to the person.
+    virtual bool OnOpenDocument(const std::string& path);
+    // The .DPD stream both ways (doc_file.cpp).
+    virtual void Serialize(CArchive& ar);
+    // The shown title carries the template's name.
+    void SetTitle(const std::string& title) override;
+
+    // File > Save and File > Save As: the save prompt starts in the "DIVES"
+    // folder under the home folder, created when missing. False when the
+    // person cancelled or the save failed.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+
+    // A new window showing this plan as a report or a workbook; "Command
+    // failed." when none could be made.
+    bool OpenReportFrame();
+    bool OpenWorkBookFrame();
+
+    // ---- level list (doc_levels.cpp); a null list means m_Levels ----
+
+    POSITION GetLevelHeadPosition(const CLevelList* list = nullptr) const;
+    POSITION GetLevelTailPosition(const CLevelList* list = nullptr) const;
+    // Null when the position is null, else the level there, and the position
+    // moves on.
+    CDescentData* GetNextLevel(POSITION& pos, const CLevelList* list = nullptr) const;
+    CDescentData* GetPrevLevel(POSITION& pos, const CLevelList* list = nullptr) const;
+    CDescentData* GetLevelAt(POSITION pos, const CLevelList* list = nullptr) const;
+    CDescentData* GetLastLevel(const CLevelList* list = nullptr) const;
+    POSITION FindLevel(const CDescentData* level, const CLevelList* list = nullptr) const;
+    // Null at either end and for a level not in the list.
+    CDescentData* GetLevelBefore(const CDescentData* level, const CLevelList* list = nullptr) const;
+    CDescentData* GetLevelAfter(const CDescentData* level, const CLevelList* list = nullptr) const;
+    // Unlinks the level and hands it to the caller; marks the plan modified.
+    std::unique_ptr<CDescentData> RemoveLevelAt(POSITION pos, CLevelList* list = nullptr);
+    int GetLevelCount(const CLevelList* list = nullptr) const;
+    // From `pos` (the head when null) the next decompression stop, with `pos`
+    // just past it; null and a null position when none is left. A null
+    // position starts over at the head, so a loop over the stops ends on the
+    // null result, not on the position.
+    CDescentData* GetNextDecoStop(POSITION& pos) const;
+    // From `pos` the next level of kind 0 or 4; when the end comes first, the
+    // last level stepped over, whatever its kind. Null for a null position.
+    CDescentData* GetNextWaypoint(POSITION& pos, const CLevelList* list = nullptr) const;
+    // The second GetNextWaypoint from the level's own position.
+    CDescentData* GetWaypointAfter(const CDescentData* level, const CLevelList* list = nullptr) const;
+
+    // ---- queries (doc_queries.cpp) ----
+
+    CTemplateData* GetTemplateData() { return &m_Template; }
+    const CTemplateData* GetTemplateData() const { return &m_Template; }
+    double GetTotalTime() const { return m_dTotalTime; }
+    void SetTotalTime(double minutes) { m_dTotalTime = minutes; }
+    bool IsComputationOK() const { return m_bComputationOK; }
+    void SetComputationOK(bool ok) { m_bComputationOK = ok; }
+    void SetRecalcPending(bool pending) { m_bRecalcPending = pending; }
+    void SetMaxDepth(const CLength& depth) { m_MaxDepth = depth; }
+    CLength GetMaxDepth() const { return m_MaxDepth; }
+    // The stored length keeps its unit.
+    double GetMaxDepthIn(int units) const;
+    // 15 for the bubble model, else 32.
+    int GetTissueCount() const;
+    // The active dive view's unit system, else the template's.
+    bool IsMetric() const;
+    void UpdateAscentPressure();
+    // At least two levels, ending at the surface with a run time.
+    bool IsPlanComplete() const;
+    // Whether the plan is in its decompression phase at `level`: a stop
+    // starts the phase, going deeper than the first level or surfacing ends
+    // it. False for the first level; a level not in the plan is taken as
+    // following its end.
+    bool IsInDecoPhase(const CDescentData* level) const;
+    // Scans for an optimised-gas waypoint until one is found, then keeps
+    // the finding in m_bGasOptimized.
+    bool IsGasOptimizationOn();
+    // The template's post-dive ascent altitude, which the bubble model reads.
+    CLength& GetSafetyAltitude() { return m_Template.m_AltitudeDefaults.m_AscentAltitude; }
+    const CLength& GetSafetyAltitude() const { return m_Template.m_AltitudeDefaults.m_AscentAltitude; }
+
+    // The mix proposed for `depth` (doc_gas_mix.cpp): oxygen up to `maxPPO2`
+    // (at most 1.0); nitrox and heliox fill the rest with their one inert
+    // gas; the trimix types put nitrogen on the END limit, never below none
+    // and never past what oxygen, neon, hydrogen and argon leave, and helium
+    // takes the rest. Other families set only fO2. f4, f5, f6: neon,
+    // hydrogen, argon.
+    void ComputeBestGasMix(double& fO2, double& fN2, double& fHe, double f4, double f5, double f6,
+                           double maxPPO2, double endLimitFeet, const CLength& depth, int mixType) const;
+
+    // The status that labels the level in the tables (level_status.cpp).
+    LevelStatus GetLevelStatus(const CDescentData* level) const;
+
+    // ---- members ----
+
+    CLevelList m_Levels;
+    std::string m_strPlainTitle;
+    CCeilingList m_Ceilings;
+    CLength m_Altitude;
+    CLength m_CalcInterval;
+    CLength m_MaxDepth;
+    double m_dTotalTime = 0.0;
+    CTemplateData m_Template;
+    WORD m_wFreshWater = 0;
+    int m_nPenetration = 0;
+    WORD m_wWarnLeft[3] = {2, 2, 2};
+    // A plan not yet filled stands at sea level, where m_Altitude puts it.
+    double m_dSurfacePressure = kSeaLevelPressure;
+    bool m_bRecalcPending = false;
+    bool m_bComputationOK = false;
+    bool m_bDefaultsEnabled = false;
+    bool m_bWarningsEnabled = false;
+    bool m_bGasOptimized = false;
+    double m_dPickedTime = -1.0;
+    bool m_bShowTissueData = true;
+    bool m_bHoldViewUpdates = false;
+    int m_nReportKind = 0;
+    CDescentData* m_pCurrentLevel = nullptr;
+    double m_dInspiredInert = 0.0;
+    double m_dStepAmbient = 0.0;
+    double m_dStepLevelFactor = 1.0;
+    double m_dStepPhysiologyFactor = 1.0;
+    short m_nStepHalfTimeIndex = 0;
+    short m_nDiveCount = 0;
+    double m_dAscentPressure = 0.95;
+    double m_dAscentTarget = 0.95;
+    CTissueLoad m_TissueTolerated[kTissueCompartments] = {};
+    CTissueLoad m_Tissue[kTissueCompartments] = {};
+    WORD m_wTissueFlag[kTissueCompartments] = {};
+    bool m_bViewsLive = true;
+    int m_nDeepStopState = 0;
+    std::vector<CLength> m_FirstStopDepths;
+    CLength m_NextDeepStop;
+
+private:
+    bool SaveInDivesFolder(bool askName);
+    void ShowCommandFailed() const;
+};

@@ -1,0 +1,301 @@
+#include "model/template_data.h"
+
+#include "model/stored_file.h"
+#include "platform/app_services.h"
+#include "platform/profile.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+DUVRA_IMPLEMENT_SERIAL(CTemplateData, 2)
+
+CTemplateData g_DefaultTemplate;
+double g_dTemplateVersion = 0.0;
+
+namespace {
+
+enum : unsigned {
+    IDS_DPD_FILES = 40001,
+    IDS_DPT_FILES = 40002,
+    IDS_ALL_FILES = 40003,
+    IDS_ERROR_WRITING = 40009,
+    IDS_SAVE_TEMPLATE_CHANGES = 40024,
+    IDS_UNSUPPORTED_FORMAT = 40025,
+    IDS_TEMPLATE_NOT_SAVED = 40026,
+    IDS_TEMPLATE_NOT_LOADED = 40027,
+    IDS_DEFAULT_NAME = 40302,
+    IDS_FILE_OPEN = 61440,
+    IDS_FILE_SAVE_AS = 61441,
+};
+
+// A template file is some ten kilobytes; anything this large is not one, and
+// is refused before it is read into memory.
+constexpr std::size_t kMaxTemplateFileSize = 16u << 20;
+
+// Half-time multipliers by workload level: harder work takes gas up faster
+// and gives it off more slowly.
+constexpr double kOnGasModifier[kWorkloadLevels] = {1.0, 1.0, 0.9, 0.75, 0.62, 0.5};
+constexpr double kOffGasModifier[kWorkloadLevels] = {1.0, 0.95, 1.1, 1.25, 1.38, 1.5};
+
+void CheckHalfTimeCell(int compartment, int gas, int modifier)
+{
+    if (compartment < 0 || compartment >= CCompartmentTable::kCompartments || gas < 0 ||
+        gas >= CCompartmentTable::kGases || modifier < 0 || modifier >= kWorkloadLevels)
+        throw std::out_of_range("no half-time for compartment " + std::to_string(compartment) + ", gas " +
+                                std::to_string(gas) + ", modifier " + std::to_string(modifier));
+}
+
+void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string FileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Only the file's own name decides: a folder called "old.dpt" must not stop
+// the extension from being added.
+bool HasTemplateExtension(const std::string& path)
+{
+    const std::string name = FileNamePart(path);
+    constexpr std::string_view kExtension = ".DPT";
+    if (name.size() < kExtension.size())
+        return false;
+    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < kExtension.size(); ++i)
+        if (AsciiUpper(tail[i]) != kExtension[i])
+            return false;
+    return true;
+}
+
+// The name shown in document titles: the file's name without its extension,
+// upper-cased as it has always been shown; the path itself keeps its case.
+std::string TemplateNameOf(const std::string& path)
+{
+    std::string title = FileNamePart(path);
+    const std::size_t dot = title.rfind('.');
+    if (dot != std::string::npos)
+        title.erase(dot);
+    for (char& c : title)
+        c = AsciiUpper(c);
+    return title;
+}
+
+std::string TemplateFolder()
+{
+    std::string folder = GetAppServices().GetHomePath("TEMPLATE");
+    std::error_code ignored;  // a missing folder only costs the prompt its starting place
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace
+
+CTemplateData::CTemplateData() : m_strName("DEFAULT")
+{
+    SetFactoryNitroxMixes(m_NitroxMixes);
+    SetFactoryTrimixMixes(m_TrimixMixes);
+    SetFactoryHelioxMixes(m_HelioxMixes);
+    m_CompartmentTable.LoadModelTable(m_AlgorithmDefaults.m_nAlgorithm);
+}
+
+std::string CTemplateData::GetName() const
+{
+    return m_strName.empty() ? LoadResourceString(IDS_DEFAULT_NAME) : m_strName;
+}
+
+void CTemplateData::Copy(const CTemplateData& source)
+{
+    if (&source == this)
+        return;
+    m_strPath = source.m_strPath;
+    m_strName = source.m_strName;
+    m_bMetric = source.m_bMetric;
+    m_Length = source.m_Length;
+    m_CnsDefaults = source.m_CnsDefaults;
+    m_GasMixTable = source.m_GasMixTable;
+    m_GasOptDefaults = source.m_GasOptDefaults;
+    std::copy(std::begin(source.m_NitroxMixes), std::end(source.m_NitroxMixes), m_NitroxMixes);
+    std::copy(std::begin(source.m_TrimixMixes), std::end(source.m_TrimixMixes), m_TrimixMixes);
+    std::copy(std::begin(source.m_HelioxMixes), std::end(source.m_HelioxMixes), m_HelioxMixes);
+    m_DecoDefaults = source.m_DecoDefaults;
+    m_PersonalDefaults = source.m_PersonalDefaults;
+    m_EndDefaults = source.m_EndDefaults;
+    m_Ppo2Defaults = source.m_Ppo2Defaults;
+    m_AscDescDefaults = source.m_AscDescDefaults;
+    m_RebreatherDefaults = source.m_RebreatherDefaults;
+    m_RmvDefaults = source.m_RmvDefaults;
+    m_ContingencyDefaults = source.m_ContingencyDefaults;
+    m_ThermalDefaults = source.m_ThermalDefaults;
+    m_WorkloadDefaults = source.m_WorkloadDefaults;
+    m_JFactorDefaults = source.m_JFactorDefaults;
+    m_CompartmentTable = source.m_CompartmentTable;
+    m_ScalingDefaults = source.m_ScalingDefaults;
+    m_AltitudeDefaults = source.m_AltitudeDefaults;
+    m_AlgorithmDefaults = source.m_AlgorithmDefaults;
+}
+
+void CTemplateData::ResetToDefaults()
+{
+    CTemplateData fresh;
+    fresh.m_DecoDefaults.SetDefaults(m_bMetric);
+    if (m_bMetric) {
+        fresh.m_EndDefaults.SetMetricDefaults();
+        fresh.m_AscDescDefaults.SetMetricDefaults();
+        fresh.m_RmvDefaults.SetMetricDefaults();
+        fresh.m_ContingencyDefaults.SetMetricDefaults();
+        fresh.m_ScalingDefaults.SetMetricDefaults();
+    }
+    fresh.m_AltitudeDefaults.ResetAscentAltitude(fresh.m_DecoDefaults.m_nMode, m_bMetric,
+                                                 fresh.m_DecoDefaults.m_bDeepStops);
+    const int metric = m_bMetric;
+    Copy(fresh);
+    m_bMetric = metric;
+    CLength::SetDefaultUnits(m_bMetric);
+}
+
+void CTemplateData::ApplyUnitSystem()
+{
+    if (m_bMetric == 1) {
+        m_DecoDefaults.SetDepths(1);
+        m_ContingencyDefaults.SetMetricDefaults();
+        m_ScalingDefaults.SetMetricDefaults();
+        m_AltitudeDefaults.SetMetricAscentAltitude();
+    }
+    CLength::SetDefaultUnits(m_bMetric);
+}
+
+double CTemplateData::GetOnGasHalfTime(int compartment, int gas, int modifier) const
+{
+    CheckHalfTimeCell(compartment, gas, modifier);
+    return m_CompartmentTable.m_dTable[compartment][gas] * kOnGasModifier[modifier];
+}
+
+double CTemplateData::GetOffGasHalfTime(int compartment, int gas, int modifier) const
+{
+    CheckHalfTimeCell(compartment, gas, modifier);
+    return m_CompartmentTable.m_dOffGas[compartment][gas] * kOffGasModifier[modifier];
+}
+
+void CTemplateData::LoadDefaultTemplate()
+{
+    m_strPath = GetProfileString("Template", "Default", "");
+    if (!m_strPath.empty())
+        LoadFromFile(m_strPath);
+}
+
+void CTemplateData::SaveDefaultTemplateName() const { WriteProfileString("Template", "Default", m_strPath); }
+
+bool CTemplateData::SaveModified()
+{
+    if (!m_bModified)
+        return true;
+    switch (GetUI().MessageBox(LoadResourceString(IDS_SAVE_TEMPLATE_CHANGES), MsgButtons::YesNoCancel,
+                               MsgIcon::Question)) {
+    case MsgResult::Yes:
+        return m_strPath.empty() ? DoSaveAsDialog() : SaveToFile(m_strPath);
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTemplateData::DoOpenDialog()
+{
+    FilePrompt prompt;
+    prompt.title = LoadResourceString(IDS_FILE_OPEN);
+    prompt.filters = {
+        {LoadResourceString(IDS_DPT_FILES), "*.DPT"},
+        {LoadResourceString(IDS_DPD_FILES), "*.DPD"},
+        {LoadResourceString(IDS_ALL_FILES), "*.*"},
+    };
+    prompt.initialFolder = TemplateFolder();
+    prompt.initialName = m_strPath;
+    const std::optional<std::string> chosen = GetUI().PromptOpenFile(prompt);
+    return chosen && LoadFromFile(*chosen);
+}
+
+bool CTemplateData::DoSaveAsDialog()
+{
+    FilePrompt prompt;
+    prompt.title = LoadResourceString(IDS_FILE_SAVE_AS);
+    prompt.filters = {
+        {LoadResourceString(IDS_DPT_FILES), "*.DPT"},
+        {LoadResourceString(IDS_ALL_FILES), "*.*"},
+    };
+    prompt.initialFolder = TemplateFolder();
+    prompt.initialName = m_strPath;
+    prompt.defaultExtension = ".DPT";
+    const std::optional<std::string> chosen = GetUI().PromptSaveFile(prompt);
+    return chosen && SaveToFile(*chosen);
+}
+
+bool CTemplateData::LoadFromFile(const std::string& path)
+{
+    std::vector<BYTE> bytes;
+    switch (ReadStoredFile(path, kMaxTemplateFileSize, bytes)) {
+    case StoredFileRead::Read:
+        break;
+    case StoredFileRead::TooLarge:
+        ShowError(IDS_UNSUPPORTED_FORMAT);
+        return false;
+    case StoredFileRead::CannotOpen:
+        ShowError(IDS_TEMPLATE_NOT_LOADED);
+        return false;
+    }
+
+    CArchive ar(std::move(bytes));
+    struct CHeaderSwitch {
+        int& flag;
+        explicit CHeaderSwitch(int& f) : flag(f) { flag = 1; }
+        ~CHeaderSwitch() { flag = 0; }
+    } headerSwitch(m_bReadHeader);
+    if (!TrySerialize(ar))
+        return false;
+    m_strPath = path;
+    m_bModified = 0;
+    return true;
+}
+
+bool CTemplateData::SaveToFile(const std::string& path)
+{
+    std::string target = path;
+    if (!HasTemplateExtension(target))
+        target += ".DPT";
+
+    // The name goes into the stream, so it changes first and is put back
+    // when the save does not go through.
+    const std::string previousName = m_strName;
+    m_strName = TemplateNameOf(target);
+    CArchive ar;
+    if (!TrySerialize(ar)) {
+        m_strName = previousName;
+        return false;
+    }
+    switch (WriteStoredFile(target, ar.GetBuffer())) {
+    case StoredFileWrite::Written:
+        break;
+    case StoredFileWrite::WriteFailed:
+        m_strName = previousName;
+        ShowError(IDS_ERROR_WRITING);
+        return false;
+    case StoredFileWrite::CannotCreate:
+    case StoredFileWrite::CannotReplace:
+        m_strName = previousName;
+        ShowError(IDS_TEMPLATE_NOT_SAVED);
+        return false;
+    }
+    m_strPath = target;
+    m_bModified = 0;
+    return true;
+}
