@@ -30,8 +30,8 @@ std::uint32_t Pack(const CColor3D& c)
 std::uint32_t Shade(std::uint32_t colour, double intensity)
 {
     auto channel = [&](int shift) {
-        const double v = static_cast<double>((colour >> shift) & 0xFF) * intensity;
-        return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)) << shift;
+        const double v = std::clamp(static_cast<double>((colour >> shift) & 0xFF) * intensity, 0.0, 255.0);
+        return static_cast<std::uint32_t>(v + 0.5) << shift;
     };
     return channel(16) | channel(8) | channel(0);
 }
@@ -141,20 +141,31 @@ void RenderSurface(CRaster& raster, const CTransform3D& transform, const CProjec
     const point3Dtype min = transform.GetScaleMin();
     const point3Dtype span = transform.GetSpan();
     const Vec3 inv{1.0 / span.x, 1.0 / span.y, 1.0 / span.z};
-    std::vector<Vec3> cube(n);
-    std::vector<CRasterVertex> screen(n);
-    std::vector<unsigned char> outside(clip ? n : 0);
+    CRaster::CScratch& scratch = raster.Scratch();
+    // The normals are taken in the box as shown, with x stretched.
+    std::vector<std::array<float, 3>>& shown = scratch.cube;
+    std::vector<CRasterVertex>& screen = scratch.screen;
+    std::vector<unsigned char>& outside = scratch.outside;
+    shown.resize(n);
+    screen.resize(n);
+    outside.resize(clip ? n : 0);
     for (std::size_t i = 0; i < n; ++i) {
-        cube[i] = {(points[i][0] - min.x) * inv[0] - 0.5, (points[i][1] - min.y) * inv[1] - 0.5,
-                   (points[i][2] - min.z) * inv[2] - 0.5};
-        screen[i] = proj.FromCube(cube[i]);
+        const Vec3 u{(points[i][0] - min.x) * inv[0] - 0.5, (points[i][1] - min.y) * inv[1] - 0.5,
+                     (points[i][2] - min.z) * inv[2] - 0.5};
+        shown[i] = {static_cast<float>(u[0] * proj.stretch), static_cast<float>(u[1]), static_cast<float>(u[2])};
+        screen[i] = proj.FromCube(u);
         if (clip)
-            outside[i] = static_cast<unsigned char>(OutsideMask(cube[i]));
+            outside[i] = static_cast<unsigned char>(OutsideMask(u));
     }
 
     const double lightLength = std::sqrt(Dot(light, light));
+    const Vec3 lightUnit = lightLength > 0.0 ? Vec3{light[0] / lightLength, light[1] / lightLength,
+                                                    light[2] / lightLength}
+                                             : Vec3{0.0, 0.0, 0.0};
     std::vector<CRasterVertex> corners;
-    std::vector<Vec3> poly, scratch;
+    std::vector<Vec3> poly, cut;
+    constexpr std::size_t kDirect = 8;
+    CRasterVertex direct[kDirect];
     const std::size_t polygons = colours.size() / 2;
     for (std::size_t i = 0; i < polygons; ++i) {
         const std::uint32_t* v = &vertices[starts[i]];
@@ -170,35 +181,53 @@ void RenderSurface(CRaster& raster, const CTransform3D& transform, const CProjec
             if (all)
                 continue;
         }
+        const bool whole = !clip || any == 0;
 
-        // Newell's normal, of the polygon as shown with x stretched, points
-        // to the side from which the vertices run anticlockwise: the back.
+        // The normal points to the side from which the vertices run
+        // anticlockwise, the back; for a quad the diagonals give it directly.
         Vec3 normal{0.0, 0.0, 0.0};
-        for (std::size_t k = 0; k < count; ++k) {
-            const Vec3& a = cube[v[k]];
-            const Vec3& b = cube[v[(k + 1) % count]];
-            normal[0] += (a[1] - b[1]) * (a[2] + b[2]);
-            normal[1] += (a[2] - b[2]) * (a[0] + b[0]) * proj.stretch;
-            normal[2] += (a[0] - b[0]) * (a[1] + b[1]) * proj.stretch;
+        if (count == 4) {
+            const auto& a = shown[v[0]];
+            const auto& b = shown[v[1]];
+            const auto& c = shown[v[2]];
+            const auto& d = shown[v[3]];
+            const double p0 = c[0] - a[0], p1 = c[1] - a[1], p2 = c[2] - a[2];
+            const double q0 = d[0] - b[0], q1 = d[1] - b[1], q2 = d[2] - b[2];
+            normal = {p1 * q2 - p2 * q1, p2 * q0 - p0 * q2, p0 * q1 - p1 * q0};
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto& a = shown[v[k]];
+                const auto& b = shown[v[k + 1 == count ? 0 : k + 1]];
+                normal[0] += (static_cast<double>(a[1]) - b[1]) * (static_cast<double>(a[2]) + b[2]);
+                normal[1] += (static_cast<double>(a[2]) - b[2]) * (static_cast<double>(a[0]) + b[0]);
+                normal[2] += (static_cast<double>(a[0]) - b[0]) * (static_cast<double>(a[1]) + b[1]);
+            }
         }
-        const double length = std::sqrt(Dot(normal, normal));
         const bool frontSeen = Dot(proj.rotation[2], normal) >= 0.0;
         std::uint32_t colour = colours[2 * i + (frontSeen ? 0 : 1)];
+        const double length = std::sqrt(Dot(normal, normal));
         if (length > 0.0 && lightLength > 0.0) {
-            const double towardViewer = frontSeen ? -1.0 : 1.0;
-            const double lambert = towardViewer * Dot(normal, light) / (length * lightLength);
+            const double lambert = (frontSeen ? -1.0 : 1.0) * Dot(normal, lightUnit) / length;
             colour = Shade(colour, kAmbient + (1.0 - kAmbient) * std::max(0.0, lambert));
         }
 
+        if (whole && count <= kDirect) {
+            for (std::size_t k = 0; k < count; ++k)
+                direct[k] = screen[v[k]];
+            raster.FillPolygon(direct, static_cast<int>(count), colour);
+            continue;
+        }
         corners.clear();
-        if (!clip || any == 0) {
+        if (whole) {
             for (std::size_t k = 0; k < count; ++k)
                 corners.push_back(screen[v[k]]);
         } else {
             poly.clear();
-            for (std::size_t k = 0; k < count; ++k)
-                poly.push_back(cube[v[k]]);
-            ClipToCube(poly, scratch);
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto& s = shown[v[k]];
+                poly.push_back({s[0] / proj.stretch, s[1], s[2]});
+            }
+            ClipToCube(poly, cut);
             for (const Vec3& u : poly)
                 corners.push_back(proj.FromCube(u));
         }
@@ -212,7 +241,9 @@ constexpr int kPlaneNormal[3] = {2, 1, 0};
 
 int GlyphScale(double pixels)
 {
-    return std::max(1, static_cast<int>(std::floor(pixels / 8.0)));
+    if (!(pixels >= 16.0))
+        return 1;
+    return static_cast<int>(std::floor(std::min(pixels, 128.0) / 8.0));
 }
 
 struct CBox {

@@ -28,15 +28,16 @@ public:
     CChart3D(const CChart3D&) = delete;
     CChart3D& operator=(const CChart3D&) = delete;
 
-    // A direction in the box's unit-cube frame (see CTransform3D) from the
-    // middle of the box towards the light. A face is lit by
+    // A direction along the box's axes (x, y, z), from the middle of the box
+    // towards the light; it turns with the box. A face is lit by
     // 0.3 + 0.7 * max(0, cos(angle between its visible side's normal and the
     // light)); (0, 0, 0) lights every face fully.
     void SetLightPosition(double x, double y, double z);
     void SetChartPosition(const CViewRect& rect);
-    // Height of axis titles in inches at 96 pixels an inch. The 5 x 7 font is
-    // drawn at an integer scale, one screen pixel a font pixel for every 8
-    // pixels of height, at least 1.
+    // Height of axis titles in inches at 96 pixels an inch. The 5 x 7 font
+    // only scales by whole pixels: a text h pixels high is drawn with each
+    // font pixel floor(h / 8) pixels square, from 1 to 16, which keeps the
+    // usual sizes at their crisp native size.
     void SetFontSize(double inches);
 
     // Owned by the chart; null transform means the chart's own.

@@ -14,8 +14,16 @@ namespace {
 constexpr int kSubBits = 4;
 constexpr std::int64_t kSub = 1 << kSubBits;
 // Beyond this many pixels outside the image a polygon is cut before
-// rasterising.
+// rasterising, which keeps the fixed-point arithmetic in range.
 constexpr float kGuard = 16384.0f;
+
+// Rounds half away from zero without a library call; FillPolygon has
+// already refused anything non-finite or beyond the guard band.
+std::int64_t ToFixed(float v)
+{
+    const float f = v * static_cast<float>(kSub);
+    return static_cast<std::int64_t>(f >= 0.0f ? f + 0.5f : f - 0.5f);
+}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
@@ -76,10 +84,9 @@ void CRaster::FillTriangle(const CRasterVertex& a, const CRasterVertex& b, const
 template <bool UseDepth>
 void CRaster::Fill(const CRasterVertex& a, const CRasterVertex& b, const CRasterVertex& c, std::uint32_t colour)
 {
-    auto fixed = [](float v) { return static_cast<std::int64_t>(std::lround(v * static_cast<float>(kSub))); };
-    std::int64_t x0 = fixed(a.x), y0 = fixed(a.y);
-    std::int64_t x1 = fixed(b.x), y1 = fixed(b.y);
-    std::int64_t x2 = fixed(c.x), y2 = fixed(c.y);
+    std::int64_t x0 = ToFixed(a.x), y0 = ToFixed(a.y);
+    std::int64_t x1 = ToFixed(b.x), y1 = ToFixed(b.y);
+    std::int64_t x2 = ToFixed(c.x), y2 = ToFixed(c.y);
     double z0 = a.depth, z1 = b.depth, z2 = c.depth;
     std::int64_t area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
     if (area == 0)
@@ -195,24 +202,44 @@ void CRaster::FillPolygon(const CRasterVertex* vertices, int count, std::uint32_
         FillTriangle(poly[0], poly[i], poly[i + 1], colour, useDepth);
 }
 
-void CRaster::DrawLine(const CRasterVertex& a, const CRasterVertex& b, std::uint32_t colour, int width,
+void CRaster::DrawLine(const CRasterVertex& from, const CRasterVertex& to, std::uint32_t colour, int width,
                        bool dotted, bool depthTest)
 {
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y))
         return;
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float length = std::max(std::fabs(dx), std::fabs(dy));
-    // A line reaching far beyond the image is only walked over the image.
-    if (length > 4.0f * (m_image.width + m_image.height) + 2.0f * kGuard)
+    // Only the part over the image (and a line width around it) is walked.
+    const float margin = static_cast<float>(width) + 1.0f;
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    float t0 = 0.0f, t1 = 1.0f;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {from.x + margin, m_image.width + margin - from.x, from.y + margin,
+                        m_image.height + margin - from.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] < 0.0f)
+                return;
+            continue;
+        }
+        const float r = q[i] / p[i];
+        if (p[i] < 0.0f)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1)
         return;
+    const CRasterVertex a{from.x + t0 * dx, from.y + t0 * dy, from.depth + t0 * (to.depth - from.depth)};
+    const CRasterVertex b{from.x + t1 * dx, from.y + t1 * dy, from.depth + t1 * (to.depth - from.depth)};
+
+    const float length = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     const int steps = std::max(1, static_cast<int>(std::ceil(length)));
     const int lo = -(width - 1) / 2, hi = width / 2;
     for (int i = 0; i <= steps; ++i) {
         if (dotted && (i / 2) % 2 == 1)
             continue;
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const int x = static_cast<int>(std::floor(a.x + t * dx));
-        const int y = static_cast<int>(std::floor(a.y + t * dy));
+        const int x = static_cast<int>(std::floor(a.x + t * (b.x - a.x)));
+        const int y = static_cast<int>(std::floor(a.y + t * (b.y - a.y)));
         const float depth = a.depth + t * (b.depth - a.depth);
         for (int oy = lo; oy <= hi; ++oy)
             for (int ox = lo; ox <= hi; ++ox)

@@ -5,6 +5,7 @@
 
 #include "chart3d/types.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     // neither overlap nor leave a gap along it, so a fine mesh has no holes.
     // With useDepth false the triangle neither tests nor writes depth: the
     // box's far walls are painted that way, behind everything else.
+    // Coordinates must lie within FillPolygon's guard band.
     void FillTriangle(const CRasterVertex& a, const CRasterVertex& b, const CRasterVertex& c,
                       std::uint32_t colour, bool useDepth = true);
     // A convex polygon, cut first to a band around the image when it reaches
@@ -44,6 +46,15 @@ public:
     static int TextLength(std::string_view text, int scale);
     static int TextHeight(int scale);
 
+    // Per-vertex working space for the chart's surfaces, kept between
+    // paints so that repainting a large surface allocates nothing.
+    struct CScratch {
+        std::vector<std::array<float, 3>> cube;
+        std::vector<CRasterVertex> screen;
+        std::vector<unsigned char> outside;
+    };
+    CScratch& Scratch() { return m_scratch; }
+
 private:
     template <bool UseDepth>
     void Fill(const CRasterVertex& a, const CRasterVertex& b, const CRasterVertex& c, std::uint32_t colour);
@@ -52,4 +63,5 @@ private:
 
     CImageRGB m_image;
     std::vector<float> m_depth;
+    CScratch m_scratch;
 };

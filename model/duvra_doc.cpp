@@ -8,6 +8,7 @@
 #include "resources/string_table.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace {
 
 enum : unsigned {
+    IDS_OUT_OF_MEMORY = 40010,
     IDS_UNSUPPORTED_FORMAT = 40025,
     IDS_FAILED_TO_OPEN = 61697,
     IDS_COMMAND_FAILED = 61705,
@@ -70,10 +72,17 @@ bool CDuvraDoc::OnOpenDocument(const std::string& path)
     try {
         CArchive ar(std::move(bytes));
         Serialize(ar);
+    } catch (const CReportedFileException&) {
+        DeleteContents();
+        return false;
     } catch (const CArchiveException&) {
         // No half-read plan is left behind for the views to draw.
         DeleteContents();
         ShowError(IDS_UNSUPPORTED_FORMAT);
+        return false;
+    } catch (const std::bad_alloc&) {
+        DeleteContents();
+        ShowError(IDS_OUT_OF_MEMORY);
         return false;
     }
     SetPathName(path);

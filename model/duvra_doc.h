@@ -8,8 +8,9 @@
 // services.
 //
 // The class is split by topic: duvra_doc.cpp (life cycle, save and window
-// commands), doc_file.cpp (the .DPD stream), doc_levels.cpp (level list),
-// doc_queries.cpp, doc_gas_mix.cpp, level_status.cpp.
+// commands), doc_file.cpp (the .DPD stream and writing it to disk),
+// doc_levels.cpp (level list), doc_queries.cpp, doc_gas_mix.cpp,
+// level_status.cpp.
 
 #include "model/ceiling_data.h"
 #include "model/descent_data.h"
@@ -17,6 +18,7 @@
 #include "model/template_data.h"
 #include "model/tissue_load.h"
 #include "model/units.h"
+#include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/object_list.h"
 #include "platform/types.h"
@@ -25,8 +27,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class CArchive;
 
 using CLevelList = CObjectList<CDescentData>;
 using CCeilingList = CObjectList<CCeilingData>;
@@ -64,6 +64,13 @@ inline constexpr int kMixTrimix = 2;
 inline constexpr int kMixHeliox = 3;
 inline constexpr int kMixCustom = 4;
 
+// A failure of the dive profile stream that was already shown to the person;
+// whoever catches it ends the open or save without a second message.
+class CReportedFileException : public CArchiveException {
+public:
+    using CArchiveException::CArchiveException;
+};
+
 class CDuvraDoc : public CDocumentBase {
 public:
     // Reads the "Options" switches DefaultsEnabled and WarningsEnabled.
@@ -80,8 +87,19 @@ public:
     // Reads the file through Serialize; on success the plan is recomputed
     // before it is drawn. Failures are reported to the person.
     virtual bool OnOpenDocument(const std::string& path);
-    // The .DPD stream both ways (doc_file.cpp).
+    // The .DPD stream both ways (doc_file.cpp). Loading replaces the plan,
+    // its values and its template only when the whole stream was read, and
+    // throws CArchiveException otherwise. Storing throws
+    // CReportedFileException when the stream could not be written whole.
     virtual void Serialize(CArchive& ar);
+    // The rest of a file from before version 2.0, after its header; the
+    // same guarantee as Serialize. Nothing when storing.
+    virtual void LoadOldVersion(CArchive& ar);
+    // Writes the plan to `path` (".DPD" added when its name lacks it), and
+    // replaces the file there only once the new one was written whole.
+    // Failures are reported; false leaves the file and the document as they
+    // were.
+    virtual bool OnSaveDocument(const std::string& path);
     // The shown title carries the template's name.
     void SetTitle(const std::string& title) override;
 

@@ -116,3 +116,17 @@ StoredFileWrite WriteStoredFile(const std::string& path, std::span<const BYTE> b
     }
     return StoredFileWrite::Written;
 }
+
+bool HasFileExtension(const std::string& path, std::string_view extension)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.size() < extension.size())
+        return false;
+    const std::string_view tail = name.substr(name.size() - extension.size());
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < extension.size(); ++i)
+        if (upper(tail[i]) != upper(extension[i]))
+            return false;
+    return true;
+}

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class StoredFileRead {
@@ -28,3 +29,7 @@ enum class StoredFileWrite {
 };
 
 StoredFileWrite WriteStoredFile(const std::string& path, std::span<const BYTE> bytes);
+
+// Whether the file's own name (not a folder above it) ends in `extension`,
+// compared without regard to case.
+bool HasFileExtension(const std::string& path, std::string_view extension);

@@ -62,21 +62,6 @@ std::string FileNamePart(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Only the file's own name decides: a folder called "old.dpt" must not stop
-// the extension from being added.
-bool HasTemplateExtension(const std::string& path)
-{
-    const std::string name = FileNamePart(path);
-    constexpr std::string_view kExtension = ".DPT";
-    if (name.size() < kExtension.size())
-        return false;
-    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < kExtension.size(); ++i)
-        if (AsciiUpper(tail[i]) != kExtension[i])
-            return false;
-    return true;
-}
-
 // The name shown in document titles: the file's name without its extension,
 // upper-cased as it has always been shown; the path itself keeps its case.
 std::string TemplateNameOf(const std::string& path)
@@ -270,7 +255,7 @@ bool CTemplateData::LoadFromFile(const std::string& path)
 bool CTemplateData::SaveToFile(const std::string& path)
 {
     std::string target = path;
-    if (!HasTemplateExtension(target))
+    if (!HasFileExtension(target, ".DPT"))
         target += ".DPT";
 
     // The name goes into the stream, so it changes first and is put back

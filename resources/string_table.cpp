@@ -55,6 +55,8 @@ constexpr Entry kStrings[] = {
     {40372, "Optimized deco gas"},
     {40373, "Optimized gas"},
     {40480, "DEEP STOP"},
+    {57346, "%s Version %s\rThis version built on %s\r%s"},
+    {57347, "%B %d, %Y"},
     {61440, "File Open"},
     {61441, "File Save As"},
     {61697, "Failed to open document."},

@@ -1,0 +1,494 @@
+#include "app/new_dive_logic.h"
+
+#include "app/number_text.h"
+#include "model/physics.h"
+#include "model/template_data.h"
+#include "model/unit_labels.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr unsigned kIdsFirstWorkload = 40110;  // "1 Resting" .. "5 Extreme"
+constexpr unsigned kIdsGasMix = 40121;         // "Gas Mix #1" ..
+
+constexpr int Bit(int gas) { return 1 << gas; }
+
+// The gases each family shows, and those the diver may type, in family order
+// Air, Nitrox, Trimix, Heliox, Custom, 100% Oxygen.
+constexpr int kShown[kGasFamilies] = {
+    Bit(kGasO2) | Bit(kGasN2),
+    Bit(kGasO2) | Bit(kGasN2),
+    Bit(kGasO2) | Bit(kGasN2) | Bit(kGasHe),
+    Bit(kGasO2) | Bit(kGasHe),
+    Bit(kGasO2) | Bit(kGasN2) | Bit(kGasHe) | Bit(kGasNe) | Bit(kGasAr),
+    Bit(kGasO2),
+};
+constexpr int kEditable[kGasFamilies] = {
+    0,
+    Bit(kGasO2) | Bit(kGasN2),
+    Bit(kGasO2) | Bit(kGasN2) | Bit(kGasHe),
+    Bit(kGasO2) | Bit(kGasHe),
+    Bit(kGasO2) | Bit(kGasN2) | Bit(kGasHe) | Bit(kGasNe) | Bit(kGasAr),
+    0,
+};
+
+constexpr int kFamilyOfList[kGasLists] = {kGasFamilyNitrox, kGasFamilyTrimix, kGasFamilyHeliox, kGasFamilyCustom};
+
+int FamilyMask(const int (&table)[kGasFamilies], int family)
+{
+    return family >= 0 && family < kGasFamilies ? table[family] : 0;
+}
+
+// A J-factor sum that cannot divide by zero or turn a value around.
+double SafeFactor(double factor) { return std::isfinite(factor) && factor > 0.0 ? factor : 1.0; }
+
+double InFeet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+}  // namespace
+
+IControlAccess& CDialogLogic::Controls()
+{
+    if (!m_pControls)
+        throw std::logic_error("dialog logic used without its controls");
+    return *m_pControls;
+}
+
+int GasListOfFamily(int family)
+{
+    for (int list = 0; list < kGasLists; ++list)
+        if (kFamilyOfList[list] == family)
+            return list;
+    return -1;
+}
+
+CLength MaxRate(bool metric) { return metric ? CLength(46.0, 1) : CLength(150.0, 0); }
+
+CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth)
+{
+    if (depth == CLength(0.0, 0))
+        return tmpl.m_AscDescDefaults.GetDescentRate(depth);
+    return tmpl.m_AscDescDefaults.GetAscentRate(depth);
+}
+
+CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateData& tmpl, bool surfaceMode)
+    : CDialogLogic(metric ? 1 : 0),
+      m_bDefaultsEnabled(defaultsEnabled),
+      m_bSurfaceMode(surfaceMode),
+      m_Template(tmpl)
+{
+    m_Level.m_Rate = tmpl.m_AscDescDefaults.m_Descent[0].m_Rate;
+    if (tmpl.m_WorkloadDefaults.m_bEnabled)
+        m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[0];
+    m_Level.m_dTemperature = tmpl.m_ThermalDefaults.m_dWaterTemperature;
+    for (int gas = 0; gas < kMixGases; ++gas)
+        m_Level.m_dFraction[gas] *= GasFactor(gas);
+    CLength altitude(m_Altitude);
+    m_dSurfacePressure = AltitudeToPressure(altitude);
+}
+
+std::vector<std::string> CNewDiveLogic::WorkloadNames()
+{
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < kWorkloadLevels; ++i)
+        names.push_back(LoadResourceString(kIdsFirstWorkload + i));
+    return names;
+}
+
+std::vector<std::string> CNewDiveLogic::GasListNames(int list) const
+{
+    std::vector<std::string> names{std::string()};
+    auto add = [&names](const std::string& name) {
+        const unsigned i = static_cast<unsigned>(names.size() - 1);
+        names.push_back(name.empty() ? LoadResourceString(kIdsGasMix + i) : name);
+    };
+    switch (list) {
+    case 0: for (const CNitroxMix& m : m_Template.m_NitroxMixes) add(m.GetName()); break;
+    case 1: for (const CTrimixMix& m : m_Template.m_TrimixMixes) add(m.GetName()); break;
+    case 2: for (const CHelioxMix& m : m_Template.m_HelioxMixes) add(m.GetName()); break;
+    case 3: for (const CCustomGasMix& m : m_Template.m_GasMixTable.m_Mix) add(m.GetName()); break;
+    default: break;
+    }
+    return names;
+}
+
+std::string CNewDiveLogic::GetCaption(const std::string& dialogCaption) const
+{
+    return dialogCaption + " [" + m_Template.GetName() + "]";
+}
+
+std::vector<CNumEditSpec> CNewDiveLogic::GetNumEdits() const
+{
+    std::vector<CNumEditSpec> edits;
+    if (m_bSurfaceMode)
+        edits.push_back({kIdcAltitude, kNumEditMaskLength, 0.0, 15000.0});
+    edits.push_back({kIdcRate, kNumEditMaskLengthFine, 1.0, InFeet(MaxRate(IsMetric()))});
+    edits.push_back({kIdcTemperature, kNumEditMaskTemperature, -50.0, 180.0});
+    for (int id : kIdcFraction)
+        edits.push_back({id, kNumEditMaskPercent, 0.0, 1.0});
+    return edits;
+}
+
+bool CNewDiveLogic::IsBubbleModel() const { return m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3; }
+
+std::vector<CControlState> CNewDiveLogic::GetControlStates() const
+{
+    std::vector<CControlState> states;
+    const int shown = FamilyMask(kShown, m_Level.m_nGasFamily);
+    const int editable = FamilyMask(kEditable, m_Level.m_nGasFamily);
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        // The bubble model knows no neon or argon.
+        const bool barred = IsBubbleModel() && (gas == kGasNe || gas == kGasAr);
+        const bool show = (shown & Bit(gas)) != 0 && !barred;
+        const bool edit = (editable & Bit(gas)) != 0 && !barred && gas != kGasH2;
+        states.push_back({kIdcGasLabel[gas], show});
+        states.push_back({kIdcPartialPressure[gas], show});
+        states.push_back({kIdcFraction[gas], edit});
+        states.push_back({kIdcFractionSpin[gas], edit});
+    }
+    // The bubble model does not take the water temperature or the workload.
+    const bool physiology = !IsBubbleModel();
+    states.push_back({kIdcTemperature, physiology});
+    states.push_back({m_bSurfaceMode ? kIdcTemperatureSpin : 6230, physiology});
+    states.push_back({kIdcWorkload, physiology});
+    return states;
+}
+
+double CNewDiveLogic::GasFactor(int gas) const
+{
+    return m_bDefaultsEnabled ? SafeFactor(1.0 + GetGasJFactor(m_Template, gas)) : 1.0;
+}
+
+double CNewDiveLogic::DepthFactor() const
+{
+    return m_bDefaultsEnabled ? SafeFactor(1.0 + GetDepthJFactor(m_Template)) : 1.0;
+}
+
+double CNewDiveLogic::GetPlainFraction(int gas) const { return m_Level.m_dFraction[gas] / GasFactor(gas); }
+
+void CNewDiveLogic::SetPlainFraction(int gas, double value) { m_Level.m_dFraction[gas] = value * GasFactor(gas); }
+
+double CNewDiveLogic::GetPlainTotal() const
+{
+    double total = 0.0;
+    for (int gas = 0; gas < kMixGases; ++gas)
+        total += GetPlainFraction(gas);
+    return total;
+}
+
+double CNewDiveLogic::GetPlainDepthFeet() const { return InFeet(m_Level.m_Depth) / DepthFactor(); }
+
+void CNewDiveLogic::SetPreviousDepth(const CLength& previous)
+{
+    m_PreviousDepth = previous;
+    m_Level.m_Rate = OfferedRate(m_Template, m_Level.m_Depth);
+}
+
+void CNewDiveLogic::ApplyListEntry(int list)
+{
+    const int entry = m_Level.m_nGasList[list] - 1;
+    double plain[kMixGases] = {};
+    switch (list) {
+    case 0:
+        if (entry < 0 || entry >= kNitroxMixes)
+            return;
+        plain[kGasO2] = m_Template.m_NitroxMixes[entry].m_dOxygen;
+        plain[kGasN2] = 1.0 - plain[kGasO2];
+        break;
+    case 1:
+        if (entry < 0 || entry >= kTrimixMixes)
+            return;
+        plain[kGasO2] = m_Template.m_TrimixMixes[entry].m_dOxygen;
+        plain[kGasN2] = m_Template.m_TrimixMixes[entry].m_dNitrogen;
+        plain[kGasHe] = 1.0 - plain[kGasO2] - plain[kGasN2];
+        break;
+    case 2:
+        if (entry < 0 || entry >= kHelioxMixes)
+            return;
+        plain[kGasO2] = m_Template.m_HelioxMixes[entry].m_dOxygen;
+        plain[kGasHe] = 1.0 - plain[kGasO2];
+        break;
+    case 3: {
+        if (entry < 0 || entry >= kCustomMixes)
+            return;
+        const double* f = m_Template.m_GasMixTable.m_Mix[entry].m_dFraction;
+        plain[kGasO2] = f[0];
+        plain[kGasN2] = f[1];
+        plain[kGasHe] = f[2];
+        plain[kGasNe] = f[3];
+        plain[kGasAr] = f[4];
+        break;
+    }
+    default: return;
+    }
+    // The mix balances as the diver reads it; each gas then carries its
+    // J-factor, so the edits still add up to 100 %.
+    for (int gas = 0; gas < kMixGases; ++gas)
+        SetPlainFraction(gas, plain[gas]);
+}
+
+void CNewDiveLogic::ApplyFamilyRule(int family)
+{
+    m_Level.m_nGasFamily = family;
+    const int own = GasListOfFamily(family);
+    for (int list = 0; list < kGasLists; ++list)
+        if (list != own)
+            m_Level.m_nGasList[list] = 0;
+    if (family == kGasFamilyAir || family == kGasFamilyOxygen) {
+        const double air[kMixGases] = {0.21, 0.79, 0.0, 0.0, 0.0, 0.0};
+        const double oxygen[kMixGases] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        for (int gas = 0; gas < kMixGases; ++gas)
+            SetPlainFraction(gas, family == kGasFamilyAir ? air[gas] : oxygen[gas]);
+    } else if (own >= 0 && m_Level.m_nGasList[own] > 0) {
+        ApplyListEntry(own);
+    }
+}
+
+void CNewDiveLogic::Reload(const std::function<void(CDataExchange&)>& exchange)
+{
+    // The controls' change notifications come back here while they are
+    // rewritten; they must not run the fraction rules on half-written text.
+    struct Guard {
+        bool& flag;
+        bool old;
+        ~Guard() { flag = old; }
+    } guard{m_bUpdating, m_bUpdating};
+    m_bUpdating = true;
+    ::UpdateData(Controls(), false, exchange);
+}
+
+void CNewDiveLogic::WriteFractions()
+{
+    Reload([this](CDataExchange& dx) {
+        for (int gas = 0; gas < kMixGases; ++gas)
+            ExchangeScaled(dx, kIdcFraction[gas], m_Level.m_dFraction[gas], GasFactor(gas),
+                           [id = kIdcFraction[gas], this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+    });
+}
+
+void CNewDiveLogic::OnGasFamily(int family)
+{
+    ApplyFamilyRule(family);
+    IControlAccess& controls = Controls();
+    controls.SetRadioIndex(kIdcGasFamily, family);
+    for (int list = 0; list < kGasLists; ++list)
+        controls.SetSelection(kIdcGasList[list], m_Level.m_nGasList[list]);
+    WriteFractions();
+    RefreshTotals();
+}
+
+void CNewDiveLogic::OnGasListDropDown(int list)
+{
+    if (list >= 0 && list < kGasLists)
+        Controls().SetRadioIndex(kIdcGasFamily, kFamilyOfList[list]);
+}
+
+void CNewDiveLogic::OnGasListSelect(int list)
+{
+    if (list < 0 || list >= kGasLists)
+        return;
+    m_Level.m_nGasList[list] = std::max(0, Controls().GetSelection(kIdcGasList[list]));
+    OnGasFamily(kFamilyOfList[list]);
+}
+
+void CNewDiveLogic::BalanceAfterEdit(int gas)
+{
+    auto plain = [this](int g) { return GetPlainFraction(g); };
+    int balance = -1;
+    double value = 0.0;
+    switch (m_Level.m_nGasFamily) {
+    case kGasFamilyNitrox:
+        if (gas == kGasN2)
+            balance = kGasO2, value = 1.0 - plain(kGasN2);
+        else if (gas == kGasO2)
+            balance = kGasN2, value = 1.0 - plain(kGasO2);
+        break;
+    case kGasFamilyTrimix:
+        if (gas == kGasHe)
+            balance = kGasN2, value = 1.0 - (plain(kGasO2) + plain(kGasHe));
+        else if (gas == kGasO2 || gas == kGasN2)
+            balance = kGasHe, value = 1.0 - (plain(kGasO2) + plain(kGasN2));
+        break;
+    case kGasFamilyHeliox:
+        if (gas == kGasHe)
+            balance = kGasO2, value = 1.0 - plain(kGasHe);
+        else if (gas == kGasO2)
+            balance = kGasHe, value = 1.0 - plain(kGasO2);
+        break;
+    default: break;
+    }
+    if (balance < 0)
+        return;
+    SetPlainFraction(balance, value);
+    // Only the balancing gas is rewritten: the edit being typed in keeps its
+    // text and its caret.
+    Reload([this, balance](CDataExchange& dx) {
+        ExchangeScaled(dx, kIdcFraction[balance], m_Level.m_dFraction[balance], GasFactor(balance),
+                       [id = kIdcFraction[balance], this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+    });
+}
+
+void CNewDiveLogic::OnFractionChanged(int gas)
+{
+    if (m_bUpdating || gas < 0 || gas >= kMixGases)
+        return;
+    IControlAccess& controls = Controls();
+    double typed = 0.0;
+    if (!ParseDouble(controls.GetText(kIdcFraction[gas]), typed))
+        return;
+    for (int g = 0; g < kMixGases; ++g) {
+        const int id = kIdcFraction[g];
+        const std::string text = controls.GetText(id);
+        auto shown = m_shownText.find(id);
+        double percent = 0.0;
+        if ((shown != m_shownText.end() && shown->second == text) || !ParseDouble(text, percent))
+            continue;
+        SetPlainFraction(g, percent / 100.0);
+        m_shownText.erase(id);
+    }
+    const int family = controls.GetRadioIndex(kIdcGasFamily);
+    if (family >= 0)
+        m_Level.m_nGasFamily = family;
+    const int list = GasListOfFamily(m_Level.m_nGasFamily);
+    if (list >= 0 && m_Level.m_nGasFamily != kGasFamilyCustom && m_Level.m_nGasList[list] == 0)
+        BalanceAfterEdit(gas);
+    RefreshTotals();
+}
+
+void CNewDiveLogic::OnWaterType(int waterType)
+{
+    m_Level.m_nWaterType = waterType;
+    RefreshTotals();
+}
+
+void CNewDiveLogic::RefreshTotals()
+{
+    IControlAccess& controls = Controls();
+    controls.SetText(kIdcFractionTotal, FormatDouble("%.1f%%", GetPlainTotal() * 100.0));
+    if (m_bSurfaceMode) {
+        CLength altitude(m_Altitude);
+        m_dSurfacePressure = AltitudeToPressure(altitude);
+    }
+    const CLength depth(GetPlainDepthFeet(), 0);
+    Reload([this, &depth](CDataExchange& dx) {
+        double total = 0.0;
+        for (int gas = 0; gas < kMixGases; ++gas) {
+            double pressure =
+                DepthToPartialPressure(GetPlainFraction(gas), depth, m_dSurfacePressure, m_Level.m_nWaterType);
+            total += pressure;
+            if (dx.Controls().HasControl(kIdcPartialPressure[gas]))
+                DDX_Pressure(dx, kIdcPartialPressure[gas], pressure);
+        }
+        if (dx.Controls().HasControl(kIdcPartialPressureTotal))
+            DDX_Pressure(dx, kIdcPartialPressureTotal, total);
+    });
+}
+
+double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
+                                     const std::function<void(CDataExchange&, double&)>& exchange)
+{
+    double shown = held / factor;
+    if (!dx.IsSaving()) {
+        exchange(dx, shown);
+        m_shownText[id] = Controls().GetText(id);
+        return shown;
+    }
+    auto it = m_shownText.find(id);
+    if (it != m_shownText.end() && it->second == Controls().GetText(id)) {
+        dx.PrepareEditCtrl(id);
+        return shown;
+    }
+    exchange(dx, shown);
+    held = shown * factor;
+    return shown;
+}
+
+void CNewDiveLogic::ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shownOut)
+{
+    CLength shown(held);
+    shown /= factor;
+    if (!dx.IsSaving()) {
+        DDX_Length(dx, id, shown);
+        m_shownText[id] = Controls().GetText(id);
+    } else {
+        auto it = m_shownText.find(id);
+        if (it != m_shownText.end() && it->second == Controls().GetText(id)) {
+            dx.PrepareEditCtrl(id);
+        } else {
+            DDX_Length(dx, id, shown);
+            held = shown;
+            held *= factor;
+        }
+    }
+    if (shownOut)
+        *shownOut = shown;
+}
+
+void CNewDiveLogic::DoDataExchange(CDataExchange& dx)
+{
+    if (m_bSurfaceMode) {
+        DDX_Length(dx, kIdcAltitude, m_Altitude);
+        DDV_LengthRange(dx, m_Altitude, CLength(0.0, 0), CLength(15000.0, 0));
+    }
+    DDX_LengthFine(dx, kIdcRate, m_Level.m_Rate);
+    DDV_LengthRangeAlways(dx, m_Level.m_Rate, CLength(1.0, 0), MaxRate(IsMetric()));
+    DDX_Temperature(dx, kIdcTemperature, m_Level.m_dTemperature);
+    DDV_TemperatureRange(dx, m_Level.m_dTemperature, -50.0, 180.0);
+    int workload = m_Level.m_nWorkload;
+    DDX_CBIndex(dx, kIdcWorkload, workload);
+    if (workload >= 0)
+        m_Level.m_nWorkload = workload;
+    if (m_bSurfaceMode) {
+        DDX_Radio(dx, kIdcPenetration, m_Level.m_nPenetration);
+        DDX_Radio(dx, kIdcSeaWater, m_Level.m_nWaterType);
+    }
+    int family = m_Level.m_nGasFamily;
+    DDX_Radio(dx, kIdcGasFamily, family);
+    if (family >= 0)
+        m_Level.m_nGasFamily = family;
+    if (m_bDefaultsEnabled && !dx.IsSaving()) {
+        for (int gas = 0; gas < kMixGases; ++gas)
+            if (dx.Controls().HasControl(kIdcJFactor[gas]))
+                dx.Controls().SetText(kIdcJFactor[gas], FormatDouble("%.0f %%", GetGasJFactor(m_Template, gas) * 100.0));
+    }
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        const int id = kIdcFraction[gas];
+        const double shown = ExchangeScaled(dx, id, m_Level.m_dFraction[gas], GasFactor(gas),
+                                            [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+        DDV_PercentRange(dx, shown, 0, 100);
+    }
+    for (int list = 0; list < kGasLists; ++list) {
+        int selection = m_Level.m_nGasList[list];
+        DDX_CBIndex(dx, kIdcGasList[list], selection);
+        m_Level.m_nGasList[list] = std::max(0, selection);
+    }
+    if (!dx.IsSaving())
+        RefreshTotals();
+}
+
+bool CNewDiveLogic::OnOK()
+{
+    IControlAccess& controls = Controls();
+    double total = 0.0;
+    bool allNumbers = true;
+    for (int id : kIdcFraction) {
+        double percent = 0.0;
+        allNumbers = allNumbers && ParseDouble(controls.GetText(id), percent);
+        total += percent / 100.0;
+    }
+    // Text that is no number gets the exchange's own message instead.
+    if (allNumbers && RoundPercent(total) != 100) {
+        GetUI().MessageBox(LoadResourceString(kIdsMixTotal), MsgButtons::OK, MsgIcon::Exclamation);
+        controls.SetFocus(kIdcFraction[kGasO2]);
+        return false;
+    }
+    return UpdateData(true);
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The rules of the New Dive Profile dialog (CNewDiveDlg, dialog 141) and of
+// the gas panel that the New Stop Data and Modify Waypoint dialogs inherit:
+// the entry record with its defaults, the exchange of its fields, which gas
+// controls are open for the chosen family, the mix kept at 100 % while the
+// diver types, the totals and partial pressures, and the check on OK.
+//
+// The window fills its combo boxes from WorkloadNames/GasListNames, attaches
+// its controls, subclasses the numeric edits listed by GetNumEdits, calls
+// InitDialog, applies GetControlStates after it and after every handler, and
+// forwards its events to the On... handlers.
+
+#include "app/exchange_window.h"
+#include "app/num_edit_logic.h"
+#include "model/level_data.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CTemplateData;
+
+// ---- control ids ----
+inline constexpr int kIdcAltitude = 2705;  // the depth in the waypoint dialogs
+inline constexpr int kIdcDepth = 2705;
+inline constexpr int kIdcRate = 2721;
+inline constexpr int kIdcTemperature = 2722;
+inline constexpr int kIdcWorkload = 2729;
+inline constexpr int kIdcPenetration = 2730;  // radio group No, Yes
+inline constexpr int kIdcGasFamily = 2750;    // radio group Air .. 100% Oxygen
+inline constexpr int kIdcSeaWater = 2756;     // radio group Sea Water, Fresh Water
+inline constexpr int kIdcFreshWater = 2757;
+inline constexpr int kIdcGasList[kGasLists] = {2758, 2759, 2760, 2761};
+inline constexpr int kIdcFraction[kMixGases] = {1335, 1324, 1319, 1330, 1313, 1309};
+inline constexpr int kIdcFractionSpin[kMixGases] = {6224, 6225, 6226, 6227, 6228, 6229};
+inline constexpr int kIdcGasLabel[kMixGases] = {1337, 1326, 1321, 1332, 1315, 1311};
+inline constexpr int kIdcPartialPressure[kMixGases] = {1336, 1325, 1320, 1331, 1314, 1310};
+inline constexpr int kIdcPartialPressureTotal = 1342;
+inline constexpr int kIdcJFactor[kMixGases] = {1350, 1351, 1352, 1353, 1354, 1355};
+inline constexpr int kIdcFractionTotal = 1341;
+inline constexpr int kIdcAltitudeSpin = 6221;
+inline constexpr int kIdcRateSpin = 6222;
+inline constexpr int kIdcTemperatureSpin = 6223;
+
+inline constexpr unsigned kIdsMixTotal = 40000;  // "Mix total must be 100%."
+
+// A numeric edit the window subclasses, with its limits in the held unit.
+struct CNumEditSpec {
+    int id;
+    WORD mask;
+    double min;
+    double max;
+};
+
+// What the window does to one control after a handler ran.
+struct CControlState {
+    int id;
+    bool enabled = true;
+    bool shown = true;
+};
+
+// An exchange window whose controls are handed in by whoever shows it: the
+// wx dialog, or CMemoryControls where no display is wanted.
+class CDialogLogic : public CExchangeWindow {
+public:
+    using CExchangeWindow::CExchangeWindow;
+
+    void AttachControls(IControlAccess* controls) { m_pControls = controls; }
+    // std::logic_error when no controls are attached.
+    IControlAccess& Controls() override;
+
+private:
+    IControlAccess* m_pControls = nullptr;
+};
+
+class CNewDiveLogic : public CDialogLogic {
+public:
+    // The record starts from the template: the first descent row's rate, the
+    // descent workload (when the workload defaults are on), the thermal
+    // record's water temperature, air; with defaults enabled the fractions
+    // carry their J-factors. `surfaceMode` is the New Dive Profile dialog's
+    // own (altitude, penetration and water type are exchanged).
+    CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateData& tmpl, bool surfaceMode = true);
+
+    // ---- what the window shows ----
+    static std::vector<std::string> WorkloadNames();
+    // An empty first line, then the list's entries by name ("Gas Mix #n"
+    // for an entry without one).
+    std::vector<std::string> GasListNames(int list) const;
+    std::string GetCaption(const std::string& dialogCaption) const;
+    virtual std::vector<CNumEditSpec> GetNumEdits() const;
+    virtual std::vector<CControlState> GetControlStates() const;
+
+    // ---- events ----
+    void OnInitDialog() { InitDialog(); }
+    // A gas family radio was clicked.
+    void OnGasFamily(int family);
+    // A list combo is dropping down: its family's radio is selected.
+    void OnGasListDropDown(int list);
+    // An entry of a list combo was chosen.
+    void OnGasListSelect(int list);
+    // The text of a fraction edit changed (typed or spun).
+    void OnFractionChanged(int gas);
+    void OnWaterType(int waterType);
+    // True when the dialog may close with OK: the mix of the fraction edits
+    // totals 100 % (rounded to a whole percent) and every field exchanged.
+    virtual bool OnOK();
+
+    // ---- the values ----
+    // Stores the depth of the waypoint before and offers the rate for
+    // leaving this one at its depth (OfferedRate).
+    void SetPreviousDepth(const CLength& previous);
+    const CLength& GetAltitude() const { return m_Altitude; }
+    // A fraction as the diver sees it: without its J-factor.
+    double GetPlainFraction(int gas) const;
+    void SetPlainFraction(int gas, double value);
+    // The plain fractions summed.
+    double GetPlainTotal() const;
+    // The level's depth as entered, in feet.
+    double GetPlainDepthFeet() const;
+
+    void DoDataExchange(CDataExchange& dx) override;
+
+    CLevelData m_Level;
+    bool m_bDefaultsEnabled;
+    bool m_bSurfaceMode;
+    CLength m_Altitude;
+    CLength m_PreviousDepth;
+    double m_dSurfacePressure;
+
+protected:
+    const CTemplateData& Template() const { return m_Template; }
+    bool IsBubbleModel() const;
+    double GasFactor(int gas) const;
+    double DepthFactor() const;
+    // Writes the fraction edits from the record, without their change
+    // notifications doing anything.
+    void WriteFractions();
+    // The fraction total and the partial-pressure read-outs.
+    void RefreshTotals();
+    // Rewrites one control from the record.
+    void Reload(const std::function<void(CDataExchange&)>& exchange);
+
+    // A value shown divided by `factor` and held multiplied by it. Text that
+    // still reads as what was shown keeps the held value exactly, so the
+    // rounding of what is shown cannot wear a value down OK after OK.
+    // Returns the value as shown, for the range checks.
+    double ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
+                          const std::function<void(CDataExchange&, double&)>& exchange);
+    void ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shown = nullptr);
+
+private:
+    void ApplyFamilyRule(int family);
+    void ApplyListEntry(int list);
+    void BalanceAfterEdit(int gas);
+
+    const CTemplateData& m_Template;
+    bool m_bUpdating = false;
+    std::map<int, std::string> m_shownText;
+};
+
+// The rate offered for leaving a waypoint at `depth`: a dive starts from the
+// surface, so there the descent rate; anywhere else the ascent rate.
+CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth);
+
+// Which list combo belongs to a gas family; -1 for Air and 100% Oxygen.
+int GasListOfFamily(int family);
+// The most a rate may be, per minute, in the dialog's unit system: 150 ft,
+// and 46 m where the metric rate rows use that.
+CLength MaxRate(bool metric);

@@ -1,0 +1,40 @@
+#include "app/simple_bubble.h"
+
+#include "app/number_text.h"
+#include "model/units.h"
+#include "resources/string_table.h"
+
+namespace {
+
+constexpr unsigned kIdsMetres = 40310;   // "m"
+constexpr unsigned kIdsFeet = 40320;     // "ft"
+constexpr unsigned kIdsMinutes = 57349;  // "min"
+
+}  // namespace
+
+std::string FormatDepthReadout(double feet, bool metric)
+{
+    const double shown = metric ? FeetToMetres(feet) : feet;
+    return FormatDouble("%.1lf", shown) + " " + LoadResourceString(metric ? kIdsMetres : kIdsFeet);
+}
+
+std::string FormatMinutesReadout(double minutes)
+{
+    return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinutes);
+}
+
+CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CGraphPoint screen, const std::string& text, long data)
+{
+    TrackResult result;
+    if (m_bHidden) {
+        m_bHidden = false;
+        result.bShow = true;
+    }
+    m_position = screen;
+    if (text != m_strText) {
+        m_strText = text;
+        result.bResize = true;
+    }
+    m_lData = data;
+    return result;
+}

@@ -1,0 +1,372 @@
+#include "app/tissue_view_logic.h"
+
+#include "app/number_text.h"
+#include "model/duvra_doc.h"
+#include "platform/app_services.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+enum : long {
+    kHintTissueStep = 1,
+    kHintLevelDone = 2,
+    kHintTemplateChanged = 3,
+    kHintPickedTimeReached = 4,
+    kHintTimePicked = 5,
+    kHintComputationStarts = 9,
+};
+
+constexpr WORD kOnGassing = 1;
+constexpr WORD kOffGassing = 2;
+
+// Start tensions of N2, He, Ar and Ne at the surface, as fractions of the
+// surface pressure.
+constexpr double kSurfaceFractions = 0.75 + 5.06625e-06 + 0.0 + 0.0;
+
+constexpr char kWidestTension[] = " 0000.00  ";
+constexpr int kMarkBoxWidth = 10;
+// The white band runs past the window's right edge so that no sliver of an
+// earlier picture can show there.
+constexpr int kBandOverhang = 10;
+
+// Gases in the order of the compartment table: N2, He, Ar, Ne.
+constexpr int kGases = 4;
+
+struct CInertFractions {
+    double f[kGases] = {};  // N2, He, Ar, Ne
+    double dSum = 0.0;
+};
+
+// The level's inert fractions as the computation breathes them: without the
+// J-factors the entry dialogs put on user levels, and scaled up to the whole
+// mix so that oxygen and hydrogen count as the inert gases in proportion.
+CInertFractions LevelInertFractions(const CDuvraDoc& doc, const CDescentData& level)
+{
+    double fO2 = level.m_dFraction[0];
+    double fN2 = level.m_dFraction[1];
+    double fHe = level.m_dFraction[2];
+    double fNe = level.m_dFraction[3];
+    const double fH2 = level.m_dFraction[4];
+    double fAr = level.m_dFraction[5];
+    if (doc.m_bDefaultsEnabled && level.m_wKind == kLevelUser) {
+        // The record holds oxygen, helium, argon, neon, nitrogen.
+        const double* j = doc.GetTemplateData()->m_JFactorDefaults.m_dFactor;
+        fO2 /= 1.0 + j[0];
+        fHe /= 1.0 + j[1];
+        fAr /= 1.0 + j[2];
+        fNe /= 1.0 + j[3];
+        fN2 /= 1.0 + j[4];
+    }
+    CInertFractions out;
+    out.dSum = fN2 + fHe + fNe + fAr;
+    if (out.dSum > 0.0) {
+        const double rest = fO2 + fH2;
+        fN2 += rest * fN2 / out.dSum;
+        fHe += rest * fHe / out.dSum;
+        fNe += rest * fNe / out.dSum;
+        fAr += rest * fAr / out.dSum;
+    }
+    out.f[0] = fN2;
+    out.f[1] = fHe;
+    out.f[2] = fAr;
+    out.f[3] = fNe;
+    return out;
+}
+
+// The stay of the surface level that begins dive n; 0.0 for the first dive
+// and past the last one. A surface stop of a quarter minute or less is part
+// of the dive, not an interval.
+double SurfaceIntervalBeforeDive(const CDuvraDoc& doc, int n)
+{
+    if (n <= 1)
+        return 0.0;
+    int count = 1;
+    bool first = true;
+    for (const CDescentData* level : doc.m_Levels) {
+        if (first) {
+            first = false;
+            continue;
+        }
+        if (level->IsAtSurface() && level->m_dStayTime > 0.25 && ++count == n)
+            return level->m_dStayTime;
+    }
+    return 0.0;
+}
+
+// The number of dives since the last surface interval of more than a day,
+// turned into the conservatism factor of repetitive dives.
+double RepetitiveDiveFactor(const CDuvraDoc& doc)
+{
+    if (doc.m_nDiveCount == 0)
+        return 1.0;
+    int k = 1;
+    for (int n = 1; n <= doc.m_nDiveCount - 1; ++n) {
+        if (SurfaceIntervalBeforeDive(doc, n) > 1440.0)
+            k = 0;
+        k += 1;
+    }
+    return std::exp((1 - k) / 24.0);
+}
+
+double GasWeightedHalfTime(const CTemplateData& tmpl, int compartment, WORD flag, int modifier,
+                           const CInertFractions& gas)
+{
+    if (flag != kOnGassing && flag != kOffGassing)
+        return 0.0;
+    double sum = 0.0;
+    for (int g = 0; g < kGases; ++g) {
+        const double h = flag == kOnGassing ? tmpl.GetOnGasHalfTime(compartment, g, modifier)
+                                            : tmpl.GetOffGasHalfTime(compartment, g, modifier);
+        sum += h * gas.f[g];
+    }
+    return sum;
+}
+
+// The tension the compartment may hold at the ambient pressure of the last
+// step, with a and b made more conservative by `factor` in the faster
+// compartments.
+double ToleratedTension(const CCompartmentTable& table, int compartment, double ambient, double factor,
+                        const CInertFractions& gas)
+{
+    const double* row = table.m_dTable[compartment];
+    double sum = 0.0;
+    for (int g = 0; g < kGases; ++g) {
+        const double halfTime = row[g];
+        const double phi = halfTime < 180.0 ? (halfTime - 1.0) * (1.0 - factor) / 179.0 + factor : 1.0;
+        const double a = row[CCompartmentTable::kFirstABColumn + 2 * g] * phi;
+        const double b = row[CCompartmentTable::kFirstABColumn + 2 * g + 1];
+        const double divisor = (1.0 - b) * phi + b;
+        const double bAdjusted = divisor != 0.0 ? b / divisor : b;
+        if (bAdjusted != 0.0)
+            sum += (ambient / bAdjusted + a) * gas.f[g];
+    }
+    return sum;
+}
+
+std::string FormatTension(double bar) { return FormatDouble(" %.2lf  ", bar); }
+
+}  // namespace
+
+CTissueRGB GetTissuePaletteEntry(int index)
+{
+    if (index < 0 || index >= kTissuePaletteSize)
+        throw std::out_of_range("tissue palette index");
+    auto c = [](int v) { return static_cast<std::uint8_t>(v); };
+    if (index <= 51)
+        return {0, c(5 * index), 255};
+    if (index <= 102)
+        return {0, 255, c(255 - 5 * (index - 52 + 1))};
+    if (index <= 153)
+        return {c(5 * (index - 103 + 1)), 255, 0};
+    return {255, c(255 - 5 * (index - 154 + 1)), 0};
+}
+
+double TotalTension(const CTissueLoad& load) { return load.m_dN2 + load.m_dHe + load.m_dAr + load.m_dNe; }
+
+double SurfaceEquilibriumTension(double surfacePressure) { return kSurfaceFractions * surfacePressure; }
+
+CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
+{
+    CTissueFrame frame;
+    frame.nCompartments = std::clamp(doc.GetTissueCount(), 0, kTissueCompartments);
+    frame.dSurfaceTension = SurfaceEquilibriumTension(doc.m_dSurfacePressure);
+    frame.dTop = std::max(doc.m_dInspiredInert, frame.dSurfaceTension);
+    for (int c = 0; c < kTissueCompartments; ++c) {
+        frame.bands[c].dTension = TotalTension(doc.m_Tissue[c]);
+        frame.bands[c].wFlag = doc.m_wTissueFlag[c];
+    }
+
+    const CDescentData* level = doc.m_pCurrentLevel;
+    if (level == nullptr)
+        return frame;
+    frame.bHasLevel = true;
+    const CTemplateData& tmpl = *doc.GetTemplateData();
+    const CInertFractions gas = LevelInertFractions(doc, *level);
+    const double factor =
+        ignoreRGBM ? 1.0 : RepetitiveDiveFactor(doc) * doc.m_dStepLevelFactor * doc.m_dStepPhysiologyFactor;
+    for (int c = 0; c < frame.nCompartments; ++c) {
+        CTissueBandFigures& band = frame.bands[c];
+        band.dHalfTime = GasWeightedHalfTime(tmpl, c, band.wFlag, doc.m_nStepHalfTimeIndex, gas);
+        band.bTolerated = gas.dSum > 0.0;
+        if (band.bTolerated)
+            band.dTolerated = ToleratedTension(tmpl.m_CompartmentTable, c, doc.m_dStepAmbient, factor, gas);
+    }
+    return frame;
+}
+
+CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, int width, int height,
+                                        const CTissueTextMeasure& measure)
+{
+    CTissueDrawing out;
+    const int n = frame.nCompartments;
+    if (width <= 0 || height <= 0 || n <= 0)
+        return out;
+
+    const double perBand = static_cast<double>(height) / n;
+    const int step = perBand > 10.0 ? 1 : perBand > 5.0 ? 2 : perBand > 2.5 ? 4 : 8;
+    const int shown = n / step;
+    if (shown <= 0)
+        return out;
+    const int bandHeight = (height - shown) / shown;
+    // Each band is drawn one pixel less than its height; below two pixels no
+    // band would show and the labels would only pile up over each other.
+    if (bandHeight < 2)
+        return out;
+    const int fontPixelHeight = -(std::min(-bandHeight, -4) + 2);
+    const CTissueTextSize widest = measure.MeasureText(kWidestTension, fontPixelHeight);
+    const int labelWidth = widest.width;
+    // No room for a single pixel of bar beside the labels.
+    if (labelWidth >= width)
+        return out;
+
+    out.nFontPixelHeight = fontPixelHeight;
+    out.nLabelWidth = labelWidth;
+    out.nTextHeight = widest.height;
+    out.nStep = step;
+    out.nBandHeight = bandHeight;
+    out.nTopMargin = (height - (bandHeight * shown + shown)) / 2;
+
+    const double s0 = frame.dSurfaceTension;
+    const double top = frame.dTop;
+    auto xOf = [&](double p) { return labelWidth + static_cast<int>((p - s0) * scale); };
+    out.nLineX = xOf(top);
+    out.nLineTop = 0;
+    out.nLineBottom = height;
+
+    int y = out.nTopMargin;
+    for (int c = 0; c < n; c += step, y += bandHeight + 1) {
+        const CTissueBandFigures& fig = frame.bands[c];
+        CTissueBandDrawing band;
+        band.nCompartment = c;
+        const int bottom = y + bandHeight - 1;
+
+        double p = fig.dTension;
+        double excess = 0.0;
+        int colour = 0;
+        if (p > top) {
+            excess = p - top;
+            p = top;
+            colour = kTissuePaletteSize - 1;
+        } else if (top > s0) {
+            colour = std::max(0, static_cast<int>((p - s0) * (kTissuePaletteSize - 1) / (top - s0)));
+        }
+
+        band.band = {labelWidth, y, width + kBandOverhang, bottom};
+        band.tensionRect = {band.band.right - labelWidth, bottom - out.nTextHeight, band.band.right, bottom};
+        band.strTension = FormatTension(p + excess);
+        band.bar = {labelWidth, y, xOf(p), bottom};
+        band.nColour = colour;
+        int markLeft = band.bar.right;
+        if (colour == kTissuePaletteSize - 1 && excess > 0.0) {
+            band.overflow = {band.bar.right, y, band.bar.right + static_cast<int>(scale * excess), bottom};
+            markLeft = band.overflow.right;
+        }
+        band.markBox = {markLeft, y, markLeft + kMarkBoxWidth, bottom};
+        band.strMark = fig.wFlag == kOnGassing ? "+" : fig.wFlag == kOffGassing ? "-" : "";
+
+        if (frame.bHasLevel) {
+            band.bLevel = true;
+            band.halfTimeRect = {0, bottom - out.nTextHeight, labelWidth, bottom};
+            band.strHalfTime = FormatDouble(" %.1lf  ", fig.dHalfTime);
+            band.bTolerated = fig.bTolerated;
+            if (fig.bTolerated) {
+                band.nToleratedX = xOf(fig.dTolerated);
+                band.strTolerated = FormatTension(fig.dTolerated);
+            }
+        }
+        out.bands.push_back(std::move(band));
+    }
+    return out;
+}
+
+void CTissueViewLogic::Capture(const CDuvraDoc& doc) { m_frame = CaptureTissueFrame(doc, GetAppServices().GetIgnoreRGBM()); }
+
+ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
+{
+    if (!doc.m_bViewsLive)
+        return ViewRefresh::None;
+    switch (hint) {
+    case kHintTissueStep:
+        if (!doc.m_bShowTissueData)
+            return ViewRefresh::None;
+        // Kept at every step, so that a freeze that follows shows this step
+        // even when the window was not repainted in between.
+        Capture(doc);
+        m_bFrozen = false;
+        return doc.m_Template.m_ScalingDefaults.m_bRealTime ? ViewRefresh::Now : ViewRefresh::Later;
+    case kHintLevelDone:
+        return ViewRefresh::None;
+    case kHintTemplateChanged:
+        return doc.m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
+    case kHintPickedTimeReached:
+        doc.m_bShowTissueData = false;
+        m_bFrozen = m_frame.has_value();
+        return ViewRefresh::Now;
+    case kHintTimePicked:
+        doc.m_bShowTissueData = true;
+        return ViewRefresh::None;
+    case kHintComputationStarts:
+        m_bFrozen = false;
+        return ViewRefresh::Later;
+    default:
+        if (hint >= 6 && hint <= 11)
+            return ViewRefresh::Later;
+        return doc.m_bShowTissueData ? ViewRefresh::Later : ViewRefresh::None;
+    }
+}
+
+CTissueDrawing CTissueViewLogic::OnDraw(const CDuvraDoc& doc, int width, int height,
+                                        const CTissueTextMeasure& measure)
+{
+    if (doc.m_bRecalcPending)
+        return {};
+    if (!m_bFrozen) {
+        if (!doc.m_bShowTissueData)
+            return {};
+        Capture(doc);
+    }
+    CTissueDrawing drawing = Layout(*m_frame, m_nScale, width, height, measure);
+    if (!drawing.IsEmpty()) {
+        m_nLineTop = drawing.nLineTop;
+        m_nLineBottom = drawing.nLineBottom;
+        m_nLineX = drawing.nLineX;
+    }
+    return drawing;
+}
+
+void PaintTissueDrawing(const CTissueDrawing& drawing, CTissueCanvas& canvas)
+{
+    if (drawing.IsEmpty())
+        return;
+    canvas.SetFont(drawing.nFontPixelHeight);
+    canvas.DrawLine(drawing.nLineX, drawing.nLineTop, drawing.nLineX, drawing.nLineBottom, kTissueBlack);
+    auto fill = [&](const CTissueRect& r, CTissueRGB colour) {
+        if (!r.IsEmpty())
+            canvas.FillRect(r, colour);
+    };
+    for (const CTissueBandDrawing& band : drawing.bands) {
+        fill(band.band, kTissueWhite);
+        fill(band.tensionRect, kTissueWhite);
+        canvas.DrawText(band.tensionRect, band.strTension, TissueTextAlign::RightTop);
+        if (!band.bar.IsEmpty()) {
+            canvas.FillRect(band.bar, GetTissuePaletteEntry(band.nColour));
+            canvas.FrameRect(band.bar, kTissueDarkGrey);
+        }
+        fill(band.overflow, kTissueBlack);
+        if (!band.strMark.empty())
+            canvas.DrawText(band.markBox, band.strMark, TissueTextAlign::CentreMiddle);
+        // The band's white covered the maximum line.
+        canvas.DrawLine(drawing.nLineX, band.band.top, drawing.nLineX, band.band.bottom, kTissueBlack);
+        if (!band.bLevel)
+            continue;
+        fill(band.halfTimeRect, kTissueWhite);
+        canvas.DrawText(band.halfTimeRect, band.strHalfTime, TissueTextAlign::RightTop);
+        if (band.bTolerated) {
+            canvas.DrawLine(band.nToleratedX, band.band.top, band.nToleratedX, band.band.bottom, kTissueRed);
+            canvas.TextOut(band.nToleratedX, band.band.top, band.strTolerated);
+        }
+    }
+}

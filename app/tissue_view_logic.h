@@ -1,0 +1,210 @@
+#pragma once
+// CTissueView without its window: one horizontal band per compartment with
+// the tension as a coloured bar and a number, the on- or off-gassing mark,
+// and for the gas of the current level the compartment's half-time and its
+// tolerated tension as a red tick.
+//
+// The window forwards its update hints and paint requests here and paints
+// the CTissueDrawing it gets back through PaintTissueDrawing. Everything it
+// paints comes from a frame of figures the logic keeps, so that a view frozen
+// at a time picked in the 3D view keeps showing that moment however often
+// the window is exposed: nothing is left on screen between paints.
+
+#include "app/view_refresh.h"
+#include "model/descent_data.h"
+#include "model/tissue_load.h"
+#include "platform/types.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDuvraDoc;
+
+struct CTissueRGB {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+
+    friend bool operator==(const CTissueRGB&, const CTissueRGB&) = default;
+};
+
+inline constexpr CTissueRGB kTissueWhite{255, 255, 255};
+inline constexpr CTissueRGB kTissueBlack{0, 0, 0};
+inline constexpr CTissueRGB kTissueDarkGrey{64, 64, 64};
+inline constexpr CTissueRGB kTissueRed{255, 0, 0};
+
+// The bar colours: blue through cyan, green and yellow to red. Index 0 is
+// pure blue, 204 pure red.
+inline constexpr int kTissuePaletteSize = 205;
+// Index outside 0..204: std::out_of_range.
+CTissueRGB GetTissuePaletteEntry(int index);
+
+// Pixels; left and top inside, right and bottom just outside. A rectangle
+// whose right is not beyond its left (or bottom beyond top) covers nothing.
+struct CTissueRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const CTissueRect&, const CTissueRect&) = default;
+};
+
+// Total inert-gas tension of a compartment, N2 + He + Ar + Ne.
+double TotalTension(const CTissueLoad& load);
+// The total tension of a compartment at rest at the surface: the start
+// tensions of the four gases summed, times the surface pressure.
+double SurfaceEquilibriumTension(double surfacePressure);
+
+// One compartment's figures as the view shows them.
+struct CTissueBandFigures {
+    double dTension = 0.0;  // bar
+    WORD wFlag = 0;         // 1 on-gassing, 2 off-gassing
+    // For the current level's gas; meaningful only with a current level.
+    double dHalfTime = 0.0;  // minutes
+    bool bTolerated = false;  // the gas holds some inert gas
+    double dTolerated = 0.0;  // bar
+};
+
+// What the view shows, taken from the document at one moment. The level's
+// gas is copied in as figures because the levels themselves are replaced by
+// the next computation.
+struct CTissueFrame {
+    int nCompartments = 0;
+    double dSurfaceTension = 0.0;  // left end of every bar
+    double dTop = 0.0;             // maximum line; never below dSurfaceTension
+    bool bHasLevel = false;
+    std::array<CTissueBandFigures, kTissueCompartments> bands{};
+};
+
+// Reads the document's current compartment state, its current level's gas
+// and the template's coefficients. `ignoreRGBM` takes the table's a and b
+// values as they stand for the tolerated tension.
+CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
+
+// ---- drawing ----
+
+struct CTissueBandDrawing {
+    int nCompartment = 0;
+    CTissueRect band;  // white
+    CTissueRect tensionRect;  // white, the label right-aligned at its top
+    std::string strTension;
+    CTissueRect bar;  // palette colour, framed dark grey; empty below the surface tension
+    int nColour = 0;  // palette index
+    CTissueRect overflow;  // black; empty unless the tension is above the maximum
+    CTissueRect markBox;  // the mark centred in it
+    std::string strMark;  // "+", "-" or empty
+    // Only with a current level:
+    bool bLevel = false;
+    CTissueRect halfTimeRect;  // white, the label right-aligned at its top
+    std::string strHalfTime;
+    bool bTolerated = false;
+    int nToleratedX = 0;  // red line from band.top to band.bottom; label at (x, band.top)
+    std::string strTolerated;
+};
+
+struct CTissueDrawing {
+    // Nothing to draw beyond the window's white background.
+    bool IsEmpty() const { return bands.empty(); }
+
+    // The label font: "Arial", normal weight, with this character height
+    // in pixels (the logical font height is its negative).
+    int nFontPixelHeight = 0;
+    int nLabelWidth = 0;  // where the bars start
+    int nTextHeight = 0;  // one line of label text
+    int nStep = 0;        // every nStep-th compartment is drawn
+    int nBandHeight = 0;  // band pitch less the one-pixel gap
+    int nTopMargin = 0;
+    // The maximum line, black, across the whole pane.
+    int nLineX = 0;
+    int nLineTop = 0;
+    int nLineBottom = 0;
+    std::vector<CTissueBandDrawing> bands;
+};
+
+struct CTissueTextSize {
+    int width = 0;
+    int height = 0;
+};
+
+class CTissueTextMeasure {
+public:
+    virtual ~CTissueTextMeasure() = default;
+    // One line of `text` in the label font of that character height.
+    virtual CTissueTextSize MeasureText(const std::string& text, int fontPixelHeight) const = 0;
+};
+
+enum class TissueTextAlign {
+    RightTop,      // right-aligned on the rectangle's top line
+    CentreMiddle,  // centred both ways, one line
+};
+
+// The few primitives the view paints with. Text is black on a transparent
+// background; lines are one pixel wide and leave out their end point.
+class CTissueCanvas : public CTissueTextMeasure {
+public:
+    virtual void SetFont(int fontPixelHeight) = 0;
+    virtual void FillRect(const CTissueRect& rect, CTissueRGB colour) = 0;
+    // A one-pixel border just inside the rectangle.
+    virtual void FrameRect(const CTissueRect& rect, CTissueRGB colour) = 0;
+    virtual void DrawLine(int x0, int y0, int x1, int y1, CTissueRGB colour) = 0;
+    virtual void DrawText(const CTissueRect& rect, const std::string& text, TissueTextAlign align) = 0;
+    // Text whose top left corner is at (x, y).
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+};
+
+// Paints a drawing over the window's white background, band by band in the
+// order the bands overlap: a long bar covers the tension label, the level's
+// labels come last. Empty rectangles are skipped.
+void PaintTissueDrawing(const CTissueDrawing& drawing, CTissueCanvas& canvas);
+
+// ---- the view ----
+
+class CTissueViewLogic {
+public:
+    static constexpr int kDefaultScale = 30;  // pixels per bar of tension
+
+    // A document hint. Hint 1 (a tissue step) keeps the step's figures;
+    // hint 4 freezes the view on them until the next computation starts
+    // (hint 9) or tissue steps are shown again (hint 1). Hints 4 and 5 clear
+    // and set the document's m_bShowTissueData.
+    ViewRefresh OnUpdate(CDuvraDoc& doc, long hint);
+
+    // The picture for a window of this size. Empty while the plan awaits
+    // its computation, while the tissue data is hidden and nothing is
+    // frozen, and in a pane too small for one band of at least a pixel or
+    // for any bar beside the labels. The window takes no input while it
+    // shows tissue data.
+    CTissueDrawing OnDraw(const CDuvraDoc& doc, int width, int height, const CTissueTextMeasure& measure);
+
+    // The Tissue Scaling commands; the window then repaints.
+    void SetScale(int pixelsPerBar) { m_nScale = pixelsPerBar; }
+    int GetScale() const { return m_nScale; }
+
+    bool IsFrozen() const { return m_bFrozen; }
+    const std::optional<CTissueFrame>& GetFrame() const { return m_frame; }
+
+    // Where the last non-empty paint drew the maximum line.
+    int GetLineTop() const { return m_nLineTop; }
+    int GetLineBottom() const { return m_nLineBottom; }
+    int GetLineX() const { return m_nLineX; }
+
+    // The layout of a frame in a pane of this size; empty when the pane is
+    // too small.
+    static CTissueDrawing Layout(const CTissueFrame& frame, int scale, int width, int height,
+                                 const CTissueTextMeasure& measure);
+
+private:
+    void Capture(const CDuvraDoc& doc);
+
+    int m_nLineTop = 0;
+    int m_nLineBottom = 0;
+    int m_nLineX = 0;
+    int m_nScale = kDefaultScale;
+    bool m_bFrozen = false;
+    std::optional<CTissueFrame> m_frame;
+};

@@ -1,0 +1,386 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "model/message_format.h"
+#include "model/unit_labels.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace computation_detail;
+
+namespace {
+
+enum : unsigned {
+    IDS_DECO_TOO_LONG_METRIC = 40022,
+    IDS_DECO_TOO_LONG_IMPERIAL = 40023,
+};
+
+constexpr int kMaxStopMinutes = 4320;
+constexpr int kMaxStopHours = 72;
+constexpr double kSwitchDepthTolerance = 1e-05;  // feet
+
+// The five gases a decompression-gas row sets, in the level's fraction slots:
+// oxygen, nitrogen, helium, neon, argon (hydrogen stays as it is).
+constexpr int kRowSlot[5] = {0, 1, 2, 3, 5};
+
+bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row)
+{
+    for (int i = 0; i < 5; ++i)
+        if (level.m_dFraction[kRowSlot[i]] != row.m_dFraction[i])
+            return false;
+    return true;
+}
+
+// The gas family word of a mix, by its whole percentages.
+WORD MixTypeOf(const CDescentData& level)
+{
+    const int o2 = RoundPercent(level.m_dFraction[0]);
+    const int n2 = RoundPercent(level.m_dFraction[1]);
+    const int he = RoundPercent(level.m_dFraction[2]);
+    if (o2 == 100)
+        return 5;
+    if (o2 + n2 == 100)
+        return 1;
+    if (o2 + he == 100)
+        return 3;
+    if (o2 + n2 + he == 100)
+        return 2;
+    return 4;
+}
+
+// Whole minutes a stop still needs if the tolerated pressure kept falling as
+// fast as over the last step; never more than the minutes that would pass
+// the abort, so an estimate of any size stays a small integer. `fallback`
+// stands for an estimate that comes out below one minute.
+int StopStepEstimate(double tolerated, double next, double lastTolerated, int lastStep, int minutesLeft, int fallback)
+{
+    const double estimate = (tolerated - next) / ((lastTolerated - tolerated) / lastStep);
+    if (!(estimate >= 1.0))
+        return fallback;
+    if (estimate >= minutesLeft)
+        return minutesLeft;
+    return static_cast<int>(estimate);
+}
+
+}  // namespace
+
+// The working state of one ascent: `from` is the level the next inserted one
+// follows, `cur` the diver's state as it climbs, `next` the candidate depth.
+struct CDuvraDoc::CAscent {
+    CDescentData* from = nullptr;
+    CDescentData* to = nullptr;
+    std::unique_ptr<CDescentData> fromCopy;
+    std::unique_ptr<CDescentData> cur;
+    CLength next;
+    CLength interval;
+};
+
+CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
+{
+    SegmentStep(level.get(), a.from, false, true);
+    // The first level follows the private copy the ascent starts from, that
+    // is the end of the plan; every later one follows the one before it.
+    CDescentData* inserted = (a.from == a.fromCopy.get() || a.from == m_Levels.GetTail())
+                                 ? AddLevel(std::move(level))
+                                 : InsertLevelAfter(std::move(level), a.from);
+    a.from = inserted;
+    *a.cur = *inserted;
+    return inserted;
+}
+
+std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind,
+                                                        WORD phase) const
+{
+    auto level = std::make_unique<CDescentData>(*a.from);
+    level->m_Depth = depth;
+    level->m_dStayTime = 0.0;
+    level->m_dTravelTime = 0.0;
+    level->m_wOptions[1] = phase;
+    level->m_wKind = kind;
+    const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
+    if (workload.m_bEnabled)
+        level->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[phase]);
+    return level;
+}
+
+void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth)
+{
+    auto level = NewAscentLevel(a, depth, kLevelDefaultDecoGasChange, kPhaseDescent);
+    for (int i = 0; i < 5; ++i)
+        level->m_dFraction[kRowSlot[i]] = row.m_dFraction[i];
+    level->m_wOptions[2] = MixTypeOf(*level);
+    InsertAscentLevel(a, std::move(level));
+}
+
+void CDuvraDoc::InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth)
+{
+    auto level = NewAscentLevel(a, depth, kLevelDefaultRateChange, kPhaseAscent);
+    level->m_Rate = row.m_Rate;
+    InsertAscentLevel(a, std::move(level));
+}
+
+bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
+{
+    if (!m_bDefaultsEnabled)
+        return true;
+    const CDescentData& cur = *a.cur;
+    for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
+        const CRateRow& row = m_Template.m_AscDescDefaults.m_Ascent[i];
+        if (!row.m_bEnabled || !(a.cur->m_Depth > a.next) || row.m_From == CLength() ||
+            !(cur.m_Depth > row.m_To) || !(cur.m_Depth <= row.m_From) || !(a.cur->m_Rate != row.m_Rate))
+            continue;
+        // The change takes effect where the diver is: the candidate depth
+        // above is still to be earned by the stop test.
+        InsertRateChange(a, row, a.cur->m_Depth);
+        a.cur->m_dTravelTime = 0.0;
+        a.cur->m_dWork[0] = 0.0;
+    }
+    return true;
+}
+
+bool CDuvraDoc::GasSwitchesAtDepth(CAscent& a)
+{
+    if (!m_bDefaultsEnabled)
+        return true;
+    for (int j = 3; j >= 0; --j) {
+        const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
+        if (!row.m_bEnabled || !(a.cur->m_Depth > a.next) || row.m_SwitchDepth == CLength() ||
+            !(a.cur->m_Depth > row.m_EndDepth) ||
+            !(InFeet(a.cur->m_Depth) <= InFeet(row.m_SwitchDepth) + kSwitchDepthTolerance))
+            continue;
+        if (BreathesRowGas(*a.cur, row))
+            continue;
+        InsertGasSwitch(a, row, a.cur->m_Depth);
+        a.cur->m_dTravelTime = 0.0;
+    }
+    return true;
+}
+
+bool CDuvraDoc::RateChangesPassed(CAscent& a)
+{
+    if (!m_bDefaultsEnabled)
+        return true;
+    const CDecoDefaults& deco = m_Template.m_DecoDefaults;
+    for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
+        const CRateRow& row = m_Template.m_AscDescDefaults.m_Ascent[i];
+        if (!row.m_bEnabled || row.m_From == CLength() || !(a.cur->m_Depth > row.m_From) || !(a.next <= row.m_From))
+            continue;
+        // Gas switches at or below the new rate's depth come first.
+        for (int j = 3; j >= 0; --j) {
+            const CDecoGasRow& gas = deco.m_Gas[j];
+            if (gas.m_bEnabled && a.cur->m_Depth > gas.m_SwitchDepth && gas.m_SwitchDepth >= row.m_From &&
+                !BreathesRowGas(*a.cur, gas))
+                InsertGasSwitch(a, gas, gas.m_SwitchDepth);
+        }
+        InsertRateChange(a, row, row.m_From);
+    }
+    return true;
+}
+
+bool CDuvraDoc::GasSwitchesPassed(CAscent& a)
+{
+    if (!m_bDefaultsEnabled)
+        return true;
+    for (int j = 3; j >= 0; --j) {
+        const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
+        if (row.m_bEnabled && row.m_SwitchDepth != CLength() && a.cur->m_Depth > row.m_SwitchDepth &&
+            a.next <= row.m_SwitchDepth && !BreathesRowGas(*a.cur, row))
+            InsertGasSwitch(a, row, row.m_SwitchDepth);
+    }
+    return true;
+}
+
+CLength CDuvraDoc::StopInterval() const
+{
+    const int units = m_Template.m_bMetric == 1 ? 1 : 0;
+    CLength interval = m_Template.m_DecoDefaults.m_StopInterval;
+    interval.SetUnits(units);
+    // An interval of 0 or less would never leave the bottom.
+    if (!(RawValue(interval) > 0.0))
+        return FactoryInterval(units);
+    return interval;
+}
+
+void CDuvraDoc::ShowStopTooLong(const CLength& depth) const
+{
+    if (m_bInDeepStopPass)
+        return;
+    const bool metric = IsMetric();
+    const std::string text =
+        FormatMessageText(LoadResourceString(metric ? IDS_DECO_TOO_LONG_METRIC : IDS_DECO_TOO_LONG_IMPERIAL),
+                          {InUnits(depth, metric ? 1 : 0), kMaxStopHours});
+    GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Stop);
+}
+
+bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
+{
+    if (!m_bComputationOK)
+        return false;
+    const int units = m_Template.m_bMetric == 1 ? 1 : 0;
+    fromLevel->m_Depth.SetUnits(units);
+    to->m_Depth.SetUnits(units);
+
+    CAscent a;
+    a.to = to;
+    a.interval = StopInterval();
+    const CLength& step = a.interval;
+    CLength lastStop = m_Template.m_DecoDefaults.m_LastStop;
+    lastStop.SetUnits(units);
+
+    CLength s = fromLevel->m_Depth;
+    s.RoundToMultiple(step, step.GetUnits());
+    if (fromLevel->m_Depth > to->m_Depth && s > fromLevel->m_Depth)
+        s -= step;
+    a.fromCopy = std::make_unique<CDescentData>(*fromLevel);
+    a.from = a.fromCopy.get();
+    s -= step;
+    if (s < to->m_Depth)
+        s = to->m_Depth;
+    if (a.from->m_Depth > lastStop && s < lastStop)
+        s = lastStop;
+
+    a.cur = std::make_unique<CDescentData>(*a.from);
+    a.cur->m_dWork[0] = 0.0;
+    // The climb starts where the level ends: a stop held at its depth is
+    // dated after its stay, not from its start.
+    a.cur->m_dStayTime = 0.0;
+    a.next = s;
+
+    // The surface reached is the one the diver travels on to after the dive.
+    CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
+    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
+
+    const CDecoDefaults& deco = m_Template.m_DecoDefaults;
+    // A dive that did not start from the surface has no first stop of its
+    // own to place deep stops against, and gets none.
+    const int dive = m_nDiveCount - 1;
+    const bool deepStops =
+        deco.m_bDeepStops != 0 && dive >= 0 && dive < static_cast<int>(m_FirstStopDepths.size());
+    const CLength firstStop = deepStops ? m_FirstStopDepths[static_cast<std::size_t>(dive)] : CLength();
+    // A deep stop time below one minute still holds the stop whole minutes
+    // once it has to be extended.
+    int deepStopTime = std::max(deco.m_nOtherDeepStopTime, 0);
+    if (deepStops && m_nDeepStopState == 0) {
+        CLength half = a.from->m_Depth - firstStop;
+        half /= 2.0;
+        m_NextDeepStop = a.from->m_Depth - half;
+        m_NextDeepStop.RoundToMultiple(step, step.GetUnits());
+        deepStopTime = std::max(deco.m_nFirstDeepStopTime, 0);
+        m_nDeepStopState = 1;
+    }
+    bool deepStopDue = false;
+    const bool makesStops = m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm;
+
+    bool result = true;
+    do {
+        CDescentData& cur = *a.cur;
+        if (deepStops && m_NextDeepStop >= cur.m_Depth && m_NextDeepStop > firstStop) {
+            CLength gap = cur.m_Depth - firstStop;
+            if (gap > step) {
+                gap /= 2.0;
+                m_NextDeepStop -= gap;
+            } else {
+                m_NextDeepStop -= step;
+            }
+            m_NextDeepStop.RoundToMultiple(step, step.GetUnits());
+            deepStopDue = true;
+        }
+
+        // The travel to the candidate depth is loaded at its deeper end.
+        LoadTissues(TravelMinutes(cur.m_Depth - a.next, cur.m_Rate), cur.m_Depth, &cur);
+        double tolerated = ComputeToleratedPressure();
+        double nextPressure = DepthToPartialPressure(1.0, a.next, m_dSurfacePressure, m_wFreshWater);
+
+        RateChangesAtDepth(a);
+        GasSwitchesAtDepth(a);
+        if (a.next < lastStop)
+            nextPressure = postDivePressure;
+        if (deepStops && m_NextDeepStop > firstStop && tolerated >= nextPressure)
+            deepStopDue = true;
+
+        std::unique_ptr<CDescentData> stop;
+        if (makesStops && (deepStopDue || nextPressure <= tolerated)) {
+            const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
+            stop = std::make_unique<CDescentData>(cur);
+            stop->m_wKind = deepStopDue ? kLevelDeepStop : kLevelDecoStop;
+            stop->m_wOptions[1] = kPhaseDeco;
+            if (workload.m_bEnabled)
+                stop->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDeco]);
+            const double start = cur.m_dRunTime - cur.m_dStayTime;
+
+            int t = deepStopDue ? deepStopTime : 1;
+            int minutes = t;
+            LoadTissues(t, cur.m_Depth, &cur);
+            AddCeiling(start + t);
+            double after = ComputeToleratedPressure();
+            bool tooLong = t > kMaxStopMinutes;
+            while (!tooLong && nextPressure <= after) {
+                if (deepStopDue) {
+                    // A deep stop that must be extended is a decompression
+                    // stop; it grows by its time so far while nothing moves.
+                    stop->m_wKind = kLevelDecoStop;
+                    const int whole = std::max(t, 1);
+                    minutes = tolerated <= after
+                                  ? std::min(whole, kMaxStopMinutes + 1 - t)
+                                  : StopStepEstimate(after, nextPressure, tolerated, std::max(minutes, 1),
+                                                     kMaxStopMinutes + 1 - t, std::min(whole, kMaxStopMinutes + 1 - t));
+                } else {
+                    minutes = tolerated <= after ? 1
+                                                 : StopStepEstimate(after, nextPressure, tolerated, minutes,
+                                                                    kMaxStopMinutes + 1 - t, 1);
+                }
+                LoadTissues(minutes, cur.m_Depth, &cur);
+                tolerated = after;
+                after = ComputeToleratedPressure();
+                t += minutes;
+                AddCeiling(start + t);
+                tooLong = t > kMaxStopMinutes;
+            }
+            if (tooLong) {
+                ShowStopTooLong(cur.m_Depth);
+                result = false;
+                break;
+            }
+            stop->m_dStayTime = t;
+            if (deepStopDue) {
+                deepStopTime = std::max(deco.m_nOtherDeepStopTime, 0);
+                deepStopDue = false;
+            }
+        }
+        if (stop) {
+            SegmentStep(stop.get(), a.from, false, true);
+            CDescentData* inserted = (a.from == a.fromCopy.get() || a.from == m_Levels.GetTail())
+                                         ? AddLevel(std::move(stop))
+                                         : InsertLevelAfter(std::move(stop), a.from);
+            if (m_dTotalTime < inserted->m_dRunTime)
+                m_dTotalTime = inserted->m_dRunTime;
+            UpdateAllViews(nullptr, 2);
+            a.from = inserted;
+            cur.m_dTravelTime = 0.0;
+            cur.m_dRunTime = inserted->m_dRunTime;
+            cur.m_dWork[0] = 0.0;
+        }
+
+        RateChangesPassed(a);
+        GasSwitchesPassed(a);
+
+        a.cur->m_Depth = a.next;
+        a.next -= step;
+        SegmentStep(a.cur.get(), a.from, false, false);
+        if (a.cur->m_Depth > lastStop && a.next < lastStop)
+            a.next = lastStop;
+    } while (a.cur->m_Depth >= to->m_Depth);
+
+    if (result) {
+        to->m_dTravelTime = a.cur->m_dTravelTime;
+        to->m_dWork[0] = a.cur->m_dWork[0];
+        SegmentStep(a.cur.get(), a.from, false, false);
+    }
+    // The working copies die here; the views are left with a level of the plan.
+    if (m_pCurrentLevel == a.cur.get() || m_pCurrentLevel == a.fromCopy.get())
+        m_pCurrentLevel = a.from == a.fromCopy.get() ? fromLevel : a.from;
+    return result;
+}

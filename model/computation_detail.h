@@ -1,0 +1,52 @@
+#pragma once
+// Small length helpers shared by the computation's source files.
+
+#include "model/units.h"
+#include "platform/types.h"
+
+namespace computation_detail {
+
+// Lengths are read through copies: reading one in a unit converts it.
+inline double InFeet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+inline double InUnits(const CLength& length, int units)
+{
+    CLength copy(length);
+    return copy.GetValueIn(units);
+}
+
+// The number the length holds, in whatever unit it holds it.
+inline double RawValue(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(copy.GetUnits());
+}
+
+// A distance over a rate: the distance is taken into the rate's unit, and a
+// zero rate leaves it undivided, as the unit values divide.
+inline double TravelMinutes(CLength distance, const CLength& rate)
+{
+    distance /= rate;
+    return RawValue(distance);
+}
+
+// The factory calculation and stop interval of a unit system.
+inline CLength FactoryInterval(int units) { return units == 1 ? CLength(3.0, 1) : CLength(10.0, 0); }
+
+inline constexpr int kAlgorithmRgbm = 3;
+
+}  // namespace computation_detail
+
+namespace computation_detail {
+
+// Level phases (CDescentData::m_wOptions[1]), the rows of the limit tables.
+inline constexpr WORD kPhaseDescent = 0;
+inline constexpr WORD kPhaseBottom = 1;
+inline constexpr WORD kPhaseAscent = 2;
+inline constexpr WORD kPhaseDeco = 3;
+
+}  // namespace computation_detail

@@ -1,0 +1,99 @@
+#include "model/computation_state.h"
+
+#include "model/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double InFeet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// Past this many halvings any clock reads 0.
+constexpr long long kMaxHalvings = 2100;
+
+}  // namespace
+
+void CCnsClock::Add(const CDescentData& level, std::span<const double, 17> adjust, double halfTime,
+                    double surfacePressure, int freshWater)
+{
+    if (!m_bStarted) {
+        m_bStarted = true;
+        m_PrevDepth = level.m_Depth;
+        m_dPrevFraction = level.m_dFraction[0];
+        m_dTotal = 0.0;
+        // The first level has no travel and no level before it.
+        m_dTotal += CnsRateAtDepth(adjust, m_dPrevFraction, level.m_Depth, surfacePressure, freshWater) *
+                    level.m_dTravelTime;
+        m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[0], level.m_Depth, surfacePressure, freshWater) *
+                    level.m_dStayTime;
+        m_PrevDepth = level.m_Depth;
+        m_dPrevFraction = level.m_dFraction[0];
+        return;
+    }
+
+    // The travel is breathed on the previous gas, one foot at a time.
+    const CLength oneFoot(1.0, 0);
+    double travel = 0.0;
+    if (level.m_Depth > m_PrevDepth) {
+        const double perFoot = level.m_dTravelTime / (InFeet(level.m_Depth) - InFeet(m_PrevDepth));
+        for (CLength d = m_PrevDepth; d < level.m_Depth; d += oneFoot)
+            travel += CnsRateAtDepth(adjust, m_dPrevFraction, d, surfacePressure, freshWater) * perFoot;
+    } else if (level.m_Depth < m_PrevDepth) {
+        const double perFoot = level.m_dTravelTime / (InFeet(m_PrevDepth) - InFeet(level.m_Depth));
+        for (CLength d = m_PrevDepth; d > level.m_Depth; d -= oneFoot)
+            travel += CnsRateAtDepth(adjust, m_dPrevFraction, d, surfacePressure, freshWater) * perFoot;
+    } else {
+        travel = CnsRateAtDepth(adjust, m_dPrevFraction, level.m_Depth, surfacePressure, freshWater) *
+                 level.m_dTravelTime;
+    }
+    m_dTotal += travel;
+
+    // A surface interval on air lets the clock run down by half per
+    // half-time; the travel up to it counts once, like every other travel.
+    if (m_PrevDepth > CLength() && level.IsAtSurface() && level.m_wOptions[2] == 0 && halfTime > 0.0) {
+        const double periods = std::trunc(level.m_dStayTime / halfTime);
+        const long long halvings = periods > 0.0 ? static_cast<long long>(std::min<double>(periods, kMaxHalvings)) : 0;
+        for (long long i = 0; i < halvings; ++i)
+            m_dTotal /= 2.0;
+    }
+
+    m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[0], level.m_Depth, surfacePressure, freshWater) *
+                level.m_dStayTime;
+    m_PrevDepth = level.m_Depth;
+    m_dPrevFraction = level.m_dFraction[0];
+}
+
+void CSurfaceIntervals::Add(const CDescentData& level)
+{
+    // The plan's first level begins the first dive whatever it is.
+    if (!m_bSeenFirst) {
+        m_bSeenFirst = true;
+        return;
+    }
+    if (!level.IsAtSurface() || !(level.m_dStayTime > 0.25))
+        return;
+    ++m_nCount;
+    m_Interval.push_back(level.m_dStayTime);
+    const int previous = m_SeriesStart.empty() ? 0 : m_SeriesStart.back();
+    m_SeriesStart.push_back(level.m_dStayTime > 1440.0 ? m_nCount : previous);
+}
+
+double CSurfaceIntervals::Before(int n) const
+{
+    if (n <= 1 || n - 2 >= static_cast<int>(m_Interval.size()))
+        return 0.0;
+    return m_Interval[static_cast<std::size_t>(n - 2)];
+}
+
+int CSurfaceIntervals::LastSeriesStart(int n) const
+{
+    const int last = std::min(n, static_cast<int>(m_SeriesStart.size()) + 1);
+    if (last < 2)
+        return 0;
+    return m_SeriesStart[static_cast<std::size_t>(last - 2)];
+}

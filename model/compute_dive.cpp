@@ -1,0 +1,192 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace computation_detail;
+
+namespace {
+
+enum : unsigned { IDS_DECO_FAILED = 40012 };
+
+bool IsUserKind(const CDescentData* level)
+{
+    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
+}
+
+}  // namespace
+
+// While it runs the plan lives in two lists: the levels already computed in
+// m_Levels and the user's levels still to come in a local list. Whatever
+// ends the computation, the user's levels go back into the plan.
+class CDuvraDoc::CComputationScope {
+public:
+    explicit CComputationScope(CDuvraDoc& doc) : m_doc(doc), m_bWasActive(doc.m_Scan.m_bActive) {}
+    ~CComputationScope()
+    {
+        while (!m_pending.IsEmpty())
+            m_doc.AddLevel(m_pending.RemoveHead());
+        m_doc.m_Scan.m_bActive = m_bWasActive;
+    }
+    CComputationScope(const CComputationScope&) = delete;
+    CComputationScope& operator=(const CComputationScope&) = delete;
+
+    CLevelList m_pending;
+
+private:
+    CDuvraDoc& m_doc;
+    bool m_bWasActive;
+};
+
+void CDuvraDoc::ComputeDive()
+{
+    CWaitCursor wait;
+    CComputationScope scope(*this);
+    CLevelList& pending = scope.m_pending;
+
+    m_bComputationOK = true;
+    ResetTissues();
+    ApplyPhysiologyFactors();
+    m_bRecalcPending = false;
+    BuildDeepStopDepths();
+
+    // Stops, deep stops and default changes are results: they are rebuilt.
+    m_pCurrentLevel = nullptr;
+    while (!m_Levels.IsEmpty()) {
+        std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
+        if (IsUserKind(level.get()))
+            AddLevel(std::move(level), &pending);
+    }
+
+    ClearCeilings();
+    m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    m_MaxDepth = CLength(0.0, 0);
+    m_dTotalTime = 0.0;
+    for (WORD& left : m_wWarnLeft)
+        left = 2;
+    m_nDiveCount = 0;
+    BeginPlanScan();
+
+    const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;
+    CDescentData* prev = nullptr;
+    while (CDescentData* level = pending.GetHead()) {
+        level->m_dWork[0] = 0.0;
+        level->m_dWork[2] = 0.0;
+        level->m_dTravelTime = 0.0;
+        if (!prev) {
+            level->m_dTravelTime = 0.0;
+            level->m_dRunTime = 0.0;
+            ComputeLevelPPO2(level, level);
+            level->m_dWork[0] = 0.0;
+            level->m_dWork[2] = 0.0;
+        } else {
+            if (prev->IsAtSurface() && level->m_Depth > CLength()) {
+                ++m_nDiveCount;
+                if (deepStops)
+                    m_nDeepStopState = 0;
+            }
+            if (prev->m_Depth <= level->m_Depth) {
+                prev = InsertDescentRateChanges(prev, level);
+                ComputeSegment(level, prev, true);
+            } else {
+                if (!ComputeAscent(prev, level)) {
+                    m_bComputationOK = false;
+                    if (!m_bInDeepStopPass)
+                        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+                    // The scope puts the failing level and the rest of the
+                    // user's plan back after the computed levels.
+                    return;
+                }
+                prev = m_Levels.GetTail();
+                ComputeSegment(level, prev, true);
+            }
+            // A stay at the depth already reached, or after the ascent to
+            // it, is breathed like any other; only a deeper level's stay
+            // was loaded with its travel.
+            if (level->m_Depth >= CLength() && !(level->m_Depth > prev->m_Depth))
+                LoadStay(level, true);
+            m_pCurrentLevel = level;
+        }
+        if (level->m_Depth > m_MaxDepth)
+            m_MaxDepth = level->m_Depth;
+        if (m_dTotalTime < level->m_dRunTime)
+            m_dTotalTime = level->m_dRunTime;
+        prev = AddLevel(pending.RemoveHead());
+        UpdateAllViews(nullptr, 2);
+    }
+
+    m_bComputationOK = true;
+    UpdateAllViews(nullptr, 0);
+}
+
+CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)
+{
+    if (!m_bDefaultsEnabled)
+        return prev;
+    const CAscDescDefaults& rates = m_Template.m_AscDescDefaults;
+    const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
+    // The first row starts at the surface, where the level left sets the rate.
+    for (int i = 1; i < CAscDescDefaults::kRows; ++i) {
+        const CRateRow& row = rates.m_Descent[i];
+        if (!row.m_bEnabled || !(prev->m_Depth < row.m_From) || !(level->m_Depth >= row.m_From) ||
+            row.m_From == CLength())
+            continue;
+        auto change = std::make_unique<CDescentData>(*prev);
+        change->m_Depth = row.m_From;
+        change->m_Rate = row.m_Rate;
+        change->m_dStayTime = 0.0;
+        change->m_dTravelTime = 0.0;
+        change->m_dWork[0] = 0.0;
+        change->m_dWork[2] = 0.0;
+        change->m_wOptions[1] = kPhaseDescent;
+        change->m_wKind = kLevelDefaultRateChange;
+        if (workload.m_bEnabled)
+            change->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDescent]);
+        ComputeSegment(change.get(), prev, true);
+        prev = AddLevel(std::move(change));
+    }
+    return prev;
+}
+
+void CDuvraDoc::ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings)
+{
+    SegmentStep(level, prev, addCeilings, true);
+}
+
+void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen)
+{
+    if (level->m_Depth < CLength()) {
+        ComputeTravelTime(prev, level);
+        level->m_dRunTime = prev->m_dRunTime + level->m_dTravelTime + level->m_dStayTime;
+        return;
+    }
+    ComputeLevelPPO2(level, prev);
+    ComputeTravelTime(prev, level);
+    level->m_dRunTime = prev->m_dRunTime + level->m_dTravelTime + level->m_dStayTime;
+    // Shallower levels are loaded by the ascent schedule and levels at the
+    // same depth by the plan walk.
+    if (level->m_Depth > prev->m_Depth) {
+        LoadTravel(level, prev, addCeilings);
+        LoadStay(level, addCeilings);
+    }
+    ComputeOtu(level, prev);
+    if (checkOxygen)
+        CheckLimits(level);
+}
+
+double CDuvraDoc::ComputeTravelTime(CDescentData* prev, CDescentData* level)
+{
+    const double minutes = std::fabs(TravelMinutes(prev->m_Depth - level->m_Depth, prev->m_Rate));
+    level->m_dTravelTime = minutes;
+    return minutes;
+}
+
+void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
+{
+    level->m_dWork[1] = DepthToPartialPressure(prev->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+    level->m_dWork[3] = DepthToPartialPressure(level->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+}

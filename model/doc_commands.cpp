@@ -1,0 +1,54 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "platform/app_services.h"
+#include "platform/cmd_ui.h"
+
+using namespace computation_detail;
+
+void CDuvraDoc::OnToggleWarnings() { m_bWarningsEnabled = !m_bWarningsEnabled; }
+
+void CDuvraDoc::OnUpdateToggleWarnings(CCmdUI& cmdUI) const { cmdUI.SetCheck(m_bWarningsEnabled); }
+
+void CDuvraDoc::OnToggleDefaults()
+{
+    m_bDefaultsEnabled = !m_bDefaultsEnabled;
+    // The plan's levels carry the J-factors exactly while the defaults are on.
+    if (m_bDefaultsEnabled)
+        ApplyJFactors();
+    else
+        RemoveJFactors();
+    Recalculate();
+}
+
+void CDuvraDoc::OnToggle3DView()
+{
+    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm)
+        GetAppServices().Set3DView(!GetAppServices().Get3DView());
+    UpdateAllViews(nullptr, 11);
+}
+
+void CDuvraDoc::OnUpdateToggle3DView(CCmdUI& cmdUI) const
+{
+    cmdUI.Enable(m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm);
+}
+
+void CDuvraDoc::OnToggleDeepStops()
+{
+    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm)
+        return;
+    CDecoDefaults& deco = m_Template.m_DecoDefaults;
+    deco.m_bDeepStops = deco.m_bDeepStops ? 0 : 1;
+    // The post-dive ascent altitude's default follows the deep-stop setting.
+    m_Template.m_AltitudeDefaults.OnDeepStopsChanged(deco.m_bDeepStops);
+    UpdateAscentPressure();
+    Recalculate();
+}
+
+void CDuvraDoc::OnUpdateToggleDeepStops(CCmdUI& cmdUI) const
+{
+    const bool bubbleModel = m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm;
+    cmdUI.Enable(!bubbleModel);
+    if (!bubbleModel)
+        cmdUI.SetCheck(m_Template.m_DecoDefaults.m_bDeepStops != 0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Fills the printf-style placeholders of a string-table text the way the C
+// library does in the "C" locale, whatever the desktop's locale: the
+// computation's warnings quote pressures and depths, and a German desktop
+// must not turn 1.62 into 1,62.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+using CMessageArg = std::variant<double, int, std::string_view>;
+
+// Understands "%%", "%d", "%s" and "%f" with an optional precision and the
+// length modifier 'l' ("%.2lf"); the arguments are taken in order. A
+// placeholder without a matching argument, or of another kind, throws
+// std::invalid_argument: a text and its caller disagree, which is a fault.
+std::string FormatMessageText(std::string_view format, std::initializer_list<CMessageArg> args);

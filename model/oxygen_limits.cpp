@@ -1,0 +1,195 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "model/message_format.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace computation_detail;
+
+namespace {
+
+enum : unsigned {
+    IDS_EXTREME_HYPOXIA = 40013,
+    IDS_HYPOXIA = 40014,
+    IDS_PPO2_STOP = 40015,
+    IDS_PPO2_WARNING = 40016,
+    IDS_PPO2_CAUTION = 40017,
+    IDS_END_STOP = 40018,
+    IDS_END_WARNING = 40019,
+    IDS_END_CAUTION = 40020,
+    IDS_DEPTH_METRES = 40037,
+    IDS_DEPTH_FEET = 40038,
+    IDS_CNS_ALARM = 40044,
+    IDS_BAR = 40346,
+    IDS_ATM = 40347,
+};
+
+constexpr double kOtuThreshold = 0.5;
+constexpr double kOtuExponent = 0.8333333333333334;
+constexpr double kExtremeHypoxia = 0.12;
+constexpr double kHypoxia = 0.16;
+constexpr double kCnsAlarm = 100.0;
+
+// The warnings each computation may still show, in the order of m_wWarnLeft.
+enum { kRationPpo2 = 0, kRationEnd = 1, kRationCns = 2 };
+
+double StayOtu(double ppo2, double minutes)
+{
+    if (!(ppo2 > kOtuThreshold))
+        return 0.0;
+    return std::pow((ppo2 - kOtuThreshold) / kOtuThreshold, kOtuExponent) * minutes;
+}
+
+void Warn(const std::string& text)
+{
+    GetUI().Beep(BeepKind::Exclamation);
+    GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+void CDuvraDoc::ComputeOtu(CDescentData* level, const CDescentData* prev)
+{
+    if (level->m_Depth == prev->m_Depth) {
+        // No travel; the stay is breathed all the same.
+        level->m_dWork[0] = prev->m_dWork[2];
+        ComputeStayOtu(level);
+        return;
+    }
+    ComputeTravelOtu(level, prev);
+    ComputeStayOtu(level);
+}
+
+void CDuvraDoc::ComputeStayOtu(CDescentData* level)
+{
+    level->m_dWork[2] = StayOtu(level->m_dWork[3], level->m_dStayTime) + level->m_dWork[0];
+}
+
+void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
+{
+    // The travel is breathed on the gas of the level left, one foot at a time,
+    // each step at its own depth.
+    const bool down = level->m_Depth > prev->m_Depth;
+    const CLength step(down ? 1.0 : -1.0, 0);
+    const double distance = std::fabs(InFeet(level->m_Depth) - InFeet(prev->m_Depth));
+    const double perStep = distance == 0.0 ? 0.0 : std::fabs(level->m_dTravelTime / distance);
+    const double fraction = prev->m_dFraction[0];
+
+    double otu = prev->m_dWork[2];
+    CLength depth = prev->m_Depth + step;
+    while (down ? depth < level->m_Depth : depth > level->m_Depth) {
+        otu += StayOtu(DepthToPartialPressure(fraction, depth, m_dSurfacePressure, m_wFreshWater), perStep);
+        depth += step;
+    }
+    otu += StayOtu(DepthToPartialPressure(fraction, level->m_Depth, m_dSurfacePressure, m_wFreshWater), perStep);
+    level->m_dWork[0] = otu;
+}
+
+void CDuvraDoc::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
+
+double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level) const
+{
+    const CCnsDefaults& cns = m_Template.m_CnsDefaults;
+    CCnsClock clock;
+    for (const CDescentData* current : m_Levels) {
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        if (current == level)
+            return clock.m_dTotal;
+    }
+    // A level being computed is not in the plan yet: it follows its end.
+    if (level)
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+    return clock.m_dTotal;
+}
+
+double CDuvraDoc::CnsAtEndOf(const CDescentData* level)
+{
+    if (!m_Scan.m_bActive)
+        return ComputeCnsToLevel(level);
+    // During a computation the level checked is about to be appended.
+    CatchUpPlanScan();
+    const CCnsDefaults& cns = m_Template.m_CnsDefaults;
+    CCnsClock clock = m_Scan.m_Cns;
+    clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+    return clock.m_dTotal;
+}
+
+std::string& CDuvraDoc::FormatDepthMessage(std::string& out, unsigned id) const
+{
+    out = LoadResourceString(id) + LoadResourceString(IsMetric() ? IDS_DEPTH_METRES : IDS_DEPTH_FEET);
+    return out;
+}
+
+void CDuvraDoc::CheckLimits(const CDescentData* level)
+{
+    if (!m_bWarningsEnabled)
+        return;
+    const bool metric = IsMetric();
+    // A phase beyond the limit rows (a file can carry one) is held to the
+    // decompression row.
+    const int phase = std::min<int>(level->m_wOptions[1], kPhases - 1);
+    bool shown = false;
+
+    WORD& ppo2Left = m_wWarnLeft[kRationPpo2];
+    if (ppo2Left > 0) {
+        const CEndRow& limits = m_Template.m_Ppo2Defaults.m_Phase[phase];
+        const double ppo2 = level->m_dWork[3];
+        if (ppo2 < kExtremeHypoxia) {
+            Warn(LoadResourceString(IDS_EXTREME_HYPOXIA));
+            ppo2Left = 0;
+            shown = true;
+        } else if (ppo2 < kHypoxia) {
+            Warn(LoadResourceString(IDS_HYPOXIA));
+            --ppo2Left;
+            shown = true;
+        } else if (ppo2 > RawValue(limits.m_Stop)) {
+            Warn(FormatMessageText(LoadResourceString(IDS_PPO2_STOP),
+                                   {ppo2, RawValue(limits.m_Stop), LoadResourceString(metric ? IDS_BAR : IDS_ATM)}));
+            --ppo2Left;
+            shown = true;
+        } else if (ppo2 > RawValue(limits.m_Warning) || ppo2 > RawValue(limits.m_Caution)) {
+            const bool warning = ppo2 > RawValue(limits.m_Warning);
+            const double limit = RawValue(warning ? limits.m_Warning : limits.m_Caution);
+            GetUI().Beep(BeepKind::Exclamation);
+            GetUI().SetStatusText(
+                FormatMessageText(LoadResourceString(warning ? IDS_PPO2_WARNING : IDS_PPO2_CAUTION), {limit}));
+            --ppo2Left;
+            shown = true;
+        }
+    }
+
+    WORD& cnsLeft = m_wWarnLeft[kRationCns];
+    if (cnsLeft > 0 && CnsAtEndOf(level) > kCnsAlarm) {
+        Warn(LoadResourceString(IDS_CNS_ALARM));
+        cnsLeft = 0;
+        shown = true;
+    }
+
+    WORD& endLeft = m_wWarnLeft[kRationEnd];
+    if (endLeft > 0) {
+        const CEndRow& limits = m_Template.m_EndDefaults.m_Phase[phase];
+        const double* f = level->m_dFraction;
+        const double endFeet = ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], InFeet(level->m_Depth),
+                                          m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0);
+        const CLength end = metric ? CLength(FeetToMetres(endFeet), 1) : CLength(endFeet, 0);
+        const int units = metric ? 1 : 0;
+        std::string text;
+        if (end > limits.m_Stop) {
+            FormatDepthMessage(text, IDS_END_STOP);
+            Warn(FormatMessageText(text, {InUnits(limits.m_Stop, units)}));
+            endLeft = 0;
+        } else if (end > limits.m_Warning || end > limits.m_Caution) {
+            const bool warning = end > limits.m_Warning;
+            FormatDepthMessage(text, warning ? IDS_END_WARNING : IDS_END_CAUTION);
+            if (!shown)
+                GetUI().Beep(BeepKind::Exclamation);
+            GetUI().SetStatusText(
+                FormatMessageText(text, {InUnits(warning ? limits.m_Warning : limits.m_Caution, units)}));
+            --endLeft;
+        }
+    }
+}

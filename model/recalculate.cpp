@@ -1,0 +1,227 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "platform/ui.h"
+
+#include <utility>
+
+using namespace computation_detail;
+
+namespace {
+
+// While one document runs its deep-stop pass no other pass starts, in that
+// document or any other.
+int g_nDeepStopPassGuard = 0;
+
+constexpr double kNoStopDepth = 10000.0;
+constexpr double kShortestSurfaceInterval = 0.25;
+
+}  // namespace
+
+bool CDuvraDoc::IsDeepStopPassRunning() { return g_nDeepStopPassGuard != 0; }
+
+void CDuvraDoc::Recalculate()
+{
+    UpdateAllViews(nullptr, 9);
+    {
+        CWaitCursor wait;
+        if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm) {
+            ComputeDiveRGBM();
+        } else {
+            m_nDiveCount = 0;
+            if (m_Template.m_DecoDefaults.m_bDeepStops && g_nDeepStopPassGuard == 0)
+                RunDeepStopPass();
+            if (IsGasOptimizationOn())
+                RunGasOptimization();
+            else
+                ComputeDive();
+        }
+        UpdateAllViews(nullptr, 10);
+    }
+}
+
+void CDuvraDoc::RunDeepStopPass()
+{
+    // Whatever ends the pass, the switches it borrowed are given back.
+    struct CRestore {
+        CDuvraDoc& doc;
+        bool warnings;
+        ~CRestore()
+        {
+            doc.m_Template.m_DecoDefaults.m_bDeepStops = 1;
+            doc.m_bViewsLive = true;
+            doc.m_bWarningsEnabled = warnings;
+            doc.m_bInDeepStopPass = false;
+            g_nDeepStopPassGuard = 0;
+        }
+    } restore{*this, m_bWarningsEnabled};
+
+    g_nDeepStopPassGuard = 1;
+    m_bViewsLive = false;
+    m_Template.m_DecoDefaults.m_bDeepStops = 0;
+    m_bWarningsEnabled = false;
+    m_bInDeepStopPass = true;
+
+    m_FirstStopDepths.clear();
+    m_FirstStopDepths.push_back(m_MaxDepth);
+    const CLength interval = StopInterval();
+    for (;;) {
+        m_nDeepStopState = 0;
+        Recalculate();
+        m_Template.m_DecoDefaults.m_bDeepStops = 1;
+        // A plan that cannot be computed is reported once, by the final
+        // computation.
+        if (!m_bComputationOK)
+            break;
+        // The first stop is compared dive for dive with the one the deep
+        // stops were placed against, so each pass moves it up or ends.
+        std::vector<const CDescentData*> stops;
+        FirstStopsPerDive(nullptr, &stops);
+        std::size_t dive = 0;
+        while (dive < stops.size() && !stops[dive])
+            ++dive;
+        if (dive == stops.size() || m_FirstStopDepths.empty())
+            break;
+        const CLength& before = dive < m_FirstStopDepths.size() ? m_FirstStopDepths[dive] : m_FirstStopDepths[0];
+        const CLength rise = before - stops[dive]->m_Depth;
+        if (!(rise > interval))
+            break;
+    }
+}
+
+std::vector<CLength> CDuvraDoc::FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const
+{
+    const CLength none(kNoStopDepth, m_Template.m_bMetric == 1 ? 1 : 0);
+    std::vector<CLength> depths;
+    if (stops)
+        stops->clear();
+    bool searching = false;
+    POSITION pos = start ? start : m_Levels.GetHeadPosition();
+    while (pos) {
+        const CDescentData* level = m_Levels.GetNext(pos);
+        if (level->IsAtSurface()) {
+            // A dive starts where the plan leaves the surface and its search
+            // for a first stop ends at the next surface level.
+            searching = false;
+            const CDescentData* following = m_Levels.GetAt(pos);
+            if (following && following->m_Depth > CLength()) {
+                depths.push_back(none);
+                if (stops)
+                    stops->push_back(nullptr);
+                searching = true;
+            }
+        } else if (searching && level->m_wKind == kLevelDecoStop) {
+            depths.back() = level->m_Depth;
+            if (stops)
+                stops->back() = level;
+            searching = false;
+        }
+    }
+    return depths;
+}
+
+void CDuvraDoc::BuildDeepStopDepths(POSITION start)
+{
+    if (!m_Template.m_DecoDefaults.m_bDeepStops)
+        return;
+    m_nDeepStopState = 0;
+    m_FirstStopDepths = FirstStopsPerDive(start, nullptr);
+}
+
+short CDuvraDoc::IsRealTimeGraphicsOn() const { return static_cast<short>(m_Template.m_ScalingDefaults.m_bRealTime); }
+
+void CDuvraDoc::ScaleByJFactors(bool apply)
+{
+    const CJFactorDefaults& j = m_Template.m_JFactorDefaults;
+    // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time. The
+    // depth factor's number is a fraction whatever unit it is held in.
+    const double depth = 1.0 + RawValue(j.m_DepthFactor);
+    const double stay = 1.0 + j.m_dFactor[5];
+    const double gas[6] = {1.0 + j.m_dFactor[0], 1.0 + j.m_dFactor[4], 1.0 + j.m_dFactor[1],
+                           1.0 + j.m_dFactor[3], 1.0, 1.0 + j.m_dFactor[2]};
+    for (CDescentData* level : m_Levels) {
+        if (apply) {
+            level->m_Depth *= depth;
+            level->m_dStayTime *= stay;
+        } else {
+            level->m_Depth /= depth;
+            level->m_dStayTime /= stay;
+        }
+        for (int i = 0; i < 6; ++i) {
+            if (i == 4)
+                continue;  // hydrogen has no factor
+            if (apply)
+                level->m_dFraction[i] *= gas[i];
+            else
+                level->m_dFraction[i] /= gas[i];
+        }
+    }
+}
+
+void CDuvraDoc::ApplyJFactors() { ScaleByJFactors(true); }
+
+void CDuvraDoc::RemoveJFactors() { ScaleByJFactors(false); }
+
+CDescentData* CDuvraDoc::InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
+                                           CLevelList* list)
+{
+    CLevelList& levels = list ? *list : m_Levels;
+    CDescentData* inserted = levels.GetAt(levels.InsertBefore(levels.Find(existing), std::move(level)));
+    SetModifiedFlag(true);
+    return inserted;
+}
+
+CDescentData* CDuvraDoc::InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing,
+                                          CLevelList* list)
+{
+    CLevelList& levels = list ? *list : m_Levels;
+    // The ascent schedule inserts after the level it appended last; the
+    // end of the plan is looked at first so that costs no walk.
+    const POSITION where = levels.GetTail() == existing ? levels.GetTailPosition() : levels.Find(existing);
+    CDescentData* inserted = levels.GetAt(levels.InsertAfter(where, std::move(level)));
+    SetModifiedFlag(true);
+    return inserted;
+}
+
+CDescentData* CDuvraDoc::AddLevel(std::unique_ptr<CDescentData> level, CLevelList* list)
+{
+    CLevelList& levels = list ? *list : m_Levels;
+    CDescentData* added = levels.GetAt(levels.AddTail(std::move(level)));
+    SetModifiedFlag(true);
+    return added;
+}
+
+double CDuvraDoc::GetSurfaceIntervalBeforeDive(short n) const
+{
+    if (n <= 1)
+        return 0.0;
+    int count = 1;
+    POSITION pos = m_Levels.GetHeadPosition();
+    m_Levels.GetNext(pos);
+    while (pos) {
+        const CDescentData* level = m_Levels.GetNext(pos);
+        if (!level->IsAtSurface() || !(level->m_dStayTime > kShortestSurfaceInterval))
+            continue;
+        ++count;
+        if (count == n)
+            return level->m_dStayTime;
+    }
+    return 0.0;
+}
+
+CLength CDuvraDoc::GetLastDiveMaxDepth() const
+{
+    POSITION pos = m_Levels.GetTailPosition();
+    const CDescentData* level = m_Levels.GetPrev(pos);
+    while (level && level->IsAtSurface())
+        level = m_Levels.GetPrev(pos);
+    if (!level)
+        return CLength(0.0, 0);
+    CLength deepest = level->m_Depth;
+    while (level && !level->IsAtSurface()) {
+        if (level->m_Depth > deepest)
+            deepest = level->m_Depth;
+        level = m_Levels.GetPrev(pos);
+    }
+    return deepest;
+}

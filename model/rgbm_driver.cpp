@@ -1,0 +1,118 @@
+#include "model/duvra_doc.h"
+
+#include "model/rgbm_engine.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+enum : unsigned { IDS_DECO_FAILED = 40012 };
+
+bool IsUserKind(const CDescentData* level)
+{
+    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
+}
+
+}  // namespace
+
+void CDuvraDoc::ComputeDiveRGBM()
+{
+    CWaitCursor wait;
+    const bool defaultsEnabled = m_bDefaultsEnabled;
+    // The bubble model takes the levels as the user entered them: no J-factor
+    // defaults, physiology factor 1.0.
+    m_bDefaultsEnabled = false;
+    m_bShowTissueData = false;
+
+    SetComputationOK(true);
+    ResetTissues();
+    ApplyPhysiologyFactors();
+    SetRecalcPending(false);
+    BuildDeepStopDepths();
+
+    // Stops, deep stops and default changes are results of the last
+    // computation: only the user's levels and the optimiser's waypoints stay.
+    m_pCurrentLevel = nullptr;
+    CLevelList userLevels;
+    while (!m_Levels.IsEmpty()) {
+        std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
+        if (IsUserKind(level.get()))
+            userLevels.AddTail(std::move(level));
+    }
+
+    ClearCeilings();
+    m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    SetMaxDepth(CLength(0.0, 0));
+    SetTotalTime(0.0);
+    for (WORD& left : m_wWarnLeft)
+        left = 2;
+    m_nDiveCount = 0;
+
+    const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;
+    CDescentData* prev = nullptr;
+    while (CDescentData* level = userLevels.GetHead()) {
+        level->m_dWork[0] = 0.0;
+        level->m_dWork[2] = 0.0;
+        level->m_dTravelTime = 0.0;
+        if (!prev) {
+            level->m_dTravelTime = 0.0;
+            level->m_dRunTime = 0.0;
+            ComputeLevelPPO2(level, level);
+            level->m_dWork[0] = 0.0;
+            level->m_dWork[2] = 0.0;
+        } else {
+            if (prev->IsAtSurface() && level->m_Depth > CLength()) {
+                ++m_nDiveCount;
+                if (deepStops)
+                    m_nDeepStopState = 0;
+            }
+            ComputeSegment(level, prev, false);
+        }
+        if (level->m_Depth > m_MaxDepth)
+            SetMaxDepth(level->m_Depth);
+        if (GetTotalTime() < level->m_dRunTime)
+            SetTotalTime(level->m_dRunTime);
+        prev = AddLevel(userLevels.RemoveHead());
+    }
+
+    if (CDescentData* last = GetLastLevel())
+        RemoveCeilingsBetween(0.001, last->m_dRunTime);
+
+    CRgbmEngine engine;
+    const int result = engine.Run(this);
+
+    CDescentData* last = GetLastLevel();
+    if (last && GetTotalTime() < last->m_dRunTime)
+        SetTotalTime(last->m_dRunTime);
+
+    // The series closes at the surface a minute before the plan ends, but
+    // never before the sample ahead of it: its times must not run backwards.
+    if (last) {
+        POSITION pos = m_Ceilings.GetTailPosition();
+        CCeilingData* closing = m_Ceilings.GetPrev(pos);
+        double time = last->m_dRunTime - 1.0;
+        if (closing->m_Depth != CLength(0.0, 0)) {
+            time = std::max(time, closing->m_dTime);
+            m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, time));
+        } else {
+            const CCeilingData* before = m_Ceilings.GetAt(pos);
+            time = std::max(time, before ? before->m_dTime : closing->m_dTime);
+            closing->m_dTime = time;
+        }
+    }
+
+    m_bDefaultsEnabled = defaultsEnabled;
+    UpdateAllViews(nullptr, 2);
+    if (result != CRgbmEngine::kOK) {
+        // A stop the model can never leave: the plan is not one to dive.
+        SetComputationOK(false);
+        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+        return;
+    }
+    SetComputationOK(true);
+    UpdateAllViews(nullptr, 0);
+}

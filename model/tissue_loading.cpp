@@ -1,0 +1,284 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "platform/app_services.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace computation_detail;
+
+namespace {
+
+constexpr double kLn2 = 0.693147180559945;
+constexpr double kWaterVapour = 0.063;
+constexpr double kStartHelium = 5.06625e-06;
+// From this half-time on the conservatism factor no longer applies; below
+// it the factor fades in linearly over the width.
+constexpr double kFactorHalfTime = 180.0;
+constexpr double kFactorWidth = 179.0;
+constexpr double kSeriesEndInterval = 1440.0;
+constexpr double kRealTimeSlice = 0.5;
+
+// A workload index beyond the modifier tables (a file can carry one) takes
+// the hardest workload rather than a neighbouring table's numbers.
+int ModifierIndex(WORD workload) { return std::min<int>(workload, kWorkloadLevels - 1); }
+
+double SumOf(const CTissueLoad& t) { return t.m_dN2 + t.m_dHe + t.m_dAr + t.m_dNe; }
+
+}  // namespace
+
+double CDuvraDoc::GetInspiredPressure(double fraction, double ambient) { return (ambient - kWaterVapour) * fraction; }
+
+void CDuvraDoc::ResetTissues()
+{
+    for (int c = 0; c < kTissueCompartments; ++c) {
+        m_wTissueFlag[c] = 0;
+        m_Tissue[c] = CTissueLoad{0.75 * m_dSurfacePressure, kStartHelium, 0.0, 0.0};
+    }
+}
+
+void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* level)
+{
+    const double ambient = DepthToPartialPressure(1.0, depth, m_dSurfacePressure, m_wFreshWater);
+    m_dStepAmbient = ambient;
+    // Gas order of the tensions: nitrogen, helium, argon, neon.
+    const double* f = level->m_dFraction;
+    const double inspired[4] = {GetInspiredPressure(f[1], ambient), GetInspiredPressure(f[2], ambient),
+                                GetInspiredPressure(f[5], ambient), GetInspiredPressure(f[3], ambient)};
+
+    m_pCurrentLevel = level;
+    m_dInspiredInert = inspired[0] + inspired[1] + inspired[2] + inspired[3];
+    level->m_dInspiredInert = m_dInspiredInert;
+    level->m_LastStepDepth = depth;
+    m_dStepLevelFactor = level->m_dLevelFactor;
+    m_dStepPhysiologyFactor = level->m_dPhysiologyFactor;
+    level->m_dStepLevelFactor = m_dStepLevelFactor;
+    level->m_dStepPhysiologyFactor = m_dStepPhysiologyFactor;
+    const int modifier = m_bDefaultsEnabled ? ModifierIndex(level->m_wOptions[0]) : 0;
+    m_nStepHalfTimeIndex = static_cast<short>(modifier);
+    level->m_wStepHalfTimeIndex = static_cast<WORD>(modifier);
+
+    for (int c = 0; c < kTissueCompartments; ++c) {
+        CTissueLoad& tissue = m_Tissue[c];
+        const double before = SumOf(tissue);
+        double* tension[4] = {&tissue.m_dN2, &tissue.m_dHe, &tissue.m_dAr, &tissue.m_dNe};
+        for (int g = 0; g < 4; ++g) {
+            const double pt = *tension[g];
+            const double pi = inspired[g];
+            if (pi == pt)
+                continue;
+            const double halfTime = pi < pt ? m_Template.GetOffGasHalfTime(c, g, modifier)
+                                             : m_Template.GetOnGasHalfTime(c, g, modifier);
+            *tension[g] = pt + (pi - pt) * (1.0 - std::exp(-kLn2 * minutes / halfTime));
+        }
+        const double after = SumOf(tissue);
+        const WORD flag = after > before ? 1 : (after < before ? 2 : 0);
+        m_wTissueFlag[c] = flag;
+        level->m_wTissueFlag[c] = flag;
+        level->m_Tissue[c] = tissue;
+    }
+
+    // The nested computations of the deep-stop pass are not shown: a time
+    // picked in the 3D view must still freeze the final computation.
+    if (!m_bShowTissueData || m_bInDeepStopPass)
+        return;
+    const CCeilingData* last = m_Ceilings.GetTail();
+    if (m_dPickedTime > 0.0 && last && last->m_dTime >= m_dPickedTime) {
+        UpdateAllViews(nullptr, 1);
+        UpdateAllViews(nullptr, 4);
+        m_bShowTissueData = false;
+        return;
+    }
+    UpdateAllViews(nullptr, 1);
+}
+
+CLength CDuvraDoc::CalculationStep()
+{
+    const int units = m_Template.m_bMetric == 1 ? 1 : 0;
+    m_CalcInterval.SetUnits(units);
+    // An interval of 0 or less would never reach the level's depth.
+    if (!(RawValue(m_CalcInterval) > 0.0))
+        return FactoryInterval(units);
+    return m_CalcInterval;
+}
+
+void CDuvraDoc::LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings)
+{
+    if (level->m_Depth == prev->m_Depth)
+        return;
+    const CLength step = CalculationStep();
+    double minutes = TravelMinutes(step, prev->m_Rate);
+    // Every sample of one travel is dated at its arrival.
+    const double sampleTime = prev->m_dRunTime + level->m_dTravelTime;
+
+    // Each step is loaded at its deeper end on the gas of the level left.
+    CLength d = prev->m_Depth + step;
+    while (d <= level->m_Depth) {
+        LoadTissues(minutes, d, prev);
+        d += step;
+        if (addCeilings)
+            AddCeiling(sampleTime);
+    }
+    const CLength rest = level->m_Depth - (d - step);
+    minutes = TravelMinutes(rest, prev->m_Rate);
+    LoadTissues(minutes, d, prev);
+    if (addCeilings)
+        AddCeiling(sampleTime);
+}
+
+void CDuvraDoc::LoadStay(CDescentData* level, bool addCeilings)
+{
+    const double stay = level->m_dStayTime;
+    if (!IsRealTimeGraphicsOn()) {
+        LoadTissues(stay, level->m_Depth, level);
+        if (addCeilings)
+            AddCeiling(level->m_dRunTime);
+        return;
+    }
+    // Slices give the views and the ceiling series a finer time grid; the
+    // tensions come out as from one step.
+    double t = 0.0;
+    while (t + kRealTimeSlice < stay) {
+        t += kRealTimeSlice;
+        LoadTissues(kRealTimeSlice, level->m_Depth, level);
+        if (addCeilings)
+            AddCeiling(level->m_dRunTime - stay + t);
+    }
+    LoadTissues(stay - t, level->m_Depth, level);
+    if (addCeilings)
+        AddCeiling(level->m_dRunTime);
+}
+
+double CDuvraDoc::RepetitiveDiveFactor()
+{
+    const int dive = m_nDiveCount;
+    if (dive <= 0)
+        return 1.0;
+    int seriesStart = 0;
+    if (m_Scan.m_bActive) {
+        CatchUpPlanScan();
+        const CSurfaceIntervals& intervals = m_Scan.m_Intervals;
+        if (m_Scan.m_nFactorDive == dive && m_Scan.m_nFactorIntervals == intervals.m_Interval.size())
+            return m_Scan.m_dFactor;
+        seriesStart = intervals.LastSeriesStart(dive - 1);
+    } else {
+        for (int n = 2; n <= dive - 1; ++n)
+            if (GetSurfaceIntervalBeforeDive(static_cast<short>(n)) > kSeriesEndInterval)
+                seriesStart = n;
+    }
+    // k counts the dives of the current series, this one included; a
+    // surface interval longer than a day starts a new series.
+    const int k = seriesStart ? dive - seriesStart : dive;
+    const double factor = std::exp((1 - k) / 24.0);
+    if (m_Scan.m_bActive) {
+        m_Scan.m_nFactorDive = dive;
+        m_Scan.m_nFactorIntervals = m_Scan.m_Intervals.m_Interval.size();
+        m_Scan.m_dFactor = factor;
+    }
+    return factor;
+}
+
+double CDuvraDoc::GreatestToleratedPressure(bool store)
+{
+    double factor = RepetitiveDiveFactor() * m_dStepLevelFactor * m_dStepPhysiologyFactor;
+    if (GetAppServices().GetIgnoreRGBM())
+        factor = 1.0;
+    const auto& table = m_Template.m_CompartmentTable.m_dTable;
+    double greatest = 0.0;
+    for (int c = 0; c < kTissueCompartments; ++c) {
+        const CTissueLoad& t = m_Tissue[c];
+        const double tension[4] = {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe};
+        const double total = tension[0] + tension[1] + tension[2] + tension[3];
+        double a = 0.0;
+        double b = 0.0;
+        for (int g = 0; g < 4; ++g) {
+            const double halfTime = table[c][g];
+            const double f =
+                halfTime >= kFactorHalfTime ? 1.0 : (1.0 - factor) * (halfTime - 1.0) / kFactorWidth + factor;
+            const double gasA = table[c][4 + 2 * g];
+            const double gasB = table[c][5 + 2 * g];
+            a += gasA * f * tension[g];
+            b += gasB / ((1.0 - gasB) * f + gasB) * tension[g];
+        }
+        if (total * total == 0.0)
+            continue;
+        // Buehlmann's (P - a) x b with coefficients weighted by the tensions.
+        const double tolerated = (1.0 - a / (total * total)) * b;
+        if (store)
+            m_TissueTolerated[c] = CTissueLoad{tolerated, tolerated, tolerated, tolerated};
+        if (tolerated > greatest)
+            greatest = tolerated;
+    }
+    return greatest;
+}
+
+double CDuvraDoc::ComputeToleratedPressure() { return GreatestToleratedPressure(true); }
+
+double CDuvraDoc::ComputeCeilingDepth()
+{
+    const double feetPerBar = m_wFreshWater ? kFeetFreshWaterPerBar : kFeetSeaWaterPerBar;
+    const double depth = (GreatestToleratedPressure(false) - m_dSurfacePressure) * feetPerBar;
+    return depth < 0.0 ? 0.0 : depth;
+}
+
+void CDuvraDoc::AddCeiling(double time)
+{
+    m_Ceilings.AddTail(std::make_unique<CCeilingData>(ComputeCeilingDepth(), time));
+}
+
+void CDuvraDoc::RemoveCeilingsBetween(double from, double to)
+{
+    // The samples ascend in time, so those in range are found from the end
+    // back to the first sample before `from`.
+    POSITION pos = m_Ceilings.GetTailPosition();
+    while (pos) {
+        const POSITION here = pos;
+        const CCeilingData* sample = m_Ceilings.GetPrev(pos);
+        if (sample->m_dTime < from)
+            break;
+        if (sample->m_dTime <= to)
+            m_Ceilings.RemoveAt(here);
+    }
+}
+
+double CDuvraDoc::ComputeLevelPhysiologyFactor(const CDescentData* level) const
+{
+    if (!m_bDefaultsEnabled || GetAppServices().GetIgnoreRGBM())
+        return 1.0;
+    const double personal = m_Template.m_PersonalDefaults.GetPhysiologyScore();
+    const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
+    const double thermal = m_Template.m_ThermalDefaults.GetThermalFactor(
+        workload.m_bBoosterEnabled != 0, ModifierIndex(level->m_wOptions[0]), level->m_dTemperature);
+    const double t = 100.0 * std::exp(-thermal);
+    return 0.333 * std::exp(personal / 300.0 - 0.333) + 0.333 * std::exp(t / 300.0 - 0.333) + 0.333;
+}
+
+void CDuvraDoc::ApplyPhysiologyFactors()
+{
+    for (CDescentData* level : m_Levels)
+        level->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(level);
+}
+
+void CDuvraDoc::BeginPlanScan()
+{
+    m_Scan = CPlanScan{};
+    m_Scan.m_bActive = true;
+}
+
+void CDuvraDoc::CatchUpPlanScan()
+{
+    POSITION pos = m_Scan.m_Last;
+    if (pos)
+        m_Levels.GetNext(pos);
+    else
+        pos = m_Levels.GetHeadPosition();
+    const CCnsDefaults& cns = m_Template.m_CnsDefaults;
+    while (pos) {
+        const POSITION here = pos;
+        const CDescentData* level = m_Levels.GetNext(pos);
+        m_Scan.m_Cns.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        m_Scan.m_Intervals.Add(*level);
+        m_Scan.m_Last = here;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A dive document with its own profile and application services, and the
+// few ways the tissue tests fill it.
+
+#include "model/duvra_doc.h"
+#include "platform/app_services.h"
+#include "platform/profile.h"
+
+#include <initializer_list>
+#include <memory>
+
+struct TissueServices {
+    TissueServices()
+    {
+        SetProfile(&profile);
+        SetAppServices(&app);
+    }
+    ~TissueServices()
+    {
+        SetAppServices(nullptr);
+        SetProfile(nullptr);
+    }
+    TissueServices(const TissueServices&) = delete;
+    TissueServices& operator=(const TissueServices&) = delete;
+
+    CMemoryProfile profile;
+    CFakeAppServices app;
+};
+
+// Every compartment gets `n2` bar of nitrogen and nothing else.
+inline void FillTissues(CTissueLoad (&tissue)[kTissueCompartments], double n2)
+{
+    for (CTissueLoad& load : tissue)
+        load = {n2, 0.0, 0.0, 0.0};
+}
+
+// Appends a level and returns it.
+inline CDescentData* AddLevel(CDuvraDoc& doc, WORD kind, double depthFeet, double runTime,
+                              std::initializer_list<double> fractions = {0.21, 0.79})
+{
+    auto level = std::make_unique<CDescentData>();
+    level->m_wKind = kind;
+    level->m_Depth = CLength(depthFeet, 0);
+    level->m_dRunTime = runTime;
+    int i = 0;
+    for (double f : fractions)
+        level->m_dFraction[i++] = f;
+    CDescentData* raw = level.get();
+    doc.m_Levels.AddTail(std::move(level));
+    return raw;
+}

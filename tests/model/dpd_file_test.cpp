@@ -1,0 +1,624 @@
+#include "model/duvra_doc.h"
+
+#include "platform/app_services.h"
+#include "platform/archive.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUnsupported = "Unsupported file format.";
+const char* const kErrorWriting = "Error writing file.";
+using Messages = std::vector<std::string>;
+
+// Stored bytes put together by hand, little-endian, so that the writer and
+// the readers are held to the file layout rather than to each other.
+class CBytes {
+public:
+    CBytes& Raw(std::string_view text)
+    {
+        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    CBytes& Raw(const std::vector<BYTE>& bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    CBytes& Fill(std::size_t count, BYTE value)
+    {
+        m_bytes.insert(m_bytes.end(), count, value);
+        return *this;
+    }
+    CBytes& Byte(BYTE v) { return Little(v, 1); }
+    CBytes& Word(WORD v) { return Little(v, 2); }
+    CBytes& Dword(DWORD v) { return Little(v, 4); }
+    CBytes& Int(std::int32_t v) { return Little(static_cast<std::uint32_t>(v), 4); }
+    CBytes& Double(double v) { return Little(std::bit_cast<std::uint64_t>(v), 8); }
+    CBytes& Length(double value, std::int32_t units) { return Word(2).Word(2).Double(value).Int(units); }
+
+    const std::vector<BYTE>& Bytes() const { return m_bytes; }
+
+private:
+    CBytes& Little(std::uint64_t v, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            m_bytes.push_back(static_cast<BYTE>(v >> (8 * i)));
+        return *this;
+    }
+    std::vector<BYTE> m_bytes;
+};
+
+std::vector<BYTE> Stored(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+std::vector<BYTE> TemplateStream(CTemplateData& t)
+{
+    CArchive ar;
+    EXPECT_TRUE(t.TrySerialize(ar));
+    return ar.GetBuffer();
+}
+
+std::vector<BYTE> RecordForm(CDescentData& level)
+{
+    CArchive ar;
+    level.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+void Load(CDuvraDoc& doc, std::vector<BYTE> bytes)
+{
+    CArchive ar(std::move(bytes));
+    doc.Serialize(ar);
+}
+
+std::vector<BYTE> ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::size_t FilesIn(const fs::path& dir)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// A level with every stored field distinct, the computed ones included.
+std::unique_ptr<CDescentData> MakeLevel(WORD kind, double depthMetres, double seed)
+{
+    auto level = std::make_unique<CDescentData>();
+    level->m_wKind = kind;
+    level->m_Depth = CLength(depthMetres, 1);
+    level->m_Rate = CLength(18.0, 1);
+    level->m_dTravelTime = seed + 0.5;
+    level->m_dStayTime = seed + 20.0;
+    level->m_dRunTime = seed + 21.0;
+    for (int i = 0; i < 7; ++i)
+        level->m_wOptions[i] = static_cast<WORD>(i + 1);
+    const double fractions[6] = {0.32, 0.68, 0.0, 0.0, 0.0, 0.0};
+    std::memcpy(level->m_dFraction, fractions, sizeof fractions);
+    for (int i = 0; i < 4; ++i)
+        level->m_dWork[i] = seed + i * 0.25;
+    level->m_dTemperature = 61.0;
+    level->m_wPenetration = 1;
+    level->m_dLevelFactor = 1.1;
+    level->m_dPhysiologyFactor = 0.9;
+    level->m_dTravelFactor = 0.8;
+    level->m_dInspiredInert = 2.75;
+    level->m_LastStepDepth = CLength(depthMetres - 1.0, 1);
+    level->m_dExtra = seed * 3.0;
+    for (int i = 0; i < kTissueCompartments; ++i) {
+        level->m_Tissue[i] = {0.7 + i * 0.01 + seed, 0.1 * i, 0.0, 0.001 * i};
+        level->m_wTissueFlag[i] = static_cast<WORD>(i % 3);
+    }
+    return level;
+}
+
+// A small metric plan: surface, 30 m, surface.
+void FillSmallPlan(CDuvraDoc& doc)
+{
+    doc.m_Altitude = CLength(450.0, 1);
+    doc.m_MaxDepth = CLength(40.0, 1);
+    doc.m_CalcInterval = CLength(3.0, 1);
+    doc.m_dTotalTime = 61.5;
+    doc.m_dSurfacePressure = 0.962;
+    doc.m_dAscentTarget = 0.91;
+    doc.m_nPenetration = 1;
+    doc.m_wFreshWater = 1;
+    doc.m_dStepAmbient = 1.234;
+    doc.m_Levels.AddTail(MakeLevel(kLevelUser, 0.0, 0.0));
+    doc.m_Levels.AddTail(MakeLevel(kLevelUser, 30.0, 1.0));
+    doc.m_Levels.AddTail(MakeLevel(kLevelDecoStop, 3.0, 2.0));
+    doc.m_Template.m_strName = "REEF";
+    doc.m_Template.m_bMetric = 1;
+}
+
+// The stream of a plan as the file layout gives it, field by field.
+std::vector<BYTE> ExpectedStream(CDuvraDoc& doc)
+{
+    CBytes b;
+    b.Raw("Duvra Profile Data Version 2.10").Byte(0x1A).Word(2);
+    b.Word(2).Dword(14872);
+    auto length = [&](CLength l) { b.Length(l.GetValueIn(l.GetUnits()), l.GetUnits()); };
+    length(doc.m_Altitude), length(doc.m_MaxDepth), length(doc.m_CalcInterval);
+    b.Double(doc.m_dTotalTime).Double(doc.m_dSurfacePressure).Double(doc.m_dAscentTarget);
+    b.Int(doc.m_nPenetration).Word(doc.m_wFreshWater).Double(doc.m_dStepAmbient);
+
+    const auto count = static_cast<DWORD>(doc.m_Levels.GetCount());
+    b.Word(3).Dword(count * 1416).Dword(count).Word(static_cast<WORD>(count));
+    bool first = true;
+    for (CDescentData* level : doc.m_Levels) {
+        if (first)
+            b.Word(0xFFFF).Word(13).Word(12).Raw("CDescentData");
+        else
+            b.Word(0x8001);  // class index 1; the objects take 2, 3 ...
+        first = false;
+        b.Raw(RecordForm(*level));
+    }
+    b.Word(1);
+    b.Raw(TemplateStream(doc.m_Template));
+    return b.Bytes();
+}
+
+// Reads the DWORD at `offset`.
+DWORD DwordAt(const std::vector<BYTE>& bytes, std::size_t offset)
+{
+    return static_cast<DWORD>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                              static_cast<DWORD>(bytes[offset + 3]) << 24);
+}
+
+class DpdFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProfile(&m_profile);
+        SetUI(&m_ui);
+        SetAppServices(&m_app);
+        std::string pattern = (fs::temp_directory_path() / "duvra-dpd-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_app.m_strHome = m_dir.string();
+        m_units = CLength::GetDefaultUnits();
+        m_version = g_dTemplateVersion;
+    }
+    void TearDown() override
+    {
+        CLength::SetDefaultUnits(m_units);
+        g_dTemplateVersion = m_version;
+        SetAppServices(nullptr);
+        SetUI(nullptr);
+        SetProfile(nullptr);
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+
+    CMemoryProfile m_profile;
+    CScriptedUserInterface m_ui;
+    CFakeAppServices m_app;
+    fs::path m_dir;
+    int m_units = 0;
+    double m_version = 0.0;
+};
+
+}  // namespace
+
+// ---- the stream as written ----
+
+TEST_F(DpdFileTest, PlanIsWrittenAtTheLayoutsOffsets)
+{
+    CDuvraDoc doc;
+    FillSmallPlan(doc);
+    const std::vector<BYTE> bytes = Stored(doc);
+    EXPECT_TRUE(bytes == ExpectedStream(doc));
+
+    // The figures the layout fixes, read at their offsets.
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 32), std::string("Duvra Profile Data Version 2.10\x1A"));
+    EXPECT_EQ(bytes[32], 2);
+    EXPECT_EQ(bytes[34], 2);
+    EXPECT_EQ(DwordAt(bytes, 36), 14872u);
+    EXPECT_EQ(bytes[126], 3);
+    EXPECT_EQ(DwordAt(bytes, 128), 3u * 1416u);  // although each record takes 1320 bytes
+    EXPECT_EQ(DwordAt(bytes, 132), 3u);
+    EXPECT_EQ(bytes[136], 3);
+    EXPECT_EQ(bytes[138], 0xFF);
+    EXPECT_EQ(bytes[139], 0xFF);
+    CDescentData level;
+    EXPECT_EQ(RecordForm(level).size(), 1320u);
+    const std::size_t secondTag = 138 + 18 + 1320;
+    EXPECT_EQ(bytes[secondTag], 0x01);
+    EXPECT_EQ(bytes[secondTag + 1], 0x80);
+    const std::size_t endTag = secondTag + 2 * (2 + 1320);
+    EXPECT_EQ(bytes[endTag], 1);
+    EXPECT_EQ(bytes[endTag + 1], 0);
+    EXPECT_EQ(std::string(bytes.begin() + endTag + 2, bytes.begin() + endTag + 2 + 27), "Duvra Template Data Version");
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DpdFileTest, PlanWithoutLevelsWritesAnEmptyLevelSection)
+{
+    CDuvraDoc doc;
+    const std::vector<BYTE> bytes = Stored(doc);
+    EXPECT_TRUE(bytes == ExpectedStream(doc));
+    EXPECT_EQ(DwordAt(bytes, 128), 0u);
+    EXPECT_EQ(DwordAt(bytes, 132), 0u);
+    EXPECT_EQ(bytes[136] | bytes[137] << 8, 0);  // the list's count
+    EXPECT_EQ(bytes[138] | bytes[139] << 8, 1);  // the end tag follows
+}
+
+// ---- reading the current form ----
+
+TEST_F(DpdFileTest, PlanReadsBackEqual)
+{
+    CDuvraDoc doc;
+    FillSmallPlan(doc);
+    const std::vector<BYTE> bytes = Stored(doc);
+
+    CDuvraDoc loaded;
+    Load(loaded, bytes);
+    EXPECT_TRUE(Stored(loaded) == bytes);
+    ASSERT_EQ(loaded.GetLevelCount(), 3);
+    EXPECT_EQ(loaded.m_Altitude.GetUnits(), 1);
+    EXPECT_DOUBLE_EQ(CLength(loaded.m_Altitude).GetValueIn(1), 450.0);
+    EXPECT_EQ(loaded.m_nPenetration, 1);
+    EXPECT_DOUBLE_EQ(loaded.m_dStepAmbient, 1.234);
+    const CDescentData* deep = loaded.GetLevelAt(loaded.m_Levels.FindIndex(1));
+    EXPECT_DOUBLE_EQ(deep->m_dRunTime, 22.0);
+    EXPECT_DOUBLE_EQ(deep->m_Tissue[31].m_dN2, 0.7 + 0.31 + 1.0);
+    EXPECT_EQ(deep->m_wTissueFlag[31], 1);
+    EXPECT_EQ(loaded.m_Template.m_strName, "REEF");
+    EXPECT_EQ(CLength::GetDefaultUnits(), 1);  // the plan's template speaks for the program
+    EXPECT_DOUBLE_EQ(g_dTemplateVersion, 2.2);
+    EXPECT_TRUE(loaded.m_bShowTissueData);
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(DpdFileTest, BubbleModelPlanOpensWithoutTheTissueDisplay)
+{
+    CDuvraDoc doc;
+    doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    CDuvraDoc loaded;
+    Load(loaded, Stored(doc));
+    EXPECT_FALSE(loaded.m_bShowTissueData);
+}
+
+TEST_F(DpdFileTest, HeaderVersionDigitsMayDiffer)
+{
+    CDuvraDoc doc;
+    FillSmallPlan(doc);
+    std::vector<BYTE> bytes = Stored(doc);
+    const std::vector<BYTE> current = bytes;
+    std::memcpy(bytes.data() + 27, "2.05", 4);
+
+    CDuvraDoc loaded;
+    Load(loaded, bytes);
+    EXPECT_TRUE(Stored(loaded) == current);
+}
+
+TEST_F(DpdFileTest, SaveAndOpenRoundTripThroughTheDisk)
+{
+    CDuvraDoc doc;
+    FillSmallPlan(doc);
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnSaveDocument(PathOf("reef")));
+    EXPECT_EQ(doc.GetPathName(), PathOf("reef.DPD"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ReadFile(m_dir / "reef.DPD") == Stored(doc));
+
+    CDuvraDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(PathOf("reef.DPD")));
+    EXPECT_TRUE(Stored(opened) == Stored(doc));
+    EXPECT_TRUE(opened.m_bRecalcPending);
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+// ---- files from before version 2.0 ----
+
+namespace {
+
+struct OldForm {
+    DWORD valuesLength;
+    DWORD recordLength;
+    int metric;
+};
+
+// An old file: bare numbers in the values block, records without a version
+// word padded to their stored size, and a version-1.1 template.
+std::vector<BYTE> OldFile(const OldForm& form)
+{
+    CBytes b;
+    b.Raw("Duvra Profile Data Version 1.50").Byte(0x1A);
+    b.Word(2).Dword(form.valuesLength);
+    b.Double(1200.0).Double(99.0).Double(130.0).Double(45.5).Double(0.97).Double(0.93);
+    b.Word(0xFFFF).Word(1);
+    b.Fill(form.valuesLength - 52, 0xEE);
+
+    b.Word(3).Dword(2 * form.recordLength);
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t start = b.Bytes().size();
+        b.Word(static_cast<WORD>(i == 0 ? kLevelUser : kLevelDecoStop));
+        b.Double(i == 0 ? 100.0 : 20.0).Double(60.0 + i).Double(25.0 + i);
+        for (WORD w = 0; w < 7; ++w)
+            b.Word(static_cast<WORD>(10 * i + w));
+        b.Double(0.21).Double(0.79).Double(0.0).Double(0.0).Double(0.0).Double(0.0);
+        b.Double(55.0 + i).Word(static_cast<WORD>(i)).Double(1.05).Double(0.95).Double(0.85);
+        EXPECT_EQ(b.Bytes().size() - start, 122u);
+        b.Fill(form.recordLength - 122, 0xCD);
+    }
+    b.Word(1);
+
+    b.Raw("Duvra Template Data Version 1.10").Byte(0x1A);
+    b.Word(2).Dword(6).Raw("OLDPL").Byte(0);
+    b.Word(3).Dword(2).Byte(static_cast<BYTE>(form.metric)).Byte(0);
+    b.Word(1);
+    return b.Bytes();
+}
+
+}  // namespace
+
+TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
+{
+    for (const OldForm& form : {OldForm{56, 170, 1}, OldForm{52, 1316, 0}}) {
+        SCOPED_TRACE(testing::Message() << form.valuesLength << "-byte values, " << form.recordLength << "-byte records");
+        WriteFile(m_dir / "OLD.DPD", OldFile(form));
+        CDuvraDoc doc;
+        doc.m_Altitude = CLength(0.0, 1);  // bare old numbers keep the unit code they meet
+        ASSERT_TRUE(doc.OnOpenDocument(PathOf("OLD.DPD")));
+        EXPECT_TRUE(m_ui.Messages().empty());
+
+        EXPECT_EQ(doc.m_Altitude.GetUnits(), 1);
+        EXPECT_DOUBLE_EQ(CLength(doc.m_Altitude).GetValueIn(1), 1200.0);
+        EXPECT_DOUBLE_EQ(CLength(doc.m_MaxDepth).GetValueIn(0), 130.0);
+        EXPECT_DOUBLE_EQ(doc.m_dTotalTime, 45.5);
+        EXPECT_DOUBLE_EQ(doc.m_dSurfacePressure, 0.97);
+        EXPECT_DOUBLE_EQ(doc.m_dAscentTarget, 0.93);
+        EXPECT_EQ(doc.m_nPenetration, -1);
+        EXPECT_EQ(doc.m_wFreshWater, 1);
+        EXPECT_DOUBLE_EQ(doc.m_dStepAmbient, 0.97);
+
+        // The stored interval gives way to the factory step of the template's system.
+        EXPECT_EQ(doc.m_CalcInterval.GetUnits(), form.metric);
+        EXPECT_DOUBLE_EQ(CLength(doc.m_CalcInterval).GetValueIn(form.metric), form.metric ? 3.0 : 10.0);
+        EXPECT_EQ(doc.m_Template.m_bMetric, form.metric);
+        EXPECT_EQ(doc.m_Template.m_strName, "OLDPL");
+        EXPECT_DOUBLE_EQ(CLength(doc.m_Template.m_DecoDefaults.m_StopInterval).GetValueIn(form.metric),
+                         form.metric ? 3.0 : 10.0);
+        EXPECT_DOUBLE_EQ(g_dTemplateVersion, 1.1);
+
+        ASSERT_EQ(doc.GetLevelCount(), 2);
+        POSITION pos = doc.GetLevelHeadPosition();
+        for (int i = 0; i < 2; ++i) {
+            const CDescentData* level = doc.GetNextLevel(pos);
+            EXPECT_EQ(level->m_wKind, i == 0 ? kLevelUser : kLevelDecoStop);
+            EXPECT_DOUBLE_EQ(CLength(level->m_Depth).GetValueIn(0), i == 0 ? 100.0 : 20.0);
+            EXPECT_DOUBLE_EQ(CLength(level->m_Rate).GetValueIn(0), 60.0 + i);
+            EXPECT_DOUBLE_EQ(level->m_dStayTime, 25.0 + i);
+            EXPECT_EQ(level->m_wOptions[6], 10 * i + 6);
+            EXPECT_DOUBLE_EQ(level->m_dFraction[1], 0.79);
+            EXPECT_DOUBLE_EQ(level->m_dTemperature, 55.0 + i);
+            EXPECT_EQ(level->m_wPenetration, i);
+            EXPECT_DOUBLE_EQ(level->m_dTravelFactor, 0.85);
+            EXPECT_DOUBLE_EQ(level->m_dRunTime, 0.0);  // not in old records
+        }
+        m_ui.Clear();
+    }
+}
+
+// ---- files that do not open ----
+
+namespace {
+
+struct Fault {
+    const char* what;
+    std::vector<BYTE> bytes;
+};
+
+std::vector<BYTE> Cut(std::vector<BYTE> bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<BYTE> Patched(std::vector<BYTE> bytes, std::size_t offset, std::string_view with)
+{
+    std::memcpy(bytes.data() + offset, with.data(), with.size());
+    return bytes;
+}
+
+std::vector<Fault> FaultyFiles()
+{
+    CDuvraDoc doc;
+    FillSmallPlan(doc);
+    const std::vector<BYTE> good = Stored(doc);
+    const std::size_t templateStart = good.size() - TemplateStream(doc.m_Template).size();
+    const std::size_t firstRecord = 138 + 18;
+
+    CBytes nullLevel;
+    nullLevel.Raw(std::vector<BYTE>(good.begin(), good.begin() + 126));
+    nullLevel.Word(3).Dword(1416).Dword(1).Word(1).Word(0).Word(1);
+    nullLevel.Raw(std::vector<BYTE>(good.begin() + static_cast<std::ptrdiff_t>(templateStart), good.end()));
+
+    CBytes templateFile;
+    templateFile.Raw(TemplateStream(doc.m_Template));
+
+    const std::vector<BYTE> old = OldFile({56, 170, 0});
+    return {
+        {"empty file", {}},
+        {"foreign file", CBytes().Raw("PK\x03\x04 not a dive profile at all, only some text").Bytes()},
+        {"template file", templateFile.Bytes()},
+        {"version that is no number", Patched(good, 27, "nan")},
+        {"cut in the header", Cut(good, 20)},
+        {"cut in the values", Cut(good, 100)},
+        {"cut in the class name", Cut(good, firstRecord - 4)},
+        {"cut in a level", Cut(good, firstRecord + 600)},
+        {"cut before the end tag", Cut(good, templateStart - 2)},
+        {"cut in the template", Cut(good, templateStart + 3000)},
+        {"cut in the template's last section", Cut(good, good.size() - 3)},
+        {"unknown section tag", Patched(good, 126, "\x04")},
+        {"unknown level class", Patched(good, firstRecord - 1, "X")},
+        {"level class of another schema", Patched(good, 140, "\x0C")},
+        {"empty place in the level list", nullLevel.Bytes()},
+        {"template header damaged", Patched(good, templateStart, "X")},
+        {"old values block of the wrong size", Patched(old, 34, "\x30")},
+        {"old level section of no whole number of records", Patched(old, 34 + 4 + 56 + 2, "\xAB")},
+        {"old file cut in a record's padding", Cut(old, 34 + 4 + 56 + 6 + 150)},
+        {"old template damaged", Patched(old, old.size() - 10, "\x09")},
+    };
+}
+
+}  // namespace
+
+TEST_F(DpdFileTest, FaultyFilesDoNotOpenSayWhyAndChangeNothing)
+{
+    for (const Fault& fault : FaultyFiles()) {
+        SCOPED_TRACE(fault.what);
+        m_ui.Clear();
+        const fs::path file = m_dir / "faulty.DPD";
+        WriteFile(file, fault.bytes);
+        CLength::SetDefaultUnits(0);
+        g_dTemplateVersion = 7.0;
+
+        CDuvraDoc doc;
+        doc.m_Altitude = CLength(77.0, 0);
+        doc.m_Template.m_strName = "MINE";
+        const std::vector<BYTE> templateBefore = TemplateStream(doc.m_Template);
+        EXPECT_FALSE(doc.OnOpenDocument(file.string()));
+        EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+        EXPECT_EQ(doc.GetLevelCount(), 0);
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_FALSE(doc.m_bRecalcPending);
+        EXPECT_DOUBLE_EQ(CLength(doc.m_Altitude).GetValueIn(0), 77.0);
+        EXPECT_TRUE(TemplateStream(doc.m_Template) == templateBefore);
+        EXPECT_EQ(CLength::GetDefaultUnits(), 0);
+        EXPECT_EQ(g_dTemplateVersion, 7.0);
+        EXPECT_TRUE(ReadFile(file) == fault.bytes);
+
+        // Read straight into a plan, the stream leaves every part of it alone.
+        CDuvraDoc planned;
+        FillSmallPlan(planned);
+        const std::vector<BYTE> before = Stored(planned);
+        EXPECT_THROW(Load(planned, fault.bytes), CArchiveException);
+        EXPECT_TRUE(Stored(planned) == before);
+    }
+}
+
+// ---- saving ----
+
+TEST_F(DpdFileTest, SaveAddsTheExtensionOnlyWhenTheFileNameLacksIt)
+{
+    fs::create_directories(m_dir / "trip.DPD");
+    const struct {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"wreck", "wreck.DPD"},
+        {"wreck.dpd", "wreck.dpd"},
+        {"Wreck.Dpd", "Wreck.Dpd"},
+        {"wreck.dpt", "wreck.dpt.DPD"},
+        {"trip.DPD/wreck", "trip.DPD/wreck.DPD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        CDuvraDoc doc;
+        FillSmallPlan(doc);
+        ASSERT_TRUE(doc.OnSaveDocument(PathOf(c.given)));
+        EXPECT_EQ(doc.GetPathName(), PathOf(c.written));
+        EXPECT_TRUE(ReadFile(m_dir / c.written) == Stored(doc));
+    }
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+namespace {
+
+// A level whose record cannot be written.
+class CUnwritableLevel : public CDescentData {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            throw CArchiveException(CArchiveException::generic, "record cannot be written");
+        CDescentData::Serialize(ar);
+    }
+};
+
+}  // namespace
+
+TEST_F(DpdFileTest, FailedSavesAreReportedOnceAndLeaveTheOldFileWhole)
+{
+    const std::vector<BYTE> old(100, 'o');
+    WriteFile(m_dir / "plan.DPD", old);
+    fs::create_directories(m_dir / "folder.DPD");
+
+    enum Way { Unwritable, DiskFull, TargetIsFolder, MissingFolder };
+    const struct {
+        const char* what;
+        Way way;
+        const char* path;
+    } cases[] = {
+        {"a level cannot be written", Unwritable, "plan.DPD"},
+        {"the disk is full", DiskFull, "plan.DPD"},
+        {"the target is a folder", TargetIsFolder, "folder.DPD"},
+        {"the folder is missing", MissingFolder, "nowhere/plan.DPD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        FillSmallPlan(doc);
+        if (c.way == Unwritable)
+            doc.m_Levels.AddTail(std::make_unique<CUnwritableLevel>());
+        doc.SetPathName("/earlier.DPD");
+        doc.SetModifiedFlag(true);
+
+        bool saved = false;
+        if (c.way == DiskFull) {
+            // A file-size limit stands in for a full disk: writes past it fail.
+            rlimit limit{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+            const rlimit previous = limit;
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            limit.rlim_cur = 4096;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+            saved = doc.OnSaveDocument(PathOf(c.path));
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        } else {
+            saved = doc.OnSaveDocument(PathOf(c.path));
+        }
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(m_ui.Messages(), Messages{kErrorWriting});
+        EXPECT_EQ(doc.GetPathName(), "/earlier.DPD");
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(ReadFile(m_dir / "plan.DPD") == old);
+        EXPECT_TRUE(fs::is_directory(m_dir / "folder.DPD"));
+        EXPECT_EQ(FilesIn(m_dir), 2u) << "no temporary file is left";
+    }
+}
