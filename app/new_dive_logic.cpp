@@ -346,10 +346,8 @@ void CNewDiveLogic::OnFractionChanged(int gas)
         return;
     for (int g = 0; g < kMixGases; ++g) {
         const int id = kIdcFraction[g];
-        const std::string text = controls.GetText(id);
-        auto shown = m_shownText.find(id);
         double percent = 0.0;
-        if ((shown != m_shownText.end() && shown->second == text) || !ParseDouble(text, percent))
+        if (ShowsLoadedText(id) || !ParseDouble(controls.GetText(id), percent))
             continue;
         SetPlainFraction(g, percent / 100.0);
         m_shownText.erase(id);
@@ -392,17 +390,55 @@ void CNewDiveLogic::RefreshTotals()
     });
 }
 
+const CLength& GetMaxEntryDepth()
+{
+    static const CLength depth(1000.0, 0);
+    return depth;
+}
+
+bool CNewDiveLogic::ShowsLoadedText(int id)
+{
+    auto it = m_shownText.find(id);
+    return it != m_shownText.end() && it->second == Controls().GetText(id);
+}
+
+void CNewDiveLogic::RememberShownText(int id) { m_shownText[id] = Controls().GetText(id); }
+
+double CNewDiveLogic::TimeFactor(bool decoStop) const
+{
+    return m_bDefaultsEnabled && !decoStop ? SafeFactor(1.0 + GetTimeJFactor(m_Template)) : 1.0;
+}
+
+double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool decoStop)
+{
+    const double factor = TimeFactor(decoStop);
+    // Shown and held are inverse to each other: the J-factor applies exactly
+    // when the time as shown is 2 minutes or more, loading and saving alike.
+    double shown = held / factor >= 2.0 ? held / factor : held;
+    if (!dx.IsSaving()) {
+        DDX_Number(dx, id, shown);
+        RememberShownText(id);
+        return shown;
+    }
+    if (ShowsLoadedText(id)) {
+        dx.PrepareEditCtrl(id);
+        return shown;
+    }
+    DDX_Number(dx, id, shown);
+    held = shown >= 2.0 ? shown * factor : shown;
+    return shown;
+}
+
 double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
                                      const std::function<void(CDataExchange&, double&)>& exchange)
 {
     double shown = held / factor;
     if (!dx.IsSaving()) {
         exchange(dx, shown);
-        m_shownText[id] = Controls().GetText(id);
+        RememberShownText(id);
         return shown;
     }
-    auto it = m_shownText.find(id);
-    if (it != m_shownText.end() && it->second == Controls().GetText(id)) {
+    if (ShowsLoadedText(id)) {
         dx.PrepareEditCtrl(id);
         return shown;
     }
@@ -417,10 +453,9 @@ void CNewDiveLogic::ExchangeScaledLength(CDataExchange& dx, int id, CLength& hel
     shown /= factor;
     if (!dx.IsSaving()) {
         DDX_Length(dx, id, shown);
-        m_shownText[id] = Controls().GetText(id);
+        RememberShownText(id);
     } else {
-        auto it = m_shownText.find(id);
-        if (it != m_shownText.end() && it->second == Controls().GetText(id)) {
+        if (ShowsLoadedText(id)) {
             dx.PrepareEditCtrl(id);
         } else {
             DDX_Length(dx, id, shown);

@@ -148,6 +148,14 @@ protected:
     double ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
                           const std::function<void(CDataExchange&, double&)>& exchange);
     void ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shown = nullptr);
+    // A time at depth: with defaults on and outside a decompression stop a
+    // time of 2 minutes or more is shown without the bottom-time J-factor.
+    // Returns the time as shown.
+    double ExchangeTime(CDataExchange& dx, int id, double& held, bool decoStop);
+    double TimeFactor(bool decoStop) const;
+    // What the control showed when last loaded, if it still shows it.
+    bool ShowsLoadedText(int id);
+    void RememberShownText(int id);
 
 private:
     void ApplyFamilyRule(int family);
@@ -158,6 +166,9 @@ private:
     bool m_bUpdating = false;
     std::map<int, std::string> m_shownText;
 };
+
+// The deepest a waypoint may be entered, and the next dive's maximum depth.
+const CLength& GetMaxEntryDepth();
 
 // The rate offered for leaving a waypoint at `depth`: a dive starts from the
 // surface, so there the descent rate; anywhere else the ascent rate.

@@ -1,6 +1,5 @@
 #include "app/profile_options.h"
 
-#include "app/number_text.h"
 #include "platform/profile.h"
 
 #include <algorithm>
@@ -9,38 +8,16 @@ namespace {
 
 constexpr char kSection[] = "Options";
 constexpr int kMinSpacing = 4;
-constexpr std::size_t kMaxFaceLength = 31;
-
-bool ReadInt(std::string_view text, int& out)
-{
-    return ParseInteger(text, out);
-}
 
 }  // namespace
 
-void ReadFontFromProfile(CProfile& profile, const std::string& section, const std::string& entry,
-                         CViewFont& font)
+LOGFONT MakeArialFont(int height, int weight)
 {
-    const std::string text = profile.GetProfileString(section, entry);
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return;
-    const std::string face = text.substr(colon + 1);
-    if (face.empty() || face.size() > kMaxFaceLength)
-        return;
-    int values[4] = {};
-    std::string_view numbers(text.data(), colon);
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t comma = i < 3 ? numbers.find(',') : numbers.size();
-        if (comma == std::string_view::npos || !ReadInt(numbers.substr(0, comma), values[i]))
-            return;
-        numbers.remove_prefix(i < 3 ? comma + 1 : comma);
-    }
-    font.m_nHeight = values[0];
-    font.m_nWeight = values[1];
-    font.m_bItalic = values[2];
-    font.m_nPitchAndFamily = values[3];
-    font.m_strFace = face;
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    SetFaceName(font, "Arial");
+    return font;
 }
 
 void CProfileViewOptions::Load(CProfile& profile)
@@ -55,8 +32,8 @@ void CProfileViewOptions::Load(CProfile& profile)
     m_nDepthSpacing = std::max(kMinSpacing, profile.GetProfileInt(kSection, "DepthSpacing", m_nDepthSpacing));
     m_nTimeSpacing = std::max(kMinSpacing, profile.GetProfileInt(kSection, "TimeSpacing", m_nTimeSpacing));
     m_bAutoScale = profile.GetProfileInt(kSection, "AutoScale", m_bAutoScale) != 0;
-    ReadFontFromProfile(profile, kSection, "LabelFont", m_LabelFont);
-    ReadFontFromProfile(profile, kSection, "ScaleFont", m_ScaleFont);
+    ReadFontFromProfile(kSection, "LabelFont", m_LabelFont);
+    ReadFontFromProfile(kSection, "ScaleFont", m_ScaleFont);
 }
 
 void CProfileViewOptions::Save(CProfile& profile) const

@@ -5,6 +5,7 @@
 #include "platform/app_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -28,6 +29,10 @@ constexpr int kLevelSubdivisions = 5;
 
 const CColor3D kBlack{0.0, 0.0, 0.0, 1.0};
 const CColor3D kGrey{0.5, 0.5, 0.5, 1.0};
+
+// A box edge within its limits; one that is not a number (a damaged plan)
+// takes the lower limit.
+double Limit(double v, double lo, double hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 
 double ShownTension(const CTissueLoad& load)
 {
@@ -71,7 +76,10 @@ double PickTissueTime(double totalTime, int x, int width)
     return totalTime * share;
 }
 
-CTissue3DLogic::CTissue3DLogic(CTissueChartPort& port) : m_port(port) {}
+CTissue3DLogic::CTissue3DLogic(CTissueChartPort& port)
+    : m_port(port), m_recalculate([](CDuvraDoc& doc) { doc.Recalculate(); })
+{
+}
 
 CTissue3DLogic::~CTissue3DLogic() = default;
 
@@ -131,7 +139,7 @@ void CTissue3DLogic::SetUpAxes(const point3Dtype* min, const point3Dtype* max)
         m_port.SetAxisTics(1, 0.0, 5.0, 5, 0.03, 0.05, 3);
     } else {
         m_ptMin = {0.0, 1.0, 0.0};
-        m_ptMax = {std::clamp(max->x, 25.0, 50000.0), 32.0, std::clamp(max->z, 6.0, 200.0)};
+        m_ptMax = {Limit(max->x, 25.0, 50000.0), 32.0, Limit(max->z, 6.0, 200.0)};
         m_port.SetAxisMax(0, m_ptMax.x);
         m_port.SetAxisMax(1, m_ptMax.y);
         m_port.SetAxisMax(2, m_ptMax.z);
@@ -180,7 +188,9 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
     case 8:
         return ViewRefresh::None;
     case kHintComputationStarts:
-        m_bPending = true;
+        // A pick computes the same plan again, only up to the picked time:
+        // the surface of the whole plan stays.
+        m_bPending = !m_bPicking;
         return ViewRefresh::Later;
     case kHintComputationDone: {
         const ViewRefresh refresh = m_bChartReady ? BuildSurface(doc) : ViewRefresh::None;
@@ -345,8 +355,10 @@ void CTissue3DLogic::OnLButtonUp(CDuvraDoc& doc, int x, int width, CDocObserver*
     // The profile graph is left as it is while the plan is computed only up
     // to the picked time.
     doc.m_bHoldViewUpdates = true;
+    m_bPicking = true;
     if (m_recalculate)
         m_recalculate(doc);
+    m_bPicking = false;
     doc.m_dPickedTime = -1.0;
     doc.UpdateAllViews(self, kHintTimePicked);
     doc.m_bHoldViewUpdates = false;

@@ -60,8 +60,9 @@ public:
     bool OnDraw(const CDuvraDoc& doc, CImageRGB& canvas);
     // A left click at client x in a pane of client width `width`: computes
     // the plan again up to the time picked, which freezes the 2D view
-    // there. `self` is the window's observer, named as the sender of the
-    // hint that lets the 2D view show tissue data again.
+    // there. The surface is not rebuilt from that computation: it would end
+    // at the picked time. `self` is the window's observer, named as the
+    // sender of the hint that lets the 2D view show tissue data again.
     void OnLButtonUp(CDuvraDoc& doc, int x, int width, CDocObserver* self);
 
     // How the plan is computed again for a pick; the document's Recalculate
@@ -94,6 +95,7 @@ private:
     bool m_bHasView = false;
     bool m_bChartReady = false;
     bool m_bPending = false;
+    bool m_bPicking = false;
     point3Dtype m_ptMin{0.0, 0.0, 0.0};
     point3Dtype m_ptMax{0.0, 0.0, 0.0};
     std::unique_ptr<point3Dtype[]> m_pPoints;

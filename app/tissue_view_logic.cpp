@@ -76,35 +76,15 @@ CInertFractions LevelInertFractions(const CDuvraDoc& doc, const CDescentData& le
     return out;
 }
 
-// The stay of the surface level that begins dive n; 0.0 for the first dive
-// and past the last one. A surface stop of a quarter minute or less is part
-// of the dive, not an interval.
-double SurfaceIntervalBeforeDive(const CDuvraDoc& doc, int n)
-{
-    if (n <= 1)
-        return 0.0;
-    int count = 1;
-    bool first = true;
-    for (const CDescentData* level : doc.m_Levels) {
-        if (first) {
-            first = false;
-            continue;
-        }
-        if (level->IsAtSurface() && level->m_dStayTime > 0.25 && ++count == n)
-            return level->m_dStayTime;
-    }
-    return 0.0;
-}
-
 // The number of dives since the last surface interval of more than a day,
 // turned into the conservatism factor of repetitive dives.
 double RepetitiveDiveFactor(const CDuvraDoc& doc)
 {
-    if (doc.m_nDiveCount == 0)
+    if (doc.m_nDiveCount <= 0)
         return 1.0;
     int k = 1;
     for (int n = 1; n <= doc.m_nDiveCount - 1; ++n) {
-        if (SurfaceIntervalBeforeDive(doc, n) > 1440.0)
+        if (doc.GetSurfaceIntervalBeforeDive(static_cast<short>(n)) > 1440.0)
             k = 0;
         k += 1;
     }
@@ -147,6 +127,17 @@ double ToleratedTension(const CCompartmentTable& table, int compartment, double 
 }
 
 std::string FormatTension(double bar) { return FormatDouble(" %.2lf  ", bar); }
+
+// Truncates towards zero as a pixel position must; a figure far off the
+// screen (a coefficient edited to an extreme, say) stops well short of what
+// an int holds.
+int Truncate(double v)
+{
+    constexpr double kFarOff = 1.0e6;
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -kFarOff, kFarOff));
+}
 
 }  // namespace
 
@@ -231,7 +222,7 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
 
     const double s0 = frame.dSurfaceTension;
     const double top = frame.dTop;
-    auto xOf = [&](double p) { return labelWidth + static_cast<int>((p - s0) * scale); };
+    auto xOf = [&](double p) { return labelWidth + Truncate((p - s0) * scale); };
     out.nLineX = xOf(top);
     out.nLineTop = 0;
     out.nLineBottom = height;
@@ -251,7 +242,7 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
             p = top;
             colour = kTissuePaletteSize - 1;
         } else if (top > s0) {
-            colour = std::max(0, static_cast<int>((p - s0) * (kTissuePaletteSize - 1) / (top - s0)));
+            colour = std::clamp(Truncate((p - s0) * (kTissuePaletteSize - 1) / (top - s0)), 0, kTissuePaletteSize - 1);
         }
 
         band.band = {labelWidth, y, width + kBandOverhang, bottom};
@@ -261,7 +252,7 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
         band.nColour = colour;
         int markLeft = band.bar.right;
         if (colour == kTissuePaletteSize - 1 && excess > 0.0) {
-            band.overflow = {band.bar.right, y, band.bar.right + static_cast<int>(scale * excess), bottom};
+            band.overflow = {band.bar.right, y, band.bar.right + Truncate(scale * excess), bottom};
             markLeft = band.overflow.right;
         }
         band.markBox = {markLeft, y, markLeft + kMarkBoxWidth, bottom};
@@ -282,7 +273,10 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
     return out;
 }
 
-void CTissueViewLogic::Capture(const CDuvraDoc& doc) { m_frame = CaptureTissueFrame(doc, GetAppServices().GetIgnoreRGBM()); }
+void CTissueViewLogic::Capture(const CDuvraDoc& doc)
+{
+    m_frame = CaptureTissueFrame(doc, GetAppServices().GetIgnoreRGBM());
+}
 
 ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
 {
@@ -296,7 +290,7 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
         // even when the window was not repainted in between.
         Capture(doc);
         m_bFrozen = false;
-        return doc.m_Template.m_ScalingDefaults.m_bRealTime ? ViewRefresh::Now : ViewRefresh::Later;
+        return doc.IsRealTimeGraphicsOn() ? ViewRefresh::Now : ViewRefresh::Later;
     case kHintLevelDone:
         return ViewRefresh::None;
     case kHintTemplateChanged:

@@ -159,6 +159,14 @@ bool CDuvraDoc::GasSwitchesAtDepth(CAscent& a)
     return true;
 }
 
+// Whether the climb from the current depth to the candidate depth passes
+// `depth`. The last round of an ascent looks one candidate beyond its target
+// for the stop test only: what lies above the target is not passed.
+bool CDuvraDoc::Passes(const CAscent& a, const CLength& depth)
+{
+    return a.cur->m_Depth > depth && a.next <= depth && depth >= a.to->m_Depth;
+}
+
 bool CDuvraDoc::RateChangesPassed(CAscent& a)
 {
     if (!m_bDefaultsEnabled)
@@ -166,7 +174,7 @@ bool CDuvraDoc::RateChangesPassed(CAscent& a)
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
         const CRateRow& row = m_Template.m_AscDescDefaults.m_Ascent[i];
-        if (!row.m_bEnabled || row.m_From == CLength() || !(a.cur->m_Depth > row.m_From) || !(a.next <= row.m_From))
+        if (!row.m_bEnabled || row.m_From == CLength() || !Passes(a, row.m_From))
             continue;
         // Gas switches at or below the new rate's depth come first.
         for (int j = 3; j >= 0; --j) {
@@ -186,8 +194,8 @@ bool CDuvraDoc::GasSwitchesPassed(CAscent& a)
         return true;
     for (int j = 3; j >= 0; --j) {
         const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
-        if (row.m_bEnabled && row.m_SwitchDepth != CLength() && a.cur->m_Depth > row.m_SwitchDepth &&
-            a.next <= row.m_SwitchDepth && !BreathesRowGas(*a.cur, row))
+        if (row.m_bEnabled && row.m_SwitchDepth != CLength() && Passes(a, row.m_SwitchDepth) &&
+            !BreathesRowGas(*a.cur, row))
             InsertGasSwitch(a, row, row.m_SwitchDepth);
     }
     return true;
@@ -369,15 +377,15 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 
         a.cur->m_Depth = a.next;
         a.next -= step;
-        SegmentStep(a.cur.get(), a.from, false, false);
+        SegmentStep(a.cur.get(), a.from, false, false, false);
         if (a.cur->m_Depth > lastStop && a.next < lastStop)
             a.next = lastStop;
     } while (a.cur->m_Depth >= to->m_Depth);
 
     if (result) {
+        SegmentStep(a.cur.get(), a.from, false, false);
         to->m_dTravelTime = a.cur->m_dTravelTime;
         to->m_dWork[0] = a.cur->m_dWork[0];
-        SegmentStep(a.cur.get(), a.from, false, false);
     }
     // The working copies die here; the views are left with a level of the plan.
     if (m_pCurrentLevel == a.cur.get() || m_pCurrentLevel == a.fromCopy.get())

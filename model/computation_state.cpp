@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,4 +97,18 @@ int CSurfaceIntervals::LastSeriesStart(int n) const
     if (last < 2)
         return 0;
     return m_SeriesStart[static_cast<std::size_t>(last - 2)];
+}
+
+double* CStepCache::Factors(double minutes, int modifier)
+{
+    for (Entry& entry : m_Entry)
+        if (entry.m_bUsed && entry.m_dMinutes == minutes && entry.m_nModifier == modifier)
+            return entry.m_dFactor;
+    Entry& entry = m_Entry[m_nNext];
+    m_nNext = (m_nNext + 1) % kEntries;
+    entry.m_bUsed = true;
+    entry.m_dMinutes = minutes;
+    entry.m_nModifier = modifier;
+    std::fill(std::begin(entry.m_dFactor), std::end(entry.m_dFactor), std::numeric_limits<double>::quiet_NaN());
+    return entry.m_dFactor;
 }

@@ -43,6 +43,44 @@ struct CSurfaceIntervals {
     std::vector<int> m_SeriesStart;
 };
 
+// What one computation computes again and again on the same numbers: the
+// step factors 1 - exp(-ln2 t / h) of the last few step lengths (travel
+// steps and stop minutes repeat), and the conservatism-adjusted a and b
+// coefficients. Every value is computed as it would be without the cache.
+struct CStepCache {
+    static constexpr int kCompartments = 32;
+    static constexpr int kEntries = 4;
+    static constexpr int kSlots = 2 * kCompartments * 4;  // on / off-gassing x compartment x gas
+
+    // The factor slots for a step of `minutes` with half-time modifier
+    // `modifier`; a slot not yet computed holds a NaN.
+    double* Factors(double minutes, int modifier);
+
+    struct Entry {
+        bool m_bUsed = false;
+        double m_dMinutes = 0.0;
+        int m_nModifier = 0;
+        double m_dFactor[kSlots];
+    };
+    Entry m_Entry[kEntries];
+    int m_nNext = 0;
+
+    // Coefficients a x f and b / ((1 - b) x f + b) for conservatism F.
+    bool m_bCoefficients = false;
+    double m_dCoefficientsFor = 0.0;
+    double m_dA[kCompartments][4] = {};
+    double m_dB[kCompartments][4] = {};
+
+    // The greatest tolerated pressure of the tissue state `m_nState`.
+    unsigned m_nState = 0;
+    bool m_bGreatest = false;
+    unsigned m_nGreatestState = 0;
+    double m_dGreatestFor = 0.0;
+    double m_dGreatest = 0.0;
+    bool m_bHasTolerated[kCompartments] = {};
+    double m_dTolerated[kCompartments] = {};
+};
+
 struct CPlanScan {
     bool m_bActive = false;
     POSITION m_Last = nullptr;  // the last level taken in
@@ -52,4 +90,5 @@ struct CPlanScan {
     int m_nFactorDive = -1;
     std::size_t m_nFactorIntervals = 0;
     double m_dFactor = 1.0;
+    CStepCache m_Steps;
 };

@@ -157,7 +157,8 @@ void CDuvraDoc::ComputeSegment(CDescentData* level, CDescentData* prev, bool add
     SegmentStep(level, prev, addCeilings, true);
 }
 
-void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen)
+void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
+                            bool computeOtu)
 {
     if (level->m_Depth < CLength()) {
         ComputeTravelTime(prev, level);
@@ -173,7 +174,8 @@ void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCei
         LoadTravel(level, prev, addCeilings);
         LoadStay(level, addCeilings);
     }
-    ComputeOtu(level, prev);
+    if (computeOtu)
+        ComputeOtu(level, prev);
     if (checkOxygen)
         CheckLimits(level);
 }

@@ -244,9 +244,8 @@ void CDuvraDoc::Serialize(CArchive& ar)
         m_bShowTissueData = false;
 
     // Files of schema 1 carry levels without their computed fields.
-    if (schema < 2) {
-        // RECOMPUTE-SCHEMA-1: ComputeDive() goes here once it exists.
-    }
+    if (schema < 2)
+        ComputeDive();
 }
 
 void CDuvraDoc::LoadOldVersion(CArchive& ar)

@@ -13,6 +13,7 @@
 // level_status.cpp.
 
 #include "model/ceiling_data.h"
+#include "model/computation_state.h"
 #include "model/descent_data.h"
 #include "model/physics.h"
 #include "model/template_data.h"
@@ -27,6 +28,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CCmdUI;
+struct CLevelData;
 
 using CLevelList = CObjectList<CDescentData>;
 using CCeilingList = CObjectList<CCeilingData>;
@@ -114,6 +118,15 @@ public:
     bool OpenReportFrame();
     bool OpenWorkBookFrame();
 
+    // ---- a new plan (doc_new.cpp) ----
+
+    // Before the New Dive Profile dialog: an empty plan with a copy of the
+    // program's default template, at sea level with rested tissues.
+    void PrepareNewPlan();
+    // After its OK: the dive site from the dialog, and the plan's first
+    // level at the surface with the dialog's rate, gas and conditions.
+    void FillNewPlan(const CLevelData& data, const CLength& altitude);
+
     // ---- level list (doc_levels.cpp); a null list means m_Levels ----
 
     POSITION GetLevelHeadPosition(const CLevelList* list = nullptr) const;
@@ -186,6 +199,106 @@ public:
     // The status that labels the level in the tables (level_status.cpp).
     LevelStatus GetLevelStatus(const CDescentData* level) const;
 
+    // ---- recalculation (recalculate.cpp) ----
+
+    // Every change of the plan or its settings ends here: hint 9, the
+    // computation of the template's algorithm, hint 10. With deep stops on,
+    // the compartment models first recompute the plan (views muted, no
+    // warnings) until the first stop stops rising, so the deep stops rest on
+    // a first stop they no longer shift.
+    void Recalculate();
+    // Whether a deep-stop pass runs, in this document or any other.
+    static bool IsDeepStopPassRunning();
+    // With deep stops on: one entry per dive (a surface level followed by a
+    // deeper one), the depth of its first decompression stop, or 10000 in the
+    // template's units when it has none.
+    void BuildDeepStopDepths(POSITION start = nullptr);
+    short IsRealTimeGraphicsOn() const;
+    // Depth, stay and every gas but hydrogen times (1 + its J-factor), and
+    // back.
+    void ApplyJFactors();
+    void RemoveJFactors();
+    // Insert into the list (the plan when null) and mark the plan modified,
+    // even for a private list. A level that is not in the list stands for
+    // its end (after) or its start (before). Each returns the level inserted.
+    CDescentData* InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
+                                    CLevelList* list = nullptr);
+    CDescentData* InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing,
+                                   CLevelList* list = nullptr);
+    CDescentData* AddLevel(std::unique_ptr<CDescentData> level, CLevelList* list = nullptr);
+    // The stay of the surface level that begins dive n; surface levels of a
+    // quarter minute or less begin no dive. 0.0 for n of 1 or less and past
+    // the plan's dives.
+    double GetSurfaceIntervalBeforeDive(short n) const;
+    // The greatest depth of the last dive; 0 ft when the plan never leaves
+    // the surface.
+    CLength GetLastDiveMaxDepth() const;
+
+    // The bubble model's computation and the gas optimiser, which run in
+    // place of ComputeDive.
+    void ComputeDiveRGBM();
+    void RunGasOptimization();
+
+    // ---- compartment models (compute_dive.cpp, tissue_loading.cpp) ----
+
+    // Rebuilds the plan from the user's levels: descent-rate changes, every
+    // level's times, oxygen values and tissue state, the ascent schedules and
+    // the ceiling series. Hint 2 per level, 0 at the end; a decompression
+    // that cannot be completed is reported and leaves the user's levels
+    // after the ones computed.
+    void ComputeDive();
+    // Times, oxygen values and, for a level deeper than `prev`, the loading
+    // of its travel and stay.
+    void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);
+    double ComputeTravelTime(CDescentData* prev, CDescentData* level);
+    void ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const;
+    void LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings);
+    void LoadStay(CDescentData* level, bool addCeilings);
+    // One step of every compartment; hints 1 and 4 while the tissue views
+    // watch.
+    void LoadTissues(double minutes, const CLength& depth, CDescentData* level);
+    static double GetInspiredPressure(double fraction, double ambient);
+    // The greatest tolerated ambient pressure, bar; each compartment's goes
+    // to m_TissueTolerated.
+    double ComputeToleratedPressure();
+    // Feet; 0 when the surface is tolerated.
+    double ComputeCeilingDepth();
+    void AddCeiling(double time);
+    void RemoveCeilingsBetween(double from, double to);
+    void ResetTissues();
+    double ComputeLevelPhysiologyFactor(const CDescentData* level) const;
+    void ApplyPhysiologyFactors();
+
+    // ---- oxygen (oxygen_limits.cpp) ----
+
+    void ComputeOtu(CDescentData* level, const CDescentData* prev);
+    void ComputeTravelOtu(CDescentData* level, const CDescentData* prev);
+    static void ComputeStayOtu(CDescentData* level);
+    // The graded PPO2, CNS and END warnings, within the computation's
+    // allowances; nothing while warnings are off.
+    void CheckOxygenLimits(const CDescentData* level);
+    // Percent at the end of the level; a level not in the plan is taken as
+    // following its end.
+    double ComputeCnsToLevel(const CDescentData* level) const;
+    std::string& FormatDepthMessage(std::string& out, unsigned id) const;
+
+    // ---- ascent schedule (ascent_schedule.cpp) ----
+
+    // Inserts the stops, deep stops and default changes of the ascent from
+    // `from` up to `to`; false when a stop would exceed 72 hours (reported)
+    // or an earlier failure is still marked.
+    bool ComputeAscent(CDescentData* from, CDescentData* to);
+
+    // ---- the document's own commands (doc_commands.cpp) ----
+
+    void OnToggleWarnings();
+    void OnUpdateToggleWarnings(CCmdUI& cmdUI) const;
+    void OnToggleDefaults();
+    void OnToggle3DView();
+    void OnUpdateToggle3DView(CCmdUI& cmdUI) const;
+    void OnToggleDeepStops();
+    void OnUpdateToggleDeepStops(CCmdUI& cmdUI) const;
+
     // ---- members ----
 
     CLevelList m_Levels;
@@ -228,6 +341,42 @@ public:
     CLength m_NextDeepStop;
 
 private:
+    // ---- computation internals ----
+    class CComputationScope;
+    struct CAscent;
+
+    // The ascent's working copy needs no oxygen checks, and its OTU only
+    // once, when the ascent ends.
+    void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
+                     bool computeOtu = true);
+    CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
+    CLength CalculationStep();
+    CLength StopInterval() const;
+    double RepetitiveDiveFactor();
+    double GreatestToleratedPressure(bool store);
+    void BeginPlanScan();
+    void CatchUpPlanScan();
+    double CnsAtEndOf(const CDescentData* level);
+    void CheckLimits(const CDescentData* level);
+    void RunDeepStopPass();
+    std::vector<CLength> FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const;
+    void ScaleByJFactors(bool apply);
+    CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
+    std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase) const;
+    void InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth);
+    void InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth);
+    bool RateChangesAtDepth(CAscent& a);
+    bool GasSwitchesAtDepth(CAscent& a);
+    static bool Passes(const CAscent& a, const CLength& depth);
+    bool RateChangesPassed(CAscent& a);
+    bool GasSwitchesPassed(CAscent& a);
+    void ShowStopTooLong(const CLength& depth) const;
+
+    CPlanScan m_Scan;
+    // Set while this document runs its deep-stop pass: its nested
+    // computations show nothing and leave the tissue views' state alone.
+    bool m_bInDeepStopPass = false;
+
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;
 };

@@ -89,20 +89,15 @@ void CDuvraDoc::ComputeDiveRGBM()
     if (last && GetTotalTime() < last->m_dRunTime)
         SetTotalTime(last->m_dRunTime);
 
-    // The series closes at the surface a minute before the plan ends, but
-    // never before the sample ahead of it: its times must not run backwards.
+    // The series closes at the surface a minute before the plan ends; a plan
+    // that never left the start keeps its opening sample at time 0.
     if (last) {
-        POSITION pos = m_Ceilings.GetTailPosition();
-        CCeilingData* closing = m_Ceilings.GetPrev(pos);
-        double time = last->m_dRunTime - 1.0;
-        if (closing->m_Depth != CLength(0.0, 0)) {
-            time = std::max(time, closing->m_dTime);
+        CCeilingData* closing = m_Ceilings.GetTail();
+        const double time = std::max(last->m_dRunTime - 1.0, 0.0);
+        if (closing->m_Depth != CLength(0.0, 0))
             m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, time));
-        } else {
-            const CCeilingData* before = m_Ceilings.GetAt(pos);
-            time = std::max(time, before ? before->m_dTime : closing->m_dTime);
+        else
             closing->m_dTime = time;
-        }
     }
 
     m_bDefaultsEnabled = defaultsEnabled;

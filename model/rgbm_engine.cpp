@@ -186,9 +186,9 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
             }
         } else {
             // A bottom gas of neither helium nor nitrogen dissolves nothing
-            // that could form a bubble: the dive needs no stops, and the next
-            // dive starts from the tensions this one began with, which are
-            // never lower than what it would have left.
+            // that could form a bubble: the dive needs no stops. The next dive
+            // starts from the tensions this one began with; the off-gassing
+            // on oxygen is left out, which errs on the safe side.
             if (m_nDive == 1) {
                 for (int k = 1; k <= kCompartments; ++k) {
                     m_dN2[k] = (m_dStartDepth + m_dPs) * m_dSurfaceN2;
@@ -272,12 +272,11 @@ bool CRgbmEngine::ReadDive(int dive)
     const CEntry& bottomEntry = m_Descent.back();
     m_dBottomDepth = bottomEntry.m_dDepth;
     m_dDescentEnd = running;
-    // The travel into the bottom starts where the descent before it ended;
-    // timing it from the dive's first depth would, with the travel loaded at
-    // its rate, carry the diver past the bottom on a multi-level descent.
+    // The travel into the bottom starts where the descent before it ended
+    // (Iterate): timed from the dive's first depth, a travel loaded at its
+    // rate would carry the diver past the bottom on a multi-level descent.
     const CEntry& before = m_Descent.size() > 1 ? m_Descent[m_Descent.size() - 2] : bottomEntry;
     m_dBottomRate = before.m_dRate;
-    m_dBottomTravel = TravelTime(before.m_dDepth, m_dBottomDepth, m_dBottomRate);
     m_dBottomStay = bottom->m_dStayTime;
     m_dBottomEnd = m_dDescentEnd + m_dBottomStay;
     m_dAscentSpeed = -bottomEntry.m_dRate;
@@ -453,9 +452,7 @@ bool CRgbmEngine::Iterate(int dive)
 
     // bottom
     double lastDepth = count > 1 ? m_Descent[count - 2].m_dDepth : m_dStartDepth;
-    double speed = m_dBottomRate != 0.0 ? std::fabs(m_dBottomRate) : 1.0;
-    LoadSegment(m_dHe, m_dN2, lastDepth, m_dBottomDepth < lastDepth ? -speed : speed, m_dBottomTravel, m_dBottomDepth,
-                m_dBottomHe, m_dBottomN2);
+    LoadTravel(lastDepth, m_dBottomDepth, m_dBottomRate, m_dBottomHe, m_dBottomN2);
     m_dRunTime = m_dDescentEnd;
     ComputeSeedRadii();
     CopyTensions();
@@ -484,9 +481,7 @@ bool CRgbmEngine::Iterate(int dive)
             }
         }
         S = taken ? StepBelow(c) : FirstStopCandidate(c);
-        double travel = TravelTime(m_dBottomDepth, S, m_dAscentSpeed);
-        double speedUp = m_dAscentSpeed != 0.0 ? std::fabs(m_dAscentSpeed) : 1.0;
-        LoadSegment(m_dHe, m_dN2, m_dBottomDepth, S < m_dBottomDepth ? -speedUp : speedUp, travel, S, m_dFHe, m_dFN2);
+        double travel = LoadTravel(m_dBottomDepth, S, m_dAscentSpeed, m_dFHe, m_dFN2);
         if (extraWait != 0.0) {
             // The stay of an ascent level follows its travel; loaded as one
             // segment at the ascent rate it would carry the diver on
@@ -511,7 +506,6 @@ bool CRgbmEngine::Iterate(int dive)
     double previousStop = S;
     for (;;) {
         CopyTensions();
-        m_dRate = 0.0;
         double arrival = m_dRunTime;
         double n = S - m_dStep;
         for (const CEntry& entry : m_Ascent) {
@@ -584,16 +578,14 @@ bool CRgbmEngine::Iterate(int dive)
             m_dFN2 = entry->m_dN2;
             rate = entry->m_dRate;
         }
-        double travel = TravelTime(S, n, rate);
-        m_dRunTime += travel;
+        m_dRunTime += TravelTime(S, n, rate);
         double from = S;
         previousStop = S;
         S = n;
         firstStop = false;
         if (n <= m_dStartDepth)
             break;
-        double speedUp = rate != 0.0 ? std::fabs(rate) : 1.0;
-        LoadSegment(m_dHe, m_dN2, from, n < from ? -speedUp : speedUp, travel, n, m_dFHe, m_dFN2);
+        LoadTravel(from, n, rate, m_dFHe, m_dFN2);
         if (kept)
             ++stop;
     }

@@ -36,9 +36,9 @@ public:
 
     // Computes every dive the driver counted (the document's m_nDiveCount)
     // and writes their stops and samples into `doc`. kStopNeverClears when a
-    // stop's wait can never end (the tensions settle while the ceiling is
-    // still below the next stop, as on bottom gas at a deep last stop): that
-    // dive and the ones after it get no stops. A null document is kOK.
+    // stop's wait can never end (the tensions settle while the ceiling still
+    // lies deeper than the next stop, as on bottom gas at a deep last stop):
+    // that dive and the ones after it get no stops. A null document is kOK.
     int Run(CDuvraDoc* doc);
 
     // A whole-numbered depth as it is, any other depth raised to the next
@@ -139,7 +139,6 @@ private:
     double m_dBottomDepth = 0.0;
     double m_dFirstDepth = 0.0;
     double m_dDescentEnd = 0.0;
-    double m_dBottomTravel = 0.0;
     double m_dBottomEnd = 0.0;
     double m_dBottomStay = 0.0;
     double m_dMaxDescent = 0.0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace computation_detail;
 
@@ -32,6 +33,7 @@ double CDuvraDoc::GetInspiredPressure(double fraction, double ambient) { return 
 
 void CDuvraDoc::ResetTissues()
 {
+    ++m_Scan.m_Steps.m_nState;
     for (int c = 0; c < kTissueCompartments; ++c) {
         m_wTissueFlag[c] = 0;
         m_Tissue[c] = CTissueLoad{0.75 * m_dSurfacePressure, kStartHelium, 0.0, 0.0};
@@ -59,6 +61,8 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
     m_nStepHalfTimeIndex = static_cast<short>(modifier);
     level->m_wStepHalfTimeIndex = static_cast<WORD>(modifier);
 
+    double* cached = m_Scan.m_bActive ? m_Scan.m_Steps.Factors(minutes, modifier) : nullptr;
+    ++m_Scan.m_Steps.m_nState;
     for (int c = 0; c < kTissueCompartments; ++c) {
         CTissueLoad& tissue = m_Tissue[c];
         const double before = SumOf(tissue);
@@ -66,11 +70,21 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
         for (int g = 0; g < 4; ++g) {
             const double pt = *tension[g];
             const double pi = inspired[g];
-            if (pi == pt)
+            // A zero-minute step changes nothing, also where the half-time is
+            // 0 (the bubble model's set from compartment 16 on): no 0 / 0.
+            if (pi == pt || minutes == 0.0)
                 continue;
-            const double halfTime = pi < pt ? m_Template.GetOffGasHalfTime(c, g, modifier)
-                                             : m_Template.GetOnGasHalfTime(c, g, modifier);
-            *tension[g] = pt + (pi - pt) * (1.0 - std::exp(-kLn2 * minutes / halfTime));
+            const bool off = pi < pt;
+            double* slot = cached ? &cached[(off ? CStepCache::kSlots / 2 : 0) + c * 4 + g] : nullptr;
+            double factor = slot ? *slot : std::numeric_limits<double>::quiet_NaN();
+            if (std::isnan(factor)) {
+                const double halfTime =
+                    off ? m_Template.GetOffGasHalfTime(c, g, modifier) : m_Template.GetOnGasHalfTime(c, g, modifier);
+                factor = 1.0 - std::exp(-kLn2 * minutes / halfTime);
+                if (slot)
+                    *slot = factor;
+            }
+            *tension[g] = pt + (pi - pt) * factor;
         }
         const double after = SumOf(tissue);
         const WORD flag = after > before ? 1 : (after < before ? 2 : 0);
@@ -184,32 +198,60 @@ double CDuvraDoc::GreatestToleratedPressure(bool store)
     double factor = RepetitiveDiveFactor() * m_dStepLevelFactor * m_dStepPhysiologyFactor;
     if (GetAppServices().GetIgnoreRGBM())
         factor = 1.0;
-    const auto& table = m_Template.m_CompartmentTable.m_dTable;
+    CStepCache& cache = m_Scan.m_Steps;
+    const bool cached = m_Scan.m_bActive;
+    // Within a computation only LoadTissues changes the tensions; the same
+    // state asked again (a ceiling sample, then the stop test) costs nothing.
+    if (cached && cache.m_bGreatest && cache.m_nGreatestState == cache.m_nState && cache.m_dGreatestFor == factor) {
+        if (store)
+            for (int c = 0; c < kTissueCompartments; ++c)
+                if (cache.m_bHasTolerated[c])
+                    m_TissueTolerated[c] = CTissueLoad{cache.m_dTolerated[c], cache.m_dTolerated[c],
+                                                       cache.m_dTolerated[c], cache.m_dTolerated[c]};
+        return cache.m_dGreatest;
+    }
+    if (!cached || !cache.m_bCoefficients || cache.m_dCoefficientsFor != factor) {
+        const auto& table = m_Template.m_CompartmentTable.m_dTable;
+        for (int c = 0; c < kTissueCompartments; ++c) {
+            for (int g = 0; g < 4; ++g) {
+                const double halfTime = table[c][g];
+                const double f =
+                    halfTime >= kFactorHalfTime ? 1.0 : (1.0 - factor) * (halfTime - 1.0) / kFactorWidth + factor;
+                const double a = table[c][4 + 2 * g];
+                const double b = table[c][5 + 2 * g];
+                cache.m_dA[c][g] = a * f;
+                cache.m_dB[c][g] = b / ((1.0 - b) * f + b);
+            }
+        }
+        cache.m_bCoefficients = true;
+        cache.m_dCoefficientsFor = factor;
+    }
     double greatest = 0.0;
     for (int c = 0; c < kTissueCompartments; ++c) {
         const CTissueLoad& t = m_Tissue[c];
         const double tension[4] = {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe};
         const double total = tension[0] + tension[1] + tension[2] + tension[3];
+        cache.m_bHasTolerated[c] = total * total != 0.0;
+        if (!cache.m_bHasTolerated[c])
+            continue;
         double a = 0.0;
         double b = 0.0;
         for (int g = 0; g < 4; ++g) {
-            const double halfTime = table[c][g];
-            const double f =
-                halfTime >= kFactorHalfTime ? 1.0 : (1.0 - factor) * (halfTime - 1.0) / kFactorWidth + factor;
-            const double gasA = table[c][4 + 2 * g];
-            const double gasB = table[c][5 + 2 * g];
-            a += gasA * f * tension[g];
-            b += gasB / ((1.0 - gasB) * f + gasB) * tension[g];
+            a += cache.m_dA[c][g] * tension[g];
+            b += cache.m_dB[c][g] * tension[g];
         }
-        if (total * total == 0.0)
-            continue;
         // Buehlmann's (P - a) x b with coefficients weighted by the tensions.
         const double tolerated = (1.0 - a / (total * total)) * b;
+        cache.m_dTolerated[c] = tolerated;
         if (store)
             m_TissueTolerated[c] = CTissueLoad{tolerated, tolerated, tolerated, tolerated};
         if (tolerated > greatest)
             greatest = tolerated;
     }
+    cache.m_bGreatest = true;
+    cache.m_nGreatestState = cache.m_nState;
+    cache.m_dGreatestFor = factor;
+    cache.m_dGreatest = greatest;
     return greatest;
 }
 

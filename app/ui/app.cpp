@@ -1,31 +1,74 @@
 #include "app/ui/app.h"
 
+#include "app/about_text.h"
+#include "app/home_path.h"
+#include "app/liability_release.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/duvra_view.h"
+#include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/modal.h"
+#include "app/ui/page_setup_dlg.h"
+#include "app/ui/print_text.h"
 #include "app/ui/wx_profile.h"
+#include "app/ui/wx_string.h"
 #include "app/ui/wx_user_interface.h"
+#include "model/duvra_doc.h"
+#include "model/template_data.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "resources/command_ids.h"
+#include "resources/string_table.h"
 
 #include <wx/config.h>
-#include <wx/docview.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/printdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+namespace {
+
+enum : unsigned {
+    IDS_DPD_FILES = 40001,
+    IDS_ALL_FILES = 40003,
+    IDS_FILE_OPEN = 61440,
+    IDS_FILE_SAVE_AS = 61441,
+};
+
+// Every command the menus and the toolbar can send.
+constexpr int kFirstCommandId = 32768;
+constexpr int kLastCommandId = 59999;
+
+constexpr char kHelpBook[] = "help/duvra.hhp";
+
+std::vector<FileFilter> DiveFileFilters()
+{
+    return {{LoadResourceString(IDS_DPD_FILES), "*.DPD"}, {LoadResourceString(IDS_ALL_FILES), "*.*"}};
+}
+
+bool IsRecentFileCommand(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
+
+}  // namespace
 
 CDuvraApp::CDuvraApp()
 {
     SetAppName("duvra");
     SetAppDisplayName("Duvra");
+    m_splashTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CloseSplash(); });
 }
 
 CDuvraApp::~CDuvraApp() = default;
 
-bool CDuvraApp::OnInit()
-{
-    // Settings go through CProfile only; wx must not make a config file of
-    // its own behind our back.
-    wxConfigBase::DontCreateOnDemand();
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+wxDocManager* CDuvraApp::GetDocManager() const { return m_docManager.get(); }
 
+void CDuvraApp::InstallStandIns()
+{
     if (m_pProfileOverride) {
         SetProfile(m_pProfileOverride);
     } else {
@@ -39,39 +82,378 @@ bool CDuvraApp::OnInit()
         SetUI(m_ui.get());
     }
     SetDialogScript(m_pDialogScript);
-
-    m_docManager = std::make_unique<wxDocManager>();
-
-    m_pMainFrame = new CMainFrame(m_docManager.get());
-    m_pMainFrame->Bind(wxEVT_DESTROY, &CDuvraApp::OnMainFrameDestroyed, this);
-    SetTopWindow(m_pMainFrame);
-    m_pMainFrame->Show();
-    return true;
+    SetAppServices(this);
 }
 
-void CDuvraApp::OnMainFrameDestroyed(wxWindowDestroyEvent& event)
+bool CDuvraApp::OnInit()
 {
-    if (event.GetEventObject() == m_pMainFrame)
-        m_pMainFrame = nullptr;
-    event.Skip();
+    m_bTornDown = false;
+    // Settings go through CProfile only; wx must not make a config file of
+    // its own behind our back.
+    wxConfigBase::DontCreateOnDemand();
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    InstallStandIns();
+    m_strUserName = FromWx(wxGetUserName());
+
+    try {
+        m_settings = CAppSettings();
+        m_settings.ReadSwitches();
+
+        m_docManager = std::make_unique<CDuvraDocManager>();
+        const std::vector<std::string> recent = LoadRecentFiles(kRecentFileCount);
+        // The history puts each file it is given first.
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+            m_docManager->AddFileToHistory(ToWx(*it));
+
+        // Only the dive template opens files and makes new documents; the
+        // report and workbook templates open further windows on a document.
+        new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CDuvraView), true);
+        m_pReportTemplate = new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CPlaceholderView), false);
+        m_pWorkBookTemplate = new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CPlaceholderView), false);
+
+        m_pMainFrame = new CMainFrame(m_docManager.get());
+        m_pMainFrame->Bind(wxEVT_DESTROY, &CDuvraApp::OnMainFrameDestroyed, this);
+        m_pMainFrame->Bind(wxEVT_MENU, &CDuvraApp::OnCommand, this, kFirstCommandId, kLastCommandId);
+        SetTopWindow(m_pMainFrame);
+        m_pMainFrame->RestoreWindowPlacement(SW_SHOWNORMAL);
+        m_pMainFrame->Update();
+
+        m_settings.LoadStoredSettings();
+
+        CLiabilityDlg release(0, nullptr, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
+        if (!release.LoadRelease() || RunModalDialog(release) != wxID_OK) {
+            TearDown();
+            return false;
+        }
+
+        std::vector<std::string> arguments;
+        if (m_commandLine) {
+            arguments = *m_commandLine;
+        } else {
+            for (int i = 1; i < argc; ++i)
+                arguments.push_back(FromWx(argv[i]));
+        }
+        const std::optional<std::string> file = GetCommandLineFile(arguments);
+        if (!file)
+            ShowSplash();
+        else
+            OpenDocumentFile(*file);
+    } catch (...) {
+        TearDown();
+        throw;
+    }
+    return true;
 }
 
 int CDuvraApp::OnExit()
 {
-    // The frame routes its events through the document manager, so it goes
-    // first when the loop was left with the frame still open.
-    if (m_pMainFrame) {
-        m_pMainFrame->Destroy();
-        DeletePendingObjects();
+    TearDown();
+    return wxApp::OnExit();
+}
+
+void CDuvraApp::TearDown()
+{
+    if (m_bTornDown)
+        return;
+    m_bTornDown = true;
+    CloseSplash();
+    m_help.reset();
+
+    // The person was asked about unsaved work when the main frame closed; a
+    // frame taken down without closing asks nothing.
+    if (m_docManager) {
+        for (wxDocument* doc : m_docManager->GetDocumentsVector())
+            doc->Modify(false);
+        m_docManager->CloseDocuments(true);
     }
+    // The frame routes its events through the document manager, so it goes
+    // before the manager.
+    if (m_pMainFrame)
+        m_pMainFrame->Destroy();
+    DeletePendingObjects();
+
+    SaveSettings();
     m_docManager.reset();
+    m_pReportTemplate = m_pWorkBookTemplate = nullptr;
 
     // Code that runs after the application (tests, static destructors) meets
     // the platform's stand-ins, never a dangling pointer to ours.
+    SetAppServices(nullptr);
     SetDialogScript(nullptr);
     SetUI(nullptr);
     SetProfile(nullptr);
     m_ui.reset();
     m_profile.reset();
-    return wxApp::OnExit();
+}
+
+void CDuvraApp::SaveSettings()
+{
+    m_settings.SaveAtExit();
+    if (wxFileHistory* history = m_docManager ? m_docManager->GetFileHistory() : nullptr) {
+        std::vector<std::string> files;
+        for (size_t i = 0; i < history->GetCount(); ++i)
+            files.push_back(FromWx(history->GetHistoryFile(i)));
+        SaveRecentFiles(files, kRecentFileCount);
+    }
+}
+
+void CDuvraApp::OnMainFrameDestroyed(wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == m_pMainFrame) {
+        m_pMainFrame = nullptr;
+        m_pSplash = nullptr;  // a child of the frame, gone with it
+    }
+    event.Skip();
+}
+
+std::string CDuvraApp::GetProgramFolder() const
+{
+    return m_strProgramFolder.empty() ? ::GetProgramFolder() : m_strProgramFolder;
+}
+
+// ---- splash ----
+
+void CDuvraApp::ShowSplash()
+{
+    m_pSplash = new CSplashWnd(m_pMainFrame);
+    m_pSplash->Show();
+    m_pSplash->Update();
+    m_splashTimer.StartOnce(kSplashMilliseconds);
+}
+
+void CDuvraApp::CloseSplash()
+{
+    m_splashTimer.Stop();
+    if (!m_pSplash)
+        return;
+    m_pSplash->Destroy();
+    m_pSplash = nullptr;
+    if (m_pMainFrame)
+        m_pMainFrame->Update();
+}
+
+int CDuvraApp::FilterEvent(wxEvent& event)
+{
+    if (m_pSplash) {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+            type == wxEVT_MIDDLE_DOWN)
+            CloseSplash();
+    }
+    return Event_Skip;
+}
+
+// ---- documents ----
+
+CDuvraDocument* CDuvraApp::OpenDocumentFile(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    wxDocument* doc = m_docManager->CreateDocument(ToWx(full.empty() ? path : full.string()), wxDOC_SILENT);
+    return dynamic_cast<CDuvraDocument*>(doc);
+}
+
+bool CDuvraApp::SaveAllModified()
+{
+    const wxDocVector docs = m_docManager->GetDocumentsVector();
+    for (wxDocument* doc : docs) {
+        if (!doc->OnSaveModified())
+            return false;
+    }
+    if (!g_DefaultTemplate.SaveModified())
+        return false;
+    // Everyone has answered; closing the documents must not ask again.
+    for (wxDocument* doc : docs)
+        doc->Modify(false);
+    return true;
+}
+
+bool CDuvraApp::OpenFrameFrom(wxDocTemplate* docTemplate, CDocumentBase& doc)
+{
+    CDuvraDocument* document = CDuvraDocument::FindFor(doc);
+    return docTemplate && document && docTemplate->CreateView(document, 0) != nullptr;
+}
+
+bool CDuvraApp::OpenReportFrame(CDocumentBase& doc) { return OpenFrameFrom(m_pReportTemplate, doc); }
+
+bool CDuvraApp::OpenWorkBookFrame(CDocumentBase& doc) { return OpenFrameFrom(m_pWorkBookTemplate, doc); }
+
+bool CDuvraApp::SaveDocument(CDocumentBase& doc, bool askName, const std::string& initialFolder)
+{
+    auto* duvra = dynamic_cast<CDuvraDoc*>(&doc);
+    if (!duvra)
+        return false;
+    std::string path = doc.GetPathName();
+    if (askName || path.empty()) {
+        FilePrompt prompt;
+        prompt.title = LoadResourceString(IDS_FILE_SAVE_AS);
+        prompt.filters = DiveFileFilters();
+        prompt.initialFolder = initialFolder;
+        prompt.initialName = path.empty() ? duvra->m_strPlainTitle : std::filesystem::path(path).filename().string();
+        prompt.defaultExtension = ".DPD";
+        const std::optional<std::string> chosen = GetUI().PromptSaveFile(prompt);
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
+    if (CDuvraDocument* document = CDuvraDocument::FindFor(doc))
+        return document->OnSaveDocument(ToWx(path));
+    return duvra->OnSaveDocument(path);
+}
+
+std::string CDuvraApp::GetHomePath(const std::string& relative)
+{
+    const std::string setting = GetProfileString("Debug", "HomeDir", "");
+    const std::string folder = GetHomeFolder(setting, ProcessEnvironment());
+    // The user's data folder is made on first use; a folder named in the
+    // profile is the developer's to provide.
+    if (setting.empty())
+        EnsureHomeFolders(folder);
+    return JoinHomePath(folder, relative);
+}
+
+// ---- application commands ----
+
+void CDuvraApp::OnCommand(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    switch (id) {
+    case ID_FILE_NEW: m_docManager->CreateNewDocument(); break;
+    case ID_FILE_OPEN: OnFileOpen(); break;
+    case ID_FILE_CLOSE: OnFileClose(); break;
+    case ID_FILE_PAGE_SETUP: OnFilePageSetup(); break;
+    case ID_FILE_PRINT_SETUP: OnFilePrintSetup(); break;
+    case ID_APP_ABOUT: OnAppAbout(); break;
+    case ID_APP_EXIT:
+        if (m_pMainFrame)
+            m_pMainFrame->Close();
+        break;
+    case ID_HELP_CONTENTS:
+    case ID_HELP_INDEX:
+    case ID_HELP_USING:
+    case ID_CONTEXT_HELP:
+    case ID_HELP:
+    case ID_DEFAULT_HELP: OnHelpContents(); break;
+    // With a dive window active its document takes the command first.
+    case ID_3D_VIEW: m_settings.m_b3DView = !m_settings.m_b3DView; break;
+    case ID_WINDOW_NEW: OnWindowNew(); break;
+    // Dive windows are tabs: there is nothing to arrange.
+    case ID_WINDOW_ARRANGE:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ: break;
+    default:
+        if (IsRecentFileCommand(id))
+            OnRecentFile(id - ID_FILE_MRU_FILE1);
+        else
+            event.Skip();
+        break;
+    }
+}
+
+bool CDuvraApp::UpdateAppCommand(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_PAGE_SETUP:
+    case ID_FILE_PRINT_SETUP:
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+    case ID_HELP_CONTENTS:
+    case ID_HELP_INDEX:
+    case ID_HELP_USING:
+    case ID_CONTEXT_HELP:
+    case ID_HELP:
+    case ID_DEFAULT_HELP:
+    case ID_WINDOW_ARRANGE:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ: event.Enable(true); return true;
+    case ID_FILE_CLOSE:
+    case ID_WINDOW_NEW: event.Enable(m_docManager->GetCurrentDocument() != nullptr); return true;
+    case ID_3D_VIEW:
+        event.Enable(true);
+        event.Check(m_settings.m_b3DView);
+        return true;
+    default:
+        if (!IsRecentFileCommand(id))
+            return false;
+        event.Enable(true);
+        return true;
+    }
+}
+
+void CDuvraApp::OnFileOpen()
+{
+    FilePrompt prompt;
+    prompt.title = LoadResourceString(IDS_FILE_OPEN);
+    prompt.filters = DiveFileFilters();
+    prompt.initialFolder = GetHomePath("DIVES");
+    if (const std::optional<std::string> path = GetUI().PromptOpenFile(prompt))
+        OpenDocumentFile(*path);
+}
+
+void CDuvraApp::OnFileClose()
+{
+    if (wxDocument* doc = m_docManager->GetCurrentDocument())
+        m_docManager->CloseDocument(doc);
+}
+
+void CDuvraApp::OnFilePageSetup()
+{
+    // The dialog edits a copy; Cancel leaves the settings as they were.
+    CPageSetupDlg dlg(m_pMainFrame, m_settings.m_pageSetup);
+    if (RunModalDialog(dlg) == wxID_OK)
+        m_settings.m_pageSetup = dlg.GetSettings();
+}
+
+void CDuvraApp::OnFilePrintSetup()
+{
+    wxPageSetupDialogData data(GetProgramPrintData());
+    wxPageSetupDialog dlg(m_pMainFrame, &data);
+    if (dlg.ShowModal() == wxID_OK)
+        GetProgramPrintData() = dlg.GetPageSetupDialogData().GetPrintData();
+}
+
+void CDuvraApp::OnAppAbout()
+{
+    CAboutDlg about(m_pMainFrame);
+    RunModalDialog(about);
+}
+
+void CDuvraApp::OnHelpContents()
+{
+    if (!m_help) {
+        auto help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
+        const wxFileName book(ToWx(JoinHomePath(GetProgramFolder(), kHelpBook)));
+        bool loaded = false;
+        {
+            wxLogNull quiet;  // a missing book gets our message, not the toolkit's log window
+            loaded = book.FileExists() && help->AddBook(book);
+        }
+        if (!loaded) {
+            GetUI().MessageBox("The help book could not be opened.", MsgButtons::OK, MsgIcon::Exclamation);
+            return;
+        }
+        m_help = std::move(help);
+    }
+    m_help->DisplayContents();
+}
+
+void CDuvraApp::OnRecentFile(int index)
+{
+    wxFileHistory* history = m_docManager->GetFileHistory();
+    if (!history || index >= static_cast<int>(history->GetCount()))
+        return;
+    const std::string path = FromWx(history->GetHistoryFile(static_cast<size_t>(index)));
+    // A file that is gone is not offered again.
+    if (!OpenDocumentFile(path))
+        history->RemoveFileFromHistory(static_cast<size_t>(index));
+}
+
+void CDuvraApp::OnWindowNew()
+{
+    wxDocument* doc = m_docManager->GetCurrentDocument();
+    if (doc && doc->GetDocumentTemplate())
+        doc->GetDocumentTemplate()->CreateView(doc, 0);
 }

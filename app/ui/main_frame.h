@@ -1,22 +1,43 @@
 #pragma once
-// The program's main window: menu bar, status bar and, later, the document
-// windows as tabs inside it.
+// The program's main window: menu bar, toolbar, status bar and the dive
+// windows as tabs inside it. It remembers where it was between runs.
+
+#include "app/frame_layout.h"
 
 #include <wx/docmdi.h>
 
 #include <string>
 
 class wxDocManager;
+class wxMenu;
 
 class CMainFrame : public wxDocMDIParentFrame {
 public:
     explicit CMainFrame(wxDocManager* manager);
+    ~CMainFrame() override;
 
     // Sets the text and repaints the bar; showing it while the thread stays
     // busy is the caller's part (CWxUserInterface lets paint events through).
     void SetStatusBarText(const std::string& text);
     std::string GetStatusBarText() const;
 
+    // Shows the frame where it was when it last closed: `nCmdShow` is the
+    // show state the start asks for (SW_SHOWNORMAL for a plain start).
+    void RestoreWindowPlacement(int nCmdShow);
+    // The frame's placement as "Frame"/"WindowPos" holds it.
+    CWindowPlacement GetWindowPlacement() const;
+
 private:
-    void CreateMenuBar();
+    void OnClose(wxCloseEvent& event);
+    void OnSizeOrMove(wxEvent& event);
+    void OnUpdateUnhandled(wxUpdateUIEvent& event);
+
+    wxMenu* m_pRecentMenu = nullptr;
+    // Where the frame is when it is neither maximised nor minimised: what a
+    // restore goes back to.
+    wxRect m_normalRect;
 };
+
+// Sets the main frame's status bar text at once, also while a computation
+// holds the thread.
+void SetStatusBarText(const std::string& text);

@@ -58,7 +58,9 @@ TEST(SplitLayout, OnlyThePersonsDragChangesTheShares)
 }
 
 // A share the person set must survive laying the panes out and reading them
-// back: reopening a dive window gives the panes it had.
+// back: reopening a dive window gives the panes it had, the scroll bar and
+// borders of the top row included. (Heights are multiples of 100, where the
+// integer shares come back exactly.)
 TEST(SplitLayout, LayingOutAndReadingBackKeepsTheShare)
 {
     for (int height : {400, 600, 1000}) {

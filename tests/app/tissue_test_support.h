@@ -5,6 +5,8 @@
 #include "model/duvra_doc.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
+#include "platform/scripted_ui.h"
+#include "platform/ui.h"
 
 #include <initializer_list>
 #include <memory>
@@ -13,17 +15,20 @@ struct TissueServices {
     TissueServices()
     {
         SetProfile(&profile);
+        SetUI(&ui);
         SetAppServices(&app);
     }
     ~TissueServices()
     {
         SetAppServices(nullptr);
+        SetUI(nullptr);
         SetProfile(nullptr);
     }
     TissueServices(const TissueServices&) = delete;
     TissueServices& operator=(const TissueServices&) = delete;
 
     CMemoryProfile profile;
+    CScriptedUserInterface ui;
     CFakeAppServices app;
 };
 

@@ -179,6 +179,18 @@ TEST(TissueLayout, AMaximumAtTheSurfaceTensionGivesBlue)
     EXPECT_EQ(d.bands[0].nColour, 0);
 }
 
+TEST(TissueLayout, FiguresFarOffTheScreenStayWithinPixelRange)
+{
+    CTissueFrame frame = MakeFrame(32, 1e300);
+    frame.bHasLevel = true;
+    frame.bands[0].bTolerated = true;
+    frame.bands[0].dTolerated = -1e300;
+    const CTissueDrawing d = LayOut(frame, 400, 320);
+    EXPECT_EQ(d.bands[0].nColour, 204);
+    EXPECT_GT(d.bands[0].overflow.right, 400);
+    EXPECT_LT(d.bands[0].nToleratedX, 0);
+}
+
 TEST(TissueLayout, LabelsSitAtTheBottomOfTheirBand)
 {
     CTissueFrame frame = MakeFrame(32);
@@ -368,7 +380,7 @@ TEST_F(TissueFrameTest, ToleratedTensionTightensFastCompartmentsByTheConservatis
     m_doc.m_dStepPhysiologyFactor = 0.8;
 
     CTissueFrame f = CaptureTissueFrame(m_doc, false);
-    EXPECT_TRUE(f.bTolerated || f.bands[0].bTolerated);
+    EXPECT_TRUE(f.bands[0].bTolerated);
     EXPECT_NEAR(f.bands[0].dTolerated, 4.312259217877094, 1e-12);
     // The switch takes a and b as they stand: 2.0 / 0.5 + 1.2.
     EXPECT_NEAR(CaptureTissueFrame(m_doc, true).bands[0].dTolerated, 5.2, 1e-12);

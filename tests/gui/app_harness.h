@@ -1,9 +1,11 @@
 #pragma once
 // Runs the program inside the test process the way wxEntry does (OnInit, the
-// main loop, OnExit) with a scratch profile, a scripted user interface and a
-// dialog script, so nothing reads the user's settings or waits for a person.
+// main loop, OnExit) with a scratch profile and home folder, a scripted user
+// interface and a dialog script, so nothing reads the user's settings or
+// waits for a person. The release is agreed to unless a test says otherwise.
 
 #include "app/ui/app.h"
+#include "app/ui/liability_dlg.h"
 #include "app/ui/modal.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
@@ -11,18 +13,42 @@
 #include <gtest/gtest.h>
 #include <wx/timer.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 class CAppHarness {
 public:
     CMemoryProfile profile;
     CScriptedUserInterface ui;
     CDialogScript dialogs;
+    // Dives and templates go here, never to the user's home.
+    std::filesystem::path home;
+    // The program's read-only data: the built program's folder, with the
+    // release text and the help book.
+    std::string programFolder = DUVRA_PROGRAM_DIR;
+    std::vector<std::string> commandLine;
+
+    CAppHarness()
+    {
+        home = std::filesystem::temp_directory_path() /
+               ("duvra_gui_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home / "DIVES");
+        profile.WriteProfileString("Debug", "HomeDir", home.string());
+        dialogs.Answer(CLiabilityDlg::kName, wxID_OK);
+    }
 
     ~CAppHarness()
     {
         if (m_bStarted && !m_bExited)
             Exit();
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
     }
 
     // With scriptedUI false the program installs its own wx user interface;
@@ -33,6 +59,8 @@ public:
         app.UseProfile(&profile);
         app.UseUserInterface(scriptedUI ? &ui : nullptr);
         app.UseDialogScript(&dialogs);
+        app.UseCommandLine(commandLine);
+        app.UseProgramFolder(programFolder);
         m_bStarted = app.CallOnInit();
         return m_bStarted;
     }

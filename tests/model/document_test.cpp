@@ -252,7 +252,7 @@ TEST_F(DocumentTest, FailedOpenReportsAndLeavesNoHalfReadPlan)
     }
 }
 
-TEST_F(DocumentTest, AFileIsNotOpenedAsAnEmptyPlanWithoutItsReader)
+TEST_F(DocumentTest, AFileCutShortInItsHeaderDoesNotOpen)
 {
     const fs::path file = m_dir / "dive.DPD";
     WriteFile(file, {'D', 'u', 'v', 'r', 'a'});

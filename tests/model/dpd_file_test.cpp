@@ -339,6 +339,62 @@ TEST_F(DpdFileTest, SaveAndOpenRoundTripThroughTheDisk)
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 
+namespace {
+
+class CHintRecorder : public CDocObserver {
+public:
+    void OnUpdate(CDocObserver*, long hint) override { m_hints.push_back(hint); }
+    std::vector<long> m_hints;
+};
+
+// Air to 100 ft for 20 minutes and back, with results no computation gives.
+void FillStaleAirDive(CDuvraDoc& doc)
+{
+    for (double feet : {0.0, 100.0, 0.0}) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(feet, 0);
+        level->m_Rate = CLength(feet > 0.0 ? 60.0 : 30.0, 0);
+        level->m_dStayTime = feet > 0.0 ? 20.0 : 0.0;
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        level->m_dRunTime = 999.0;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    doc.m_dTotalTime = 999.0;
+}
+
+}  // namespace
+
+TEST_F(DpdFileTest, SchemaOneFilesAreRecomputedAndSchemaTwoFilesKeepTheirResults)
+{
+    CDuvraDoc doc;
+    FillStaleAirDive(doc);
+    const std::vector<BYTE> schemaTwo = Stored(doc);
+    std::vector<BYTE> schemaOne = schemaTwo;
+    schemaOne[32] = 1;
+
+    CDuvraDoc kept;
+    CHintRecorder keptHints;
+    kept.AddObserver(&keptHints);
+    Load(kept, schemaTwo);
+    EXPECT_TRUE(keptHints.m_hints.empty());
+    EXPECT_DOUBLE_EQ(kept.m_dTotalTime, 999.0);
+    EXPECT_DOUBLE_EQ(kept.GetLastLevel()->m_dRunTime, 999.0);
+
+    CDuvraDoc recomputed;
+    CHintRecorder hints;
+    recomputed.AddObserver(&hints);
+    Load(recomputed, schemaOne);
+    ASSERT_FALSE(hints.m_hints.empty());
+    EXPECT_EQ(hints.m_hints.back(), 0);  // the computation's end
+    const CDescentData* deep = recomputed.GetLevelAt(recomputed.m_Levels.FindIndex(1));
+    EXPECT_GT(deep->m_dRunTime, 20.0);  // the stay and some travel, not the stored 999
+    EXPECT_LT(deep->m_dRunTime, 30.0);
+    EXPECT_GT(deep->m_Tissue[0].m_dN2, 0.0);
+    EXPECT_LT(recomputed.m_dTotalTime, 999.0);
+    EXPECT_DOUBLE_EQ(recomputed.m_dTotalTime, recomputed.GetLastLevel()->m_dRunTime);
+}
+
 // ---- files from before version 2.0 ----
 
 namespace {
@@ -347,6 +403,7 @@ struct OldForm {
     DWORD valuesLength;
     DWORD recordLength;
     int metric;
+    int algorithm = 0;
 };
 
 // An old file: bare numbers in the values block, records without a version
@@ -377,6 +434,7 @@ std::vector<BYTE> OldFile(const OldForm& form)
     b.Raw("Duvra Template Data Version 1.10").Byte(0x1A);
     b.Word(2).Dword(6).Raw("OLDPL").Byte(0);
     b.Word(3).Dword(2).Byte(static_cast<BYTE>(form.metric)).Byte(0);
+    b.Word(23).Dword(4).Int(form.algorithm);
     b.Word(1);
     return b.Bytes();
 }
@@ -385,7 +443,7 @@ std::vector<BYTE> OldFile(const OldForm& form)
 
 TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
 {
-    for (const OldForm& form : {OldForm{56, 170, 1}, OldForm{52, 1316, 0}}) {
+    for (const OldForm& form : {OldForm{56, 170, 1, 3}, OldForm{52, 1316, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << form.valuesLength << "-byte values, " << form.recordLength << "-byte records");
         WriteFile(m_dir / "OLD.DPD", OldFile(form));
         CDuvraDoc doc;
@@ -411,6 +469,7 @@ TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
         EXPECT_DOUBLE_EQ(CLength(doc.m_Template.m_DecoDefaults.m_StopInterval).GetValueIn(form.metric),
                          form.metric ? 3.0 : 10.0);
         EXPECT_DOUBLE_EQ(g_dTemplateVersion, 1.1);
+        EXPECT_EQ(doc.m_bShowTissueData, form.algorithm != 3);
 
         ASSERT_EQ(doc.GetLevelCount(), 2);
         POSITION pos = doc.GetLevelHeadPosition();

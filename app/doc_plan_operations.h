@@ -1,0 +1,24 @@
+#pragma once
+// IPlanOperations on the document's own computation.
+
+#include "app/profile_editor.h"
+
+class CDuvraDoc;
+
+class CDocPlanOperations : public IPlanOperations {
+public:
+    explicit CDocPlanOperations(CDuvraDoc& doc) : m_Doc(doc) {}
+
+    void Recalculate() override;
+    void ComputeSegment(CDescentData& level, CDescentData& previous) override;
+    bool ComputeAscent(CDescentData& from, CDescentData& to) override;
+    double ComputeLevelPhysiologyFactor(CDescentData& level) override;
+    double ComputeCnsToLevel(CDescentData& level) override;
+    CLength GetLastDiveMaxDepth() override;
+    void AddLevel(std::unique_ptr<CDescentData> level) override;
+    void InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing) override;
+    void InsertLevelAfter(std::unique_ptr<CDescentData> level, CDescentData& existing) override;
+
+private:
+    CDuvraDoc& m_Doc;
+};

@@ -1,0 +1,749 @@
+#include "app/profile_editor.h"
+
+#include "app/profile_picture.h"
+#include "app/simple_bubble.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "model/level_data.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDragThreshold = 5;  // pixels the pointer moves before a grab becomes a drag
+constexpr int kMarkerHalf = 5;     // a marker's hit rectangle is 11 x 11
+constexpr CGraphPoint kReadoutOffset{20, 20};
+
+double InFeet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// `feet` as a length in the unit `like` is held in.
+CLength FeetLike(double feet, const CLength& like)
+{
+    CLength length(feet, 0);
+    length.SetUnits(like.GetUnits());
+    return length;
+}
+
+bool IsInitialSurface(const CDescentData& level) { return level.IsAtSurface() && level.m_dRunTime == 0.0; }
+
+CGraphPoint Offset(CGraphPoint p, CGraphPoint by) { return {p.x + by.x, p.y + by.y}; }
+
+}  // namespace
+
+double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate)
+{
+    const double perMinute = std::fabs(InFeet(rate));
+    if (!(perMinute > 0.0) || !std::isfinite(perMinute))
+        return 0.0;
+    const double minutes = std::fabs(InFeet(to) - InFeet(from)) / perMinute;
+    return std::isfinite(minutes) ? minutes : 0.0;
+}
+
+double StayOffer(double minutes)
+{
+    if (!(minutes >= 0.0))
+        return 0.25;
+    return std::ceil(minutes * 4.0) / 4.0;
+}
+
+CProfileEditor::CProfileEditor(CDuvraDoc& doc, CProfileScale& scale, IProfileEditorHost& host, IPlanOperations& plan)
+    : m_Doc(doc), m_Scale(scale), m_Host(host), m_Plan(plan)
+{
+    m_Doc.AddObserver(this);
+}
+
+CProfileEditor::~CProfileEditor() { m_Doc.RemoveObserver(this); }
+
+void CProfileEditor::SetClientSize(int width, int height)
+{
+    m_nWidth = width;
+    m_nHeight = height;
+}
+
+void CProfileEditor::SetTitleRects(CGraphRect depthTitle, CGraphRect timeTitle)
+{
+    m_rcDepthTitle = depthTitle;
+    m_rcTimeTitle = timeTitle;
+}
+
+// ---- state ----
+
+void CProfileEditor::ResetEditState()
+{
+    m_bIgnoreButtonUp = true;
+    m_bDragging = false;
+    m_bGrabPending = false;
+    m_bGrabbed = false;
+    m_bRubberBand = false;
+    m_bShowTentative = false;
+    m_pTentativePrevious = nullptr;
+}
+
+void CProfileEditor::ForgetLevels()
+{
+    m_pAnchorLevel = nullptr;
+    m_pTentativePrevious = nullptr;
+    m_bShowTentative = false;
+}
+
+void CProfileEditor::Capture()
+{
+    if (!m_bCaptured) {
+        m_bCaptured = true;
+        m_Host.CaptureMouse();
+    }
+}
+
+void CProfileEditor::Release()
+{
+    if (m_bCaptured) {
+        m_bCaptured = false;
+        m_Host.ReleaseMouse();
+    }
+}
+
+void CProfileEditor::OnUpdate(CDocObserver*, long hint)
+{
+    if (hint != kHintComputationBegins)
+        return;
+    // The levels about to be rebuilt may include the one held.
+    const bool busy = m_bGrabbed || m_bDragging || m_bRubberBand;
+    ForgetLevels();
+    if (busy) {
+        ResetEditState();
+        Release();
+        m_Host.HideReadout();
+    }
+}
+
+void CProfileEditor::ShowMessage(unsigned id)
+{
+    GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Information);
+}
+
+double CProfileEditor::DepthFactor() const
+{
+    const double factor = 1.0 + GetDepthJFactor(*m_Doc.GetTemplateData());
+    return m_Doc.m_bDefaultsEnabled && std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
+}
+
+bool CProfileEditor::HasSurfaced() const
+{
+    const CDescentData* last = m_Doc.GetLastLevel();
+    return last && last->IsAtSurface() && last->m_dRunTime != 0.0 && last->m_dStayTime <= 0.5;
+}
+
+bool CProfileEditor::CanAscentToSurface() const { return m_Doc.GetLastLevel() && !HasSurfaced(); }
+
+CDescentData* CProfileEditor::HitTest(CGraphPoint client, bool includeFirst) const
+{
+    POSITION pos = m_Doc.GetLevelTailPosition();
+    while (pos) {
+        CDescentData* level = m_Doc.GetPrevLevel(pos);
+        if (!pos && !includeFirst)
+            break;
+        const CGraphPoint spot =
+            m_Scale.PlanToClient(level->m_dRunTime - level->m_dStayTime, ShownDepthFeet(m_Doc, *level));
+        if (std::abs(client.x - spot.x) <= kMarkerHalf && std::abs(client.y - spot.y) <= kMarkerHalf)
+            return level;
+    }
+    return nullptr;
+}
+
+void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentData& previous, CGraphPoint plot,
+                                    bool keepStay)
+{
+    m_Tentative = source;
+    m_Tentative.m_wKind = kLevelUser;
+    // The tentative level is drawn like the user level it becomes, so it is
+    // held as one: with the depth J-factor, and shown under the pointer.
+    m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y) * DepthFactor(), source.m_Depth);
+    const double travel = TravelMinutes(previous.m_Depth, m_Tentative.m_Depth, previous.m_Rate);
+    m_Tentative.m_dTravelTime = travel;
+    if (keepStay) {
+        m_Tentative.m_dRunTime = previous.m_dRunTime + m_Tentative.m_dStayTime + travel;
+    } else {
+        const double t = std::max(m_Scale.XToTime(plot.x), previous.m_dRunTime);
+        m_Tentative.m_dStayTime = t - previous.m_dRunTime - travel;
+        m_Tentative.m_dRunTime = t;
+    }
+    m_pTentativePrevious = &previous;
+    m_bShowTentative = true;
+}
+
+// ---- mouse ----
+
+void CProfileEditor::OnLButtonDown(CGraphPoint client)
+{
+    if (m_rcDepthTitle.Contains(client) || m_rcTimeTitle.Contains(client)) {
+        m_Scale.SetAutoScale(false);
+        m_Host.Redraw();
+    }
+    ResetEditState();
+    m_pAnchorLevel = nullptr;
+    m_bIgnoreButtonUp = false;
+
+    const CGraphPoint plot = m_Scale.ClientToPlot(client);
+    if (plot.x < 0 || plot.y < 0)
+        return;
+
+    CDescentData* hit = HitTest(client, false);
+    if (hit && hit->m_wKind == kLevelUser) {
+        m_bGrabPending = m_bGrabbed = true;
+        m_ptAnchor = client;
+        m_pAnchorLevel = hit;
+        m_Tentative = *hit;
+        return;
+    }
+
+    CDescentData* last = m_Doc.GetLastLevel();
+    if (!last)
+        return;
+    // A plan that has just surfaced takes no new stop from the mouse.
+    if (last->IsAtSurface() && last->m_dRunTime != 0.0 && last->m_dStayTime <= 1.0)
+        return;
+    if (m_Scale.TimeToX(last->m_dRunTime) < plot.x) {
+        m_ptAnchor = {m_Scale.TimeToX(last->m_dRunTime), m_Scale.DepthToY(ShownDepthFeet(m_Doc, *last))};
+        m_pAnchorLevel = last;
+        m_bRubberBand = true;
+        Capture();
+        PlaceTentative(*last, *last, plot, false);
+        m_Host.Redraw();
+    }
+}
+
+void CProfileEditor::OnMouseMove(CGraphPoint client, bool leftButtonDown)
+{
+    if (m_bIgnoreButtonUp) {
+        // The button-up still to come belongs to what was just ended (a
+        // dialog, a cancelled drag); once the button is seen up, the next
+        // one is the diver's again.
+        m_Host.HideReadout();
+        Release();
+        if (!leftButtonDown)
+            m_bIgnoreButtonUp = false;
+        return;
+    }
+    const CGraphPoint plot = m_Scale.ClientToPlot(client);
+    const bool inside = plot.x >= 0 && plot.y >= 0 && client.x >= 0 && client.y >= 0 && client.x < m_nWidth &&
+                        client.y < m_nHeight;
+    if (!inside)
+        m_Host.HideReadout();
+
+    if (m_bGrabPending && leftButtonDown) {
+        if (std::abs(client.x - m_ptAnchor.x) < kDragThreshold && std::abs(client.y - m_ptAnchor.y) < kDragThreshold)
+            return;
+        m_bGrabPending = false;
+        m_bDragging = true;
+        Capture();
+    }
+
+    const std::string depthText = plot.y >= 0 ? FormatDepthReadout(m_Scale.YToDepth(plot.y), m_Scale.IsMetric()) : "";
+    if (!m_bDragging) {
+        const CDescentData* last = m_Doc.GetLastLevel();
+        if (m_bRubberBand && leftButtonDown && m_pAnchorLevel && plot.y >= 0) {
+            PlaceTentative(*m_pAnchorLevel, *m_pAnchorLevel, plot, false);
+            m_Host.Redraw();
+        }
+        if (!inside)
+            return;
+        std::string text = depthText;
+        if (last && m_Scale.TimeToX(last->m_dRunTime) < plot.x)
+            text += "  " + FormatMinutesReadout(m_Scale.XToTime(plot.x) - last->m_dRunTime);
+        m_Host.TrackReadout(Offset(client, kReadoutOffset), text);
+        return;
+    }
+
+    const CDescentData* previous = m_pAnchorLevel ? m_Doc.GetLevelBefore(m_pAnchorLevel) : nullptr;
+    if (!previous) {
+        ResetEditState();
+        Release();
+        m_Host.HideReadout();
+        return;
+    }
+    PlaceTentative(*m_pAnchorLevel, *previous, plot, true);
+    m_Host.TrackReadout(Offset(client, kReadoutOffset),
+                        depthText + " " + FormatMinutesReadout(m_Tentative.m_dStayTime));
+    m_Host.Redraw();
+}
+
+void CProfileEditor::OnMouseLeave()
+{
+    if (!m_bDragging && !m_bRubberBand)
+        m_Host.HideReadout();
+}
+
+void CProfileEditor::OnCaptureLost()
+{
+    m_bCaptured = false;
+    if (m_bDragging || m_bRubberBand || m_bGrabbed) {
+        ResetEditState();
+        m_pAnchorLevel = nullptr;
+        m_Host.HideReadout();
+        m_Host.Redraw();
+    }
+}
+
+void CProfileEditor::OnLButtonUp(CGraphPoint client)
+{
+    if (m_bIgnoreButtonUp) {
+        m_bIgnoreButtonUp = false;
+        return;
+    }
+    if (m_bGrabPending)
+        ResetEditState();
+    if (m_bDragging) {
+        EndDrag(client);
+        return;
+    }
+    if (m_rcDepthTitle.Contains(client) || m_rcTimeTitle.Contains(client)) {
+        ZoomTitle(client, true);
+        return;
+    }
+    m_Host.HideReadout();
+    Release();
+    if (CDescentData* hit = HitTest(client, true)) {
+        ResetEditState();
+        EditLevel(hit);
+        return;
+    }
+    if (HasSurfaced()) {
+        ResetEditState();
+        m_Host.Redraw();
+        ShowMessage(kIdsSurfaced);
+        return;
+    }
+    NewStop();
+}
+
+void CProfileEditor::OnRButtonUp(CGraphPoint client)
+{
+    if (m_rcDepthTitle.Contains(client) || m_rcTimeTitle.Contains(client))
+        ZoomTitle(client, false);
+}
+
+void CProfileEditor::ZoomTitle(CGraphPoint client, bool in)
+{
+    // A zoom the diver chose must not be undone by the next paint.
+    m_Scale.SetAutoScale(false);
+    if (m_rcDepthTitle.Contains(client))
+        m_Scale.ZoomDepth(in);
+    else
+        m_Scale.ZoomTime(in);
+    m_Scale.ScrollGraph(GraphScroll::Top, 0, m_Scale.GetScrollMax(m_Doc.GetTotalTime()));
+    m_Host.ScalesChanged();
+}
+
+void CProfileEditor::EndDrag(CGraphPoint client)
+{
+    m_Host.HideReadout();
+    Release();
+    if (m_bDragging && m_pAnchorLevel) {
+        // The same conversion as the drawing, scroll and all, so the level
+        // lands where it was let go.
+        const CGraphPoint plot = m_Scale.ClientToPlot(client);
+        const double t = m_Scale.XToTime(plot.x);
+        const double d = m_Scale.YToDepth(plot.y);
+        if (t >= 0.0 && d >= 0.0) {
+            CDescentData* level = m_pAnchorLevel;
+            level->m_Depth = FeetLike(d * DepthFactor(), level->m_Depth);
+            m_bShowTentative = false;
+            m_Host.Redraw();
+            EditLevel(level);
+            const bool autoScale = m_Scale.IsAutoScale();
+            m_Scale.SetAutoScale(false);
+            m_Plan.Recalculate();
+            m_Scale.SetAutoScale(autoScale);
+            m_Host.Redraw();
+        }
+    }
+    ResetEditState();
+    m_pAnchorLevel = nullptr;
+}
+
+// ---- keys and commands ----
+
+void CProfileEditor::OnKeyUp(int key)
+{
+    switch (key) {
+    case 'N':
+    case 'n': OnInsertWaypoint(); break;
+    case 'F':
+    case 'f':
+        if (CDescentData* first = m_Doc.GetLevelAt(m_Doc.GetLevelHeadPosition()))
+            EditLevel(first);
+        break;
+    case 'L':
+    case 'l':
+        if (CDescentData* last = m_Doc.GetLastLevel())
+            EditLevel(last);
+        break;
+    default: break;
+    }
+}
+
+void CProfileEditor::OnChar(int ch)
+{
+    if (ch != 27)
+        return;
+    m_Host.HideReadout();
+    Release();
+    m_bShowTentative = false;
+    if (m_bGrabbed || m_bDragging || m_bRubberBand)
+        ResetEditState();
+    m_pAnchorLevel = nullptr;
+    m_Plan.Recalculate();
+    m_Host.Redraw();
+}
+
+void CProfileEditor::OnInsertWaypoint()
+{
+    if (HasSurfaced()) {
+        ShowMessage(kIdsSurfaced);
+        return;
+    }
+    m_bRubberBand = false;
+    NewStop();
+}
+
+void CProfileEditor::OnRecalc() { m_Plan.Recalculate(); }
+
+void CProfileEditor::OnAscentToSurface()
+{
+    if (HasSurfaced()) {
+        ShowMessage(kIdsSurfaced);
+        return;
+    }
+    CDescentData* last = m_Doc.GetLastLevel();
+    if (!last)
+        return;
+    CLevelData record;
+    CopyLevelToLevelData(*last, record);
+    record.m_Depth = FeetLike(0.0, last->m_Depth);
+    record.m_dTime = 0.25;
+    record.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
+    const CWorkloadDefaults& workload = m_Doc.GetTemplateData()->m_WorkloadDefaults;
+    if (workload.m_bEnabled && !last->IsAtSurface())
+        record.m_nWorkload = workload.m_nPhaseLevel[m_Doc.IsInDecoPhase(last) ? 3 : last->m_dStayTime > 2.0 ? 1 : 2];
+    {
+        CWaitCursor wait;
+        AppendAscent(record, last);
+        m_Plan.Recalculate();
+    }
+    m_Host.HideReadout();
+    Release();
+    m_Host.UpdateOtherViews();
+}
+
+// ---- new stops ----
+
+void CProfileEditor::PrepareNewStop(CNewStopLogic& dlg, const CDescentData& last, const CLength& newDepth)
+{
+    dlg.m_bAskAscent = m_Doc.m_nPenetration != 0;
+    CopyLevelToLevelData(last, dlg.m_Level);
+    dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
+    dlg.m_Level.m_Depth = newDepth;
+    dlg.SetPreviousDepth(last.m_Depth);
+    dlg.m_bDecoStop = m_Doc.IsInDecoPhase(&last);
+    const CWorkloadDefaults& workload = m_Doc.GetTemplateData()->m_WorkloadDefaults;
+    if (workload.m_bEnabled) {
+        if (dlg.m_bDecoStop)
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[3];
+        else if (last.m_dStayTime > 2.0)
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[1];
+        else if (newDepth > last.m_Depth)
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[0];
+        else if (newDepth < last.m_Depth)
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[2];
+    }
+    dlg.m_runRepetitiveDive = [this](CRepetitiveDiveLogic& repetitive) { return m_Host.RunRepetitiveDive(repetitive); };
+}
+
+void CProfileEditor::NewStop()
+{
+    CDescentData* last = m_Doc.GetLastLevel();
+    if (!last) {
+        ResetEditState();
+        return;
+    }
+    // Without a rubber band the new stop starts where the plan ends.
+    if (!m_bRubberBand || !m_bShowTentative) {
+        m_Tentative = *last;
+        m_Tentative.m_dStayTime = 0.0;
+    }
+    CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
+                      *m_Doc.GetTemplateData(), last->m_Depth, last->m_dRunTime, last->m_dStayTime,
+                      last->m_wOptions[1], InFeet(m_Plan.GetLastDiveMaxDepth()));
+    PrepareNewStop(dlg, *last, m_Tentative.m_Depth);
+    dlg.m_Level.m_dTime = StayOffer(m_Tentative.m_dStayTime);
+    ResetEditState();
+    m_pAnchorLevel = nullptr;
+    m_Host.Redraw();
+
+    if (!m_Host.RunNewStop(dlg))
+        return;
+    {
+        CWaitCursor wait;
+        if (dlg.m_Level.m_Depth >= last->m_Depth)
+            AppendLevel(dlg.m_Level, last);
+        else
+            AppendAscent(dlg.m_Level, last);
+    }
+    m_Host.HideReadout();
+    Release();
+    m_Host.UpdateOtherViews();
+}
+
+std::unique_ptr<CDescentData> CProfileEditor::LevelFromRecord(const CLevelData& record)
+{
+    auto level = std::make_unique<CDescentData>();
+    CopyLevelDataToLevel(record, *level);
+    level->m_wKind = kLevelUser;
+    level->m_dTravelTime = 0.0;
+    return level;
+}
+
+bool CProfileEditor::AppendAscent(const CLevelData& record, CDescentData* last)
+{
+    if (!last)
+        return false;
+    std::unique_ptr<CDescentData> level = LevelFromRecord(record);
+    level->m_wOptions[1] = m_Doc.IsInDecoPhase(last) ? 3 : level->m_dStayTime > 2.0 ? 1 : 2;
+    level->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*level);
+    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
+    if (!last->IsAtSurface() && level->IsAtSurface())
+        ++m_Doc.m_nDiveCount;
+
+    // One ascent computed on its own cannot place deep stops, which need the
+    // whole plan; the switch is the diver's and comes back afterwards.
+    int& deepStops = m_Doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops;
+    const int diverDeepStops = deepStops;
+    deepStops = 0;
+    const bool scheduled = m_Plan.ComputeAscent(*last, *level);
+    if (!scheduled) {
+        deepStops = diverDeepStops;
+        m_Doc.SetComputationOK(false);
+        m_Host.Redraw();
+        GetUI().MessageBox(LoadResourceString(kIdsFatalComputation), MsgButtons::OK, MsgIcon::Stop);
+        return false;
+    }
+    m_Plan.ComputeSegment(*level, *m_Doc.GetLastLevel());
+    deepStops = diverDeepStops;
+    CDescentData* added = level.get();
+    m_Plan.AddLevel(std::move(level));
+    if (m_Doc.GetTotalTime() <= added->m_dRunTime) {
+        m_Doc.SetTotalTime(added->m_dRunTime);
+        m_Host.PlanExtentChanged();
+    }
+    m_Host.Redraw();
+    m_Doc.SetRecalcPending(true);
+    return true;
+}
+
+void CProfileEditor::RaiseExtent(const CDescentData& level)
+{
+    bool raised = false;
+    if (m_Doc.GetMaxDepth() < level.m_Depth) {
+        m_Doc.SetMaxDepth(level.m_Depth);
+        raised = true;
+    }
+    if (m_Doc.GetTotalTime() < level.m_dRunTime) {
+        m_Doc.SetTotalTime(level.m_dRunTime);
+        raised = true;
+    }
+    if (raised)
+        m_Host.PlanExtentChanged();
+}
+
+void CProfileEditor::AppendLevel(const CLevelData& record, CDescentData* last)
+{
+    if (!last)
+        return;
+    std::unique_ptr<CDescentData> level = LevelFromRecord(record);
+    level->m_wOptions[1] = m_Doc.IsInDecoPhase(last) ? 3 : level->m_dStayTime > 2.0 ? 1 : 0;
+    level->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*level);
+    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
+    if (!last->IsAtSurface() && level->IsAtSurface())
+        ++m_Doc.m_nDiveCount;
+
+    CDescentData* previous = last;
+    if (m_Doc.m_bDefaultsEnabled) {
+        const CAscDescDefaults& rates = m_Doc.GetTemplateData()->m_AscDescDefaults;
+        for (int row = 1; row < CAscDescDefaults::kRows; ++row) {
+            const CRateRow& r = rates.m_Descent[row];
+            if (!r.m_bEnabled || r.m_From == CLength(0.0, 0) || !(previous->m_Depth < r.m_From) ||
+                !(r.m_From <= level->m_Depth))
+                continue;
+            auto change = std::make_unique<CDescentData>(*previous);
+            change->m_wKind = kLevelDefaultRateChange;
+            change->m_Depth = r.m_From;
+            change->m_Rate = r.m_Rate;
+            change->m_dStayTime = 0.0;
+            change->m_dTravelTime = 0.0;
+            change->m_dWork[0] = 0.0;
+            change->m_dWork[2] = 0.0;
+            change->m_wOptions[1] = 0;
+            m_Plan.ComputeSegment(*change, *previous);
+            CDescentData* added = change.get();
+            m_Plan.AddLevel(std::move(change));
+            RaiseExtent(*added);
+            previous = added;
+        }
+    }
+    m_Plan.ComputeSegment(*level, *previous);
+    CDescentData* added = level.get();
+    m_Plan.AddLevel(std::move(level));
+    RaiseExtent(*added);
+    m_Host.Redraw();
+}
+
+// ---- Modify Waypoint ----
+
+void CProfileEditor::EditLevel(CDescentData* level)
+{
+    const CTemplateData& tmpl = *m_Doc.GetTemplateData();
+    while (level) {
+        CModifyWaypointLogic dlg(m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure, tmpl);
+        CopyLevelToLevelData(*level, dlg.m_Level);
+        dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
+        dlg.m_Waypoint.m_dTravelTime = level->m_dTravelTime;
+        dlg.m_dRunTime = level->m_dRunTime;
+        dlg.m_Waypoint.m_dOtuArrival = level->m_dWork[0];
+        dlg.m_Waypoint.m_dPO2Arrival = level->m_dWork[1];
+        dlg.m_Waypoint.m_dOtuDeparture = level->m_dWork[2];
+        dlg.m_Waypoint.m_dPO2Departure = level->m_dWork[3];
+        dlg.m_Waypoint.m_dCns = m_Plan.ComputeCnsToLevel(*level);
+        dlg.m_Waypoint.m_EAD = level->GetEAD();
+        dlg.m_Waypoint.m_dThermalEfficiency = (level->m_dPhysiologyFactor - 0.8) / 0.2;
+        const CDescentData* before = m_Doc.GetLevelBefore(level);
+        dlg.m_bDecoStop = before && m_Doc.IsInDecoPhase(before);
+
+        const int command = m_Host.RunModifyWaypoint(dlg);
+        switch (command) {
+        case kIdcNext:
+            if (CDescentData* after = m_Doc.GetLevelAfter(level)) {
+                level = after;
+                continue;
+            }
+            ShowMessage(kIdsAtEnd);
+            return;
+        case kIdcPrevious:
+            if (CDescentData* previous = m_Doc.GetLevelBefore(level)) {
+                level = previous;
+                continue;
+            }
+            ShowMessage(kIdsAtBeginning);
+            return;
+        case kIdcDelete: DeleteLevel(level); return;
+        case kIdcModify:
+            if (level->m_wKind != kLevelUser) {
+                ShowMessage(kIdsCantModifyDeco);
+                return;
+            }
+            NewStopFor(level, command);
+            return;
+        case kIdcBefore:
+            if (IsInitialSurface(*level)) {
+                ShowMessage(kIdsCantInsertBefore);
+                return;
+            }
+            NewStopFor(level, command);
+            return;
+        case kIdcAfter:
+            if (level->IsAtSurface() && level->m_dRunTime != 0.0) {
+                ShowMessage(kIdsCantInsertAfter);
+                return;
+            }
+            NewStopFor(level, command);
+            return;
+        default: return;
+        }
+    }
+}
+
+void CProfileEditor::DeleteLevel(CDescentData* level)
+{
+    bool rowDisabled = false;
+    if (level->m_wKind == kLevelDefaultRateChange && m_Doc.m_bDefaultsEnabled) {
+        // A default rate change comes back with every computation unless its
+        // row is switched off.
+        CAscDescDefaults& rates = m_Doc.GetTemplateData()->m_AscDescDefaults;
+        auto matches = [level](const CRateRow& row) {
+            return row.m_bEnabled && row.m_From == level->m_Depth && row.m_Rate == level->m_Rate;
+        };
+        if (level->m_wOptions[1] == 0) {
+            for (int row = 1; row < CAscDescDefaults::kRows && !rowDisabled; ++row)
+                if (matches(rates.m_Descent[row]))
+                    rates.m_Descent[row].m_bEnabled = 0, rowDisabled = true;
+        } else if (level->m_wOptions[1] == 2) {
+            for (int row = CAscDescDefaults::kRows - 1; row >= 0 && !rowDisabled; --row)
+                if (matches(rates.m_Ascent[row]))
+                    rates.m_Ascent[row].m_bEnabled = 0, rowDisabled = true;
+        }
+    }
+    if (!rowDisabled && IsInitialSurface(*level)) {
+        ShowMessage(kIdsCantDeleteSurface);
+        return;
+    }
+    ForgetLevels();
+    m_Doc.RemoveLevelAt(m_Doc.FindLevel(level));
+    m_Plan.Recalculate();
+}
+
+void CProfileEditor::NewStopFor(CDescentData* level, int command)
+{
+    // The waypoint being entered follows `level` when it goes after it, else
+    // the level before `level`.
+    CDescentData* previous = command == kIdcAfter ? level : m_Doc.GetLevelBefore(level);
+    const CLength previousDepth = previous ? previous->m_Depth : CLength();
+    CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
+                      *m_Doc.GetTemplateData(), previousDepth, previous ? previous->m_dRunTime : 0.0,
+                      previous ? previous->m_dStayTime : 0.0, previous ? previous->m_wOptions[1] : 0,
+                      InFeet(m_Plan.GetLastDiveMaxDepth()));
+    dlg.m_bAskAscent = m_Doc.m_nPenetration != 0;
+    CopyLevelToLevelData(*level, dlg.m_Level);
+    dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
+    // A new waypoint is offered the rate for leaving it; a changed one keeps
+    // its own until its depth is changed.
+    if (command != kIdcModify)
+        dlg.SetPreviousDepth(previousDepth);
+    dlg.m_bDecoStop = previous && m_Doc.IsInDecoPhase(previous);
+    dlg.m_runRepetitiveDive = [this](CRepetitiveDiveLogic& repetitive) { return m_Host.RunRepetitiveDive(repetitive); };
+    if (!m_Host.RunNewStop(dlg))
+        return;
+
+    CDescentData* target = level;
+    if (command != kIdcModify) {
+        auto inserted = std::make_unique<CDescentData>();
+        target = inserted.get();
+        if (command == kIdcBefore)
+            m_Plan.InsertLevelBefore(std::move(inserted), *level);
+        else
+            m_Plan.InsertLevelAfter(std::move(inserted), *level);
+    }
+    CopyLevelDataToLevel(dlg.m_Level, *target);
+    target->m_wKind = kLevelUser;
+    WORD phase = target->m_wOptions[1];
+    if (!previous)
+        phase = 0;
+    else if (m_Doc.IsInDecoPhase(previous))
+        phase = 3;
+    else if (target->m_dStayTime > 2.0)
+        phase = 1;
+    else if (target->m_Depth > previous->m_Depth)
+        phase = 0;
+    else if (target->m_Depth < previous->m_Depth)
+        phase = 2;
+    target->m_wOptions[1] = phase;
+    target->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*target);
+    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
+    m_Plan.Recalculate();
+}

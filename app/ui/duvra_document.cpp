@@ -1,0 +1,158 @@
+#include "app/ui/duvra_document.h"
+
+#include "app/doc_commands.h"
+#include "app/ui/menus.h"
+#include "app/ui/wx_string.h"
+#include "model/duvra_doc.h"
+#include "model/template_data.h"
+#include "platform/ui.h"
+#include "resources/command_ids.h"
+
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDuvraDocument, wxDocument);
+
+CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
+{
+    Bind(wxEVT_MENU, &CDuvraDocument::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CDuvraDocument::OnUpdateCommand, this);
+}
+
+CDuvraDocument::~CDuvraDocument() = default;
+
+CDuvraDocument* CDuvraDocument::FindFor(const CDocumentBase& doc)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (!manager)
+        return nullptr;
+    for (wxDocument* candidate : manager->GetDocumentsVector()) {
+        auto* duvra = dynamic_cast<CDuvraDocument*>(candidate);
+        if (duvra && &duvra->GetDoc() == &doc)
+            return duvra;
+    }
+    return nullptr;
+}
+
+bool CDuvraDocument::OnNewDocument()
+{
+    // A new plan starts from the program's default settings.
+    m_doc->DeleteContents();
+    m_doc->m_Template.Copy(g_DefaultTemplate);
+    m_doc->SetTitle(FromWx(GetDocumentManager()->MakeNewDocumentName()));
+    SetDocumentSaved(false);
+    Modify(false);
+    UpdateAllViews();
+    return true;
+}
+
+bool CDuvraDocument::OnOpenDocument(const wxString& path)
+{
+    if (!m_doc->OnOpenDocument(FromWx(path)))
+        return false;
+    SetFilename(path, true);
+    SetDocumentSaved(true);
+    Modify(false);
+    UpdateAllViews();
+    return true;
+}
+
+bool CDuvraDocument::OnSaveDocument(const wxString& path)
+{
+    if (!m_doc->OnSaveDocument(FromWx(path)))
+        return false;
+    SetFilename(ToWx(m_doc->GetPathName()), true);
+    SetDocumentSaved(true);
+    Modify(false);
+    if (wxFileHistory* history = GetDocumentManager()->GetFileHistory())
+        history->AddFileToHistory(ToWx(m_doc->GetPathName()));
+    return true;
+}
+
+bool CDuvraDocument::Save() { return m_doc->OnFileSave(); }
+
+bool CDuvraDocument::SaveAs() { return m_doc->OnFileSaveAs(); }
+
+bool CDuvraDocument::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    const std::string question = "Save changes to " + m_doc->m_strPlainTitle + "?";
+    switch (GetUI().MessageBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+    case MsgResult::Yes: return Save();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+bool CDuvraDocument::IsModified() const { return m_doc->IsModified(); }
+
+void CDuvraDocument::Modify(bool modified)
+{
+    m_doc->SetModifiedFlag(modified);
+    wxDocument::Modify(modified);
+}
+
+bool CDuvraDocument::DeleteContents()
+{
+    m_doc->DeleteContents();
+    return true;
+}
+
+wxString CDuvraDocument::GetUserReadableName() const { return ToWx(m_doc->GetTitle()); }
+
+void CDuvraDocument::OnChangeFilename(bool notifyViews)
+{
+    const wxString path = GetFilename();
+    if (!path.empty()) {
+        m_doc->SetPathName(FromWx(path));
+        m_doc->SetTitle(FromWx(wxFileName(path).GetFullName()));
+    }
+    wxDocument::OnChangeFilename(notifyViews);
+}
+
+void CDuvraDocument::OnCommand(wxCommandEvent& event)
+{
+    const CDocCommand* command = FindDocCommand(event.GetId());
+    if (!command) {
+        event.Skip();
+        return;
+    }
+    command->run(*m_doc);
+}
+
+void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const CDocCommand* command = FindDocCommand(event.GetId());
+    if (!command) {
+        event.Skip();
+        return;
+    }
+    CCmdUI ui;
+    command->update(*m_doc, ui);
+    event.Enable(ui.m_bEnabled);
+    if (IsCheckCommand(event.GetId()))
+        event.Check(ui.m_bChecked);
+}
+
+CDiveDocTemplate::CDiveDocTemplate(wxDocManager* manager, wxClassInfo* viewClass, bool opensFiles)
+    : wxDocTemplate(manager, "Dive Profile", opensFiles ? "*.DPD" : "", "", opensFiles ? "DPD" : "", "Dive Profile",
+                    viewClass->GetClassName(), wxCLASSINFO(CDuvraDocument), viewClass,
+                    opensFiles ? wxTEMPLATE_VISIBLE : wxTEMPLATE_INVISIBLE),
+      m_bOpensFiles(opensFiles)
+{
+}
+
+bool CDiveDocTemplate::FileMatchesTemplate(const wxString&) { return m_bOpensFiles; }
+
+CDuvraDocManager::CDuvraDocManager() : wxDocManager(0, false)
+{
+    Initialize();
+}
+
+wxFileHistory* CDuvraDocManager::OnCreateFileHistory()
+{
+    return new wxFileHistory(kRecentFileCount, ID_FILE_MRU_FILE1);
+}
+
+wxString CDuvraDocManager::MakeNewDocumentName() { return wxString::Format("Dive%d", ++m_nUntitled); }

@@ -1,0 +1,126 @@
+#include "app/ui/duvra_frame.h"
+
+#include "app/ui/duvra_view.h"
+#include "app/ui/menus.h"
+
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+namespace {
+
+// The tissue views' panes until those views are built.
+wxWindow* PendingPane(wxWindow* parent, const wxString& text)
+{
+    auto* pane = new wxPanel(parent);
+    pane->SetBackgroundColour(wxColour(236, 240, 244));
+    new wxStaticText(pane, wxID_ANY, text, wxPoint(12, 12));
+    return pane;
+}
+
+wxSplitterWindow* NewSplitter(wxWindow* parent)
+{
+    auto* splitter = new wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxSP_LIVE_UPDATE | wxSP_3DSASH | wxSP_NO_XP_THEME);
+    splitter->SetSashGravity(0.0);
+    splitter->SetMinimumPaneSize(1);
+    // Double-clicking the bar would take a pane away for good.
+    splitter->Bind(wxEVT_SPLITTER_DOUBLECLICKED, [](wxSplitterEvent& event) { event.Veto(); });
+    return splitter;
+}
+
+}  // namespace
+
+CDuvraFrame::CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* parent)
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
+                         wxDefaultSize, wxDEFAULT_FRAME_STYLE, "DiveFrame"),
+      m_pProfileView(view)
+{
+    m_layout.Load();
+    LoadChildShowCmd();
+
+    wxFileHistory* history = doc->GetDocumentManager()->GetFileHistory();
+    SetMenuBar(BuildMenuBar(GetDiveMenu(), history, &m_pRecentMenu));
+
+    m_pSplitter = NewSplitter(this);
+    wxWindow* top = view->CreatePane(m_pSplitter);
+    m_pSplitter2 = NewSplitter(m_pSplitter);
+    m_pSplitter2->SplitVertically(PendingPane(m_pSplitter2, "3D tissue view"),
+                                  PendingPane(m_pSplitter2, "Tissue view"));
+    m_pSplitter->SplitHorizontally(top, m_pSplitter2);
+
+    m_pSplitter->Bind(wxEVT_SIZE, &CDuvraFrame::OnOuterSize, this);
+    m_pSplitter2->Bind(wxEVT_SIZE, &CDuvraFrame::OnInnerSize, this);
+    m_pSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &CDuvraFrame::OnOuterSashMoved, this);
+    m_pSplitter2->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &CDuvraFrame::OnInnerSashMoved, this);
+    Bind(wxEVT_SIZE, &CDuvraFrame::OnFrameSize, this);
+
+    if (g_nChildShowCmd == SW_SHOWMAXIMIZED)
+        Maximize();
+}
+
+CDuvraFrame::~CDuvraFrame()
+{
+    m_layout.Save();
+    SaveChildShowCmd();
+    if (m_pRecentMenu && GetDocument() && GetDocument()->GetDocumentManager())
+        if (wxFileHistory* history = GetDocument()->GetDocumentManager()->GetFileHistory())
+            history->RemoveMenu(m_pRecentMenu);
+}
+
+int CDuvraFrame::ScrollBarHeight() const { return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this); }
+
+// The splitter first lays out its panes for its new size; the bar then goes
+// where the stored share puts it. Pane changes made here are the frame's,
+// not the person's.
+void CDuvraFrame::OnOuterSize(wxSizeEvent& event)
+{
+    m_pSplitter->OnSize(event);
+    const int height = m_pSplitter->GetClientSize().y;
+    if (height == m_clientSize.y || height <= 0)
+        return;
+    m_bResizing = true;
+    m_clientSize.y = height;
+    m_pSplitter->SetSashPosition(m_layout.TopRowHeight(height, ScrollBarHeight()));
+    m_bResizing = false;
+}
+
+void CDuvraFrame::OnInnerSize(wxSizeEvent& event)
+{
+    m_pSplitter2->OnSize(event);
+    const int width = m_pSplitter2->GetClientSize().x;
+    if (width == m_clientSize.x || width <= 0)
+        return;
+    m_bResizing = true;
+    m_clientSize.x = width;
+    m_pSplitter2->SetSashPosition(m_layout.LeftColumnWidth(width));
+    m_bResizing = false;
+}
+
+void CDuvraFrame::OnOuterSashMoved(wxSplitterEvent& event)
+{
+    const int row = event.GetSashPosition();
+    OnTopPaneSized(m_pSplitter->GetClientSize().x, CSplitLayout::TopPaneClientHeight(row, ScrollBarHeight()));
+    event.Skip();
+}
+
+void CDuvraFrame::OnInnerSashMoved(wxSplitterEvent& event)
+{
+    m_layout.OnLeftPaneSized(event.GetSashPosition(), m_pSplitter2->GetClientSize().y, m_clientSize.x, m_bResizing);
+    event.Skip();
+}
+
+void CDuvraFrame::OnTopPaneSized(int cx, int cy) { m_layout.OnTopPaneSized(cx, cy, m_clientSize.y, m_bResizing); }
+
+void CDuvraFrame::OnFrameSize(wxSizeEvent& event)
+{
+    if (IsIconized())
+        OnChildFrameSized(FrameSizeType::Minimized);
+    else if (IsMaximized())
+        OnChildFrameSized(FrameSizeType::Maximized);
+    else
+        OnChildFrameSized(FrameSizeType::Restored);
+    event.Skip();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The window of a dive document: the profile graph above, the 3D tissue
+// view (left) and the 2D tissue view (right) below, in nested splitters
+// whose proportions are remembered from one dive window to the next.
+
+#include "app/frame_layout.h"
+
+#include <wx/docmdi.h>
+
+class CDuvraView;
+class wxMenu;
+class wxSplitterEvent;
+class wxSplitterWindow;
+
+class CDuvraFrame : public wxDocMDIChildFrame {
+public:
+    CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* parent);
+    ~CDuvraFrame() override;
+
+    // The view in the top pane; the tissue views once they are built.
+    CDuvraView* GetProfileView() const { return m_pProfileView; }
+    wxWindow* GetTissueView() const { return nullptr; }
+    wxWindow* Get3DView() const { return nullptr; }
+
+    const CSplitLayout& GetLayout() const { return m_layout; }
+    wxSplitterWindow* GetOuterSplitter() const { return m_pSplitter; }
+    wxSplitterWindow* GetInnerSplitter() const { return m_pSplitter2; }
+
+    // The profile graph was resized to `cx` x `cy`; when the person did it
+    // (by dragging the bar) the bottom row's share follows.
+    void OnTopPaneSized(int cx, int cy);
+
+private:
+    void OnOuterSize(wxSizeEvent& event);
+    void OnInnerSize(wxSizeEvent& event);
+    void OnOuterSashMoved(wxSplitterEvent& event);
+    void OnInnerSashMoved(wxSplitterEvent& event);
+    void OnFrameSize(wxSizeEvent& event);
+    int ScrollBarHeight() const;
+
+    CDuvraView* m_pProfileView;
+    wxSplitterWindow* m_pSplitter = nullptr;   // profile graph above the tissue views
+    wxSplitterWindow* m_pSplitter2 = nullptr;  // 3D tissue view left of the 2D one
+    wxMenu* m_pRecentMenu = nullptr;
+    CSplitLayout m_layout;
+    wxSize m_clientSize;  // the last size the panes were laid out for
+    bool m_bResizing = false;
+};

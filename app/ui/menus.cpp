@@ -1,0 +1,94 @@
+#include "app/ui/menus.h"
+
+#include "app/ui/artwork.h"
+#include "app/ui/wx_string.h"
+
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include <set>
+
+namespace {
+
+wxMenu* BuildMenu(const std::vector<CMenuEntry>& entries, wxFileHistory* history, wxMenu** recentMenu)
+{
+    auto* menu = new wxMenu;
+    for (const CMenuEntry& entry : entries) {
+        switch (entry.kind) {
+        case CMenuEntry::Command:
+            menu->Append(entry.id, ToWx(entry.text), ToWx(entry.help));
+            break;
+        case CMenuEntry::Check:
+            menu->AppendCheckItem(entry.id, ToWx(entry.text), ToWx(entry.help));
+            break;
+        case CMenuEntry::Separator:
+            menu->AppendSeparator();
+            break;
+        case CMenuEntry::Popup:
+            menu->AppendSubMenu(BuildMenu(entry.children, history, recentMenu), ToWx(entry.text));
+            break;
+        case CMenuEntry::RecentFiles: {
+            // A submenu of its own: the toolkit's list appends its files at
+            // the end of the menu it is given.
+            auto* recent = new wxMenu;
+            menu->AppendSubMenu(recent, "Recent &Files");
+            if (recentMenu)
+                *recentMenu = recent;
+            if (history) {
+                history->UseMenu(recent);
+                history->AddFilesToMenu(recent);
+            }
+            break;
+        }
+        }
+    }
+    return menu;
+}
+
+void CollectChecks(const std::vector<CMenuEntry>& entries, std::set<int>& ids)
+{
+    for (const CMenuEntry& entry : entries) {
+        if (entry.kind == CMenuEntry::Check)
+            ids.insert(entry.id);
+        CollectChecks(entry.children, ids);
+    }
+}
+
+}  // namespace
+
+wxMenuBar* BuildMenuBar(const std::vector<CMenuEntry>& menu, wxFileHistory* history, wxMenu** recentMenu)
+{
+    auto* bar = new wxMenuBar;
+    for (const CMenuEntry& entry : menu)
+        bar->Append(BuildMenu(entry.children, history, recentMenu), ToWx(entry.text));
+    return bar;
+}
+
+void FillToolBar(wxToolBar* toolbar, int imageSize)
+{
+    for (const CToolbarSlot& slot : GetToolbarSlots()) {
+        if (slot.command == 0) {
+            toolbar->AddSeparator();
+            continue;
+        }
+        toolbar->AddTool(slot.command, ToWx(slot.tooltip), ToolbarImage(slot.command, imageSize), ToWx(slot.tooltip),
+                         slot.check ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
+    toolbar->Realize();
+}
+
+bool IsCheckCommand(int id)
+{
+    static const std::set<int> checks = [] {
+        std::set<int> ids;
+        CollectChecks(GetMainMenu(), ids);
+        CollectChecks(GetDiveMenu(), ids);
+        for (const CToolbarSlot& slot : GetToolbarSlots()) {
+            if (slot.check)
+                ids.insert(slot.command);
+        }
+        return ids;
+    }();
+    return checks.count(id) != 0;
+}

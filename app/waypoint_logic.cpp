@@ -1,0 +1,273 @@
+#include "app/waypoint_logic.h"
+
+#include "app/number_text.h"
+#include "model/descent_data.h"
+#include "model/duvra_doc.h"
+#include "model/template_data.h"
+#include "model/unit_labels.h"
+#include "platform/app_services.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+
+namespace {
+
+double InFeet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// The END of the mix as entered at the depth as entered, never below 0.
+CLength PlainEnd(const CNewDiveLogic& dlg, bool oxygenNarcotic)
+{
+    double f[kMixGases];
+    for (int gas = 0; gas < kMixGases; ++gas)
+        f[gas] = dlg.GetPlainFraction(gas);
+    const double end = ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], dlg.GetPlainDepthFeet(), oxygenNarcotic);
+    return CLength(std::max(0.0, end), 0);
+}
+
+void ShowJFactor(CDataExchange& dx, int id, double factor)
+{
+    if (!dx.IsSaving() && dx.Controls().HasControl(id))
+        dx.Controls().SetText(id, FormatDouble("%.0f %%", factor * 100.0));
+}
+
+}  // namespace
+
+// ---- New Stop Data ----
+
+CNewStopLogic::CNewStopLogic(const CDuvraDoc& doc, bool defaultsEnabled, bool metric, double surfacePressure,
+                             const CTemplateData& tmpl, const CLength& previousDepth, double previousRunTime,
+                             double previousStayTime, int previousPhase, double previousMaxDepthFeet)
+    : CNewDiveLogic(defaultsEnabled, metric, tmpl, false),
+      m_dPreviousRunTime(previousRunTime),
+      m_dPreviousStayTime(previousStayTime),
+      m_nPreviousPhase(previousPhase),
+      m_dPreviousMaxDepthFeet(previousMaxDepthFeet),
+      m_Doc(doc)
+{
+    m_dSurfacePressure = surfacePressure;
+    m_PreviousDepth = previousDepth;
+    m_Level.m_nPenetration = 1;
+}
+
+std::vector<CNumEditSpec> CNewStopLogic::GetNumEdits() const
+{
+    std::vector<CNumEditSpec> edits = CNewDiveLogic::GetNumEdits();
+    edits.push_back({kIdcDepth, kNumEditMaskLength, 0.0, InFeet(GetMaxEntryDepth())});
+    edits.push_back({kIdcTimeAtDepth, kNumEditMaskNumber, 0.0, 60000.0});
+    return edits;
+}
+
+std::vector<CControlState> CNewStopLogic::GetControlStates() const
+{
+    std::vector<CControlState> states = CNewDiveLogic::GetControlStates();
+    for (int id = kIdcAskAscentFirst; id <= kIdcAskAscentLast; ++id)
+        states.push_back({id, m_bAskAscent, m_bAskAscent});
+    return states;
+}
+
+void CNewStopLogic::DoDataExchange(CDataExchange& dx)
+{
+    CNewDiveLogic::DoDataExchange(dx);
+    CLength shownDepth;
+    ExchangeScaledLength(dx, kIdcDepth, m_Level.m_Depth, DepthFactor(), &shownDepth);
+    DDV_LengthRange(dx, shownDepth, CLength(0.0, 0), GetMaxEntryDepth());
+    if (m_bDefaultsEnabled)
+        ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
+
+    m_dEnteredTime = ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, m_bDecoStop);
+    DDV_MinMaxDouble(dx, m_dEnteredTime, 0.0, 60000.0);
+    if (m_bDefaultsEnabled)
+        ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
+
+    if (m_bAskAscent)
+        DDX_Radio(dx, kIdcPenetration, m_Level.m_nPenetration);
+    if (!dx.IsSaving()) {
+        CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
+        DDX_Length(dx, kIdcEnd, end);
+    }
+}
+
+void CNewStopLogic::ReloadDerived()
+{
+    Reload([this](CDataExchange& dx) {
+        DDX_LengthFine(dx, kIdcRate, m_Level.m_Rate);
+        CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
+        DDX_Length(dx, kIdcEnd, end);
+    });
+    RefreshTotals();
+}
+
+void CNewStopLogic::OnDepthChanged()
+{
+    double typed = 0.0;
+    if (!ParseDouble(Controls().GetText(kIdcDepth), typed))
+        return;
+    CLength depth(typed, GetUnits());
+    depth *= DepthFactor();
+    m_Level.m_Depth = depth;
+    m_Level.m_Rate = OfferedRate(Template(), m_Level.m_Depth);
+    ReloadDerived();
+}
+
+void CNewStopLogic::OnTimeChanged()
+{
+    double typed = 0.0;
+    if (!ParseDouble(Controls().GetText(kIdcTimeAtDepth), typed))
+        return;
+    if (m_bDecoStop || typed < 2.0) {
+        m_Level.m_dTime = typed;
+        return;
+    }
+    m_Level.m_dTime = typed * TimeFactor(m_bDecoStop);
+    const CWorkloadDefaults& workload = Template().m_WorkloadDefaults;
+    if (!m_bKeepWorkload && workload.m_bEnabled) {
+        m_Level.m_nWorkload = workload.m_nPhaseLevel[1];
+        Controls().SetSelection(kIdcWorkload, m_Level.m_nWorkload);
+    }
+}
+
+int CNewStopLogic::GetBestGasPhase() const
+{
+    if (m_bDecoStop)
+        return 3;
+    if (m_dPreviousStayTime > 2.0)
+        return 1;
+    if (m_Level.m_Depth > m_PreviousDepth)
+        return 0;
+    if (m_Level.m_Depth < m_PreviousDepth)
+        return 2;
+    return std::clamp(m_nPreviousPhase, 0, kPhases - 1);
+}
+
+void CNewStopLogic::OnBestGas()
+{
+    for (auto& suggestion : m_Suggestion)
+        suggestion.reset();
+    const int family = m_Level.m_nGasFamily;
+    if (family != kGasFamilyAir && family != kGasFamilyOxygen && family >= 0 && family < kGasFamilies) {
+        const int phase = GetBestGasPhase();
+        const CGasOptDefaults& targets = Template().m_GasOptDefaults;
+        CLength endLimit(targets.m_End[phase].m_DesiredEND);
+        double fO2 = 0.0;
+        double fN2 = 0.0;
+        double fHe = 0.0;
+        m_Doc.ComputeBestGasMix(fO2, fN2, fHe, GetPlainFraction(kGasNe), GetPlainFraction(kGasH2),
+                                GetPlainFraction(kGasAr), targets.m_Phase[phase].m_dDesiredPPO2,
+                                endLimit.GetValueIn(0), CLength(GetPlainDepthFeet(), 0), family);
+        // Proposed as shown, to a tenth of a percent, so that a transferred
+        // mix reads exactly as proposed and adds up to 100 %.
+        auto shown = [](double f) { return RoundPercentTenth(f) / 100.0; };
+        m_Suggestion[0] = shown(fO2);
+        if (family != kGasFamilyHeliox)
+            m_Suggestion[1] = shown(fN2);
+        if (family != kGasFamilyNitrox)
+            m_Suggestion[2] = shown(fHe);
+    }
+    IControlAccess& controls = Controls();
+    for (int i = 0; i < 3; ++i)
+        controls.SetText(kIdcSuggestion[i], m_Suggestion[i] ? FormatDouble("%.1f", *m_Suggestion[i] * 100.0)
+                                                            : LoadResourceString(kIdsNotApplicable));
+}
+
+void CNewStopLogic::OnTransfer()
+{
+    const int gases[3] = {kGasO2, kGasN2, kGasHe};
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!m_Suggestion[i])
+            continue;
+        SetPlainFraction(gases[i], *m_Suggestion[i]);
+        any = true;
+    }
+    if (!any)
+        return;
+    WriteFractions();
+    RefreshTotals();
+}
+
+bool CNewStopLogic::OnOK()
+{
+    if (!CNewDiveLogic::OnOK())
+        return false;
+    const bool surfacing = m_PreviousDepth > CLength(0.0, 0) && m_Level.m_Depth == CLength(0.0, 0);
+    if (!surfacing || !(m_dEnteredTime > 1.0))
+        return true;
+    switch (GetUI().MessageBox(LoadResourceString(kIdsRepetitiveQuestion), MsgButtons::YesNoCancel,
+                               MsgIcon::Question)) {
+    case MsgResult::No: return true;
+    case MsgResult::Yes: break;
+    default: return false;
+    }
+    CRepetitiveDiveLogic repetitive(IsMetric());
+    repetitive.m_dSurfaceInterval = m_dEnteredTime;
+    if (!m_runRepetitiveDive || !m_runRepetitiveDive(repetitive))
+        return false;
+    CRepetitiveDiveInputs in;
+    in.surfaceInterval = repetitive.m_dSurfaceInterval;
+    in.nextMaxDepthFeet = InFeet(repetitive.m_NextMaxDepth);
+    in.lastMaxDepthFeet = m_dPreviousMaxDepthFeet;
+    in.lastRunTime = m_dPreviousRunTime;
+    in.cnsHalfTime = Template().m_CnsDefaults.m_dHalfTime;
+    in.gasFamily = m_Level.m_nGasFamily;
+    in.ignoreRGBM = GetAppServices().GetIgnoreRGBM();
+    ComputeRepetitiveFactors(in, m_Level.m_dRepetitiveFactor, m_Level.m_dCarryOverFactor);
+    return true;
+}
+
+// ---- Modify Waypoint ----
+
+CModifyWaypointLogic::CModifyWaypointLogic(bool defaultsEnabled, bool metric, double surfacePressure,
+                                           const CTemplateData& tmpl)
+    : CNewDiveLogic(defaultsEnabled, metric, tmpl, false)
+{
+    m_dSurfacePressure = surfacePressure;
+}
+
+std::vector<CControlState> CModifyWaypointLogic::GetControlStates() const
+{
+    std::vector<CControlState> states = CNewDiveLogic::GetControlStates();
+    for (CControlState& state : states)
+        for (int gas = 0; gas < kMixGases; ++gas) {
+            if (state.id == kIdcGasLabel[gas] || state.id == kIdcPartialPressure[gas])
+                state.enabled = true;
+            if (state.id == kIdcFraction[gas] || state.id == kIdcFractionSpin[gas])
+                state.enabled = false;
+        }
+    for (int family = 0; family < kGasFamilies; ++family)
+        states.push_back({kIdcGasFamily + family, false});
+    states.push_back({kIdcModify, !m_bReadOnly});
+    return states;
+}
+
+void CModifyWaypointLogic::DoDataExchange(CDataExchange& dx)
+{
+    if (dx.IsSaving())
+        return;
+    CNewDiveLogic::DoDataExchange(dx);
+    ExchangeScaledLength(dx, kIdcDepth, m_Level.m_Depth, DepthFactor());
+    if (m_bDefaultsEnabled)
+        ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
+    ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, m_bDecoStop);
+    if (m_bDefaultsEnabled)
+        ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
+    DDX_Number(dx, kIdcTravelTime, m_Waypoint.m_dTravelTime);
+    DDX_Number(dx, kIdcTotalTime, m_dRunTime);
+    DDX_Pressure(dx, kIdcPO2Arrival, m_Waypoint.m_dPO2Arrival);
+    DDX_Pressure(dx, kIdcPO2Departure, m_Waypoint.m_dPO2Departure);
+    DDX_Number(dx, kIdcOtuArrival, m_Waypoint.m_dOtuArrival, "%.2f");
+    DDX_Number(dx, kIdcOtuDeparture, m_Waypoint.m_dOtuDeparture, "%.2f");
+    DDX_Number(dx, kIdcCns, m_Waypoint.m_dCns);
+    DDX_Percent(dx, kIdcThermalEfficiency, m_Waypoint.m_dThermalEfficiency);
+    CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
+    DDX_Length(dx, kIdcEnd, end);
+    const double* f = m_Level.m_dFraction;
+    if (f[kGasHe] == 0.0 && f[kGasNe] == 0.0 && f[kGasH2] == 0.0 && f[kGasAr] == 0.0)
+        DDX_Length(dx, kIdcEad, m_Waypoint.m_EAD);
+    else
+        dx.Controls().SetText(kIdcEad, LoadResourceString(kIdsNotApplicable));
+}

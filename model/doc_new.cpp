@@ -1,0 +1,53 @@
+#include "model/duvra_doc.h"
+
+#include "model/level_data.h"
+
+#include <algorithm>
+
+void CDuvraDoc::PrepareNewPlan()
+{
+    DeleteContents();
+    m_Template.Copy(g_DefaultTemplate);
+    SetTitle(m_strPlainTitle);
+    m_Altitude = CLength(0.0, 0);
+    m_dSurfacePressure = 1.0;
+    ResetTissues();
+    UpdateAscentPressure();
+    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3)
+        m_bShowTissueData = false;
+}
+
+void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
+{
+    m_wFreshWater = static_cast<WORD>(data.m_nWaterType != 0);
+    m_nPenetration = data.m_nPenetration;
+    m_Altitude = altitude;
+    m_CalcInterval = CLength(10.0, 0);
+    m_MaxDepth = CLength(0.0, 0);
+    m_dTotalTime = 0.0;
+    m_bRecalcPending = false;
+    m_bComputationOK = true;
+
+    CLength site(altitude);
+    m_dSurfacePressure = AltitudeToPressure(site);
+    UpdateAscentPressure();
+    m_dStepAmbient = DepthToPartialPressure(1.0, CLength(0.0, 0), m_dSurfacePressure, m_wFreshWater);
+    m_dInspiredInert = GetInspiredPressure(0.79, m_dStepAmbient);
+
+    auto first = std::make_unique<CDescentData>();
+    first->m_Depth = CLength(0.0, 0);
+    first->m_Rate = data.m_Rate;
+    std::copy(std::begin(data.m_dFraction), std::end(data.m_dFraction), first->m_dFraction);
+    first->m_wOptions[0] = static_cast<WORD>(std::clamp(data.m_nWorkload, 0, 5));
+    first->m_wOptions[2] = static_cast<WORD>(std::max(0, data.m_nGasFamily));
+    for (int i = 0; i < kGasLists; ++i)
+        first->m_wOptions[3 + i] = static_cast<WORD>(std::max(0, data.m_nGasList[i]));
+    ComputeLevelPPO2(first.get(), first.get());
+    first->m_dTemperature = data.m_dTemperature;
+    first->m_wPenetration = static_cast<WORD>(data.m_nPenetration != 0);
+    first->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(first.get());
+    m_pCurrentLevel = AddLevel(std::move(first));
+
+    m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    ResetTissues();
+}

@@ -1,0 +1,86 @@
+#include "app/doc_commands.h"
+#include "model/duvra_doc.h"
+#include "platform/app_services.h"
+#include "recording_profile.h"
+#include "resources/command_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class HintLog : public CDocObserver {
+public:
+    void OnUpdate(CDocObserver*, long hint) override { hints.push_back(hint); }
+    std::vector<long> hints;
+};
+
+class DocCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetAppServices(&services);
+        services.m_strHome = "/data";
+        doc.AddObserver(&log);
+    }
+    void TearDown() override
+    {
+        doc.RemoveObserver(&log);
+        SetAppServices(nullptr);
+    }
+
+    CCmdUI Update(int id) const
+    {
+        CCmdUI ui;
+        FindDocCommand(id)->update(doc, ui);
+        return ui;
+    }
+
+    CRecordingProfile profile;
+    CFakeAppServices services;
+    CDuvraDoc doc;
+    HintLog log;
+};
+
+}  // namespace
+
+TEST_F(DocCommands, SaveCommandsGoThroughTheProgramsSaveInTheDivesFolder)
+{
+    services.m_strHome = testing::TempDir() + "duvra_doc_commands";
+    ASSERT_NE(FindDocCommand(ID_FILE_SAVE), nullptr);
+    FindDocCommand(ID_FILE_SAVE)->run(doc);
+    EXPECT_EQ(services.m_nSaves, 1);
+    EXPECT_FALSE(services.m_bSaveAskedName);
+    EXPECT_EQ(services.m_strSaveFolder, services.m_strHome + "/DIVES");
+
+    FindDocCommand(ID_FILE_SAVE_AS)->run(doc);
+    EXPECT_EQ(services.m_nSaves, 2);
+    EXPECT_TRUE(services.m_bSaveAskedName);
+    std::filesystem::remove_all(services.m_strHome);
+}
+
+TEST_F(DocCommands, WarningsButtonTogglesAndShowsTheSwitch)
+{
+    const bool before = doc.m_bWarningsEnabled;
+    FindDocCommand(ID_WARNINGS_ENABLED)->run(doc);
+    EXPECT_NE(doc.m_bWarningsEnabled, before);
+    EXPECT_EQ(Update(ID_WARNINGS_ENABLED).m_bChecked, doc.m_bWarningsEnabled);
+}
+
+TEST_F(DocCommands, ThreeDViewIsTheApplicationsSwitchAndOffForTheBubbleModel)
+{
+    services.m_b3DView = true;
+    FindDocCommand(ID_3D_VIEW)->run(doc);
+    EXPECT_FALSE(services.m_b3DView);
+    EXPECT_EQ(log.hints, std::vector<long>{11});
+    CCmdUI ui = Update(ID_3D_VIEW);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_FALSE(ui.m_bChecked);
+
+    doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    FindDocCommand(ID_3D_VIEW)->run(doc);
+    EXPECT_FALSE(services.m_b3DView) << "the switch stays with the bubble model";
+    EXPECT_EQ(log.hints, (std::vector<long>{11, 11}));
+    EXPECT_FALSE(Update(ID_3D_VIEW).m_bEnabled);
+}

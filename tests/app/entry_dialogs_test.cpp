@@ -1,0 +1,545 @@
+#include "app/memory_controls.h"
+#include "app/new_dive_logic.h"
+#include "app/number_text.h"
+#include "app/repetitive_dive.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "model/template_data.h"
+#include "model/unit_labels.h"
+#include "platform/app_services.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+double Feet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// Every control the three entry dialogs exchange.
+void AddControls(CMemoryControls& c, const CNewDiveLogic& dlg)
+{
+    for (int id : {kIdcAltitude, kIdcRate, kIdcTemperature, kIdcTimeAtDepth})
+        c.AddEdit(id);
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        c.AddEdit(kIdcFraction[gas]);
+        c.AddStatic(kIdcPartialPressure[gas]);
+        c.AddStatic(kIdcJFactor[gas]);
+    }
+    for (int id : {kIdcPartialPressureTotal, kIdcFractionTotal, kIdcEnd, kIdcEad, kIdcTimeJFactor, kIdcDepthJFactor,
+                   kIdcSuggestion[0], kIdcSuggestion[1], kIdcSuggestion[2], kIdcTotalTime, kIdcPO2Arrival,
+                   kIdcPO2Departure, kIdcOtuArrival, kIdcOtuDeparture, kIdcCns, kIdcThermalEfficiency})
+        c.AddStatic(id);
+    c.AddCombo(kIdcWorkload, CNewDiveLogic::WorkloadNames(), false);
+    for (int list = 0; list < kGasLists; ++list)
+        c.AddCombo(kIdcGasList[list], dlg.GasListNames(list), false);
+    c.AddRadioGroup(kIdcPenetration, 2);
+    c.AddRadioGroup(kIdcSeaWater, 2);
+    c.AddRadioGroup(kIdcGasFamily, kGasFamilies);
+}
+
+class EntryDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProfile(&m_profile);
+        SetUI(&m_ui);
+        SetAppServices(&m_app);
+        g_MetricUnitLabels.Load();
+        g_ImperialUnitLabels.Load();
+    }
+    void TearDown() override
+    {
+        SetAppServices(nullptr);
+        SetUI(nullptr);
+        SetProfile(nullptr);
+    }
+
+    // Attaches controls and opens the dialog.
+    template <class Dialog>
+    CMemoryControls& Open(Dialog& dlg)
+    {
+        m_controls = std::make_unique<CMemoryControls>();
+        AddControls(*m_controls, dlg);
+        dlg.AttachControls(m_controls.get());
+        dlg.OnInitDialog();
+        return *m_controls;
+    }
+
+    std::vector<std::string> FractionTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int id : kIdcFraction)
+            texts.push_back(m_controls->GetText(id));
+        return texts;
+    }
+
+    CMemoryProfile m_profile;
+    CScriptedUserInterface m_ui;
+    CFakeAppServices m_app;
+    CTemplateData m_tmpl;
+    std::unique_ptr<CMemoryControls> m_controls;
+};
+
+TEST_F(EntryDialogTest, ANewDiveStartsFromTheTemplate)
+{
+    m_tmpl.m_AscDescDefaults.m_Descent[0].m_Rate = CLength(90.0, 0);
+    m_tmpl.m_WorkloadDefaults.m_nPhaseLevel[0] = 2;
+    m_tmpl.m_ThermalDefaults.m_dWaterTemperature = 50.0;
+    CNewDiveLogic dlg(false, false, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcRate), "90.0");
+    EXPECT_EQ(c.GetText(kIdcTemperature), "50");
+    EXPECT_EQ(c.GetSelection(kIdcWorkload), 2);
+    EXPECT_EQ(c.GetRadioIndex(kIdcGasFamily), kGasFamilyAir);
+    EXPECT_EQ(FractionTexts(), (std::vector<std::string>{"21.0", "79.0", "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_EQ(c.GetText(kIdcFractionTotal), "100.0%");
+    EXPECT_EQ(dlg.GetCaption("New Dive Profile"), "New Dive Profile [DEFAULT]");
+    EXPECT_EQ(dlg.GasListNames(1)[3], "Tmx 21/35");
+    EXPECT_EQ(dlg.GasListNames(3)[2], "Gas Mix #2");
+}
+
+TEST_F(EntryDialogTest, AirAfterTrimixResetsTheMixAndEveryList)
+{
+    CNewDiveLogic dlg(false, false, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    c.SetSelection(kIdcGasList[1], 3);  // "Tmx 21/35"
+    dlg.OnGasListSelect(1);
+    EXPECT_EQ(c.GetRadioIndex(kIdcGasFamily), kGasFamilyTrimix);
+    EXPECT_EQ(FractionTexts(), (std::vector<std::string>{"21.0", "44.0", "35.0", "0.0", "0.0", "0.0"}));
+
+    dlg.OnGasFamily(kGasFamilyAir);
+    EXPECT_DOUBLE_EQ(dlg.m_Level.m_dFraction[kGasO2], 0.21);
+    EXPECT_DOUBLE_EQ(dlg.m_Level.m_dFraction[kGasN2], 0.79);
+    EXPECT_DOUBLE_EQ(dlg.m_Level.m_dFraction[kGasHe], 0.0);
+    EXPECT_EQ(FractionTexts(), (std::vector<std::string>{"21.0", "79.0", "0.0", "0.0", "0.0", "0.0"}));
+    for (int list = 0; list < kGasLists; ++list) {
+        EXPECT_EQ(dlg.m_Level.m_nGasList[list], 0);
+        EXPECT_EQ(c.GetSelection(kIdcGasList[list]), 0);
+    }
+}
+
+TEST_F(EntryDialogTest, TypingAFractionKeepsAListFamilyWithoutAnEntryAtOneHundredPercent)
+{
+    CNewDiveLogic dlg(false, false, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    dlg.OnGasFamily(kGasFamilyTrimix);  // no entry chosen: the mix stays air
+    c.SetText(kIdcFraction[kGasHe], "30");
+    dlg.OnFractionChanged(kGasHe);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasN2]), "49.0");
+    c.SetText(kIdcFraction[kGasO2], "18");
+    dlg.OnFractionChanged(kGasO2);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasHe]), "33.0");
+    EXPECT_EQ(c.GetText(kIdcFractionTotal), "100.0%");
+    EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasHe], 1.0 - 0.18 - 0.49, 1e-12);
+
+    // Text that is not a number yet changes nothing.
+    c.SetText(kIdcFraction[kGasO2], "");
+    dlg.OnFractionChanged(kGasO2);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasHe]), "33.0");
+
+    // With an entry chosen the diver's typing is not balanced.
+    c.SetSelection(kIdcGasList[0], 2);
+    dlg.OnGasListSelect(0);
+    c.SetText(kIdcFraction[kGasO2], "30");
+    dlg.OnFractionChanged(kGasO2);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasN2]), "68.0");
+    EXPECT_EQ(c.GetText(kIdcFractionTotal), "98.0%");
+}
+
+TEST_F(EntryDialogTest, OKRoundsTheMixToAWholePercent)
+{
+    struct Case {
+        const char* nitrogen;
+        bool accepted;
+    };
+    for (const Case& k : {Case{"78.6", true}, Case{"78.4", false}, Case{"79.4", true}, Case{"79.6", false}}) {
+        m_ui.Clear();
+        CNewDiveLogic dlg(false, false, m_tmpl);
+        CMemoryControls& c = Open(dlg);
+        c.SetText(kIdcFraction[kGasN2], k.nitrogen);
+        c.SetFocus(kIdcRate);
+        EXPECT_EQ(dlg.OnOK(), k.accepted) << k.nitrogen;
+        if (k.accepted) {
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasN2], std::stod(k.nitrogen) / 100.0, 1e-12);
+        } else {
+            EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Mix total must be 100%."});
+            EXPECT_EQ(c.GetFocus(), kIdcFraction[kGasO2]);
+        }
+    }
+}
+
+TEST_F(EntryDialogTest, AMetricDialogChecksInMetresAndTakesTheMetricRates)
+{
+    m_tmpl.m_bMetric = 1;
+    m_tmpl.ResetToDefaults();  // descent rows of 46 m/min
+    CNewDiveLogic dlg(false, true, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcRate), "46.00");
+    EXPECT_TRUE(dlg.OnOK());
+
+    c.SetText(kIdcAltitude, "5000");
+    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter a number between 0 and 4572."});
+    CLength::SetDefaultUnits(0);
+}
+
+TEST_F(EntryDialogTest, TheBubbleModelBarsTemperatureWorkloadNeonAndArgon)
+{
+    auto enabled = [](const std::vector<CControlState>& states, int id) {
+        auto it = std::find_if(states.begin(), states.end(), [id](const CControlState& s) { return s.id == id; });
+        return it != states.end() && it->enabled;
+    };
+    CNewDiveLogic dlg(false, false, m_tmpl);
+    Open(dlg);
+    dlg.OnGasFamily(kGasFamilyCustom);
+    auto states = dlg.GetControlStates();
+    EXPECT_TRUE(enabled(states, kIdcFraction[kGasNe]));
+    EXPECT_TRUE(enabled(states, kIdcTemperature));
+    EXPECT_FALSE(enabled(states, kIdcFraction[kGasH2]));
+
+    m_tmpl.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    states = dlg.GetControlStates();
+    for (int id : {kIdcFraction[kGasNe], kIdcFraction[kGasAr], kIdcGasLabel[kGasAr], kIdcTemperature, kIdcWorkload})
+        EXPECT_FALSE(enabled(states, id)) << id;
+    EXPECT_TRUE(enabled(states, kIdcFraction[kGasHe]));
+
+    dlg.OnGasFamily(kGasFamilyAir);
+    states = dlg.GetControlStates();
+    EXPECT_TRUE(enabled(states, kIdcGasLabel[kGasN2]));
+    EXPECT_FALSE(enabled(states, kIdcFraction[kGasO2]));
+}
+
+TEST_F(EntryDialogTest, AListEntryWithJFactorsStillTotalsOneHundredPercent)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[0] = 0.1;  // oxygen
+    CNewDiveLogic dlg(true, false, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcJFactor[kGasO2]), "10 %");
+    c.SetSelection(kIdcGasList[0], 2);  // EANx 32
+    dlg.OnGasListSelect(0);
+    EXPECT_EQ(FractionTexts(), (std::vector<std::string>{"32.0", "68.0", "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_TRUE(dlg.OnOK());
+    EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasO2], 0.352, 1e-12);
+    EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasN2], 0.68, 1e-12);
+}
+
+// ---- New Stop Data ----
+
+class NewStopTest : public EntryDialogTest {
+protected:
+    void SetUp() override
+    {
+        EntryDialogTest::SetUp();
+        m_doc.m_bDefaultsEnabled = false;
+    }
+
+    std::unique_ptr<CNewStopLogic> Dialog(bool defaults, bool metric, double previousFeet, double previousStay = 0.0)
+    {
+        auto dlg = std::make_unique<CNewStopLogic>(m_doc, defaults, metric, 1.013, m_tmpl, CLength(previousFeet, 0),
+                                                   40.0, previousStay, 0, 150.0);
+        return dlg;
+    }
+
+    CDuvraDoc m_doc;
+};
+
+TEST_F(NewStopTest, TheDepthFactorIsTheStoredNumberInEitherUnitSystem)
+{
+    struct Case {
+        bool metric;
+        CLength factor;
+        CLength depth;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, CLength(0.1, 0), CLength(33.0, 1), "30"},
+        {true, CLength(0.1, 1), CLength(33.0, 1), "30"},
+        {false, CLength(0.1, 1), CLength(110.0, 0), "100"},
+        {false, CLength(0.1, 0), CLength(110.0, 0), "100"},
+    };
+    for (const Case& k : cases) {
+        m_tmpl.m_JFactorDefaults.m_DepthFactor = k.factor;
+        auto dlg = Dialog(true, k.metric, 20.0);
+        dlg->m_Level.m_Depth = k.depth;
+        CMemoryControls& c = Open(*dlg);
+        EXPECT_EQ(c.GetText(kIdcDepth), k.shown);
+        EXPECT_EQ(c.GetText(kIdcDepthJFactor), "10 %");
+        c.SetText(kIdcDepth, "40");
+        ASSERT_TRUE(dlg->OnOK());
+        CLength expected(44.0, k.metric ? 1 : 0);
+        EXPECT_NEAR(Feet(dlg->m_Level.m_Depth), Feet(expected), 1e-9);
+    }
+}
+
+TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.1;  // bottom time
+    struct Case {
+        double held;
+        const char* shown;
+        const char* typed;  // null: OK without typing
+        double after;
+    };
+    const Case cases[] = {
+        {10.0, "9.09", nullptr, 10.0},  // shown rounded, held exactly
+        {2.1, "2.10", nullptr, 2.1},    // too short once divided: shown as held
+        {1.5, "1.50", nullptr, 1.5},
+        {10.0, "9.09", "20", 22.0},
+        {10.0, "9.09", "1.5", 1.5},
+    };
+    for (const Case& k : cases) {
+        auto dlg = Dialog(true, false, 20.0);
+        dlg->m_Level.m_Depth = CLength(60.0, 0);
+        dlg->m_Level.m_dTime = k.held;
+        CMemoryControls& c = Open(*dlg);
+        EXPECT_EQ(c.GetText(kIdcTimeAtDepth), k.shown);
+        if (k.typed)
+            c.SetText(kIdcTimeAtDepth, k.typed);
+        for (int ok = 0; ok < 3; ++ok) {
+            ASSERT_TRUE(dlg->OnOK());
+            EXPECT_NEAR(dlg->m_Level.m_dTime, k.after, 1e-12) << k.held << " OK " << ok;
+            dlg->OnInitDialog();
+        }
+    }
+}
+
+TEST_F(NewStopTest, TheRateOfferedIsTheRateForLeavingTheWaypoint)
+{
+    CAscDescDefaults& rates = m_tmpl.m_AscDescDefaults;
+    rates.m_Descent[0].m_bEnabled = 1;
+    rates.m_Descent[0].m_Rate = CLength(75.0, 0);  // 0 to 60 ft
+    rates.m_Ascent[2].m_bEnabled = 1;
+    rates.m_Ascent[2].m_Rate = CLength(30.0, 0);  // from 90 ft
+    struct Case {
+        const char* depth;
+        const char* rate;
+    };
+    // Below the surface the ascent rate, deeper than the waypoint before
+    // too; at the surface the descent rate of the dive that starts there.
+    for (const Case& k : {Case{"80", "30.0"}, Case{"130", "60.0"}, Case{"0", "75.0"}}) {
+        auto dlg = Dialog(false, false, 100.0);
+        dlg->m_Level.m_Depth = CLength(100.0, 0);
+        CMemoryControls& c = Open(*dlg);
+        c.SetText(kIdcDepth, k.depth);
+        dlg->OnDepthChanged();
+        EXPECT_EQ(c.GetText(kIdcRate), k.rate) << k.depth;
+    }
+    auto dlg = Dialog(false, false, 0.0);
+    dlg->m_Level.m_Depth = CLength(100.0, 0);
+    dlg->SetPreviousDepth(CLength(0.0, 0));
+    EXPECT_DOUBLE_EQ(Feet(dlg->m_Level.m_Rate), 60.0);
+}
+
+TEST_F(NewStopTest, ABottomTimeTakesTheBottomWorkload)
+{
+    m_tmpl.m_WorkloadDefaults.m_nPhaseLevel[1] = 3;
+    auto dlg = Dialog(false, false, 20.0);
+    CMemoryControls& c = Open(*dlg);
+    c.SetText(kIdcTimeAtDepth, "1.5");
+    dlg->OnTimeChanged();
+    EXPECT_EQ(c.GetSelection(kIdcWorkload), 0);
+    c.SetText(kIdcTimeAtDepth, "25");
+    dlg->OnTimeChanged();
+    EXPECT_EQ(c.GetSelection(kIdcWorkload), 3);
+
+    auto kept = Dialog(false, false, 20.0);
+    kept->m_bKeepWorkload = true;
+    CMemoryControls& k = Open(*kept);
+    k.SetText(kIdcTimeAtDepth, "25");
+    kept->OnTimeChanged();
+    EXPECT_EQ(k.GetSelection(kIdcWorkload), 0);
+}
+
+TEST_F(NewStopTest, SurfacingAfterADiveAsksForARepetitiveDive)
+{
+    struct Case {
+        double previousFeet;
+        double minutes;
+        std::optional<MsgResult> answer;  // none: no question
+        bool repetitiveOK;
+        bool closes;
+        double factor;
+    };
+    const double b = 0.3 * std::exp(0.4 * 50.0 / 150.0);
+    const Case cases[] = {
+        {100.0, 1.0, std::nullopt, true, true, 1.0},
+        {0.0, 30.0, std::nullopt, true, true, 1.0},  // surface after surface
+        {100.0, 30.0, MsgResult::No, true, true, 1.0},
+        {100.0, 30.0, MsgResult::Cancel, true, false, 1.0},
+        {100.0, 30.0, MsgResult::Yes, false, false, 1.0},
+        {100.0, 30.0, MsgResult::Yes, true, true, 0.47 + b + 0.2},
+    };
+    for (const Case& k : cases) {
+        m_ui.Clear();
+        if (k.answer)
+            m_ui.AnswerMessage(*k.answer, "repetitive dive");
+        auto dlg = Dialog(false, false, k.previousFeet);
+        dlg->m_Level.m_dTime = k.minutes;
+        double interval = -1.0;
+        dlg->m_runRepetitiveDive = [&](CRepetitiveDiveLogic& repetitive) {
+            interval = repetitive.m_dSurfaceInterval;
+            repetitive.m_NextMaxDepth = CLength(100.0, 0);
+            return k.repetitiveOK;
+        };
+        Open(*dlg);
+        EXPECT_EQ(dlg->OnOK(), k.closes);
+        EXPECT_TRUE(m_ui.AllAnswersUsed());
+        EXPECT_NEAR(dlg->m_Level.m_dRepetitiveFactor, k.factor, 1e-12);
+        if (k.answer == MsgResult::Yes) {
+            EXPECT_DOUBLE_EQ(interval, 30.0);
+        }
+    }
+}
+
+TEST_F(NewStopTest, BestGasProposesAMixForTheFamily)
+{
+    auto air = Dialog(false, false, 20.0, 30.0);
+    air->m_Level.m_Depth = CLength(200.0, 0);
+    CMemoryControls& a = Open(*air);
+    air->OnBestGas();
+    for (int id : kIdcSuggestion)
+        EXPECT_EQ(a.GetText(id), "N/A");
+    air->OnTransfer();
+    EXPECT_EQ(FractionTexts()[0], "21.0");
+
+    auto trimix = Dialog(false, false, 20.0, 30.0);
+    trimix->m_Level.m_Depth = CLength(200.0, 0);
+    CMemoryControls& t = Open(*trimix);
+    trimix->OnGasFamily(kGasFamilyTrimix);
+    ASSERT_EQ(trimix->GetBestGasPhase(), 1);  // after more than 2 minutes: the bottom
+    trimix->OnBestGas();
+    double fO2 = 0.0, fN2 = 0.0, fHe = 0.0;
+    const CGasOptDefaults& targets = m_tmpl.m_GasOptDefaults;
+    CLength end(targets.m_End[1].m_DesiredEND);
+    m_doc.ComputeBestGasMix(fO2, fN2, fHe, 0.0, 0.0, 0.0, targets.m_Phase[1].m_dDesiredPPO2, end.GetValueIn(0),
+                            CLength(200.0, 0), kMixTrimix);
+    EXPECT_EQ(t.GetText(kIdcSuggestion[0]), FormatDouble("%.1f", fO2 * 100.0));
+    EXPECT_EQ(t.GetText(kIdcSuggestion[2]), FormatDouble("%.1f", fHe * 100.0));
+    trimix->OnTransfer();
+    EXPECT_EQ(t.GetText(kIdcFraction[kGasHe]), FormatDouble("%.1f", fHe * 100.0));
+    EXPECT_NEAR(trimix->GetPlainTotal(), 1.0, 1e-9);
+}
+
+// ---- Modify Waypoint ----
+
+TEST_F(EntryDialogTest, ModifyWaypointShowsTheComputedWaypoint)
+{
+    CModifyWaypointLogic dlg(false, false, 1.013, m_tmpl);
+    dlg.m_Level.m_Depth = CLength(99.0, 0);
+    dlg.m_Waypoint.m_dTravelTime = 1.65;
+    dlg.m_Waypoint.m_EAD = CLength(99.0, 0);
+    dlg.m_Waypoint.m_dOtuArrival = 3.456;
+    dlg.m_bReadOnly = true;
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcTravelTime), "1.65");
+    EXPECT_EQ(c.GetText(kIdcOtuArrival), "3.46");
+    EXPECT_EQ(c.GetText(kIdcEad), "99");
+    EXPECT_EQ(c.GetText(kIdcEnd), "99");
+    const auto states = dlg.GetControlStates();
+    auto state = [&states](int id) {
+        return std::find_if(states.begin(), states.end(), [id](const CControlState& s) { return s.id == id; })->enabled;
+    };
+    EXPECT_FALSE(state(kIdcModify));
+    EXPECT_FALSE(state(kIdcFraction[kGasO2]));
+    EXPECT_FALSE(state(kIdcGasFamily + 2));
+    EXPECT_TRUE(state(kIdcGasLabel[kGasHe]));
+
+    dlg.m_Level.m_dFraction[kGasHe] = 0.3;
+    dlg.m_Level.m_dFraction[kGasN2] = 0.49;
+    dlg.OnInitDialog();
+    EXPECT_EQ(c.GetText(kIdcEad), "N/A");
+}
+
+// ---- Repetitive dive factors ----
+
+TEST(RepetitiveDiveFactors, FollowTheIntervalTheDepthsAndTheDays)
+{
+    struct Case {
+        double si, d, p, e;
+        double repetitive;
+    };
+    const Case cases[] = {
+        {30.0, 100.0, 150.0, 40.0, 0.47 + 0.3 * std::exp(0.4 * 50.0 / 150.0) + 0.2},
+        {30.0, 150.0, 100.0, 40.0, 0.47 + 0.3 + 0.2},
+        {10.0, 50.0, 100.0, 40.0, 0.485 + 0.3 * std::exp(0.1 * 50.0 / 100.0) + 0.2},
+        {60.0, 50.0, 100.0, 40.0, 0.44 + 0.3 * std::exp(0.2 * 50.0 / 100.0) + 0.2},
+        {110.0, 50.0, 100.0, 40.0, 0.485 + 0.3 + 0.2},
+        {480.0, 50.0, 100.0, 40.0, 0.5 + 0.3 + 0.2},  // not above 480: computed
+        {100.0, 50.0, 100.0, 2780.0, 0.485 + 0.3 + 0.18},  // two days since the dive began
+        {300.0, 50.0, 100.0, 7000.0, 0.5 + 0.3 + 0.135},
+        {481.0, 50.0, 100.0, 40.0, 1.0},
+        {30.0, 0.0, 0.0, 40.0, 0.47 + 0.3 + 0.2},
+    };
+    for (const Case& c : cases) {
+        CRepetitiveDiveInputs in;
+        in.surfaceInterval = c.si;
+        in.nextMaxDepthFeet = c.d;
+        in.lastMaxDepthFeet = c.p;
+        in.lastRunTime = c.e;
+        in.gasFamily = kGasFamilyNitrox;
+        double repetitive = 0.0;
+        double carry = 7.0;
+        ComputeRepetitiveFactors(in, repetitive, carry);
+        EXPECT_NEAR(repetitive, c.repetitive, 1e-12) << c.si << " " << c.d << " " << c.p << " " << c.e;
+        EXPECT_EQ(carry, 7.0);  // only air divers carry oxygen over
+    }
+}
+
+TEST(RepetitiveDiveFactors, TheAirCarryOverHalvesPerHalfTimeAndAlwaysEnds)
+{
+    struct Case {
+        double si;
+        double halfTime;
+        double carry;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{150.0, 60.0, 0.25}, Case{120.0, 60.0, 0.25}, Case{59.0, 60.0, 1.0},
+                          Case{150.0, 0.0, 1.0}, Case{150.0, -60.0, 1.0}, Case{150.0, nan, 1.0},
+                          Case{400.0, 1e-300, 0.0}}) {
+        CRepetitiveDiveInputs in;
+        in.surfaceInterval = c.si;
+        in.cnsHalfTime = c.halfTime;
+        double repetitive = 0.0;
+        double carry = 0.5;
+        ComputeRepetitiveFactors(in, repetitive, carry);
+        EXPECT_EQ(carry, c.carry) << c.si << " / " << c.halfTime;
+    }
+
+    CRepetitiveDiveInputs ignored;
+    ignored.surfaceInterval = 30.0;
+    ignored.ignoreRGBM = true;
+    double repetitive = 0.0;
+    double carry = 1.0;
+    ComputeRepetitiveFactors(ignored, repetitive, carry);
+    EXPECT_EQ(repetitive, 1.0);
+}
+
+TEST_F(EntryDialogTest, TheNextDiveMustNotGoBeyondTheDeepestEntry)
+{
+    CRepetitiveDiveLogic dlg(false);
+    CMemoryControls c;
+    c.AddEdit(kIdcSurfaceInterval);
+    c.AddEdit(kIdcNextMaxDepth);
+    dlg.AttachControls(&c);
+    dlg.m_dSurfaceInterval = 45.0;
+    dlg.InitDialog();
+    EXPECT_EQ(c.GetText(kIdcSurfaceInterval), "45.00");
+    c.SetText(kIdcNextMaxDepth, "1001");
+    EXPECT_FALSE(dlg.UpdateData(true));
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter a number between 0 and 1000."});
+    c.SetText(kIdcNextMaxDepth, "130");
+    EXPECT_TRUE(dlg.UpdateData(true));
+    EXPECT_DOUBLE_EQ(Feet(dlg.m_NextMaxDepth), 130.0);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The editor on the document's own computation: a dive planned as a diver
+// would, from the New Dive Profile dialog to the surface.
+
+#include "app/doc_plan_operations.h"
+#include "app/memory_controls.h"
+#include "app/new_dive_logic.h"
+#include "app/profile_picture.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "platform/app_services.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CDialogHost : public IProfileEditorHost {
+public:
+    void CaptureMouse() override { captured = true; }
+    void ReleaseMouse() override { captured = false; }
+    void TrackReadout(CGraphPoint, const std::string&) override {}
+    void HideReadout() override {}
+    void Redraw() override {}
+    void ScalesChanged() override {}
+    void PlanExtentChanged() override {}
+    void UpdateOtherViews() override {}
+    bool RunNewStop(CNewStopLogic& dlg) override { return fillStop(dlg); }
+    int RunModifyWaypoint(CModifyWaypointLogic&) override { return kIdcCancel; }
+    bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
+
+    bool captured = false;
+    std::function<bool(CNewStopLogic&)> fillStop;
+};
+
+TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
+{
+    CMemoryProfile profile;
+    CScriptedUserInterface ui;
+    CFakeAppServices app;
+    SetProfile(&profile);
+    SetUI(&ui);
+    SetAppServices(&app);
+    {
+        CDuvraDoc doc;
+        doc.m_bDefaultsEnabled = false;
+        doc.PrepareNewPlan();
+        CNewDiveLogic newDive(false, false, doc.m_Template);
+        CMemoryControls controls;
+        for (int id : {kIdcAltitude, kIdcRate, kIdcTemperature})
+            controls.AddEdit(id);
+        for (int id : kIdcFraction)
+            controls.AddEdit(id);
+        controls.AddStatic(kIdcFractionTotal);
+        controls.AddCombo(kIdcWorkload, CNewDiveLogic::WorkloadNames(), false);
+        for (int list = 0; list < kGasLists; ++list)
+            controls.AddCombo(kIdcGasList[list], newDive.GasListNames(list), false);
+        controls.AddRadioGroup(kIdcPenetration, 2);
+        controls.AddRadioGroup(kIdcSeaWater, 2);
+        controls.AddRadioGroup(kIdcGasFamily, kGasFamilies);
+        newDive.AttachControls(&controls);
+        newDive.OnInitDialog();
+        controls.SetSelection(kIdcGasList[0], 2);  // EANx 32
+        newDive.OnGasListSelect(0);
+        ASSERT_TRUE(newDive.OnOK());
+        doc.FillNewPlan(newDive.m_Level, newDive.GetAltitude());
+
+        CProfileViewOptions options;
+        CProfileScale scale(options);
+        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, false);
+        CDialogHost host;
+        CDocPlanOperations plan(doc);
+        CProfileEditor editor(doc, scale, host, plan);
+        editor.SetClientSize(800, 600);
+
+        host.fillStop = [](CNewStopLogic& dlg) {
+            dlg.m_Level.m_Depth = CLength(100.0, 0);
+            dlg.m_Level.m_dTime = 25.0;
+            return true;
+        };
+        const CGraphPoint click = scale.PlanToClient(5.0, 100.0);
+        editor.OnLButtonDown(click);
+        editor.OnLButtonUp(click);
+        ASSERT_EQ(doc.GetLevelCount(), 2);
+        EXPECT_FALSE(host.captured);
+
+        editor.OnAscentToSurface();
+        EXPECT_TRUE(doc.IsComputationOK());
+        EXPECT_TRUE(doc.IsPlanComplete());
+        EXPECT_FALSE(doc.m_bRecalcPending);
+        EXPECT_FALSE(editor.CanAscentToSurface());
+
+        // What the graph draws is the plan: one marker per level, where
+        // the level is.
+        const CProfilePicture picture = BuildProfilePicture(doc, scale, 800, 600, 125, CGraphFontMetrics{});
+        ASSERT_EQ(static_cast<int>(picture.levels.size()), doc.GetLevelCount());
+        std::size_t i = 0;
+        for (const CDescentData* level : doc.m_Levels) {
+            EXPECT_EQ(picture.levels[i].centre,
+                      scale.PlanToClient(level->m_dRunTime - level->m_dStayTime, ShownDepthFeet(doc, *level)));
+            // Markers of levels at one spot hide each other; a click finds
+            // the latest of them.
+            const CDescentData* hit = editor.HitTest(picture.levels[i].centre, true);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(scale.PlanToClient(hit->m_dRunTime - hit->m_dStayTime, ShownDepthFeet(doc, *hit)),
+                      picture.levels[i].centre);
+            ++i;
+        }
+        EXPECT_DOUBLE_EQ(doc.GetLastLevel()->m_dRunTime, doc.GetTotalTime());
+        // The bottom was offered, and keeps, the rate for leaving it: the
+        // ascent runs at 60 ft/min, not at the 150 ft/min of the descent.
+        POSITION pos = doc.GetLevelHeadPosition();
+        doc.GetNextLevel(pos);
+        const CDescentData* bottom = doc.GetNextLevel(pos);
+        const CDescentData* next = doc.GetNextLevel(pos);
+        EXPECT_EQ(bottom->m_Rate, CLength(60.0, 0));
+        CLength rise(bottom->m_Depth);
+        rise -= next->m_Depth;
+        EXPECT_NEAR(next->m_dTravelTime, rise.GetValueIn(0) / 60.0, 1e-9);
+    }
+    SetAppServices(nullptr);
+    SetUI(nullptr);
+    SetProfile(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,615 @@
+#include "app/profile_editor.h"
+
+#include "app/profile_picture.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "model/level_data.h"
+#include "platform/app_services.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+#include "resources/string_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double Feet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// The computation as far as the editor can tell: times along the plan, and a
+// recalculation that, like the real one, deletes every level it produced and
+// builds it again.
+class CFakePlan : public IPlanOperations {
+public:
+    explicit CFakePlan(CDuvraDoc& doc) : m_doc(doc) {}
+
+    void Recalculate() override
+    {
+        ++recalculations;
+        m_doc.UpdateAllViews(nullptr, 9);
+        POSITION pos = m_doc.GetLevelHeadPosition();
+        while (pos) {
+            POSITION at = pos;
+            const CDescentData* level = m_doc.GetNextLevel(pos);
+            if (level->m_wKind != kLevelUser && level->m_wKind != kLevelOptimizedGas)
+                m_doc.RemoveLevelAt(at);
+        }
+        CDescentData* previous = nullptr;
+        for (CDescentData* level : m_doc.m_Levels) {
+            if (previous)
+                Times(*level, *previous);
+            previous = level;
+        }
+        if (rebuild)
+            rebuild();
+        m_doc.SetComputationOK(true);
+        m_doc.m_bRecalcPending = false;
+        m_doc.UpdateAllViews(nullptr, 10);
+    }
+    void ComputeSegment(CDescentData& level, CDescentData& previous) override
+    {
+        segmentChain.push_back({Feet(previous.m_Depth), Feet(level.m_Depth)});
+        Times(level, previous);
+    }
+    bool ComputeAscent(CDescentData& from, CDescentData&) override
+    {
+        deepStopsDuringAscent.push_back(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops);
+        if (!ascentSucceeds)
+            return false;
+        auto stop = std::make_unique<CDescentData>(from);
+        stop->m_wKind = kLevelDecoStop;
+        stop->m_Depth = CLength(10.0, 0);
+        stop->m_dStayTime = 3.0;
+        Times(*stop, from);
+        m_doc.m_Levels.AddTail(std::move(stop));
+        return true;
+    }
+    double ComputeLevelPhysiologyFactor(CDescentData&) override { return 0.9; }
+    double ComputeCnsToLevel(CDescentData&) override { return 12.5; }
+    CLength GetLastDiveMaxDepth() override { return CLength(100.0, 0); }
+    void AddLevel(std::unique_ptr<CDescentData> level) override { m_doc.m_Levels.AddTail(std::move(level)); }
+    void InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing) override
+    {
+        m_doc.m_Levels.InsertBefore(m_doc.FindLevel(&existing), std::move(level));
+    }
+    void InsertLevelAfter(std::unique_ptr<CDescentData> level, CDescentData& existing) override
+    {
+        m_doc.m_Levels.InsertAfter(m_doc.FindLevel(&existing), std::move(level));
+    }
+
+    static void Times(CDescentData& level, const CDescentData& previous)
+    {
+        level.m_dTravelTime = TravelMinutes(previous.m_Depth, level.m_Depth, previous.m_Rate);
+        level.m_dRunTime = previous.m_dRunTime + level.m_dTravelTime + level.m_dStayTime;
+    }
+
+    int recalculations = 0;
+    bool ascentSucceeds = true;
+    std::vector<int> deepStopsDuringAscent;
+    std::vector<std::pair<double, double>> segmentChain;  // (previous, level) depths in feet
+    std::function<void()> rebuild;
+
+private:
+    CDuvraDoc& m_doc;
+};
+
+// The window: it pairs the capture, keeps the read-out and answers the
+// dialogs from a script.
+class CFakeHost : public IProfileEditorHost {
+public:
+    void CaptureMouse() override
+    {
+        EXPECT_FALSE(captured) << "captured twice";
+        captured = true;
+    }
+    void ReleaseMouse() override
+    {
+        EXPECT_TRUE(captured) << "released without a capture";
+        captured = false;
+    }
+    void TrackReadout(CGraphPoint, const std::string& text) override { readout = text; }
+    void HideReadout() override { readout.clear(); }
+    void Redraw() override { ++redraws; }
+    void ScalesChanged() override { ++scalesChanged; }
+    void PlanExtentChanged() override { ++extentChanged; }
+    void UpdateOtherViews() override { ++otherViews; }
+    bool RunNewStop(CNewStopLogic& dlg) override
+    {
+        newStops.push_back(dlg.m_Level);
+        return newStop ? newStop(dlg) : false;
+    }
+    int RunModifyWaypoint(CModifyWaypointLogic& dlg) override
+    {
+        modified.push_back(dlg.m_dRunTime);
+        modifiedDepths.push_back(Feet(dlg.m_Level.m_Depth));
+        if (commands.empty())
+            return kIdcCancel;
+        const int command = commands.front();
+        commands.pop_front();
+        return command;
+    }
+    bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
+
+    bool captured = false;
+    std::string readout;
+    int redraws = 0;
+    int scalesChanged = 0;
+    int extentChanged = 0;
+    int otherViews = 0;
+    std::function<bool(CNewStopLogic&)> newStop;
+    std::vector<CLevelData> newStops;
+    std::deque<int> commands;
+    std::vector<double> modified;  // run times of the waypoints shown
+    std::vector<double> modifiedDepths;
+};
+
+struct Row {
+    double feet;
+    double stay;
+    double rate = 60.0;
+    WORD kind = kLevelUser;
+};
+
+// A plan drawn with the factory scales: the plot origin at client (59, 49),
+// 20 pixels a minute and 3.5 pixels a foot.
+class ProfileEditorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProfile(&m_profile);
+        SetUI(&m_ui);
+        SetAppServices(&m_app);
+        // The document was built before this profile was in place.
+        m_doc.m_bDefaultsEnabled = false;
+        m_editor.SetClientSize(800, 600);
+    }
+    void TearDown() override
+    {
+        SetAppServices(nullptr);
+        SetUI(nullptr);
+        SetProfile(nullptr);
+    }
+
+    std::vector<CDescentData*> Plan(const std::vector<Row>& rows)
+    {
+        std::vector<CDescentData*> levels;
+        for (const Row& row : rows) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_wKind = row.kind;
+            level->m_Depth = CLength(row.feet, 0);
+            level->m_dStayTime = row.stay;
+            level->m_Rate = CLength(row.rate, 0);
+            level->m_dFraction[0] = 0.21;
+            level->m_dFraction[1] = 0.79;
+            if (!levels.empty())
+                CFakePlan::Times(*level, *levels.back());
+            levels.push_back(level.get());
+            m_doc.m_Levels.AddTail(std::move(level));
+        }
+        m_doc.SetComputationOK(true);
+        m_doc.SetMaxDepth(CLength(100.0, 0));
+        m_doc.SetTotalTime(levels.back()->m_dRunTime);
+        return levels;
+    }
+    // Where a level's marker is drawn.
+    CGraphPoint Marker(const CDescentData& level) const
+    {
+        return m_scale.PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(m_doc, level));
+    }
+    CGraphPoint At(double minutes, double feet) const { return m_scale.PlanToClient(minutes, feet); }
+
+    CMemoryProfile m_profile;
+    CScriptedUserInterface m_ui;
+    CFakeAppServices m_app;
+    CDuvraDoc m_doc;
+    CProfileViewOptions m_options;
+    CProfileScale m_scale{m_options};
+    CFakeHost m_host;
+    CFakePlan m_plan{m_doc};
+    CProfileEditor m_editor{m_doc, m_scale, m_host, m_plan};
+};
+
+TEST_F(ProfileEditorTest, HitTestFindsTheLatestMarkerHoldingThePoint)
+{
+    // Two markers 5 pixels apart: at (79, 399) and (84, 403).
+    const auto levels = Plan({{0, 0, 100}, {100, 0.2}, {101, 0.0}});
+    ASSERT_EQ(Marker(*levels[1]), (CGraphPoint{79, 399}));
+    ASSERT_EQ(Marker(*levels[2]), (CGraphPoint{84, 403}));
+
+    EXPECT_EQ(m_editor.HitTest({81, 401}, false), levels[2]);
+    EXPECT_EQ(m_editor.HitTest({74, 399}, false), levels[1]);
+    EXPECT_EQ(m_editor.HitTest({73, 399}, false), nullptr);
+    EXPECT_EQ(m_editor.HitTest({77, 404}, false), levels[1]);
+    EXPECT_EQ(m_editor.HitTest({79, 410}, false), nullptr);
+    // The first level is never grabbed, but a click opens it.
+    EXPECT_EQ(m_editor.HitTest(Marker(*levels[0]), false), nullptr);
+    EXPECT_EQ(m_editor.HitTest(Marker(*levels[0]), true), levels[0]);
+
+    m_editor.OnLButtonDown({81, 401});
+    m_editor.OnLButtonUp({81, 401});
+    EXPECT_EQ(m_host.modified, std::vector<double>{levels[2]->m_dRunTime});
+}
+
+TEST_F(ProfileEditorTest, MovingLessThanFivePixelsIsAClickNotADrag)
+{
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    const CGraphPoint marker = Marker(*levels[1]);
+
+    m_editor.OnLButtonDown(marker);
+    EXPECT_TRUE(m_editor.IsGrabPending());
+    m_editor.OnMouseMove({marker.x + 4, marker.y - 4}, true);
+    EXPECT_FALSE(m_editor.IsDragging());
+    m_editor.OnLButtonUp({marker.x + 4, marker.y - 4});
+    EXPECT_EQ(m_host.modifiedDepths, std::vector<double>{100.0});
+    EXPECT_DOUBLE_EQ(Feet(levels[1]->m_Depth), 100.0);
+    EXPECT_EQ(m_plan.recalculations, 0);
+
+    m_editor.OnMouseMove(marker, false);  // clears the swallowed button-up
+    m_editor.OnLButtonDown(marker);
+    m_editor.OnMouseMove({marker.x, marker.y + 5}, true);
+    EXPECT_TRUE(m_editor.IsDragging());
+    EXPECT_TRUE(m_host.captured);
+    ASSERT_NE(m_editor.GetTentative(), nullptr);
+    EXPECT_EQ(m_editor.GetTentativePrevious(), levels[0]);
+    EXPECT_NEAR(Feet(m_editor.GetTentative()->m_Depth), m_scale.YToDepth(m_scale.ClientToPlot({0, marker.y + 5}).y),
+                1e-9);
+    EXPECT_EQ(m_host.readout.substr(0, 9), "101.4 ft ");
+}
+
+TEST_F(ProfileEditorTest, ADroppedLevelLandsWhereItIsDrawnWhenScrolled)
+{
+    m_options.m_nVScroll = 70;  // one depth tick, 20 feet
+    m_options.m_nHScroll = 40;
+    m_scale = CProfileScale(m_options);
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    const CGraphPoint marker = Marker(*levels[1]);
+    ASSERT_EQ(marker, (CGraphPoint{39, 329}));
+
+    m_editor.OnLButtonDown(marker);
+    m_editor.OnMouseMove({marker.x, 399}, true);
+    m_editor.OnLButtonUp({marker.x, 399});
+
+    // Plot y = 399 + 1 - 50 + 70 = 420 pixels: 120 feet, drawn at y 399.
+    EXPECT_DOUBLE_EQ(Feet(levels[1]->m_Depth), 120.0);
+    EXPECT_EQ(Marker(*levels[1]).y, 399);
+    EXPECT_EQ(m_host.modifiedDepths, std::vector<double>{120.0});
+    EXPECT_EQ(m_plan.recalculations, 1);
+    EXPECT_FALSE(m_host.captured);
+}
+
+TEST_F(ProfileEditorTest, ADroppedLevelKeepsItsUnitAndTheDepthFactor)
+{
+    m_doc.m_bDefaultsEnabled = true;
+    m_doc.GetTemplateData()->m_JFactorDefaults.m_DepthFactor = CLength(0.1, 1);
+    const auto levels = Plan({{0, 0, 100}, {110, 20}});
+    levels[1]->m_Depth.SetUnits(1);
+    const CGraphPoint marker = Marker(*levels[1]);
+    ASSERT_EQ(marker.y, 399);  // 110 ft shown as entered: 100 ft
+
+    m_editor.OnLButtonDown(marker);
+    m_editor.OnMouseMove({marker.x, 469}, true);
+    m_editor.OnLButtonUp({marker.x, 469});
+
+    // Dropped at 120 ft as shown: held as 132 ft in metres.
+    EXPECT_EQ(levels[1]->m_Depth.GetUnits(), 1);
+    EXPECT_NEAR(Feet(levels[1]->m_Depth), 132.0, 1e-9);
+    EXPECT_NEAR(ShownDepthFeet(m_doc, *levels[1]), 120.0, 1e-9);
+}
+
+TEST_F(ProfileEditorTest, ARecalculationLetsGoOfTheRubberBandsAnchor)
+{
+    // The plan ends on a decompression stop, which every computation deletes.
+    Plan({{0, 0, 100}, {100, 20}, {10, 3, 60, kLevelDecoStop}});
+    m_plan.rebuild = [this] {
+        auto stop = std::make_unique<CDescentData>(*m_doc.GetLastLevel());
+        stop->m_wKind = kLevelDecoStop;
+        stop->m_Depth = CLength(10.0, 0);
+        m_doc.m_Levels.AddTail(std::move(stop));
+    };
+    const double end = m_doc.GetLastLevel()->m_dRunTime;
+    m_editor.OnLButtonDown(At(end + 5.0, 50.0));
+    ASSERT_TRUE(m_editor.IsRubberBand());
+    ASSERT_EQ(m_editor.GetAnchorLevel(), m_doc.GetLastLevel());
+
+    m_plan.Recalculate();
+
+    EXPECT_EQ(m_editor.GetAnchorLevel(), nullptr);
+    EXPECT_EQ(m_editor.GetTentative(), nullptr);
+    EXPECT_FALSE(m_editor.IsRubberBand());
+    EXPECT_FALSE(m_host.captured);
+    // The button is still down; its release must not start a new stop from
+    // a level that no longer exists.
+    m_editor.OnMouseMove(At(end + 6.0, 60.0), true);
+    m_editor.OnLButtonUp(At(end + 6.0, 60.0));
+    m_editor.OnChar(27);
+    EXPECT_TRUE(m_host.newStops.empty());
+}
+
+TEST_F(ProfileEditorTest, DeletingTheDraggedLevelLetsGoOfIt)
+{
+    const auto levels = Plan({{0, 0, 100}, {100, 20}, {60, 5}});
+    const CGraphPoint marker = Marker(*levels[2]);
+    m_host.commands = {kIdcDelete};
+
+    m_editor.OnLButtonDown(marker);
+    m_editor.OnMouseMove({marker.x, marker.y + 20}, true);
+    m_editor.OnLButtonUp({marker.x, marker.y + 20});
+
+    EXPECT_EQ(m_doc.GetLevelCount(), 2);
+    EXPECT_EQ(m_editor.GetAnchorLevel(), nullptr);
+    EXPECT_EQ(m_editor.GetTentativePrevious(), nullptr);
+    m_editor.OnChar(27);
+    m_editor.OnMouseMove({marker.x, marker.y + 30}, true);
+    m_editor.OnLButtonUp({marker.x, marker.y + 30});
+    EXPECT_EQ(m_editor.GetAnchorLevel(), nullptr);
+}
+
+TEST_F(ProfileEditorTest, TravelFromARateOfZeroTakesNoTime)
+{
+    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(0, 0), CLength(100, 0), CLength(0, 0)), 0.0);
+    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(0, 0), CLength(100, 0), CLength(std::nan(""), 0)), 0.0);
+    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(30, 1), CLength(0, 0), CLength(10, 1)), 3.0);
+
+    const auto levels = Plan({{0, 0, 100}, {100, 20, 0.0}});
+    m_editor.OnLButtonDown(At(levels[1]->m_dRunTime + 4.0, 150.0));
+    ASSERT_NE(m_editor.GetTentative(), nullptr);
+    EXPECT_DOUBLE_EQ(m_editor.GetTentative()->m_dTravelTime, 0.0);
+    EXPECT_TRUE(std::isfinite(m_editor.GetTentative()->m_dStayTime));
+}
+
+TEST_F(ProfileEditorTest, TheStayOfferedIsRoundedUpToAQuarterMinute)
+{
+    struct Case {
+        double stay;
+        double offer;
+    };
+    for (const Case& c : {Case{3.1, 3.25}, Case{3.0, 3.0}, Case{0.0, 0.0}, Case{0.01, 0.25}, Case{-0.1, 0.25},
+                          Case{-3.0, 0.25}, Case{std::nan(""), 0.25}})
+        EXPECT_DOUBLE_EQ(StayOffer(c.stay), c.offer) << c.stay;
+
+    // A rubber band 3.1 minutes past the end of a bottom at the same depth.
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    const CGraphPoint point = At(levels[1]->m_dRunTime + 3.1, 100.0);
+    m_editor.OnLButtonDown(point);
+    m_editor.OnLButtonUp(point);
+    ASSERT_EQ(m_host.newStops.size(), 1u);
+    EXPECT_DOUBLE_EQ(m_host.newStops[0].m_dTime, 3.25);
+    EXPECT_NEAR(Feet(m_host.newStops[0].m_Depth), 100.0, 0.3);
+    // Offered the rate for leaving a waypoint below the surface: the ascent
+    // rate, not the descent rate.
+    EXPECT_DOUBLE_EQ(Feet(m_host.newStops[0].m_Rate), 60.0);
+}
+
+TEST_F(ProfileEditorTest, ANewStopFollowsTheRubberBandToWhereTheButtonIsReleased)
+{
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    const double end = levels[1]->m_dRunTime;
+    m_host.newStop = [](CNewStopLogic&) { return true; };
+    m_editor.OnLButtonDown(At(end + 2.0, 100.0));
+    m_editor.OnMouseMove(At(end + 10.0, 150.0), true);
+    m_editor.OnLButtonUp(At(end + 10.0, 150.0));
+
+    ASSERT_EQ(m_host.newStops.size(), 1u);
+    EXPECT_NEAR(Feet(m_host.newStops[0].m_Depth), 150.0, 0.3);
+    // 50 feet at 60 ft/min take 0.83 minutes of the 10.
+    EXPECT_DOUBLE_EQ(m_host.newStops[0].m_dTime, 9.25);
+    ASSERT_EQ(m_doc.GetLevelCount(), 3);
+    EXPECT_EQ(m_doc.GetLastLevel()->m_wKind, kLevelUser);
+    EXPECT_EQ(m_host.otherViews, 1);
+    EXPECT_FALSE(m_host.captured);
+}
+
+class AppendLevelTest : public ProfileEditorTest {
+protected:
+    void SetUp() override
+    {
+        ProfileEditorTest::SetUp();
+        m_doc.m_bDefaultsEnabled = true;
+        CAscDescDefaults& rates = m_doc.GetTemplateData()->m_AscDescDefaults;
+        for (int row : {1, 2, 4})
+            rates.m_Descent[row].m_bEnabled = 1;
+        rates.m_Descent[1].m_Rate = CLength(75.0, 0);
+    }
+    CLevelData Record(double feet)
+    {
+        CLevelData record;
+        record.m_Depth = CLength(feet, 0);
+        record.m_Rate = CLength(60.0, 0);
+        record.m_dTime = 20.0;
+        return record;
+    }
+};
+
+TEST_F(AppendLevelTest, ADescentPastEnabledRowsGetsTheirRateChangesInRowOrder)
+{
+    const auto levels = Plan({{0, 0, 100}});
+    m_editor.AppendLevel(Record(150.0), levels[0]);
+
+    std::vector<std::pair<WORD, double>> plan;
+    for (const CDescentData* level : m_doc.m_Levels)
+        plan.push_back({level->m_wKind, Feet(level->m_Depth)});
+    const std::vector<std::pair<WORD, double>> expected{
+        {kLevelUser, 0.0}, {kLevelDefaultRateChange, 60.0}, {kLevelDefaultRateChange, 120.0}, {kLevelUser, 150.0}};
+    EXPECT_EQ(plan, expected);
+    const std::vector<std::pair<double, double>> chain{{0, 60}, {60, 120}, {120, 150}};
+    EXPECT_EQ(m_plan.segmentChain, chain);
+
+    POSITION pos = m_doc.GetLevelHeadPosition();
+    m_doc.GetNextLevel(pos);
+    const CDescentData* change = m_doc.GetNextLevel(pos);
+    EXPECT_DOUBLE_EQ(Feet(change->m_Rate), 75.0);
+    EXPECT_DOUBLE_EQ(change->m_dStayTime, 0.0);
+    EXPECT_EQ(change->m_wOptions[1], 0);
+    const CDescentData* added = m_doc.GetLastLevel();
+    EXPECT_EQ(added->m_wOptions[1], 1);  // a stay over 2 minutes is the bottom
+    EXPECT_DOUBLE_EQ(added->m_dPhysiologyFactor, 0.9);
+    EXPECT_DOUBLE_EQ(Feet(m_doc.GetMaxDepth()), 150.0);
+    EXPECT_DOUBLE_EQ(m_doc.GetTotalTime(), added->m_dRunTime);
+}
+
+TEST_F(AppendLevelTest, RowsAtOrAboveThePreviousLevelOrDisabledAddNothing)
+{
+    struct Case {
+        bool defaults;
+        double from;
+        double to;
+        int changes;
+    };
+    for (const Case& c : {Case{true, 60.0, 110.0, 0}, Case{true, 50.0, 120.0, 2}, Case{false, 0.0, 250.0, 0},
+                          Case{true, 0.0, 250.0, 3}}) {
+        m_doc.DeleteContents();
+        m_doc.m_bDefaultsEnabled = c.defaults;
+        const auto levels = Plan({{c.from, 0, 100}});
+        m_editor.AppendLevel(Record(c.to), levels[0]);
+        int changes = 0;
+        for (const CDescentData* level : m_doc.m_Levels)
+            changes += level->m_wKind == kLevelDefaultRateChange;
+        EXPECT_EQ(changes, c.changes) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(ProfileEditorTest, AnAscentIsScheduledWithoutDeepStopsThatStayTheDiversChoice)
+{
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops = 1;
+    CLevelData record;
+    record.m_Depth = CLength(0.0, 0);
+    record.m_dTime = 0.25;
+
+    ASSERT_TRUE(m_editor.AppendAscent(record, levels[1]));
+    EXPECT_EQ(m_plan.deepStopsDuringAscent, std::vector<int>{0});
+    EXPECT_EQ(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops, 1);
+    ASSERT_EQ(m_doc.GetLevelCount(), 4);  // the scheduler's stop, then the surface
+    EXPECT_EQ(m_doc.GetLastLevel()->m_wOptions[1], 2);
+    EXPECT_EQ(m_doc.m_nDiveCount, 1);
+    EXPECT_TRUE(m_doc.m_bRecalcPending);
+
+    m_plan.ascentSucceeds = false;
+    m_doc.m_bRecalcPending = false;
+    EXPECT_FALSE(m_editor.AppendAscent(record, m_doc.GetLastLevel()));
+    EXPECT_EQ(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops, 1);
+    EXPECT_EQ(m_doc.GetLevelCount(), 4);
+    EXPECT_FALSE(m_doc.IsComputationOK());
+    EXPECT_FALSE(m_doc.m_bRecalcPending);
+    ASSERT_EQ(m_ui.Calls().size(), 1u);
+    EXPECT_EQ(m_ui.Calls()[0].text, LoadResourceString(kIdsFatalComputation));
+    EXPECT_EQ(m_ui.Calls()[0].icon, MsgIcon::Stop);
+}
+
+TEST_F(ProfileEditorTest, AscentToSurfaceEndsTheDiveAndRecalculates)
+{
+    Plan({{0, 0, 100}, {100, 20}});
+    ASSERT_TRUE(m_editor.CanAscentToSurface());
+    m_editor.OnAscentToSurface();
+
+    const CDescentData* surface = m_doc.GetLastLevel();
+    EXPECT_TRUE(surface->IsAtSurface());
+    EXPECT_DOUBLE_EQ(surface->m_dStayTime, 0.25);
+    EXPECT_EQ(surface->m_wKind, kLevelUser);
+    EXPECT_EQ(m_plan.recalculations, 1);
+    EXPECT_EQ(m_host.otherViews, 1);
+    EXPECT_EQ(m_ui.WaitDepth(), 0);
+
+    EXPECT_FALSE(m_editor.CanAscentToSurface());
+    m_editor.OnAscentToSurface();
+    const CGraphPoint beyond = At(surface->m_dRunTime + 5.0, 40.0);
+    m_editor.OnLButtonDown(beyond);
+    EXPECT_FALSE(m_editor.IsRubberBand());
+    m_editor.OnLButtonUp(beyond);
+    EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"You're already at the surface", "You're already at the surface"}));
+    EXPECT_TRUE(m_host.newStops.empty());
+}
+
+TEST_F(ProfileEditorTest, TheModifyWaypointLoopRefusesWhatCannotBeDone)
+{
+    struct Case {
+        int start;  // index into the plan
+        std::deque<int> commands;
+        const char* message;
+        int shown;  // dialogs shown
+    };
+    const Case cases[] = {
+        {3, {kIdcNext}, "At end - no next entry", 1},
+        {0, {kIdcPrevious}, "At beginning - no previous entry", 1},
+        {2, {kIdcModify}, "You can't modify (Blue) computer generated Decom stops", 1},
+        {0, {kIdcBefore}, "Can't insert before original surface data", 1},
+        {3, {kIdcAfter}, "Can't insert after you've surfaced", 1},
+        {0, {kIdcDelete}, "You can't delete the original surface data (you can modify it)", 1},
+        {1, {kIdcNext, kIdcNext, kIdcPrevious, kIdcCancel}, nullptr, 4},
+    };
+    const auto levels = Plan({{0, 0, 100}, {100, 20}, {10, 3, 60, kLevelDecoStop}, {0, 0.25}});
+    for (const Case& c : cases) {
+        m_ui.Clear();
+        m_host.modified.clear();
+        m_host.commands = c.commands;
+        m_editor.EditLevel(levels[static_cast<std::size_t>(c.start)]);
+        EXPECT_EQ(m_ui.Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        if (c.message) {
+            EXPECT_EQ(m_ui.Calls()[0].icon, MsgIcon::Information);
+        }
+        EXPECT_EQ(static_cast<int>(m_host.modified.size()), c.shown);
+        EXPECT_EQ(m_doc.GetLevelCount(), 4);
+    }
+    EXPECT_EQ(m_host.modified, (std::vector<double>{levels[1]->m_dRunTime, levels[2]->m_dRunTime,
+                                                     levels[3]->m_dRunTime, levels[2]->m_dRunTime}));
+    EXPECT_EQ(m_plan.recalculations, 0);
+}
+
+TEST_F(ProfileEditorTest, InsertingAfterAWaypointFollowsThatWaypoint)
+{
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
+    m_host.commands = {kIdcAfter};
+    m_host.newStop = [](CNewStopLogic& dlg) {
+        // Its previous waypoint is the one it goes after.
+        EXPECT_DOUBLE_EQ(Feet(dlg.m_PreviousDepth), 100.0);
+        dlg.m_Level.m_Depth = CLength(60.0, 0);
+        dlg.m_Level.m_dTime = 1.0;
+        return true;
+    };
+    m_editor.EditLevel(levels[1]);
+    ASSERT_EQ(m_doc.GetLevelCount(), 3);
+    const CDescentData* inserted = m_doc.GetLastLevel();
+    EXPECT_DOUBLE_EQ(Feet(inserted->m_Depth), 60.0);
+    EXPECT_EQ(inserted->m_wKind, kLevelUser);
+    EXPECT_EQ(inserted->m_wOptions[1], 2);  // shallower than the bottom: ascent
+    EXPECT_EQ(m_plan.recalculations, 1);
+}
+
+TEST_F(ProfileEditorTest, DeletingADefaultRateChangeSwitchesItsRowOff)
+{
+    m_doc.m_bDefaultsEnabled = true;
+    CRateRow& row = m_doc.GetTemplateData()->m_AscDescDefaults.m_Descent[1];
+    row.m_bEnabled = 1;
+    const auto levels = Plan({{0, 0, 100}, {60, 0, 150, kLevelDefaultRateChange}, {100, 20}});
+    m_host.commands = {kIdcDelete};
+    m_editor.EditLevel(levels[1]);
+    EXPECT_EQ(row.m_bEnabled, 0);
+    EXPECT_EQ(m_doc.GetLevelCount(), 2);
+    EXPECT_EQ(m_plan.recalculations, 1);
+}
+
+TEST_F(ProfileEditorTest, TitleClicksZoomAndTakeTheScaleOffAutomatic)
+{
+    Plan({{0, 0, 100}, {100, 20}});
+    m_editor.SetTitleRects({0, 200, 14, 300}, {380, 0, 420, 16});
+    ASSERT_TRUE(m_scale.IsAutoScale());
+
+    m_editor.OnLButtonDown({5, 250});
+    EXPECT_FALSE(m_scale.IsAutoScale());
+    m_editor.OnLButtonUp({5, 250});
+    EXPECT_EQ(m_scale.GetDepthPerTic(), 10);
+    m_editor.OnRButtonUp({400, 5});
+    EXPECT_EQ(m_scale.GetMinutesPerTic(), 4);
+    EXPECT_EQ(m_host.scalesChanged, 2);
+    EXPECT_TRUE(m_host.newStops.empty());
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "app/control_ids.h"
+#include "app/ui/default_dialog.h"
+#include "app/ui/modal.h"
+#include "app/ui/num_edit.h"
+#include "app/ui/wx_controls.h"
+#include "model/unit_labels.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A depth field whose control id lies in the toolkit's own range.
+constexpr int kDepthEdit = 5100;
+constexpr int kDepthUnit = 6300;
+
+class CDepthDialog : public CDefaultDialog {
+public:
+    explicit CDepthDialog(int units) : CDefaultDialog(units, nullptr, "Depth", "Depth")
+    {
+        edit = new CNumEdit(this, kDepthEdit, kNumEditMaskLength, 0.0, 330.0);
+        new wxStaticText(this, kDepthUnit, "unit");
+        new wxButton(this, wxID_OK, "OK");
+        new wxButton(this, wxID_CANCEL, "Cancel");
+    }
+    void DoDataExchange(CDataExchange& dx) override
+    {
+        DDX_Length(dx, kDepthEdit, depth);
+        DDV_LengthRange(dx, depth, CLength(0.0, 0), CLength(330.0, 0));
+    }
+
+    CLength depth{98.4252, 0};  // 30 m
+    CNumEdit* edit;
+};
+
+class DialogFramework : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUI(&ui);
+        g_MetricUnitLabels.Load();
+        g_ImperialUnitLabels.Load();
+    }
+    void TearDown() override { SetUI(nullptr); }
+
+    void ClickOK(wxDialog& dlg)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(dlg.FindWindow(wxID_OK));
+        dlg.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+    }
+
+    CScriptedUserInterface ui;
+};
+
+class CCountingPage : public CDefaultPage {
+public:
+    CCountingPage(wxWindow* parent, int id) : CDefaultPage(0, parent, "Page"), m_nId(id)
+    {
+        new wxTextCtrl(this, id);
+    }
+    void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, m_nId, value); }
+    void OnReset() override
+    {
+        ++resets;
+        value = 0;
+        UpdateData(false);
+    }
+    int value = 7;
+    int resets = 0;
+
+private:
+    int m_nId;
+};
+
+}  // namespace
+
+// OK reads the controls back; a control that does not read keeps the
+// dialog open with its message, and the held value is unchanged.
+TEST_F(DialogFramework, OkStaysOpenUntilTheFieldsRead)
+{
+    CDepthDialog dlg(1);
+    ASSERT_EQ(dlg.FindWindow(ToWindowId(kDepthEdit)), dlg.edit);
+    std::vector<std::string> shown;
+    bool stayedOpen = false;
+    dlg.CallAfter([&] {
+        shown.push_back(dlg.Controls().GetText(kDepthEdit));
+        shown.push_back(dlg.Controls().GetText(kDepthUnit));
+        dlg.Controls().SetText(kDepthEdit, "12,5");
+        ClickOK(dlg);
+        stayedOpen = dlg.IsModal();
+        dlg.Controls().SetText(kDepthEdit, "12.5");
+        ClickOK(dlg);
+    });
+    EXPECT_EQ(RunModalDialog(dlg), wxID_OK);
+    EXPECT_EQ(shown, (std::vector<std::string>{"30", "m"}));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Please enter a number."});
+    EXPECT_DOUBLE_EQ(dlg.depth.GetValueIn(1), 12.5);
+    EXPECT_EQ(dlg.depth.GetUnits(), 1);
+}
+
+TEST_F(DialogFramework, NumericEditFiltersKeysAndStepsInTheDialogsUnits)
+{
+    CDepthDialog dlg(1);
+    dlg.InitDialog();
+    auto typed = [&](wxChar ch) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_uniChar = ch;
+        key.m_keyCode = ch;
+        dlg.edit->ProcessWindowEvent(key);
+        return key.GetSkipped();
+    };
+    EXPECT_TRUE(typed('5'));
+    EXPECT_TRUE(typed('.'));
+    EXPECT_TRUE(typed(WXK_BACK));
+    EXPECT_TRUE(ui.Calls().empty());
+    EXPECT_FALSE(typed('x'));
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].kind, CScriptedUserInterface::Call::Beep);
+
+    // One metre up from 30 m; a step past the limit leaves the text.
+    dlg.edit->Step(NumEditStep::Up);
+    EXPECT_EQ(dlg.Controls().GetText(kDepthEdit), "31");
+    dlg.Controls().SetText(kDepthEdit, "100");
+    dlg.edit->Step(NumEditStep::Up);
+    EXPECT_EQ(dlg.Controls().GetText(kDepthEdit), "100");
+}
+
+TEST_F(DialogFramework, SheetResetsOnlyThePageOnViewAndOkReadsEveryPage)
+{
+    CDefaultSheet sheet(nullptr, "Limits", "Limits");
+    auto* first = new CCountingPage(sheet.GetBookCtrl(), 2001);
+    auto* second = new CCountingPage(sheet.GetBookCtrl(), 2002);
+    sheet.AddPage(first);
+    sheet.AddPage(second);
+    sheet.FinishLayout();
+    sheet.InitDialog();
+
+    wxButton* reset = sheet.GetResetButton();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->GetLabel(), "&Reset");
+    EXPECT_TRUE(reset->IsEnabled());
+    EXPECT_EQ(first->Controls().GetText(2001), "7");
+
+    wxCommandEvent click(wxEVT_BUTTON, wxID_APPLY);
+    click.SetEventObject(reset);
+    reset->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(first->resets, 1);
+    EXPECT_EQ(second->resets, 0);
+    EXPECT_EQ(first->Controls().GetText(2001), "0");
+    EXPECT_TRUE(reset->IsEnabled());
+
+    second->Controls().SetText(2002, "many");
+    EXPECT_FALSE(sheet.TransferDataFromWindow());
+    EXPECT_EQ(sheet.GetActivePage(), second) << "the page that failed is brought to view";
+    second->Controls().SetText(2002, "3");
+    EXPECT_TRUE(sheet.TransferDataFromWindow());
+    EXPECT_EQ(second->value, 3);
+}
+
+TEST(WxControlAccess, ReachesControlsByTheSystemsIds)
+{
+    wxDialog dlg(nullptr, wxID_ANY, "Controls");
+    new wxRadioButton(&dlg, 1020, "File Time", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    new wxRadioButton(&dlg, 1021, "System Time");
+    AddNoChoiceRadio(&dlg);
+    new wxRadioButton(&dlg, 1023, "Other group", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* choice = new wxChoice(&dlg, ToWindowId(5200));
+    choice->Append({"Air", "Nitrox", "Trimix"});
+    CWxControlAccess controls(&dlg);
+
+    controls.SetRadioIndex(1020, 1);
+    EXPECT_EQ(controls.GetRadioIndex(1020), 1);
+    controls.SetRadioIndex(1020, -1);
+    EXPECT_EQ(controls.GetRadioIndex(1020), -1) << "the group shows no choice";
+    controls.SetRadioIndex(1020, 0);
+    EXPECT_EQ(controls.GetRadioIndex(1020), 0);
+
+    EXPECT_TRUE(controls.SelectString(5200, "nit"));
+    EXPECT_EQ(controls.GetSelection(5200), 1);
+    EXPECT_EQ(controls.GetText(5200), "Nitrox");
+    EXPECT_FALSE(controls.SelectString(5200, "heliox"));
+    EXPECT_EQ(controls.GetSelection(5200), 1);
+
+    EXPECT_FALSE(controls.HasControl(4242));
+    EXPECT_THROW(controls.GetText(4242), std::logic_error);
+    EXPECT_THROW(controls.GetCheck(1020), std::logic_error);
+}
