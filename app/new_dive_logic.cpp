@@ -125,15 +125,16 @@ std::string CNewDiveLogic::GetCaption(const std::string& dialogCaption) const
     return dialogCaption + " [" + m_Template.GetName() + "]";
 }
 
-std::vector<CNumEditSpec> CNewDiveLogic::GetNumEdits() const
+std::vector<CNumEditSetup> CNewDiveLogic::GetNumEdits() const
 {
-    std::vector<CNumEditSpec> edits;
+    std::vector<CNumEditSetup> edits;
     if (m_bSurfaceMode)
-        edits.push_back({kIdcAltitude, kNumEditMaskLength, 0.0, 15000.0});
-    edits.push_back({kIdcRate, kNumEditMaskLengthFine, 1.0, InFeet(MaxRate(IsMetric()))});
-    edits.push_back({kIdcTemperature, kNumEditMaskTemperature, -50.0, 180.0});
-    for (int id : kIdcFraction)
-        edits.push_back({id, kNumEditMaskPercent, 0.0, 1.0});
+        edits.push_back({kIdcAltitude, kNumEditMaskLength, 0.0, 15000.0, kIdcAltitudeSpin});
+    edits.push_back({kIdcRate, kNumEditMaskLengthFine, 1.0, InFeet(MaxRate(IsMetric())), kIdcRateSpin});
+    edits.push_back({kIdcTemperature, kNumEditMaskTemperature, -50.0, 180.0,
+                     m_bSurfaceMode ? kIdcTemperatureSpin : kIdcStopTemperatureSpin});
+    for (int gas = 0; gas < kMixGases; ++gas)
+        edits.push_back({kIdcFraction[gas], kNumEditMaskPercent, 0.0, 1.0, kIdcFractionSpin[gas]});
     return edits;
 }
 
@@ -157,7 +158,7 @@ std::vector<CControlState> CNewDiveLogic::GetControlStates() const
     // The bubble model does not take the water temperature or the workload.
     const bool physiology = !IsBubbleModel();
     states.push_back({kIdcTemperature, physiology});
-    states.push_back({m_bSurfaceMode ? kIdcTemperatureSpin : 6230, physiology});
+    states.push_back({m_bSurfaceMode ? kIdcTemperatureSpin : kIdcStopTemperatureSpin, physiology});
     states.push_back({kIdcWorkload, physiology});
     return states;
 }
@@ -252,16 +253,34 @@ void CNewDiveLogic::ApplyFamilyRule(int family)
     }
 }
 
+namespace {
+
+// Sets a flag for the life of a scope, and puts back what it was.
+class CFlagScope {
+public:
+    explicit CFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~CFlagScope() { m_flag = m_old; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+}  // namespace
+
+void CNewDiveLogic::OnInitDialog()
+{
+    CFlagScope updating(m_bUpdating);
+    InitDialog();
+}
+
 void CNewDiveLogic::Reload(const std::function<void(CDataExchange&)>& exchange)
 {
     // The controls' change notifications come back here while they are
     // rewritten; they must not run the fraction rules on half-written text.
-    struct Guard {
-        bool& flag;
-        bool old;
-        ~Guard() { flag = old; }
-    } guard{m_bUpdating, m_bUpdating};
-    m_bUpdating = true;
+    CFlagScope updating(m_bUpdating);
     ::UpdateData(Controls(), false, exchange);
 }
 
@@ -269,8 +288,7 @@ void CNewDiveLogic::WriteFractions()
 {
     Reload([this](CDataExchange& dx) {
         for (int gas = 0; gas < kMixGases; ++gas)
-            ExchangeScaled(dx, kIdcFraction[gas], m_Level.m_dFraction[gas], GasFactor(gas),
-                           [id = kIdcFraction[gas], this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+            ExchangeFraction(dx, gas);
     });
 }
 
@@ -304,24 +322,28 @@ void CNewDiveLogic::BalanceAfterEdit(int gas)
     auto plain = [this](int g) { return GetPlainFraction(g); };
     int balance = -1;
     double value = 0.0;
+    auto balanceWith = [&balance, &value](int g, double v) {
+        balance = g;
+        value = v;
+    };
     switch (m_Level.m_nGasFamily) {
     case kGasFamilyNitrox:
         if (gas == kGasN2)
-            balance = kGasO2, value = 1.0 - plain(kGasN2);
+            balanceWith(kGasO2, 1.0 - plain(kGasN2));
         else if (gas == kGasO2)
-            balance = kGasN2, value = 1.0 - plain(kGasO2);
+            balanceWith(kGasN2, 1.0 - plain(kGasO2));
         break;
     case kGasFamilyTrimix:
         if (gas == kGasHe)
-            balance = kGasN2, value = 1.0 - (plain(kGasO2) + plain(kGasHe));
+            balanceWith(kGasN2, 1.0 - (plain(kGasO2) + plain(kGasHe)));
         else if (gas == kGasO2 || gas == kGasN2)
-            balance = kGasHe, value = 1.0 - (plain(kGasO2) + plain(kGasN2));
+            balanceWith(kGasHe, 1.0 - (plain(kGasO2) + plain(kGasN2)));
         break;
     case kGasFamilyHeliox:
         if (gas == kGasHe)
-            balance = kGasO2, value = 1.0 - plain(kGasHe);
+            balanceWith(kGasO2, 1.0 - plain(kGasHe));
         else if (gas == kGasO2)
-            balance = kGasHe, value = 1.0 - plain(kGasO2);
+            balanceWith(kGasHe, 1.0 - plain(kGasO2));
         break;
     default: break;
     }
@@ -330,10 +352,7 @@ void CNewDiveLogic::BalanceAfterEdit(int gas)
     SetPlainFraction(balance, value);
     // Only the balancing gas is rewritten: the edit being typed in keeps its
     // text and its caret.
-    Reload([this, balance](CDataExchange& dx) {
-        ExchangeScaled(dx, kIdcFraction[balance], m_Level.m_dFraction[balance], GasFactor(balance),
-                       [id = kIdcFraction[balance], this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
-    });
+    Reload([this, balance](CDataExchange& dx) { ExchangeFraction(dx, balance); });
 }
 
 void CNewDiveLogic::OnFractionChanged(int gas)
@@ -429,6 +448,13 @@ double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool
     return shown;
 }
 
+double CNewDiveLogic::ExchangeFraction(CDataExchange& dx, int gas)
+{
+    const int id = kIdcFraction[gas];
+    return ExchangeScaled(dx, id, m_Level.m_dFraction[gas], GasFactor(gas),
+                          [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+}
+
 double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
                                      const std::function<void(CDataExchange&, double&)>& exchange)
 {
@@ -492,14 +518,11 @@ void CNewDiveLogic::DoDataExchange(CDataExchange& dx)
     if (m_bDefaultsEnabled && !dx.IsSaving()) {
         for (int gas = 0; gas < kMixGases; ++gas)
             if (dx.Controls().HasControl(kIdcJFactor[gas]))
-                dx.Controls().SetText(kIdcJFactor[gas], FormatDouble("%.0f %%", GetGasJFactor(m_Template, gas) * 100.0));
+                dx.Controls().SetText(kIdcJFactor[gas],
+                                      FormatDouble("%.0f %%", GetGasJFactor(m_Template, gas) * 100.0));
     }
-    for (int gas = 0; gas < kMixGases; ++gas) {
-        const int id = kIdcFraction[gas];
-        const double shown = ExchangeScaled(dx, id, m_Level.m_dFraction[gas], GasFactor(gas),
-                                            [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
-        DDV_PercentRange(dx, shown, 0, 100);
-    }
+    for (int gas = 0; gas < kMixGases; ++gas)
+        DDV_PercentRange(dx, ExchangeFraction(dx, gas), 0, 100);
     for (int list = 0; list < kGasLists; ++list) {
         int selection = m_Level.m_nGasList[list];
         DDX_CBIndex(dx, kIdcGasList[list], selection);

@@ -41,15 +41,18 @@ inline constexpr int kIdcFractionTotal = 1341;
 inline constexpr int kIdcAltitudeSpin = 6221;
 inline constexpr int kIdcRateSpin = 6222;
 inline constexpr int kIdcTemperatureSpin = 6223;
+inline constexpr int kIdcStopTemperatureSpin = 6230;  // in the waypoint dialogs
 
 inline constexpr unsigned kIdsMixTotal = 40000;  // "Mix total must be 100%."
 
-// A numeric edit the window subclasses, with its limits in the held unit.
-struct CNumEditSpec {
+// A numeric edit the window subclasses, with its limits in the held unit and
+// the up-down control that steps it.
+struct CNumEditSetup {
     int id;
     WORD mask;
     double min;
     double max;
+    int spinId;
 };
 
 // What the window does to one control after a handler ran.
@@ -88,11 +91,13 @@ public:
     // for an entry without one).
     std::vector<std::string> GasListNames(int list) const;
     std::string GetCaption(const std::string& dialogCaption) const;
-    virtual std::vector<CNumEditSpec> GetNumEdits() const;
+    virtual std::vector<CNumEditSetup> GetNumEdits() const;
     virtual std::vector<CControlState> GetControlStates() const;
 
     // ---- events ----
-    void OnInitDialog() { InitDialog(); }
+    // The controls are filled without their change notifications doing
+    // anything; the window's text setter must not raise them either.
+    void OnInitDialog();
     // A gas family radio was clicked.
     void OnGasFamily(int family);
     // A list combo is dropping down: its family's radio is selected.
@@ -140,6 +145,8 @@ protected:
     void RefreshTotals();
     // Rewrites one control from the record.
     void Reload(const std::function<void(CDataExchange&)>& exchange);
+    // True while the dialog writes its own controls.
+    bool IsUpdating() const { return m_bUpdating; }
 
     // A value shown divided by `factor` and held multiplied by it. Text that
     // still reads as what was shown keeps the held value exactly, so the
@@ -148,6 +155,8 @@ protected:
     double ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
                           const std::function<void(CDataExchange&, double&)>& exchange);
     void ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shown = nullptr);
+    // One fraction edit, "%.1f" percent as entered.
+    double ExchangeFraction(CDataExchange& dx, int gas);
     // A time at depth: with defaults on and outside a decompression stop a
     // time of 2 minutes or more is shown without the bottom-time J-factor.
     // Returns the time as shown.

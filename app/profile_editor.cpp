@@ -312,6 +312,7 @@ void CProfileEditor::OnLButtonUp(CGraphPoint client)
     Release();
     if (CDescentData* hit = HitTest(client, true)) {
         ResetEditState();
+        m_pAnchorLevel = nullptr;
         EditLevel(hit);
         return;
     }
@@ -474,9 +475,11 @@ void CProfileEditor::NewStop()
         ResetEditState();
         return;
     }
-    // Without a rubber band the new stop starts where the plan ends.
+    // Without a rubber band the new stop starts where the plan ends, at the
+    // depth drawn there.
     if (!m_bRubberBand || !m_bShowTentative) {
         m_Tentative = *last;
+        m_Tentative.m_Depth = FeetLike(ShownDepthFeet(m_Doc, *last) * DepthFactor(), last->m_Depth);
         m_Tentative.m_dStayTime = 0.0;
     }
     CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
@@ -679,14 +682,18 @@ void CProfileEditor::DeleteLevel(CDescentData* level)
         auto matches = [level](const CRateRow& row) {
             return row.m_bEnabled && row.m_From == level->m_Depth && row.m_Rate == level->m_Rate;
         };
+        auto disable = [&](CRateRow& row) {
+            if (rowDisabled || !matches(row))
+                return;
+            row.m_bEnabled = 0;
+            rowDisabled = true;
+        };
         if (level->m_wOptions[1] == 0) {
-            for (int row = 1; row < CAscDescDefaults::kRows && !rowDisabled; ++row)
-                if (matches(rates.m_Descent[row]))
-                    rates.m_Descent[row].m_bEnabled = 0, rowDisabled = true;
+            for (int row = 1; row < CAscDescDefaults::kRows; ++row)
+                disable(rates.m_Descent[row]);
         } else if (level->m_wOptions[1] == 2) {
-            for (int row = CAscDescDefaults::kRows - 1; row >= 0 && !rowDisabled; --row)
-                if (matches(rates.m_Ascent[row]))
-                    rates.m_Ascent[row].m_bEnabled = 0, rowDisabled = true;
+            for (int row = CAscDescDefaults::kRows - 1; row >= 0; --row)
+                disable(rates.m_Ascent[row]);
         }
     }
     if (!rowDisabled && IsInitialSurface(*level)) {

@@ -54,11 +54,11 @@ CNewStopLogic::CNewStopLogic(const CDuvraDoc& doc, bool defaultsEnabled, bool me
     m_Level.m_nPenetration = 1;
 }
 
-std::vector<CNumEditSpec> CNewStopLogic::GetNumEdits() const
+std::vector<CNumEditSetup> CNewStopLogic::GetNumEdits() const
 {
-    std::vector<CNumEditSpec> edits = CNewDiveLogic::GetNumEdits();
-    edits.push_back({kIdcDepth, kNumEditMaskLength, 0.0, InFeet(GetMaxEntryDepth())});
-    edits.push_back({kIdcTimeAtDepth, kNumEditMaskNumber, 0.0, 60000.0});
+    std::vector<CNumEditSetup> edits = CNewDiveLogic::GetNumEdits();
+    edits.push_back({kIdcDepth, kNumEditMaskLength, 0.0, InFeet(GetMaxEntryDepth()), kIdcDepthSpin});
+    edits.push_back({kIdcTimeAtDepth, kNumEditMaskNumber, 0.0, 60000.0, kIdcTimeSpin});
     return edits;
 }
 
@@ -104,6 +104,8 @@ void CNewStopLogic::ReloadDerived()
 
 void CNewStopLogic::OnDepthChanged()
 {
+    if (IsUpdating())
+        return;
     double typed = 0.0;
     if (!ParseDouble(Controls().GetText(kIdcDepth), typed))
         return;
@@ -116,6 +118,8 @@ void CNewStopLogic::OnDepthChanged()
 
 void CNewStopLogic::OnTimeChanged()
 {
+    if (IsUpdating())
+        return;
     double typed = 0.0;
     if (!ParseDouble(Controls().GetText(kIdcTimeAtDepth), typed))
         return;

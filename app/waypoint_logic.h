@@ -31,7 +31,6 @@ inline constexpr int kIdcAskAscentFirst = 2730;  // 2730 .. 2733
 inline constexpr int kIdcAskAscentLast = 2733;
 inline constexpr int kIdcDepthSpin = 6221;
 inline constexpr int kIdcTimeSpin = 6223;
-inline constexpr int kIdcStopTemperatureSpin = 6230;
 
 inline constexpr unsigned kIdsRepetitiveQuestion = 40005;  // "Do you wish to make a repetitive dive?"
 inline constexpr unsigned kIdsNotApplicable = 40303;       // "N/A"
@@ -44,7 +43,7 @@ public:
                   const CTemplateData& tmpl, const CLength& previousDepth, double previousRunTime,
                   double previousStayTime, int previousPhase, double previousMaxDepthFeet);
 
-    std::vector<CNumEditSpec> GetNumEdits() const override;
+    std::vector<CNumEditSetup> GetNumEdits() const override;
     std::vector<CControlState> GetControlStates() const override;
     void DoDataExchange(CDataExchange& dx) override;
 

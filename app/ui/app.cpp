@@ -1,6 +1,7 @@
 #include "app/ui/app.h"
 
 #include "app/about_text.h"
+#include "app/control_ids.h"
 #include "app/home_path.h"
 #include "app/liability_release.h"
 #include "app/ui/about_dlg.h"
@@ -42,8 +43,7 @@ enum : unsigned {
 };
 
 // Every command the menus and the toolbar can send.
-constexpr int kFirstCommandId = 32768;
-constexpr int kLastCommandId = 59999;
+constexpr int kLastCommandWindowId = 32767;
 
 constexpr char kHelpBook[] = "help/duvra.hhp";
 
@@ -113,7 +113,7 @@ bool CDuvraApp::OnInit()
 
         m_pMainFrame = new CMainFrame(m_docManager.get());
         m_pMainFrame->Bind(wxEVT_DESTROY, &CDuvraApp::OnMainFrameDestroyed, this);
-        m_pMainFrame->Bind(wxEVT_MENU, &CDuvraApp::OnCommand, this, kFirstCommandId, kLastCommandId);
+        m_pMainFrame->Bind(wxEVT_MENU, &CDuvraApp::OnCommand, this, kFirstCommandWindowId, kLastCommandWindowId);
         SetTopWindow(m_pMainFrame);
         m_pMainFrame->RestoreWindowPlacement(SW_SHOWNORMAL);
         m_pMainFrame->Update();
@@ -167,9 +167,12 @@ void CDuvraApp::TearDown()
         m_docManager->CloseDocuments(true);
     }
     // The frame routes its events through the document manager, so it goes
-    // before the manager.
-    if (m_pMainFrame)
+    // before the manager. A frame taken down without closing still leaves
+    // its placement for the next start.
+    if (m_pMainFrame) {
+        WriteWindowPlacement(m_pMainFrame->GetWindowPlacement());
         m_pMainFrame->Destroy();
+    }
     DeletePendingObjects();
 
     SaveSettings();
@@ -316,7 +319,7 @@ std::string CDuvraApp::GetHomePath(const std::string& relative)
 
 void CDuvraApp::OnCommand(wxCommandEvent& event)
 {
-    const int id = event.GetId();
+    const int id = FromCommandWindowId(event.GetId());
     switch (id) {
     case ID_FILE_NEW: m_docManager->CreateNewDocument(); break;
     case ID_FILE_OPEN: OnFileOpen(); break;
@@ -352,7 +355,7 @@ void CDuvraApp::OnCommand(wxCommandEvent& event)
 
 bool CDuvraApp::UpdateAppCommand(wxUpdateUIEvent& event)
 {
-    const int id = event.GetId();
+    const int id = FromCommandWindowId(event.GetId());
     switch (id) {
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
@@ -435,6 +438,7 @@ void CDuvraApp::OnHelpContents()
             GetUI().MessageBox("The help book could not be opened.", MsgButtons::OK, MsgIcon::Exclamation);
             return;
         }
+        help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
         m_help = std::move(help);
     }
     m_help->DisplayContents();

@@ -1,5 +1,6 @@
 #include "app/ui/duvra_document.h"
 
+#include "app/control_ids.h"
 #include "app/doc_commands.h"
 #include "app/ui/menus.h"
 #include "app/ui/wx_string.h"
@@ -48,8 +49,12 @@ bool CDuvraDocument::OnNewDocument()
 
 bool CDuvraDocument::OnOpenDocument(const wxString& path)
 {
-    if (!m_doc->OnOpenDocument(FromWx(path)))
+    if (!m_doc->OnOpenDocument(FromWx(path))) {
+        // Nothing was read, so there is nothing to ask about saving as the
+        // failed document is taken down.
+        Modify(false);
         return false;
+    }
     SetFilename(path, true);
     SetDocumentSaved(true);
     Modify(false);
@@ -113,7 +118,7 @@ void CDuvraDocument::OnChangeFilename(bool notifyViews)
 
 void CDuvraDocument::OnCommand(wxCommandEvent& event)
 {
-    const CDocCommand* command = FindDocCommand(event.GetId());
+    const CDocCommand* command = FindDocCommand(FromCommandWindowId(event.GetId()));
     if (!command) {
         event.Skip();
         return;
@@ -123,7 +128,8 @@ void CDuvraDocument::OnCommand(wxCommandEvent& event)
 
 void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)
 {
-    const CDocCommand* command = FindDocCommand(event.GetId());
+    const int id = FromCommandWindowId(event.GetId());
+    const CDocCommand* command = FindDocCommand(id);
     if (!command) {
         event.Skip();
         return;
@@ -131,7 +137,7 @@ void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)
     CCmdUI ui;
     command->update(*m_doc, ui);
     event.Enable(ui.m_bEnabled);
-    if (IsCheckCommand(event.GetId()))
+    if (IsCheckCommand(id))
         event.Check(ui.m_bChecked);
 }
 
@@ -152,7 +158,7 @@ CDuvraDocManager::CDuvraDocManager() : wxDocManager(0, false)
 
 wxFileHistory* CDuvraDocManager::OnCreateFileHistory()
 {
-    return new wxFileHistory(kRecentFileCount, ID_FILE_MRU_FILE1);
+    return new wxFileHistory(kRecentFileCount, ToCommandWindowId(ID_FILE_MRU_FILE1));
 }
 
 wxString CDuvraDocManager::MakeNewDocumentName() { return wxString::Format("Dive%d", ++m_nUntitled); }

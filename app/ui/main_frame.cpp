@@ -1,5 +1,6 @@
 #include "app/ui/main_frame.h"
 
+#include "app/control_ids.h"
 #include "app/ui/app.h"
 #include "app/ui/artwork.h"
 #include "app/ui/menus.h"
@@ -15,15 +16,14 @@
 
 namespace {
 
-// Command ids run from 32768 up; every one that nothing enables is shown
-// disabled, so commands still to come are present but not offered.
-constexpr int kFirstCommandId = 32768;
-constexpr int kLastCommandId = 59999;
+// Every command that nothing enables is shown disabled, so commands still to
+// come are present but not offered.
+constexpr int kLastCommandWindowId = 32767;
 
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Duvra", wxDefaultPosition, wxSize(1000, 700),
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Duvra", wxDefaultPosition, wxSize(1120, 780),
                           wxDEFAULT_FRAME_STYLE, "MainFrame")
 {
     {
@@ -45,7 +45,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandId, kLastCommandId);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandWindowId, kLastCommandWindowId);
 }
 
 CMainFrame::~CMainFrame()

@@ -1,5 +1,6 @@
 #include "app/ui/menus.h"
 
+#include "app/control_ids.h"
 #include "app/ui/artwork.h"
 #include "app/ui/wx_string.h"
 
@@ -17,10 +18,10 @@ wxMenu* BuildMenu(const std::vector<CMenuEntry>& entries, wxFileHistory* history
     for (const CMenuEntry& entry : entries) {
         switch (entry.kind) {
         case CMenuEntry::Command:
-            menu->Append(entry.id, ToWx(entry.text), ToWx(entry.help));
+            menu->Append(ToCommandWindowId(entry.id), ToWx(entry.text), ToWx(entry.help));
             break;
         case CMenuEntry::Check:
-            menu->AppendCheckItem(entry.id, ToWx(entry.text), ToWx(entry.help));
+            menu->AppendCheckItem(ToCommandWindowId(entry.id), ToWx(entry.text), ToWx(entry.help));
             break;
         case CMenuEntry::Separator:
             menu->AppendSeparator();
@@ -72,7 +73,7 @@ void FillToolBar(wxToolBar* toolbar, int imageSize)
             toolbar->AddSeparator();
             continue;
         }
-        toolbar->AddTool(slot.command, ToWx(slot.tooltip), ToolbarImage(slot.command, imageSize), ToWx(slot.tooltip),
+        toolbar->AddTool(ToCommandWindowId(slot.command), ToWx(slot.tooltip), ToolbarImage(slot.command, imageSize), ToWx(slot.tooltip),
                          slot.check ? wxITEM_CHECK : wxITEM_NORMAL);
     }
     toolbar->Realize();

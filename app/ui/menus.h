@@ -17,5 +17,6 @@ class wxMenu;
 wxMenuBar* BuildMenuBar(const std::vector<CMenuEntry>& menu, wxFileHistory* history, wxMenu** recentMenu = nullptr);
 void FillToolBar(wxToolBar* toolbar, int imageSize);
 // Whether the command's menu item or button shows a check mark: only those
-// may be checked by an update handler.
+// may be checked by an update handler. Items and tools carry their commands
+// moved by ToCommandWindowId.
 bool IsCheckCommand(int id);

@@ -15,3 +15,18 @@ TEST(ControlIds, OnlyTheToolkitsRangeMovesAndEveryIdComesBack)
         EXPECT_EQ(FromWindowId(c.window), c.control) << c.control;
     }
 }
+
+TEST(ControlIds, CommandsMoveBelowTheToolkitsLimitAndComeBack)
+{
+    struct Case {
+        int command;
+        int window;
+    };
+    const Case cases[] = {{32768, 6000}, {32770, 6002}, {33128, 6360}, {57600, 30832}, {57671, 30903},
+                          {59393, 32625}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToCommandWindowId(c.command), c.window) << c.command;
+        EXPECT_LT(ToCommandWindowId(c.command), 0x7fff) << c.command;
+        EXPECT_EQ(FromCommandWindowId(c.window), c.command) << c.command;
+    }
+}

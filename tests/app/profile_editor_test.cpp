@@ -524,7 +524,8 @@ TEST_F(ProfileEditorTest, AscentToSurfaceEndsTheDiveAndRecalculates)
     m_editor.OnLButtonDown(beyond);
     EXPECT_FALSE(m_editor.IsRubberBand());
     m_editor.OnLButtonUp(beyond);
-    EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"You're already at the surface", "You're already at the surface"}));
+    const std::string surfaced = "You're already at the surface";
+    EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{surfaced, surfaced}));
     EXPECT_TRUE(m_host.newStops.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/main_frame.h"
 #include "app/ui/wx_user_interface.h"
+#include "app/control_ids.h"
 #include "resources/command_ids.h"
 
 #include <wx/menu.h>
@@ -27,14 +28,14 @@ TEST(DuvraApp, StartsWithMainFrameAndExitsFromFileMenu)
     ASSERT_NE(bar, nullptr);
     const int file = bar->FindMenu("File");
     ASSERT_NE(file, wxNOT_FOUND);
-    EXPECT_NE(bar->GetMenu(file)->FindChildItem(ID_APP_EXIT), nullptr);
+    EXPECT_NE(bar->GetMenu(file)->FindChildItem(ToCommandWindowId(ID_APP_EXIT)), nullptr);
 
     ASSERT_NE(frame->GetStatusBar(), nullptr);
     EXPECT_EQ(frame->GetStatusBarText(), "Ready");
 
     wxWeakRef<wxFrame> alive(frame);
     bool exitHandled = false;
-    frame->CallAfter([frame, &exitHandled] { exitHandled = frame->ProcessCommand(ID_APP_EXIT); });
+    frame->CallAfter([frame, &exitHandled] { exitHandled = frame->ProcessCommand(ToCommandWindowId(ID_APP_EXIT)); });
     EXPECT_NO_THROW(harness.RunLoop());
     EXPECT_TRUE(exitHandled);
     EXPECT_FALSE(alive) << "the main frame is still open";
@@ -93,7 +94,7 @@ TEST(DuvraApp, StatusTextIsPaintedBeforeTheThreadIsFree)
         GetUI().SetStatusText("Computing ascent");
         paintsDuringCall = paints - before;
         EXPECT_EQ(frame->GetStatusBarText(), "Computing ascent");
-        frame->ProcessCommand(ID_APP_EXIT);
+        frame->ProcessCommand(ToCommandWindowId(ID_APP_EXIT));
         return true;
     });
     EXPECT_NO_THROW(harness.RunLoop());

@@ -111,7 +111,7 @@ TEST_F(DialogFramework, OkStaysOpenUntilTheFieldsRead)
 TEST_F(DialogFramework, NumericEditFiltersKeysAndStepsInTheDialogsUnits)
 {
     CDepthDialog dlg(1);
-    dlg.InitDialog();
+    dlg.wxDialog::InitDialog();
     auto typed = [&](wxChar ch) {
         wxKeyEvent key(wxEVT_CHAR);
         key.m_uniChar = ch;
@@ -143,7 +143,7 @@ TEST_F(DialogFramework, SheetResetsOnlyThePageOnViewAndOkReadsEveryPage)
     sheet.AddPage(first);
     sheet.AddPage(second);
     sheet.FinishLayout();
-    sheet.InitDialog();
+    sheet.wxDialog::InitDialog();
 
     wxButton* reset = sheet.GetResetButton();
     ASSERT_NE(reset, nullptr);

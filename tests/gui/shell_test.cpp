@@ -19,6 +19,7 @@
 #include <wx/filehistory.h>
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -77,7 +78,7 @@ public:
 // The state a command's menu item shows, as the program computes it.
 bool IsEnabled(wxFrame* frame, int id)
 {
-    wxUpdateUIEvent update(id);
+    wxUpdateUIEvent update(ToCommandWindowId(id));
     update.SetEventObject(frame);
     frame->ProcessWindowEvent(update);
     return !update.GetSetEnabled() || update.GetEnabled();
@@ -119,7 +120,7 @@ TEST(Shell, StartsThroughTheReleaseAndExitWritesTheSettings)
     wxToolBar* toolbar = frame->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->GetToolsCount(), 32u);
-    EXPECT_EQ(toolbar->GetToolShortHelp(ID_TOOLS_DEEP_STOPS), "Toggle Deep Stops");
+    EXPECT_EQ(toolbar->GetToolShortHelp(ToCommandWindowId(ID_TOOLS_DEEP_STOPS)), "Toggle Deep Stops");
     EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 1);
     // Commands of later parts are there but not offered.
     EXPECT_TRUE(IsEnabled(frame, ID_APP_ABOUT));
@@ -234,6 +235,41 @@ TEST(Shell, OpensTheFileNamedOnTheCommandLineInADiveWindow)
     }
 }
 
+// The dive window shows its own menu bar; its items reach the document
+// first and the application after it.
+TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
+{
+    CAppHarness harness;
+    harness.commandLine = {WritePlan(harness.home / "DIVES" / "reef")};
+    ASSERT_TRUE(harness.Start());
+    auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    auto* dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+    ASSERT_NE(dive, nullptr);
+    wxMenuBar* bar = dive->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    for (const char* title : {"Dive", "Deco-Tables", "Window"})
+        EXPECT_NE(bar->FindMenu(title), wxNOT_FOUND) << title;
+
+    EXPECT_TRUE(IsEnabled(dive, ID_FILE_SAVE));
+    EXPECT_TRUE(IsEnabled(dive, ID_FILE_CLOSE));
+    EXPECT_TRUE(IsEnabled(dive, ID_APP_ABOUT));
+    EXPECT_FALSE(IsEnabled(dive, ID_RECALC)) << "the profile graph's commands come with it";
+    EXPECT_FALSE(IsEnabled(dive, ID_SHORT_PROFILE_TABLE));
+
+    const bool warnings = document->GetDoc().m_bWarningsEnabled;
+    dive->ProcessCommand(ToCommandWindowId(ID_WARNINGS_ENABLED));
+    EXPECT_NE(document->GetDoc().m_bWarningsEnabled, warnings);
+
+    harness.dialogs.Answer(CAboutDlg::kName, wxID_OK);
+    dive->ProcessCommand(ToCommandWindowId(ID_APP_ABOUT));
+    EXPECT_EQ(harness.dialogs.Asked().back(), CAboutDlg::kName);
+
+    // The 3D view is the document's command while a dive window is active.
+    const bool view3D = wxGetApp().Get3DView();
+    dive->ProcessCommand(ToCommandWindowId(ID_3D_VIEW));
+    EXPECT_NE(wxGetApp().Get3DView(), view3D);
+}
+
 TEST(Shell, AFileThatCannotBeReadIsReportedAndTheProgramStaysUp)
 {
     CAppHarness harness;
@@ -282,23 +318,29 @@ TEST(Shell, DiveFrameKeepsTheStoredSharesAndTakesThePersonsDrag)
     EXPECT_EQ(frame->GetLayout().GetBottomPercent(), 30);
     EXPECT_EQ(frame->GetLayout().GetRightPercent(), 100);
 
-    // Wait for the frame to have its size, then check where the bar went.
+    // Wait for the frame to have its size, then check where the bars went.
     wxSplitterWindow* outer = frame->GetOuterSplitter();
+    wxSplitterWindow* inner = frame->GetInnerSplitter();
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, frame);
+    int expectedBottom = -1;
     harness.Poll([&] {
         const int height = outer->GetClientSize().y;
         if (height < 100)
             return false;
-        EXPECT_NEAR(outer->GetSashPosition(), frame->GetLayout().TopRowHeight(height, 0), 40) << height;
+        EXPECT_EQ(outer->GetSashPosition(), frame->GetLayout().TopRowHeight(height, scrollBar));
+        // All of the width goes to the 2D view but the splitter's smallest pane.
+        EXPECT_LE(inner->GetSashPosition(), 3 + inner->GetSashSize());
+
+        // The person drags the bar to the middle.
         wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGED, outer);
         drag.SetSashPosition(height / 2);
         outer->ProcessWindowEvent(drag);
+        expectedBottom = 100 - CSplitLayout::TopPaneClientHeight(height / 2, scrollBar) * 100 / height;
         wxGetApp().GetMainFrame()->Close();
         return true;
     });
     harness.RunLoop();
-    const int bottom = harness.profile.GetProfileInt("Frame", "BottomSplitPercent", -1);
-    EXPECT_GT(bottom, 40);
-    EXPECT_LT(bottom, 60);
+    EXPECT_EQ(harness.profile.GetProfileInt("Frame", "BottomSplitPercent", -1), expectedBottom);
     EXPECT_EQ(harness.profile.GetProfileInt("Frame", "RightSplitPercent", -1), 100);
 }
 
@@ -332,7 +374,7 @@ TEST(Shell, SaveAsWritesThePlanWhereThePersonSays)
     auto* frame = document->GetFirstView()->GetFrame();
     const std::string target = (harness.home / "DIVES" / "drift2").string();
     harness.ui.AnswerSaveFile(target);
-    wxCommandEvent saveAs(wxEVT_MENU, ID_FILE_SAVE_AS);
+    wxCommandEvent saveAs(wxEVT_MENU, ToCommandWindowId(ID_FILE_SAVE_AS));
     frame->ProcessWindowEvent(saveAs);
     EXPECT_TRUE(fs::exists(target + ".DPD"));
     EXPECT_EQ(document->GetDoc().GetPathName(), target + ".DPD");
@@ -353,7 +395,7 @@ TEST(Shell, PageSetupKeepsItsFieldsOnlyWhenConfirmed)
         CWxControlAccess(&dlg).SetRadioIndex(kPageSetupHeaderFileTime, kPageTimeSystem);
         return int(wxID_CANCEL);
     });
-    app.GetMainFrame()->ProcessCommand(ID_FILE_PAGE_SETUP);
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_PAGE_SETUP));
     EXPECT_EQ(app.GetSettings().m_pageSetup.m_strFooter, "Page: &p");
 
     harness.dialogs.On(CPageSetupDlg::kName, [](wxDialog& dlg) {
@@ -361,7 +403,7 @@ TEST(Shell, PageSetupKeepsItsFieldsOnlyWhenConfirmed)
         CWxControlAccess(&dlg).SetRadioIndex(kPageSetupHeaderFileTime, kPageTimeSystem);
         return int(wxID_OK);
     });
-    app.GetMainFrame()->ProcessCommand(ID_FILE_PAGE_SETUP);
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_PAGE_SETUP));
     EXPECT_EQ(app.GetSettings().m_pageSetup.m_strFooter, "");
     EXPECT_EQ(app.GetSettings().m_pageSetup.m_nHeaderTime, kPageTimeSystem);
     harness.Exit();
@@ -381,7 +423,7 @@ TEST(Shell, AboutShowsThisBuildsVersionAndOpensTheCredits)
         Click(dlg, CAboutDlg::kCreditsButton);
         return int(wxID_OK);
     });
-    wxGetApp().GetMainFrame()->ProcessCommand(ID_APP_ABOUT);
+    wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_APP_ABOUT));
     EXPECT_EQ(shown, std::string("Duvra Version ") + DUVRA_VERSION + "\nThis version built on " +
                          FormatBuildDate(DUVRA_BUILD_DATE) + "\n" + kLegalCopyright);
     EXPECT_EQ(harness.dialogs.Asked(),
@@ -393,7 +435,7 @@ TEST(Shell, HelpContentsOpensTheHelpBook)
     CAppHarness harness;
     ASSERT_TRUE(harness.Start());
     CDuvraApp& app = wxGetApp();
-    app.GetMainFrame()->ProcessCommand(ID_HELP_CONTENTS);
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
     ASSERT_NE(app.GetHelpController(), nullptr);
     wxWindow* help = app.GetHelpController()->GetFrame();
     ASSERT_NE(help, nullptr);
@@ -406,6 +448,6 @@ TEST(Shell, HelpContentsOpensTheHelpBook)
     fs::create_directories(missing.programFolder);
     std::ofstream(fs::path(missing.programFolder) / "LIABILIT.DAT") << "Release";
     ASSERT_TRUE(missing.Start());
-    app.GetMainFrame()->ProcessCommand(ID_HELP_CONTENTS);
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
     EXPECT_EQ(missing.ui.Messages(), std::vector<std::string>{"The help book could not be opened."});
 }

@@ -37,7 +37,8 @@ TEST_F(NewPlanTest, ANewPlanStartsFromTheDefaultTemplateWithAnEmptyPlan)
     doc.SetTitle("DIVE1");
     doc.PrepareNewPlan();
     EXPECT_EQ(doc.GetLevelCount(), 0);
-    EXPECT_EQ(doc.m_Template.m_ScalingDefaults.m_dMinutesPerTick, g_DefaultTemplate.m_ScalingDefaults.m_dMinutesPerTick);
+    EXPECT_EQ(doc.m_Template.m_ScalingDefaults.m_dMinutesPerTick,
+              g_DefaultTemplate.m_ScalingDefaults.m_dMinutesPerTick);
     EXPECT_EQ(doc.GetTitle(), "DIVE1 [Template=DEFAULT]");
     EXPECT_DOUBLE_EQ(doc.m_dSurfacePressure, 1.0);
     EXPECT_DOUBLE_EQ(doc.m_Tissue[0].m_dN2, 0.75);

@@ -1,0 +1,103 @@
+// Pictures of the program's windows for a person to look at, taken of the
+// whole virtual screen with ImageMagick's import. Not part of the test run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/gui/gui_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+// The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
+
+#include "app_harness.h"
+
+#include "app/ui/about_dlg.h"
+#include "app/ui/main_frame.h"
+#include "app/control_ids.h"
+#include "model/duvra_doc.h"
+#include "resources/command_ids.h"
+
+#include <wx/docview.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ShotFolder()
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    return folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+}
+
+// Lets the windows lay themselves out and paint.
+void Settle(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+        while (loop.Pending())
+            loop.Dispatch();
+        // Menus and buttons take their state, and a dive window its menu
+        // bar, in idle time.
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(20);
+    }
+}
+
+void Shoot(const std::string& name)
+{
+    Settle(600);
+    fs::create_directories(ShotFolder());
+    const std::string command = "import -window root " + (ShotFolder() / (name + ".png")).string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Shows a dialog the script is answering, takes its picture, and hides it.
+int ShootDialog(wxDialog& dlg, const std::string& name, int answer)
+{
+    dlg.Show();
+    Shoot(name);
+    dlg.Hide();
+    return answer;
+}
+
+std::string WritePlan(const fs::path& path)
+{
+    CDuvraDoc doc;
+    const double levels[][3] = {{0, 0, 0}, {40, 2.5, 22}, {21, 2, 1}, {12, 1, 2}, {6, 1, 4}, {3, 0.5, 9}, {0, 0.5, 0}};
+    for (const auto& l : levels) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(l[0], 1);
+        level->m_dTravelTime = l[1];
+        level->m_dStayTime = l[2];
+        level->m_dFraction[0] = 0.32;
+        level->m_dFraction[1] = 0.68;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    doc.OnSaveDocument(path.string());
+    return doc.GetPathName();
+}
+
+}  // namespace
+
+TEST(DISABLED_Screenshots, MainWindowReleaseAboutAndSplash)
+{
+    {
+        CAppHarness harness;
+        harness.commandLine = {WritePlan(harness.home / "DIVES" / "wreck")};
+        harness.dialogs.On(CLiabilityDlg::kName,
+                           [](wxDialog& dlg) { return ShootDialog(dlg, "release", wxID_OK); });
+        harness.dialogs.On(CAboutDlg::kName, [](wxDialog& dlg) { return ShootDialog(dlg, "about", wxID_OK); });
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+        Shoot("main");
+        // The dive window's own menu bar is the one on show.
+        wxDocument* doc = wxGetApp().GetDocManager()->GetDocumentsVector()[0];
+        auto* dive = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
+        dive->ProcessCommand(ToCommandWindowId(ID_APP_ABOUT));
+        wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
+        Shoot("help");
+    }
+    CAppHarness harness;
+    ASSERT_TRUE(harness.Start());
+    Shoot("splash");
+}

@@ -1,0 +1,259 @@
+#include "tests/model/computation_fixture.h"
+
+namespace {
+
+class AscentTest : public ComputationTest {
+protected:
+    // A level of the plan the ascent leaves, with the tissues loaded by
+    // `minutes` at `loadedAt` feet on air (none when 0).
+    CDescentData* PrepareFrom(double depth, double loadedAt, double minutes, double run = 100.0, double stay = 20.0)
+    {
+        m_doc->ResetTissues();
+        CDescentData loader;
+        loader.m_dFraction[0] = 0.21;
+        loader.m_dFraction[1] = 0.79;
+        if (minutes > 0.0)
+            m_doc->LoadTissues(minutes, CLength(loadedAt, 0), &loader);
+        auto from = std::make_unique<CDescentData>();
+        from->m_Depth = CLength(depth, 0);
+        from->m_Rate = CLength(30, 0);
+        from->m_dStayTime = stay;
+        from->m_dRunTime = run;
+        from->m_dFraction[0] = 0.21;
+        from->m_dFraction[1] = 0.79;
+        m_to.m_Depth = CLength(0, 0);
+        m_to.m_dFraction[0] = 0.21;
+        m_to.m_dFraction[1] = 0.79;
+        m_doc->m_bComputationOK = true;
+        m_doc->m_nDiveCount = 1;
+        return m_doc->AddLevel(std::move(from));
+    }
+
+    // The depth of every tissue step the ascent makes.
+    std::vector<double> StepDepths(CDescentData* from, double to)
+    {
+        m_to.m_Depth = CLength(to, 0);
+        std::vector<double> depths;
+        CHintRecorder hints(*m_doc);
+        hints.m_onHint = [&](long hint) {
+            if (hint == 1)
+                depths.push_back(Feet(m_doc->m_pCurrentLevel->m_LastStepDepth));
+        };
+        m_doc->m_bShowTissueData = true;
+        EXPECT_TRUE(m_doc->ComputeAscent(from, &m_to));
+        return depths;
+    }
+
+    CDescentData m_to;
+};
+
+TEST_F(AscentTest, CandidateDepthsStartOneIntervalAboveTheRoundedDepth)
+{
+    struct Case {
+        double from, to;
+        std::vector<double> steps;
+    };
+    const std::vector<Case> cases = {
+        {95, 0, {95, 80, 70, 60, 50, 40, 30, 20, 10, 0}},  // 95 rounds to 100, deeper: 90, then 80
+        {93, 0, {93, 80, 70, 60, 50, 40, 30, 20, 10, 0}},  // 93 rounds to 90, then 80
+        {100, 0, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0}},
+        {95, 50, {95, 80, 70, 60, 50}},
+        {15, 0, {15, 10, 0}},  // the first candidate held at the last stop
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        CDescentData* from = PrepareFrom(c.from, 0, 0);
+        EXPECT_EQ(StepDepths(from, c.to), c.steps);
+        EXPECT_EQ(Inserted(*m_doc), std::vector<Step>{});
+        m_doc->m_Levels.RemoveAll();
+    }
+}
+
+TEST_F(AscentTest, AStopAtTheStartingDepthIsDatedAfterTheLevelsStay)
+{
+    CDescentData* from = PrepareFrom(60, 150, 90, 100.0, 20.0);
+    ASSERT_GT(m_doc->ComputeCeilingDepth(), 50.0);
+    const int before = m_doc->m_Ceilings.GetCount();
+    ASSERT_TRUE(m_doc->ComputeAscent(from, &m_to));
+    ASSERT_FALSE(Inserted(*m_doc).empty());
+    EXPECT_EQ(Inserted(*m_doc)[0].depthFeet, 60.0);
+    POSITION pos = m_doc->m_Ceilings.FindIndex(before);
+    ASSERT_NE(pos, nullptr);
+    // The first minute of the stop at 60 ft ends a minute after the level.
+    EXPECT_DOUBLE_EQ(m_doc->m_Ceilings.GetAt(pos)->m_dTime, 101.0);
+    double last = 100.0;
+    while (pos) {
+        const CCeilingData* sample = m_doc->m_Ceilings.GetNext(pos);
+        EXPECT_GT(sample->m_dTime, last - 1e-9);
+        last = sample->m_dTime;
+    }
+}
+
+TEST_F(AscentTest, ARateChangeFoundAtTheCurrentDepthIsInsertedThere)
+{
+    m_doc->m_bDefaultsEnabled = true;
+    for (CRateRow& row : m_doc->m_Template.m_AscDescDefaults.m_Ascent)
+        row.m_bEnabled = 1;
+    CDescentData* from = PrepareFrom(60, 150, 90);
+    ASSERT_GT(m_doc->ComputeCeilingDepth(), 50.0);
+    ASSERT_TRUE(m_doc->ComputeAscent(from, &m_to));
+    const std::vector<Step> steps = Inserted(*m_doc);
+    ASSERT_GE(steps.size(), 2u);
+    // The new rate applies from 60 ft on; the stop the tissues need is held
+    // at 60 ft, not at 50 ft under the ceiling.
+    EXPECT_EQ(steps[0], (Step{kLevelDefaultRateChange, 60, 0}));
+    EXPECT_EQ(steps[1].kind, kLevelDecoStop);
+    EXPECT_EQ(steps[1].depthFeet, 60.0);
+    const CDescentData* change = m_doc->GetLevelAfter(from);
+    EXPECT_EQ(Feet(change->m_Rate), 60.0);
+    EXPECT_EQ(change->m_wOptions[1], 2);
+    EXPECT_EQ(change->m_dTravelTime, 0.0);
+}
+
+TEST_F(AscentTest, ChangesAboveTheTargetAreNotPassedOnTheWayToIt)
+{
+    m_doc->m_bDefaultsEnabled = true;
+    for (CRateRow& row : m_doc->m_Template.m_AscDescDefaults.m_Ascent)
+        row.m_bEnabled = 1;
+    EnableDecoGases(*m_doc, {1});  // EAN50 from 70 ft
+    std::vector<CDescentData*> user =
+        AddPlan(*m_doc, {Air(0, 0, 60), Air(250, 15, 30), Air(75, 10, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    // Between the bottom and the 75 ft level the plan never climbs above
+    // 75 ft: the rate change at 60 ft and the switch at 70 ft come after it.
+    for (POSITION pos = m_doc->FindLevel(user[1]); pos;) {
+        const CDescentData* level = m_doc->GetNextLevel(pos);
+        if (level == user[2])
+            break;
+        EXPECT_GE(Feet(level->m_Depth), 75.0) << level->m_wKind;
+    }
+    const CDescentData* after = m_doc->GetLevelAfter(user[2]);
+    EXPECT_EQ(Feet(after->m_Depth), 75.0);  // the rate change where the ascent starts
+    bool switched = false;
+    for (POSITION pos = m_doc->FindLevel(user[2]); pos;) {
+        const CDescentData* level = m_doc->GetNextLevel(pos);
+        if (level->m_wKind == kLevelDefaultDecoGasChange) {
+            EXPECT_EQ(Feet(level->m_Depth), 70.0);
+            switched = true;
+        }
+    }
+    EXPECT_TRUE(switched);
+}
+
+TEST_F(AscentTest, DeepStopsHalveTheWayToTheFirstStop)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_Template.m_DecoDefaults.m_nFirstDeepStopTime = 2;
+    m_doc->m_Template.m_DecoDefaults.m_nOtherDeepStopTime = 1;
+    CDescentData* from = PrepareFrom(150, 150, 10);
+    m_doc->m_FirstStopDepths = {CLength(50, 0)};
+    m_doc->m_nDeepStopState = 0;
+    ASSERT_TRUE(m_doc->ComputeAscent(from, &m_to));
+    // 150 - 50 halves to 100; 100 - 50 halves to 75, rounded to 80; then
+    // 80 - 30 / 2 = 65 rounds to 70; then one interval at a time to 60.
+    std::vector<Step> deep;
+    for (const Step& s : Inserted(*m_doc))
+        if (s.depthFeet > 50.0)
+            deep.push_back(s);
+    const std::vector<Step> expected = {
+        {kLevelDeepStop, 100, 2}, {kLevelDeepStop, 80, 1}, {kLevelDeepStop, 70, 1}, {kLevelDeepStop, 60, 1}};
+    EXPECT_EQ(deep, expected);
+    EXPECT_EQ(m_doc->m_NextDeepStop, CLength(50, 0));
+    EXPECT_EQ(m_doc->m_nDeepStopState, 1);
+    for (const CDescentData* level : m_doc->m_Levels) {
+        if (level->m_wKind == kLevelDeepStop) {
+            EXPECT_EQ(level->m_wOptions[1], 3);
+        }
+    }
+}
+
+TEST_F(AscentTest, NoDeepStopsWithoutTheDivesEntry)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    for (short dive : {0, 2}) {
+        SCOPED_TRACE(dive);
+        CDescentData* from = PrepareFrom(150, 150, 10);
+        m_doc->m_FirstStopDepths = {CLength(50, 0)};
+        m_doc->m_nDeepStopState = 0;
+        m_doc->m_nDiveCount = dive;  // before any dive, or past the array
+        ASSERT_TRUE(m_doc->ComputeAscent(from, &m_to));
+        for (const Step& s : Inserted(*m_doc)) {
+            EXPECT_NE(s.kind, kLevelDeepStop);
+        }
+        m_doc->m_Levels.RemoveAll();
+    }
+}
+
+TEST_F(AscentTest, ADeepStopThatCannotEndAbortsAfterThreeDays)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
+    CDescentData* from = PrepareFrom(20, 0, 0);
+    m_doc->m_FirstStopDepths = {CLength(0, 0)};
+    m_doc->m_nDeepStopState = 0;
+    EXPECT_FALSE(m_doc->ComputeAscent(from, &m_to));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "FATAL ERROR\r\nYour decom time at 10 feet has exceeded 72 hours - aborting");
+    EXPECT_EQ(m_ui.Calls().back().icon, MsgIcon::Stop);
+    // The ascent made no level it could not finish, and the tissue views
+    // are left with a level of the plan.
+    EXPECT_EQ(m_doc->GetLevelCount(), 1);
+    EXPECT_EQ(m_doc->m_pCurrentLevel, from);
+}
+
+TEST_F(AscentTest, GasSwitchesNeedDefaultsAndAnotherGas)
+{
+    struct Case {
+        const char* name;
+        bool defaults;
+        double o2, n2;
+        int switches;
+    };
+    const std::vector<Case> cases = {
+        {"air, defaults on", true, 0.21, 0.79, 1},
+        {"air, defaults off", false, 0.21, 0.79, 0},
+        {"already on EAN50", true, 0.5, 0.5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        EnableDecoGases(doc, {1});
+        doc.m_bDefaultsEnabled = c.defaults;
+        AddPlan(doc, {{0, 0, 60, c.o2, c.n2}, {100, 25, 30, c.o2, c.n2}, {0, 0, 30, c.o2, c.n2}});
+        doc.ComputeDive();
+        int switches = 0;
+        for (const Step& s : Inserted(doc)) {
+            EXPECT_NE(s.kind, kLevelDefaultRateChange);
+            if (s.kind == kLevelDefaultDecoGasChange) {
+                EXPECT_EQ(s.depthFeet, 70.0);
+                ++switches;
+            }
+        }
+        EXPECT_EQ(switches, c.switches);
+    }
+}
+
+TEST_F(AscentTest, ADiveThatDoesNotStartAtTheSurfaceGetsNoDeepStops)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(150, 25, 30), Air(0, 60, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    // Only the second dive, which leaves the surface, has deep stops.
+    bool secondDive = false;
+    int deepStops = 0;
+    for (const CDescentData* level : m_doc->m_Levels) {
+        if (level->m_wKind == kLevelUser && level->IsAtSurface())
+            secondDive = true;
+        if (level->m_wKind == kLevelDeepStop) {
+            EXPECT_TRUE(secondDive);
+            ++deepStops;
+        }
+    }
+    EXPECT_GT(deepStops, 0);
+    ASSERT_EQ(m_doc->m_FirstStopDepths.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#pragma once
+// A document set up for computing plans in tests: its own profile, ui and
+// application, the compartment model of algorithm 1 in imperial units, deep
+// stops, defaults and warnings off, the post-dive ascent altitude of the
+// deep-stop setting (325 ft), and helpers to enter a plan and read the result.
+
+#include "model/duvra_doc.h"
+#include "platform/app_services.h"
+#include "platform/document.h"
+#include "platform/profile.h"
+#include "platform/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct PlanRow {
+    double depth;  // in the plan's units
+    double stay;   // minutes
+    double rate;   // of the travel that leaves the level
+    double o2 = 0.21;
+    double n2 = 0.79;
+    double he = 0.0;
+};
+
+inline PlanRow Air(double depth, double stay, double rate) { return {depth, stay, rate}; }
+
+// One computed level as the tables show it.
+struct Step {
+    WORD kind;
+    double depthFeet;
+    double stay;
+    bool operator==(const Step&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Step& s)
+{
+    return os << "{kind " << s.kind << ", " << s.depthFeet << " ft, " << s.stay << " min}";
+}
+
+inline double Feet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// Records every hint with the views' mute switch as it stood.
+class CHintRecorder : public CDocObserver {
+public:
+    explicit CHintRecorder(CDuvraDoc& doc) : m_doc(doc) { doc.AddObserver(this); }
+    ~CHintRecorder() override { m_doc.RemoveObserver(this); }
+    void OnUpdate(CDocObserver*, long hint) override
+    {
+        m_hints.push_back(hint);
+        m_live.push_back(m_doc.m_bViewsLive);
+        if (m_onHint)
+            m_onHint(hint);
+    }
+    std::vector<long> m_hints;
+    std::vector<bool> m_live;
+    std::function<void(long)> m_onHint;
+
+private:
+    CDuvraDoc& m_doc;
+};
+
+class ComputationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProfile(&m_profile);
+        SetUI(&m_ui);
+        SetAppServices(&m_app);
+        CLength::SetDefaultUnits(0);
+        m_doc = std::make_unique<CDuvraDoc>();
+        Configure(*m_doc);
+    }
+    void TearDown() override
+    {
+        m_doc.reset();
+        SetAppServices(nullptr);
+        SetUI(nullptr);
+        SetProfile(nullptr);
+        CLength::SetDefaultUnits(0);
+    }
+
+    static void Configure(CDuvraDoc& doc, int metric = 0)
+    {
+        CTemplateData& t = doc.m_Template;
+        t.m_bMetric = metric;
+        t.ResetToDefaults();
+        t.m_AlgorithmDefaults.m_nAlgorithm = 1;
+        t.m_CompartmentTable.LoadModelTable(1);
+        t.m_DecoDefaults.m_bDeepStops = 0;
+        t.m_AltitudeDefaults.m_AscentAltitude = CLength(325.0, 0);
+        doc.m_CalcInterval = t.m_ScalingDefaults.m_CalcInterval;
+        doc.m_bDefaultsEnabled = false;
+        doc.m_bWarningsEnabled = false;
+        doc.m_dSurfacePressure = kSeaLevelPressure;
+        doc.UpdateAscentPressure();
+    }
+
+    // Appends the rows as user levels in the given unit.
+    static std::vector<CDescentData*> AddPlan(CDuvraDoc& doc, const std::vector<PlanRow>& rows, int units = 0)
+    {
+        std::vector<CDescentData*> added;
+        for (const PlanRow& row : rows) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(row.depth, units);
+            level->m_Rate = CLength(row.rate, units);
+            level->m_dStayTime = row.stay;
+            level->m_dFraction[0] = row.o2;
+            level->m_dFraction[1] = row.n2;
+            level->m_dFraction[2] = row.he;
+            added.push_back(level.get());
+            doc.m_Levels.AddTail(std::move(level));
+        }
+        return added;
+    }
+
+    // The computed levels the schedule inserted (every kind but 0 and 4).
+    static std::vector<Step> Inserted(const CDuvraDoc& doc)
+    {
+        std::vector<Step> steps;
+        for (const CDescentData* level : doc.m_Levels)
+            if (level->m_wKind != kLevelUser && level->m_wKind != kLevelOptimizedGas)
+                steps.push_back({level->m_wKind, Feet(level->m_Depth), level->m_dStayTime});
+        return steps;
+    }
+
+    static std::vector<Step> AllLevels(const CDuvraDoc& doc)
+    {
+        std::vector<Step> steps;
+        for (const CDescentData* level : doc.m_Levels)
+            steps.push_back({level->m_wKind, Feet(level->m_Depth), level->m_dStayTime});
+        return steps;
+    }
+
+    // Enables decompression-gas rows by index (0 oxygen from 20 ft, 1 EAN50
+    // from 70 ft, 2 EAN36 from 110 ft in an imperial template).
+    static void EnableDecoGases(CDuvraDoc& doc, std::initializer_list<int> rows)
+    {
+        for (int row : rows)
+            doc.m_Template.m_DecoDefaults.m_Gas[row].m_bEnabled = 1;
+    }
+
+    std::vector<std::string> Messages() const { return m_ui.Messages(); }
+    std::vector<std::string> StatusTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& call : m_ui.Calls())
+            if (call.kind == CScriptedUserInterface::Call::Status)
+                texts.push_back(call.text);
+        return texts;
+    }
+
+    CMemoryProfile m_profile;
+    CScriptedUserInterface m_ui;
+    CFakeAppServices m_app;
+    std::unique_ptr<CDuvraDoc> m_doc;
+};

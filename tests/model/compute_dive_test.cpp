@@ -1,0 +1,297 @@
+#include "tests/model/computation_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using ComputeDiveTest = ComputationTest;
+
+struct PlanCase {
+    const char* name;
+    std::vector<PlanRow> rows;
+    int units;
+    std::vector<Step> stops;
+};
+
+// The stops of these plans were worked out independently from the model's
+// equations (a separate script re-implementing the tissue steps, the
+// tolerated pressure and the stop loop).
+TEST_F(ComputeDiveTest, StopsMatchTheIndependentWorking)
+{
+    const double metres30 = 30.0;
+    const std::vector<PlanCase> cases = {
+        {"150 ft for 25 min on air",
+         {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)},
+         0,
+         {{kLevelDecoStop, 30, 5}, {kLevelDecoStop, 20, 10}, {kLevelDecoStop, 10, 25}}},
+        {"the same dive entered as 15 and 10 minutes at the bottom",
+         {Air(0, 0, 60), Air(150, 15, 30), Air(150, 10, 30), Air(0, 0, 30)},
+         0,
+         {{kLevelDecoStop, 30, 5}, {kLevelDecoStop, 20, 10}, {kLevelDecoStop, 10, 25}}},
+        {"30 m for 30 min", {Air(0, 0, 60), Air(metres30, 30, 30), Air(0, 0, 30)}, 1, {{kLevelDecoStop, 10, 11}}},
+        {"30 m for 20 min and 10 more",
+         {Air(0, 0, 60), Air(metres30, 20, 30), Air(metres30, 10, 30), Air(0, 0, 30)},
+         1,
+         {{kLevelDecoStop, 10, 11}}},
+        {"150 ft for 20 min, then 30 min at 60 ft",
+         {Air(0, 0, 60), Air(150, 20, 30), Air(60, 30, 30), Air(0, 0, 30)},
+         0,
+         {{kLevelDecoStop, 20, 2}, {kLevelDecoStop, 10, 32}}},
+        {"150 ft for 20 min, then on at once from 60 ft",
+         {Air(0, 0, 60), Air(150, 20, 30), Air(60, 0, 30), Air(0, 0, 30)},
+         0,
+         {{kLevelDecoStop, 30, 2}, {kLevelDecoStop, 20, 6}, {kLevelDecoStop, 10, 18}}},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        // Depths given in metres stand in an imperial plan as the person
+        // entered them; the rates stay in feet per minute.
+        std::vector<CDescentData*> user = AddPlan(doc, c.rows, 0);
+        for (std::size_t i = 0; i < user.size(); ++i)
+            user[i]->m_Depth = CLength(c.rows[i].depth, c.units);
+        doc.Recalculate();
+        EXPECT_TRUE(doc.IsComputationOK());
+        EXPECT_EQ(Inserted(doc), c.stops);
+    }
+}
+
+TEST_F(ComputeDiveTest, TensionsMatchTheIndependentWorkingToTheLastDigit)
+{
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    EXPECT_EQ(m_doc->m_Tissue[0].m_dN2, 0.9943179327126781);
+    EXPECT_EQ(m_doc->m_Tissue[4].m_dN2, 1.4015113783244666);
+    EXPECT_DOUBLE_EQ(m_doc->m_Tissue[0].m_dHe, 4.0251961495564347e-18);
+    EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), 72.5);
+    EXPECT_EQ(Feet(m_doc->GetMaxDepth()), 150.0);
+}
+
+TEST_F(ComputeDiveTest, TrimixWithDecoGasesSwitchesWhereTheRowsSay)
+{
+    // Defaults on for the gas rows; the physiology records off so that the
+    // physiology factor is that of the best scores.
+    m_doc->m_bDefaultsEnabled = true;
+    m_doc->m_Template.m_PersonalDefaults.m_bEnabled = 0;
+    m_doc->m_Template.m_ThermalDefaults.m_bEnabled = 0;
+    EnableDecoGases(*m_doc, {0, 1});
+    const PlanRow trimix{0, 0, 60, 0.18, 0.37, 0.45};
+    AddPlan(*m_doc, {trimix, {200, 20, 30, 0.18, 0.37, 0.45}, {0, 0, 30, 0.18, 0.37, 0.45}});
+    m_doc->Recalculate();
+    const std::vector<Step> expected = {
+        {kLevelDefaultDecoGasChange, 70, 0}, {kLevelDecoStop, 50, 2}, {kLevelDecoStop, 40, 4},
+        {kLevelDecoStop, 30, 5},             {kLevelDefaultDecoGasChange, 20, 0}, {kLevelDecoStop, 20, 8},
+        {kLevelDecoStop, 10, 14},
+    };
+    EXPECT_EQ(Inserted(*m_doc), expected);
+
+    // The switches carry the row's gas and family, and the stops breathe it.
+    std::vector<const CDescentData*> switches;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelDefaultDecoGasChange)
+            switches.push_back(level);
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_EQ(switches[0]->m_dFraction[0], 0.5);
+    EXPECT_EQ(switches[0]->m_wOptions[2], 1);  // nitrox
+    EXPECT_EQ(switches[0]->m_wOptions[1], 0);
+    EXPECT_EQ(switches[1]->m_dFraction[0], 1.0);
+    EXPECT_EQ(switches[1]->m_wOptions[2], 5);  // oxygen
+    EXPECT_EQ(m_doc->m_Levels.GetTail()->m_dFraction[0], 0.18);
+}
+
+TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
+{
+    // The second bottom level loads its stay: the tissues end as after one
+    // level of the whole time.
+    CDuvraDoc whole;
+    Configure(whole);
+    AddPlan(whole, {Air(0, 0, 60), Air(100, 30, 30)});
+    whole.ComputeDive();
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(100, 10, 30)});
+    m_doc->ComputeDive();
+    for (int c = 0; c < kTissueCompartments; ++c)
+        EXPECT_NEAR(m_doc->m_Tissue[c].m_dN2, whole.m_Tissue[c].m_dN2, 1e-12) << c;
+    EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), whole.GetTotalTime());
+
+    // A level reached by an ascent loads its own stay after the schedule.
+    CDuvraDoc shallow;
+    Configure(shallow);
+    AddPlan(shallow, {Air(0, 0, 60), Air(100, 20, 30), Air(40, 60, 30)});
+    shallow.ComputeDive();
+    const CDescentData* last = shallow.m_Levels.GetTail();
+    EXPECT_EQ(last->m_LastStepDepth, CLength(40, 0));
+    EXPECT_EQ(shallow.m_pCurrentLevel, last);
+    // Sixty minutes at 40 ft bring the fastest compartment within a
+    // thousandth of the inspired nitrogen there (12.5 off-gassing half-times).
+    const double inspired = ((40.0 / kFeetSeaWaterPerBar + kSeaLevelPressure) - 0.063) * 0.79;
+    EXPECT_NEAR(shallow.m_Tissue[0].m_dN2, inspired, 1e-3);
+}
+
+TEST_F(ComputeDiveTest, APlanOfOneLevelLoadsNothing)
+{
+    AddPlan(*m_doc, {Air(50, 10, 60)});
+    m_doc->ComputeDive();
+    const CDescentData* level = m_doc->m_Levels.GetHead();
+    EXPECT_EQ(level->m_dTravelTime, 0.0);
+    EXPECT_EQ(level->m_dRunTime, 0.0);
+    const double ppo2 = (50.0 / kFeetSeaWaterPerBar + kSeaLevelPressure) * 0.21;
+    EXPECT_DOUBLE_EQ(level->m_dWork[1], ppo2);
+    EXPECT_DOUBLE_EQ(level->m_dWork[3], ppo2);
+    EXPECT_EQ(m_doc->m_Tissue[3].m_dN2, 0.75 * kSeaLevelPressure);
+    EXPECT_EQ(m_doc->m_Tissue[3].m_dHe, 5.06625e-06);
+    ASSERT_EQ(m_doc->m_Ceilings.GetCount(), 1);
+    EXPECT_EQ(m_doc->m_Ceilings.GetHead()->m_dTime, 0.0);
+    EXPECT_EQ(Feet(m_doc->m_Ceilings.GetHead()->m_Depth), 0.0);
+}
+
+TEST_F(ComputeDiveTest, DefaultDescentRatesAreInsertedWhereTheRowsBegin)
+{
+    CAscDescDefaults& rates = m_doc->m_Template.m_AscDescDefaults;
+    rates.m_Descent[1].m_bEnabled = 1;  // from 60 ft
+    rates.m_Descent[2].m_bEnabled = 1;  // from 120 ft
+    rates.m_Descent[2].m_Rate = CLength(75, 0);
+    m_doc->m_Template.m_WorkloadDefaults.m_nPhaseLevel[0] = 2;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 10, 30), Air(0, 0, 30)});
+
+    m_doc->ComputeDive();  // defaults off: no changes
+    EXPECT_EQ(m_doc->GetLevelCount(), 3 + static_cast<int>(Inserted(*m_doc).size()));
+    for (const Step& s : Inserted(*m_doc)) {
+        EXPECT_NE(s.kind, kLevelDefaultRateChange);
+    }
+
+    m_doc->m_bDefaultsEnabled = true;
+    m_doc->ComputeDive();
+    std::vector<const CDescentData*> changes;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelDefaultRateChange)
+            changes.push_back(level);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(Feet(changes[0]->m_Depth), 60.0);
+    EXPECT_EQ(Feet(changes[0]->m_Rate), 150.0);
+    EXPECT_EQ(Feet(changes[1]->m_Depth), 120.0);
+    EXPECT_EQ(Feet(changes[1]->m_Rate), 75.0);
+    for (const CDescentData* change : changes) {
+        EXPECT_EQ(change->m_dStayTime, 0.0);
+        EXPECT_EQ(change->m_wOptions[1], 0);
+        EXPECT_EQ(change->m_wOptions[0], 2);
+    }
+    // 60 ft at 60 ft/min, 60 ft at 150 ft/min, 10 ft at 75 ft/min.
+    EXPECT_DOUBLE_EQ(changes[0]->m_dRunTime, 1.0);
+    EXPECT_DOUBLE_EQ(changes[1]->m_dRunTime, 1.4);
+    const CDescentData* bottom = m_doc->GetLevelAfter(changes[1]);
+    EXPECT_DOUBLE_EQ(bottom->m_dTravelTime, 10.0 / 75.0);
+}
+
+struct AbortCase {
+    int metric;
+    const char* message;
+};
+
+TEST_F(ComputeDiveTest, AStopLongerThanThreeDaysAbortsAndKeepsTheUsersLevels)
+{
+    const std::vector<AbortCase> cases = {
+        {0, "FATAL ERROR\r\nYour decom time at 10 feet has exceeded 72 hours - aborting"},
+        {1, "FATAL ERROR\r\nYour decom time at 3.0 metres has exceeded 72 hours - aborting"},
+    };
+    for (const AbortCase& c : cases) {
+        SCOPED_TRACE(c.metric);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc, c.metric);
+        // A surface at 30000 ft is never tolerated by tissues that have
+        // breathed air at the last stop.
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
+        CHintRecorder hints(doc);
+        const int units = c.metric;
+        const double scale = c.metric ? 0.3 : 1.0;
+        std::vector<CDescentData*> user =
+            AddPlan(doc, {Air(0, 0, 60 * scale), Air(100 * scale, 20, 30 * scale), Air(0, 10, 30 * scale),
+                          Air(50 * scale, 10, 30 * scale), Air(0, 0, 30 * scale)},
+                    units);
+        doc.ComputeDive();
+
+        EXPECT_FALSE(doc.IsComputationOK());
+        const std::vector<std::string> expected = {
+            c.message,
+            "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before "
+            "continuing.",
+        };
+        EXPECT_EQ(m_ui.Messages(), expected);
+        for (const auto& call : m_ui.Calls()) {
+            if (call.kind == CScriptedUserInterface::Call::Message) {
+                EXPECT_EQ(call.icon, MsgIcon::Stop);
+            }
+        }
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
+        EXPECT_EQ(m_ui.WaitDepth(), 0);
+
+        // The user's levels are all there, in order, the failing one and
+        // those after it following what was computed.
+        std::vector<CDescentData*> kept;
+        for (CDescentData* level : doc.m_Levels) {
+            if (level->m_wKind == kLevelUser)
+                kept.push_back(level);
+        }
+        EXPECT_EQ(kept, user);
+        const CDescentData* beforeFailing = doc.GetLevelBefore(user[2]);
+        ASSERT_NE(beforeFailing, nullptr);
+
+        // However little the ceiling moves, the stop runs to the minute that
+        // passes 72 hours and no further: 4320 minutes after its first.
+        CLength from = beforeFailing->m_Depth;
+        const double stopStart =
+            beforeFailing->m_dRunTime + (from.GetValueIn(units) - 10.0 * scale) / (30.0 * scale);
+        EXPECT_NEAR(doc.m_Ceilings.GetTail()->m_dTime, stopStart + 4321.0, 1e-9);
+    }
+}
+
+TEST_F(ComputeDiveTest, IntervalsOfZeroOrLessTakeTheFactoryValues)
+{
+    CDuvraDoc reference;
+    Configure(reference);
+    AddPlan(reference, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    reference.ComputeDive();
+
+    for (double bad : {0.0, -10.0}) {
+        SCOPED_TRACE(bad);
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_CalcInterval = CLength(bad, 0);
+        doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(bad, 0);
+        AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+        doc.ComputeDive();
+        EXPECT_EQ(Inserted(doc), Inserted(reference));
+        EXPECT_EQ(doc.m_Tissue[10].m_dN2, reference.m_Tissue[10].m_dN2);
+    }
+}
+
+TEST_F(ComputeDiveTest, CeilingSamplesNeverGoBackInTime)
+{
+    m_doc->m_bDefaultsEnabled = true;
+    m_doc->m_Template.m_ScalingDefaults.m_bRealTime = 1;
+    EnableDecoGases(*m_doc, {0, 1, 2});
+    for (CRateRow& row : m_doc->m_Template.m_AscDescDefaults.m_Ascent)
+        row.m_bEnabled = 1;
+    AddPlan(*m_doc, {{0, 0, 60, 0.18, 0.37, 0.45},
+                     {220, 25, 30, 0.18, 0.37, 0.45},
+                     {90, 10, 30, 0.18, 0.37, 0.45},
+                     {0, 0, 30, 0.18, 0.37, 0.45}});
+    m_doc->Recalculate();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    double last = 0.0;
+    for (const CCeilingData* sample : m_doc->m_Ceilings) {
+        EXPECT_GE(sample->m_dTime, last);
+        last = sample->m_dTime;
+    }
+    // Levels follow each other in time too.
+    double run = 0.0;
+    for (const CDescentData* level : m_doc->m_Levels) {
+        EXPECT_GE(level->m_dRunTime, run);
+        run = level->m_dRunTime;
+    }
+    EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), m_doc->m_Levels.GetTail()->m_dRunTime);
+}
+
+}  // namespace

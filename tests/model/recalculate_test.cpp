@@ -1,0 +1,411 @@
+#include "tests/model/computation_fixture.h"
+
+#include "platform/cmd_ui.h"
+
+#include <algorithm>
+
+namespace {
+
+using RecalculateTest = ComputationTest;
+
+// The first decompression stop of the first dive, in feet; 0 for none.
+double FirstStop(const CDuvraDoc& doc)
+{
+    POSITION pos = nullptr;
+    const CDescentData* stop = doc.GetNextDecoStop(pos);
+    return stop ? Feet(stop->m_Depth) : 0.0;
+}
+
+TEST_F(RecalculateTest, HintsOfASmallPlan)
+{
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
+    CHintRecorder hints(*m_doc);
+    m_doc->Recalculate();
+    // Descent steps at 10, 20, 30 and 40 ft, the stay, four ascent steps and
+    // the surface level's own stay.
+    const std::vector<long> expected = {9, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 0, 10};
+    EXPECT_EQ(hints.m_hints, expected);
+    EXPECT_TRUE(std::all_of(hints.m_live.begin(), hints.m_live.end(), [](bool live) { return live; }));
+    EXPECT_EQ(m_ui.WaitDepth(), 0);
+
+    m_doc->m_bShowTissueData = false;
+    hints.m_hints.clear();
+    m_doc->Recalculate();
+    EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 2, 2, 2, 0, 10}));
+}
+
+TEST_F(RecalculateTest, HintsWithTheDeepStopPass)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
+    CHintRecorder hints(*m_doc);
+    m_doc->Recalculate();
+    // One muted nested computation (no stop to settle), then the final one.
+    const std::vector<long> expected = {9, 9, 2, 2, 2, 0, 10, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 0, 10};
+    EXPECT_EQ(hints.m_hints, expected);
+    const std::vector<bool> live = {true,  false, false, false, false, false, false, true, true, true, true,
+                                    true,  true,  true,  true,  true,  true,  true,  true,  true, true, true};
+    EXPECT_EQ(hints.m_live, live);
+    EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 1);
+    EXPECT_TRUE(m_doc->m_bViewsLive);
+    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
+    EXPECT_EQ(m_ui.WaitDepth(), 0);
+}
+
+TEST_F(RecalculateTest, APickedTimeFreezesTheFinalComputationOnly)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    m_doc->m_dPickedTime = 10.0;
+    CHintRecorder hints(*m_doc);
+    bool pickSeenInPass = false;
+    hints.m_onHint = [&](long) {
+        if (!m_doc->m_bViewsLive && (!m_doc->m_bShowTissueData || m_doc->m_dPickedTime != 10.0))
+            pickSeenInPass = true;
+    };
+    m_doc->Recalculate();
+    EXPECT_FALSE(pickSeenInPass);
+    const auto& h = hints.m_hints;
+    ASSERT_EQ(std::count(h.begin(), h.end(), 4L), 1);
+    const auto four = std::find(h.begin(), h.end(), 4L);
+    EXPECT_EQ(*(four - 1), 1L);
+    EXPECT_TRUE(hints.m_live[static_cast<std::size_t>(four - h.begin())]);
+    EXPECT_EQ(std::count(four, h.end(), 1L), 0);
+    // Nested computations send no tissue steps at all.
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        if (!hints.m_live[i]) {
+            EXPECT_NE(h[i], 1L);
+        }
+    }
+    EXPECT_FALSE(m_doc->m_bShowTissueData);
+    EXPECT_EQ(m_doc->m_dPickedTime, 10.0);
+}
+
+TEST_F(RecalculateTest, TheDeepStopPassRepeatsWhileTheFirstStopRises)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(180, 30, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    ASSERT_GT(FirstStop(*m_doc), 0.0);
+    const double maxDepth = Feet(m_doc->GetMaxDepth());
+
+    std::vector<double> firstStops;
+    std::vector<std::vector<CLength>> arrays;
+    CHintRecorder hints(*m_doc);
+    hints.m_onHint = [&](long hint) {
+        if (hint == 10 && !m_doc->m_bViewsLive) {
+            firstStops.push_back(FirstStop(*m_doc));
+            arrays.push_back(m_doc->m_FirstStopDepths);
+        }
+    };
+    m_doc->Recalculate();
+    ASSERT_GE(firstStops.size(), 2u);
+    // The first nested computation has no deep stops and compares with the
+    // maximum depth; each later one with the stop of the one before.
+    EXPECT_EQ(arrays[0], std::vector<CLength>{CLength(maxDepth, 0)});
+    for (std::size_t k = 1; k < firstStops.size(); ++k) {
+        ASSERT_EQ(arrays[k].size(), 1u);
+        EXPECT_EQ(Feet(arrays[k][0]), firstStops[k - 1]);
+        const bool continued = k + 1 < firstStops.size();
+        EXPECT_EQ(firstStops[k - 1] - firstStops[k] > 10.0, continued) << k;
+    }
+    // The final computation places its deep stops against the last pass.
+    EXPECT_EQ(Feet(m_doc->m_FirstStopDepths[0]), firstStops.back());
+    bool deepStops = false;
+    for (const CDescentData* level : m_doc->m_Levels)
+        deepStops = deepStops || level->m_wKind == kLevelDeepStop;
+    EXPECT_TRUE(deepStops);
+}
+
+TEST_F(RecalculateTest, ThePassShowsNoWarningsAndRestoresTheSwitch)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_bWarningsEnabled = true;
+    AddPlan(*m_doc, {{0, 0, 60, 0.32, 0.68}, {132, 25, 30, 0.32, 0.68}, {0, 0, 30, 0.32, 0.68}});
+    std::size_t callsDuringPass = 0;
+    bool warningsDuringPass = false;
+    CHintRecorder hints(*m_doc);
+    hints.m_onHint = [&](long hint) {
+        if (hint == 10 && !m_doc->m_bViewsLive) {
+            callsDuringPass = StatusTexts().size() + Messages().size();
+            warningsDuringPass = warningsDuringPass || m_doc->m_bWarningsEnabled;
+        }
+    };
+    m_doc->Recalculate();
+    EXPECT_EQ(callsDuringPass, 0u);
+    EXPECT_FALSE(warningsDuringPass);
+    EXPECT_TRUE(m_doc->m_bWarningsEnabled);
+    EXPECT_FALSE(StatusTexts().empty());
+}
+
+TEST_F(RecalculateTest, AFailureInsideThePassIsReportedOnceByTheFinalComputation)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
+    // Stops at 30 and 20 ft are made before the one at 10 ft that never ends.
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    m_doc->SetMaxDepth(CLength(150, 0));
+    CHintRecorder hints(*m_doc);
+    m_doc->Recalculate();
+    EXPECT_FALSE(m_doc->IsComputationOK());
+    const std::vector<std::string> expected = {
+        "FATAL ERROR\r\nYour decom time at 10 feet has exceeded 72 hours - aborting",
+        "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.",
+    };
+    EXPECT_EQ(Messages(), expected);
+    // One nested computation, which failed and ended the pass.
+    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 2);
+    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
+    EXPECT_EQ(hints.m_hints.back(), 10L);
+    EXPECT_TRUE(m_doc->m_bViewsLive);
+    EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 1);
+}
+
+TEST_F(RecalculateTest, OnlyOnePassRunsInTheWholeProgram)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
+    CDuvraDoc other;
+    Configure(other);
+    other.m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(other, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    CHintRecorder otherHints(other);
+
+    CHintRecorder hints(*m_doc);
+    bool ran = false;
+    hints.m_onHint = [&](long hint) {
+        if (hint == 9 && !m_doc->m_bViewsLive && !ran) {
+            ran = true;
+            EXPECT_TRUE(CDuvraDoc::IsDeepStopPassRunning());
+            other.Recalculate();
+        }
+    };
+    m_doc->Recalculate();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(std::count(otherHints.m_hints.begin(), otherHints.m_hints.end(), 9L), 1);
+    EXPECT_TRUE(other.m_bViewsLive);
+    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
+
+    // The bubble model brackets its own computation and runs no pass.
+    m_doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    hints.m_onHint = nullptr;
+    hints.m_hints.clear();
+    m_doc->Recalculate();
+    EXPECT_EQ(hints.m_hints.front(), 9L);
+    EXPECT_EQ(hints.m_hints.back(), 10L);
+    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1);
+}
+
+struct DiveRow {
+    WORD kind;
+    double depth;
+};
+
+std::vector<CDescentData*> AddLevels(CDuvraDoc& doc, const std::vector<DiveRow>& rows)
+{
+    std::vector<CDescentData*> added;
+    for (const DiveRow& row : rows) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_wKind = row.kind;
+        level->m_Depth = CLength(row.depth, 0);
+        added.push_back(doc.AddLevel(std::move(level)));
+    }
+    return added;
+}
+
+TEST_F(RecalculateTest, EachDiveHasItsOwnFirstStop)
+{
+    struct Case {
+        const char* name;
+        std::vector<DiveRow> plan;
+        std::vector<double> depths;
+    };
+    const WORD u = kLevelUser, s = kLevelDecoStop, d = kLevelDeepStop;
+    const std::vector<Case> cases = {
+        {"two dives, the first without stops", {{u, 0}, {u, 100}, {u, 0}, {u, 120}, {d, 60}, {s, 30}, {s, 20}, {u, 0}},
+         {10000, 30}},
+        {"two dives with stops", {{u, 0}, {u, 100}, {s, 20}, {u, 0}, {u, 120}, {s, 40}, {u, 0}}, {20, 40}},
+        {"a plan that starts at depth", {{u, 100}, {s, 30}, {u, 0}, {u, 90}, {s, 20}, {u, 0}}, {20}},
+        {"two surface levels before a dive", {{u, 0}, {u, 0}, {u, 100}, {s, 30}, {u, 0}}, {30}},
+        {"a stop at the surface is no dive", {{u, 0}, {u, 100}, {s, 10}, {s, 0}, {u, 0}}, {10}},
+        {"never leaves the surface", {{u, 0}, {u, 0}}, {}},
+    };
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->m_Levels.RemoveAll();
+        AddLevels(*m_doc, c.plan);
+        m_doc->m_nDeepStopState = 1;
+        m_doc->BuildDeepStopDepths();
+        std::vector<double> depths;
+        for (const CLength& depth : m_doc->m_FirstStopDepths)
+            depths.push_back(Feet(depth));
+        EXPECT_EQ(depths, c.depths);
+        EXPECT_EQ(m_doc->m_nDeepStopState, 0);
+    }
+    // Metric templates give 10000 m, and with deep stops off nothing changes.
+    m_doc->m_Template.m_bMetric = 1;
+    m_doc->m_Levels.RemoveAll();
+    AddLevels(*m_doc, {{u, 0}, {u, 30}, {u, 0}});
+    m_doc->BuildDeepStopDepths();
+    ASSERT_EQ(m_doc->m_FirstStopDepths.size(), 1u);
+    EXPECT_EQ(m_doc->m_FirstStopDepths[0].GetUnits(), 1);
+    EXPECT_EQ(m_doc->m_FirstStopDepths[0], CLength(10000, 1));
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
+    m_doc->m_FirstStopDepths = {CLength(5, 0)};
+    m_doc->BuildDeepStopDepths();
+    EXPECT_EQ(m_doc->m_FirstStopDepths, std::vector<CLength>{CLength(5, 0)});
+}
+
+TEST_F(RecalculateTest, JFactorsScaleThePlanAndComeOffAgain)
+{
+    CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
+    j.m_dFactor[0] = 0.1;   // oxygen
+    j.m_dFactor[1] = 0.2;   // helium
+    j.m_dFactor[2] = 0.3;   // argon
+    j.m_dFactor[3] = 0.4;   // neon
+    j.m_dFactor[4] = -0.1;  // nitrogen
+    j.m_dFactor[5] = 0.5;   // bottom time
+    j.m_DepthFactor = CLength(0.25, 1);  // a fraction, whatever its unit
+    CDescentData* level = AddPlan(*m_doc, {{30, 10, 30, 0.2, 0.3, 0.1}}, 1)[0];
+    level->m_dFraction[3] = 0.1;
+    level->m_dFraction[4] = 0.2;
+    level->m_dFraction[5] = 0.1;
+    m_doc->ApplyJFactors();
+    EXPECT_EQ(level->m_Depth.GetUnits(), 1);
+    EXPECT_DOUBLE_EQ(level->m_Depth.GetBaseValue() * kMetresPerFoot, 37.5);
+    EXPECT_DOUBLE_EQ(level->m_dStayTime, 15.0);
+    const double applied[6] = {0.22, 0.27, 0.12, 0.14, 0.2, 0.13};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(level->m_dFraction[i], applied[i]) << i;
+    m_doc->RemoveJFactors();
+    EXPECT_NEAR(Feet(level->m_Depth) * kMetresPerFoot, 30.0, 1e-12);
+    EXPECT_DOUBLE_EQ(level->m_dStayTime, 10.0);
+    const double entered[6] = {0.2, 0.3, 0.1, 0.1, 0.2, 0.1};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(level->m_dFraction[i], entered[i]) << i;
+}
+
+TEST_F(RecalculateTest, InsertOperationsMarkThePlanModified)
+{
+    std::vector<CDescentData*> plan = AddLevels(*m_doc, {{kLevelUser, 0}, {kLevelUser, 50}});
+    CLevelList privateList;
+    CDescentData outside;
+    struct Case {
+        const char* name;
+        std::function<CDescentData*()> insert;
+        std::vector<double> depths;  // of m_Levels afterwards
+    };
+    auto make = [](double depth) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(depth, 0);
+        return level;
+    };
+    const std::vector<Case> cases = {
+        {"after", [&] { return m_doc->InsertLevelAfter(make(10), plan[0]); }, {0, 10, 50}},
+        {"before", [&] { return m_doc->InsertLevelBefore(make(5), plan[0]); }, {5, 0, 10, 50}},
+        {"after a level not in the plan", [&] { return m_doc->InsertLevelAfter(make(60), &outside); },
+         {5, 0, 10, 50, 60}},
+        {"before a level not in the plan", [&] { return m_doc->InsertLevelBefore(make(1), &outside); },
+         {1, 5, 0, 10, 50, 60}},
+        {"into a private list", [&] { return m_doc->AddLevel(make(99), &privateList); }, {1, 5, 0, 10, 50, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->SetModifiedFlag(false);
+        const CDescentData* inserted = c.insert();
+        EXPECT_TRUE(m_doc->IsModified());
+        std::vector<double> depths;
+        for (const CDescentData* level : m_doc->m_Levels)
+            depths.push_back(Feet(level->m_Depth));
+        EXPECT_EQ(depths, c.depths);
+        EXPECT_NE(inserted, nullptr);
+    }
+    EXPECT_EQ(privateList.GetCount(), 1);
+}
+
+TEST_F(RecalculateTest, SurfaceIntervalsAndTheLastDivesDepth)
+{
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0.2, 60), Air(0, 60, 60), Air(80, 20, 30),
+                     Air(130, 5, 30), Air(0, 45, 60), Air(60, 20, 30), Air(90, 5, 30), Air(0, 0, 30), Air(0, 0, 30)});
+    EXPECT_EQ(m_doc->GetSurfaceIntervalBeforeDive(1), 0.0);
+    EXPECT_EQ(m_doc->GetSurfaceIntervalBeforeDive(2), 60.0);  // the 0.2-minute surface level begins no dive
+    EXPECT_EQ(m_doc->GetSurfaceIntervalBeforeDive(3), 45.0);
+    EXPECT_EQ(m_doc->GetSurfaceIntervalBeforeDive(4), 0.0);
+    EXPECT_EQ(m_doc->GetLastDiveMaxDepth(), CLength(90, 0));
+
+    m_doc->m_Levels.RemoveAll();
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(0, 5, 60)});
+    EXPECT_EQ(m_doc->GetLastDiveMaxDepth(), CLength(0, 0));
+    EXPECT_EQ(m_doc->GetLastDiveMaxDepth().GetUnits(), 0);
+}
+
+TEST_F(RecalculateTest, DocumentToggles)
+{
+    CHintRecorder hints(*m_doc);
+    CCmdUI ui;
+
+    m_doc->m_bWarningsEnabled = false;
+    m_doc->OnToggleWarnings();
+    m_doc->OnUpdateToggleWarnings(ui);
+    EXPECT_TRUE(m_doc->m_bWarningsEnabled);
+    EXPECT_TRUE(ui.m_bChecked);
+    EXPECT_TRUE(hints.m_hints.empty());
+
+    // Defaults: the plan carries the J-factors exactly while they are on.
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.5;
+    CDescentData* level = AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)})[1];
+    m_doc->OnToggleDefaults();
+    EXPECT_TRUE(m_doc->m_bDefaultsEnabled);
+    EXPECT_EQ(level->m_dStayTime, 15.0);
+    EXPECT_EQ(hints.m_hints.front(), 9L);
+    EXPECT_EQ(hints.m_hints.back(), 10L);
+    m_doc->OnToggleDefaults();
+    EXPECT_EQ(level->m_dStayTime, 10.0);
+
+    // 3D view: the program's option, then hint 11; not for the bubble model.
+    m_app.m_b3DView = true;
+    hints.m_hints.clear();
+    m_doc->OnToggle3DView();
+    EXPECT_FALSE(m_app.m_b3DView);
+    EXPECT_EQ(hints.m_hints, std::vector<long>{11});
+    CCmdUI view;
+    m_doc->OnUpdateToggle3DView(view);
+    EXPECT_TRUE(view.m_bEnabled);
+
+    // Deep stops: the flag, the post-dive altitude that follows it, the
+    // ascent pressures, and a recalculation.
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
+    m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(885, 0);
+    hints.m_hints.clear();
+    m_doc->OnToggleDeepStops();
+    EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 1);
+    EXPECT_EQ(m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude, CLength(325, 0));
+    CLength altitude(325, 0);
+    EXPECT_DOUBLE_EQ(m_doc->m_dAscentPressure, AltitudeToPressure(altitude));
+    EXPECT_DOUBLE_EQ(m_doc->m_dAscentTarget, m_doc->m_dAscentPressure * m_doc->m_dSurfacePressure);
+    EXPECT_EQ(hints.m_hints.front(), 9L);
+    CCmdUI deep;
+    m_doc->OnUpdateToggleDeepStops(deep);
+    EXPECT_TRUE(deep.m_bEnabled);
+    EXPECT_TRUE(deep.m_bChecked);
+    m_doc->OnToggleDeepStops();
+    EXPECT_EQ(m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude, CLength(1770.49, 0));
+
+    m_doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    hints.m_hints.clear();
+    m_doc->OnToggleDeepStops();
+    m_doc->OnToggle3DView();
+    EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 0);
+    EXPECT_FALSE(m_app.m_b3DView);
+    EXPECT_EQ(hints.m_hints, std::vector<long>{11});
+    CCmdUI bubbleDeep;
+    CCmdUI bubbleView;
+    m_doc->OnUpdateToggleDeepStops(bubbleDeep);
+    m_doc->OnUpdateToggle3DView(bubbleView);
+    EXPECT_FALSE(bubbleDeep.m_bEnabled);
+    EXPECT_FALSE(bubbleView.m_bEnabled);
+}
+
+}  // namespace
