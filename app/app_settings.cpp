@@ -1,6 +1,7 @@
 #include "app/app_settings.h"
 
 #include "app/profile_font.h"
+#include "app/profile_options.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/profile.h"
@@ -19,6 +20,7 @@ void CAppSettings::ReadSwitches()
 
 void CAppSettings::LoadStoredSettings()
 {
+    LoadProfileViewOptions();
     LoadTableFont();
     g_ImperialUnitLabels.Load();
     g_MetricUnitLabels.Load();
@@ -30,6 +32,7 @@ void CAppSettings::LoadStoredSettings()
 void CAppSettings::SaveAtExit() const
 {
     if (m_bInitialised) {
+        SaveProfileViewOptions();
         SaveTableFont();
         g_ImperialUnitLabels.Save();
         g_MetricUnitLabels.Save();

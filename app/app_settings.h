@@ -14,14 +14,15 @@ public:
     // (default on).
     void ReadSwitches();
 
-    // The table font, the imperial and then the metric unit labels, the
-    // default template named by the profile and the page set-up. From here
-    // on, exit writes them all back.
+    // The profile graph's view options, the table font, the imperial and
+    // then the metric unit labels, the default template named by the profile
+    // and the page set-up. From here on, exit writes them all back.
     void LoadStoredSettings();
 
-    // What exit writes: once LoadStoredSettings has run, the table font, the
-    // imperial and then the metric unit labels, the default template's path
-    // and the page set-up; in every case "Options"/"3DView".
+    // What exit writes: once LoadStoredSettings has run, the view options,
+    // the table font, the imperial and then the metric unit labels, the
+    // default template's path and the page set-up; in every case
+    // "Options"/"3DView".
     void SaveAtExit() const;
 
     bool m_bIgnoreRGBM = false;

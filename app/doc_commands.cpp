@@ -6,38 +6,36 @@
 
 namespace {
 
-constexpr int kAlgorithmRgbm = 3;
-
 void Enabled(const CDuvraDoc&, CCmdUI& ui) { ui.Enable(); }
 
 void Save(CDuvraDoc& doc) { doc.OnFileSave(); }
 void SaveAs(CDuvraDoc& doc) { doc.OnFileSaveAs(); }
 
-void ToggleWarnings(CDuvraDoc& doc) { doc.m_bWarningsEnabled = !doc.m_bWarningsEnabled; }
-void WarningsState(const CDuvraDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.m_bWarningsEnabled); }
+void ToggleWarnings(CDuvraDoc& doc) { doc.OnToggleWarnings(); }
+void WarningsState(const CDuvraDoc& doc, CCmdUI& ui) { doc.OnUpdateToggleWarnings(ui); }
 
-bool IsRgbm(const CDuvraDoc& doc) { return doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm; }
+void ToggleDefaults(CDuvraDoc& doc) { doc.OnToggleDefaults(); }
+// The button shows whether the plan's levels carry the J-factors.
+void DefaultsState(const CDuvraDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.m_bDefaultsEnabled); }
 
-// The bubble model has no tissue surface to show; the views still hear of
-// the command, so they can redraw whatever they show.
-void Toggle3DView(CDuvraDoc& doc)
-{
-    if (!IsRgbm(doc))
-        GetAppServices().Set3DView(!GetAppServices().Get3DView());
-    doc.UpdateAllViews(nullptr, kHint3DViewSwitched);
-}
-
+void Toggle3DView(CDuvraDoc& doc) { doc.OnToggle3DView(); }
+// The switch is the application's; the button shows it in every window.
 void View3DState(const CDuvraDoc& doc, CCmdUI& ui)
 {
-    ui.Enable(!IsRgbm(doc));
+    doc.OnUpdateToggle3DView(ui);
     ui.SetCheck(GetAppServices().Get3DView());
 }
+
+void ToggleDeepStops(CDuvraDoc& doc) { doc.OnToggleDeepStops(); }
+void DeepStopsState(const CDuvraDoc& doc, CCmdUI& ui) { doc.OnUpdateToggleDeepStops(ui); }
 
 constexpr CDocCommand kCommands[] = {
     {ID_FILE_SAVE, Save, Enabled},
     {ID_FILE_SAVE_AS, SaveAs, Enabled},
     {ID_WARNINGS_ENABLED, ToggleWarnings, WarningsState},
+    {ID_DEFAULTS_ENABLED, ToggleDefaults, DefaultsState},
     {ID_3D_VIEW, Toggle3DView, View3DState},
+    {ID_TOOLS_DEEP_STOPS, ToggleDeepStops, DeepStopsState},
 };
 
 }  // namespace

@@ -15,6 +15,3 @@ struct CDocCommand {
 };
 
 const CDocCommand* FindDocCommand(int id);
-
-// The update hint the 3D-view command sends when it was switched.
-inline constexpr long kHint3DViewSwitched = 11;

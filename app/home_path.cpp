@@ -28,7 +28,7 @@ std::string GetHomeFolder(const std::string& homeDirSetting, const EnvLookup& en
 {
     if (!homeDirSetting.empty())
         return homeDirSetting;
-    // The base directory specification has relative values ignored.
+    // A relative XDG_DATA_HOME is invalid and is ignored, as XDG prescribes.
     const std::optional<std::string> dataHome = env("XDG_DATA_HOME");
     if (dataHome && !dataHome->empty() && dataHome->front() == '/')
         return JoinHomePath(*dataHome, "duvra");

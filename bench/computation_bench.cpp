@@ -116,3 +116,24 @@ static void BM_Recalculate_Trimix100mRealTime(benchmark::State& state)
     RunRecalculate(state, *doc);
 }
 BENCHMARK(BM_Recalculate_Trimix100mRealTime);
+
+// The same dive repeated n times with hour-long surface intervals: the time
+// per dive must not grow with the plan's length.
+static void BM_Recalculate_RepetitiveSeries(benchmark::State& state)
+{
+    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]}});
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        for (const Leg& leg : {Leg{30, 20, 9, kAir[0], kAir[1], kAir[2]}, Leg{0, 60, 18, kAir[0], kAir[1], kAir[2]}}) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(leg.depth, 1);
+            level->m_Rate = CLength(leg.rate, 1);
+            level->m_dStayTime = leg.stay;
+            level->m_dFraction[0] = leg.o2;
+            level->m_dFraction[1] = leg.n2;
+            doc->m_Levels.AddTail(std::move(level));
+        }
+    }
+    RunRecalculate(state, *doc);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Recalculate_RepetitiveSeries)->RangeMultiplier(4)->Range(4, 256)->Complexity();

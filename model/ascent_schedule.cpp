@@ -87,8 +87,12 @@ CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentD
                                  ? AddLevel(std::move(level))
                                  : InsertLevelAfter(std::move(level), a.from);
     a.from = inserted;
-    *a.cur = *inserted;
     return inserted;
+}
+
+void CDuvraDoc::InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level)
+{
+    *a.cur = *InsertAscentLevel(a, std::move(level));
 }
 
 std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind,
@@ -112,25 +116,25 @@ void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLengt
     for (int i = 0; i < 5; ++i)
         level->m_dFraction[kRowSlot[i]] = row.m_dFraction[i];
     level->m_wOptions[2] = MixTypeOf(*level);
-    InsertAscentLevel(a, std::move(level));
+    InsertAscentChange(a, std::move(level));
 }
 
 void CDuvraDoc::InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth)
 {
     auto level = NewAscentLevel(a, depth, kLevelDefaultRateChange, kPhaseAscent);
     level->m_Rate = row.m_Rate;
-    InsertAscentLevel(a, std::move(level));
+    InsertAscentChange(a, std::move(level));
 }
 
 bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
 {
     if (!m_bDefaultsEnabled)
         return true;
-    const CDescentData& cur = *a.cur;
     for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
         const CRateRow& row = m_Template.m_AscDescDefaults.m_Ascent[i];
-        if (!row.m_bEnabled || !(a.cur->m_Depth > a.next) || row.m_From == CLength() ||
-            !(cur.m_Depth > row.m_To) || !(cur.m_Depth <= row.m_From) || !(a.cur->m_Rate != row.m_Rate))
+        const CDescentData& cur = *a.cur;
+        if (!row.m_bEnabled || !(cur.m_Depth > a.next) || row.m_From == CLength() || !(cur.m_Depth > row.m_To) ||
+            !(cur.m_Depth <= row.m_From) || !(cur.m_Rate != row.m_Rate))
             continue;
         // The change takes effect where the diver is: the candidate depth
         // above is still to be earned by the stop test.
@@ -259,7 +263,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 
     // The surface reached is the one the diver travels on to after the dive.
     CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
-    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
+    const double postDivePressure = m_dAscentTarget; (void)postDiveAltitude;
 
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     // A dive that did not start from the surface has no first stop of its
@@ -359,14 +363,10 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             }
         }
         if (stop) {
-            SegmentStep(stop.get(), a.from, false, true);
-            CDescentData* inserted = (a.from == a.fromCopy.get() || a.from == m_Levels.GetTail())
-                                         ? AddLevel(std::move(stop))
-                                         : InsertLevelAfter(std::move(stop), a.from);
+            const CDescentData* inserted = InsertAscentLevel(a, std::move(stop));
             if (m_dTotalTime < inserted->m_dRunTime)
                 m_dTotalTime = inserted->m_dRunTime;
             UpdateAllViews(nullptr, 2);
-            a.from = inserted;
             cur.m_dTravelTime = 0.0;
             cur.m_dRunTime = inserted->m_dRunTime;
             cur.m_dWork[0] = 0.0;

@@ -78,11 +78,9 @@ void CDuvraDoc::ComputeDive()
         level->m_dWork[2] = 0.0;
         level->m_dTravelTime = 0.0;
         if (!prev) {
-            level->m_dTravelTime = 0.0;
+            // The plan starts here: nothing travelled, nothing breathed yet.
             level->m_dRunTime = 0.0;
             ComputeLevelPPO2(level, level);
-            level->m_dWork[0] = 0.0;
-            level->m_dWork[2] = 0.0;
         } else {
             if (prev->IsAtSurface() && level->m_Depth > CLength()) {
                 ++m_nDiveCount;

@@ -289,6 +289,24 @@ public:
     // or an earlier failure is still marked.
     bool ComputeAscent(CDescentData* from, CDescentData* to);
 
+    // ---- gas optimisation (gas_optimization.cpp) ----
+
+    // Tools > Gas Optimizations. An optimisation cannot be taken back, so a
+    // modified plan is offered for saving first; an optimised plan, or one
+    // that does not end at the surface, is left as it is (with a message).
+    void OnToolsGasOptimization();
+    // Deletes every optimised-gas waypoint and clears m_bGasOptimized.
+    void RemoveOptimizedLevels();
+    // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
+    // mixes from the gas-optimisation targets and computing the plan, then
+    // m_bGasOptimized. A plan that does not end at the surface is refused
+    // with a message. False when no pass computed the plan.
+    bool OptimizeGases();
+    // Places an optimised-gas waypoint among the levels after the one at
+    // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
+    // after that level.
+    POSITION InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level);
+
     // ---- the document's own commands (doc_commands.cpp) ----
 
     void OnToggleWarnings();
@@ -362,6 +380,8 @@ private:
     std::vector<CLength> FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const;
     void ScaleByJFactors(bool apply);
     CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
+    // A default change: inserted like a stop, and the diver takes it on.
+    void InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level);
     std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase) const;
     void InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth);
     void InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth);

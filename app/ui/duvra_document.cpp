@@ -5,7 +5,6 @@
 #include "app/ui/menus.h"
 #include "app/ui/wx_string.h"
 #include "model/duvra_doc.h"
-#include "model/template_data.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"
 
@@ -37,9 +36,9 @@ CDuvraDocument* CDuvraDocument::FindFor(const CDocumentBase& doc)
 
 bool CDuvraDocument::OnNewDocument()
 {
-    // A new plan starts from the program's default settings.
-    m_doc->DeleteContents();
-    m_doc->m_Template.Copy(g_DefaultTemplate);
+    // The New Dive Profile dialog fills the plan once it is built; until
+    // then a new plan is the empty one it starts from.
+    m_doc->PrepareNewPlan();
     m_doc->SetTitle(FromWx(GetDocumentManager()->MakeNewDocumentName()));
     SetDocumentSaved(false);
     Modify(false);

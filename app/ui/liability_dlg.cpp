@@ -14,6 +14,8 @@ CLiabilityDlg::CLiabilityDlg(int units, wxWindow* parent, const std::string& pat
 {
     auto* text = new wxTextCtrl(this, kLiabilityText, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(600, 380)),
                                 wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    // Room between the box's edge and the text.
+    text->SetMargins(FromDIP(8), FromDIP(4));
     auto* initialsLabel = new wxStaticText(this, wxID_STATIC, "Initial to continue:");
     auto* initials = new wxTextCtrl(this, kLiabilityInitials, wxEmptyString, wxDefaultPosition,
                                     FromDIP(wxSize(80, -1)));

@@ -8,25 +8,22 @@
 
 namespace {
 
-// "&Header:" or "&Footer:" with its text and its two time buttons.
-wxSizer* TextWithTime(wxWindow* parent, const wxString& label, int textId, int firstTimeId)
+// "&Header:" or "&Footer:" with its text, and below the text its two time
+// buttons; the labels share one column so that both texts line up.
+void AddTextWithTime(wxFlexGridSizer* grid, wxWindow* parent, const wxString& label, int textId, int firstTimeId)
 {
-    auto* line = new wxBoxSizer(wxHORIZONTAL);
-    line->Add(new wxStaticText(parent, wxID_STATIC, label), wxSizerFlags().CentreVertical().Border(wxRIGHT));
-    line->Add(new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(220, -1)),
+    grid->Add(new wxStaticText(parent, wxID_STATIC, label), wxSizerFlags().CentreVertical());
+    grid->Add(new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(220, -1)),
                              wxTE_DONTWRAP),
-              wxSizerFlags(1).CentreVertical());
+              wxSizerFlags().Expand());
 
     auto* times = new wxBoxSizer(wxHORIZONTAL);
     times->Add(new wxRadioButton(parent, firstTimeId, "File Time", wxDefaultPosition, wxDefaultSize, wxRB_GROUP),
                wxSizerFlags().Border(wxRIGHT, parent->FromDIP(16)));
     times->Add(new wxRadioButton(parent, firstTimeId + 1, "System Time"));
     AddNoChoiceRadio(parent);
-
-    auto* block = new wxBoxSizer(wxVERTICAL);
-    block->Add(line, wxSizerFlags().Expand());
-    block->Add(times, wxSizerFlags().Border(wxTOP));
-    return block;
+    grid->AddSpacer(0);
+    grid->Add(times);
 }
 
 }  // namespace
@@ -34,10 +31,12 @@ wxSizer* TextWithTime(wxWindow* parent, const wxString& label, int textId, int f
 CPageSetupDlg::CPageSetupDlg(wxWindow* parent, const CPageSetupSettings& settings)
     : CDefaultDialog(0, parent, "Page Setup", kName), m_settings(settings)
 {
-    auto* fields = new wxBoxSizer(wxVERTICAL);
-    fields->Add(TextWithTime(this, "&Header:", kPageSetupHeader, kPageSetupHeaderFileTime),
-                wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(14)));
-    fields->Add(TextWithTime(this, "&Footer:", kPageSetupFooter, kPageSetupFooterFileTime), wxSizerFlags().Expand());
+    auto* fields = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
+    fields->AddGrowableCol(1);
+    AddTextWithTime(fields, this, "&Header:", kPageSetupHeader, kPageSetupHeaderFileTime);
+    fields->AddSpacer(FromDIP(8));
+    fields->AddSpacer(FromDIP(8));
+    AddTextWithTime(fields, this, "&Footer:", kPageSetupFooter, kPageSetupFooterFileTime);
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");

@@ -54,8 +54,8 @@ TEST(AppSettings, ExitWritesTheStoredSettingsOnlyOnceTheyWereRead)
         EXPECT_TRUE(profile.m_writes.empty()) << "start-up only reads";
 
         settings.SaveAtExit();
-        const std::vector<std::string> order = {"Table",    "ImperialUnits", "MetricUnits",
-                                                "Template", "PageSetup",     "Options"};
+        const std::vector<std::string> order = {"Options",  "Table",     "ImperialUnits", "MetricUnits",
+                                                "Template", "PageSetup", "Options"};
         EXPECT_EQ(profile.SectionsWritten(), order);
         EXPECT_EQ(profile.GetProfileString("PageSetup", "Header"), "Plan &f");
         EXPECT_EQ(profile.GetProfileString("Table", "TableFont"), "-13,400,0,0:Courier New");

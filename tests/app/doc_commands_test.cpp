@@ -60,12 +60,19 @@ TEST_F(DocCommands, SaveCommandsGoThroughTheProgramsSaveInTheDivesFolder)
     std::filesystem::remove_all(services.m_strHome);
 }
 
-TEST_F(DocCommands, WarningsButtonTogglesAndShowsTheSwitch)
+TEST_F(DocCommands, ToggleButtonsShowTheirSwitches)
 {
     const bool before = doc.m_bWarningsEnabled;
     FindDocCommand(ID_WARNINGS_ENABLED)->run(doc);
     EXPECT_NE(doc.m_bWarningsEnabled, before);
     EXPECT_EQ(Update(ID_WARNINGS_ENABLED).m_bChecked, doc.m_bWarningsEnabled);
+
+    doc.m_bDefaultsEnabled = true;
+    EXPECT_TRUE(Update(ID_DEFAULTS_ENABLED).m_bChecked);
+    doc.m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    EXPECT_TRUE(Update(ID_TOOLS_DEEP_STOPS).m_bChecked);
+    doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    EXPECT_FALSE(Update(ID_TOOLS_DEEP_STOPS).m_bEnabled) << "no deep stops with the bubble model";
 }
 
 TEST_F(DocCommands, ThreeDViewIsTheApplicationsSwitchAndOffForTheBubbleModel)

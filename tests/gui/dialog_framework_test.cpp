@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -27,6 +28,8 @@ public:
     explicit CDepthDialog(int units) : CDefaultDialog(units, nullptr, "Depth", "Depth")
     {
         edit = new CNumEdit(this, kDepthEdit, kNumEditMaskLength, 0.0, 330.0);
+        spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+        edit->AttachSpin(spin);
         new wxStaticText(this, kDepthUnit, "unit");
         new wxButton(this, wxID_OK, "OK");
         new wxButton(this, wxID_CANCEL, "Cancel");
@@ -39,6 +42,7 @@ public:
 
     CLength depth{98.4252, 0};  // 30 m
     CNumEdit* edit;
+    wxSpinButton* spin;
 };
 
 class DialogFramework : public ::testing::Test {
@@ -127,8 +131,11 @@ TEST_F(DialogFramework, NumericEditFiltersKeysAndStepsInTheDialogsUnits)
     ASSERT_EQ(ui.Calls().size(), 1u);
     EXPECT_EQ(ui.Calls()[0].kind, CScriptedUserInterface::Call::Beep);
 
-    // One metre up from 30 m; a step past the limit leaves the text.
-    dlg.edit->Step(NumEditStep::Up);
+    // One click up on the spin control: one metre up from 30 m. A step past
+    // the limit leaves the text.
+    wxSpinEvent up(wxEVT_SPIN_UP, dlg.spin->GetId());
+    up.SetEventObject(dlg.spin);
+    dlg.spin->ProcessWindowEvent(up);
     EXPECT_EQ(dlg.Controls().GetText(kDepthEdit), "31");
     dlg.Controls().SetText(kDepthEdit, "100");
     dlg.edit->Step(NumEditStep::Up);

@@ -8,6 +8,7 @@
 
 #include "app/ui/about_dlg.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/page_setup_dlg.h"
 #include "app/control_ids.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
@@ -87,6 +88,8 @@ TEST(DISABLED_Screenshots, MainWindowReleaseAboutAndSplash)
         harness.dialogs.On(CLiabilityDlg::kName,
                            [](wxDialog& dlg) { return ShootDialog(dlg, "release", wxID_OK); });
         harness.dialogs.On(CAboutDlg::kName, [](wxDialog& dlg) { return ShootDialog(dlg, "about", wxID_OK); });
+        harness.dialogs.On(CPageSetupDlg::kName,
+                           [](wxDialog& dlg) { return ShootDialog(dlg, "pagesetup", wxID_CANCEL); });
         ASSERT_TRUE(harness.Start());
         wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
         Shoot("main");
@@ -94,7 +97,8 @@ TEST(DISABLED_Screenshots, MainWindowReleaseAboutAndSplash)
         wxDocument* doc = wxGetApp().GetDocManager()->GetDocumentsVector()[0];
         auto* dive = dynamic_cast<wxFrame*>(doc->GetFirstView()->GetFrame());
         dive->ProcessCommand(ToCommandWindowId(ID_APP_ABOUT));
-        wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
+        dive->ProcessCommand(ToCommandWindowId(ID_FILE_PAGE_SETUP));
+        dive->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
         Shoot("help");
     }
     CAppHarness harness;

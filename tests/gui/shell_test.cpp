@@ -12,6 +12,7 @@
 #include "app/ui/wx_controls.h"
 #include "app/ui/wx_string.h"
 #include "model/duvra_doc.h"
+#include "model/template_data.h"
 #include "resources/command_ids.h"
 
 #include <wx/button.h>
@@ -128,6 +129,11 @@ TEST(Shell, StartsThroughTheReleaseAndExitWritesTheSettings)
     EXPECT_FALSE(IsEnabled(frame, ID_DEFAULTS_ALGORITHM));
     EXPECT_FALSE(IsEnabled(frame, ID_TOOLS_CNS_OTU));
     EXPECT_FALSE(IsEnabled(frame, ID_FILE_CLOSE)) << "nothing to close";
+    SetStatusBarText("Computing ascent");
+    EXPECT_EQ(frame->GetStatusBarText(), "Computing ascent");
+    // With no dive window the 3D-view switch is the application's alone.
+    frame->ProcessCommand(ToCommandWindowId(ID_3D_VIEW));
+    EXPECT_TRUE(app.Get3DView());
 
     harness.Exit();
     const std::pair<const char*, const char*> written[] = {
@@ -138,7 +144,7 @@ TEST(Shell, StartsThroughTheReleaseAndExitWritesTheSettings)
     };
     for (const auto& [section, key] : written)
         EXPECT_TRUE(harness.profile.Has(section, key)) << section << "/" << key;
-    EXPECT_EQ(harness.profile.GetProfileInt("Options", "3DView", -1), 0);
+    EXPECT_EQ(harness.profile.GetProfileInt("Options", "3DView", -1), 1);
     EXPECT_EQ(harness.profile.GetProfileString("PageSetup", "Footer"), "Sheet &p");
     EXPECT_EQ(harness.profile.GetProfileString("Table", "TableFont"), "-13,400,0,0:Courier New");
     EXPECT_TRUE(ParseWindowPlacement(harness.profile.GetProfileString("Frame", "WindowPos")));
@@ -270,6 +276,26 @@ TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
     EXPECT_NE(wxGetApp().Get3DView(), view3D);
 }
 
+TEST(Shell, NewMakesAnUntitledPlanThatCloseTakesDown)
+{
+    CAppHarness harness;
+    ASSERT_TRUE(harness.Start());
+    CDuvraApp& app = wxGetApp();
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    ASSERT_EQ(app.GetDocManager()->GetDocumentsVector().size(), 1u);
+    auto* document = dynamic_cast<CDuvraDocument*>(app.GetDocManager()->GetDocumentsVector()[0]);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetDoc().GetTitle(), "Dive1 [Template=DEFAULT]");
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->GetDoc().GetPathName().empty());
+
+    auto* dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+    ASSERT_NE(dive, nullptr);
+    dive->ProcessCommand(ToCommandWindowId(ID_FILE_CLOSE));
+    EXPECT_TRUE(app.GetDocManager()->GetDocumentsVector().empty());
+    EXPECT_TRUE(harness.ui.Messages().empty()) << "an unchanged plan closes without asking";
+}
+
 TEST(Shell, AFileThatCannotBeReadIsReportedAndTheProgramStaysUp)
 {
     CAppHarness harness;
@@ -358,9 +384,19 @@ TEST(Shell, ExitAsksAboutUnsavedPlansAndCancelKeepsTheProgram)
     EXPECT_NE(wxGetApp().GetMainFrame(), nullptr);
     EXPECT_TRUE(document->IsModified());
 
+    // The default template is asked about after the plans; cancelling there
+    // also keeps everything open.
+    g_DefaultTemplate.SetModified();
     harness.ui.AnswerMessage(MsgResult::No, "Save changes to cave.DPD?");
+    harness.ui.AnswerMessage(MsgResult::Cancel, "Do you want to save changes to template?");
+    EXPECT_FALSE(frame->Close());
+    EXPECT_TRUE(document->IsModified());
+
+    harness.ui.AnswerMessage(MsgResult::No, "Save changes to cave.DPD?");
+    harness.ui.AnswerMessage(MsgResult::No, "Do you want to save changes to template?");
     frame->CallAfter([frame] { frame->Close(); });
     harness.RunLoop();
+    g_DefaultTemplate.m_bModified = 0;
     EXPECT_TRUE(harness.ui.AllAnswersUsed());
     EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);
 }

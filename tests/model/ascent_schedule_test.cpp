@@ -202,6 +202,33 @@ TEST_F(AscentTest, ADeepStopThatCannotEndAbortsAfterThreeDays)
     EXPECT_EQ(m_doc->m_pCurrentLevel, from);
 }
 
+TEST_F(AscentTest, TheLastStopHoldsUntilThePostDiveAltitudeAboveTheSiteIsTolerated)
+{
+    // A dive at a 5000 ft lake, with the drive home 325 ft higher still.
+    CLength site(5000, 0);
+    m_doc->m_Altitude = site;
+    CLength siteForPressure = site;
+    m_doc->m_dSurfacePressure = AltitudeToPressure(siteForPressure);
+    m_doc->UpdateAscentPressure();
+    const double ascentTarget = m_doc->m_dAscentTarget;
+    CLength above(5325, 0);
+    const double postDive = AltitudeToPressure(above);
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
+    double toleratedAtEnd = 0.0;
+    CHintRecorder hints(*m_doc);
+    hints.m_onHint = [&](long hint) {
+        const CDescentData* last = m_doc->m_Levels.GetTail();
+        if (hint == 2 && last->m_wKind == kLevelDecoStop && Feet(last->m_Depth) == 10.0)
+            toleratedAtEnd = m_doc->ComputeToleratedPressure();
+    };
+    m_doc->ComputeDive();
+    ASSERT_GT(toleratedAtEnd, 0.0);
+    EXPECT_LT(toleratedAtEnd, postDive);
+    // The stored target keeps its own meaning.
+    EXPECT_EQ(m_doc->m_dAscentTarget, ascentTarget);
+    EXPECT_DOUBLE_EQ(ascentTarget, m_doc->m_dAscentPressure * m_doc->m_dSurfacePressure);
+}
+
 TEST_F(AscentTest, GasSwitchesNeedDefaultsAndAnotherGas)
 {
     struct Case {

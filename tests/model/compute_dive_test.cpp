@@ -201,13 +201,15 @@ TEST_F(ComputeDiveTest, AStopLongerThanThreeDaysAbortsAndKeepsTheUsersLevels)
         CDuvraDoc doc;
         Configure(doc, c.metric);
         // A surface at 30000 ft is never tolerated by tissues that have
-        // breathed air at the last stop.
+        // breathed air at the last stop. After two days at the bottom the
+        // tolerated pressure there falls ever more slowly towards a level
+        // above it, so the step estimates grow large.
         doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
         CHintRecorder hints(doc);
         const int units = c.metric;
         const double scale = c.metric ? 0.3 : 1.0;
         std::vector<CDescentData*> user =
-            AddPlan(doc, {Air(0, 0, 60 * scale), Air(100 * scale, 20, 30 * scale), Air(0, 10, 30 * scale),
+            AddPlan(doc, {Air(0, 0, 60 * scale), Air(100 * scale, 3000, 30 * scale), Air(0, 10, 30 * scale),
                           Air(50 * scale, 10, 30 * scale), Air(0, 0, 30 * scale)},
                     units);
         doc.ComputeDive();

@@ -32,6 +32,12 @@ TEST_F(RecalculateTest, HintsOfASmallPlan)
     hints.m_hints.clear();
     m_doc->Recalculate();
     EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 2, 2, 2, 0, 10}));
+
+    m_doc->m_Levels.RemoveAll();
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    hints.m_hints.clear();
+    m_doc->Recalculate();
+    EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 9, 0, 10, 0, 10}));
 }
 
 TEST_F(RecalculateTest, HintsWithTheDeepStopPass)

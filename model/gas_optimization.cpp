@@ -1,0 +1,466 @@
+#include "model/duvra_doc.h"
+
+#include "model/computation_detail.h"
+#include "platform/profile.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace computation_detail;
+
+namespace {
+
+enum : unsigned {
+    IDS_NOT_AT_SURFACE = 40042,
+    IDS_CANNOT_REMOVE_OPTIMIZATION = 57357,
+};
+
+constexpr double kShortStay = 2.0;           // minutes; a longer stay is a bottom of its own
+constexpr double kSurfaceStayAtEnd = 0.5;    // minutes; the plan must end on a surfacing, not a stay
+constexpr double kSurfaceDescentPPO2 = 0.9;  // stands in at the surface for a Desired value of 1.0 or more
+constexpr double kStep = 0.0001;
+// Every search runs from one fraction to another within 0..1.
+constexpr int kMaxSteps = 10001;
+
+// Whatever the J-factors add to a plan while the defaults are on is taken out
+// before a mix is composed and put back on what is written. The depth factor's
+// number is a fraction whatever unit it is held in.
+struct CJScale {
+    double depth = 1.0;
+    double gas[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};  // oxygen, nitrogen, helium, neon, hydrogen, argon
+
+    explicit CJScale(const CDuvraDoc& doc)
+    {
+        if (!doc.m_bDefaultsEnabled)
+            return;
+        const CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
+        // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time;
+        // hydrogen has none.
+        depth = 1.0 + RawValue(j.m_DepthFactor);
+        const double byGas[6] = {j.m_dFactor[0], j.m_dFactor[4], j.m_dFactor[1], j.m_dFactor[3], 0.0, j.m_dFactor[2]};
+        for (int i = 0; i < 6; ++i)
+            gas[i] = 1.0 + byGas[i];
+    }
+};
+
+// Raises `from` a step at a time while `value` stays below `limit` and the
+// fraction below `bound`. A step that carried the value past the limit is
+// taken back, and the result never passes the bound.
+template <class Value>
+double RaiseWhileBelow(double from, double bound, double limit, Value value)
+{
+    double f = from;
+    int steps = 0;
+    while (steps < kMaxSteps && f < bound && value(f) < limit)
+        f = from + ++steps * kStep;
+    if (steps > 0 && value(f) > limit)
+        f = from + (steps - 1) * kStep;
+    return std::min(f, bound);
+}
+
+// Lowers `from` a step at a time, never below none, until `value` is at or
+// below `limit`: a lowered fraction ends on the safe side of its limit.
+template <class Value>
+double LowerUntilWithin(double from, double limit, Value value)
+{
+    double f = from;
+    int steps = 0;
+    while (steps < kMaxSteps && f > 0.0 && value(f) > limit)
+        f = from - ++steps * kStep;
+    return std::max(f, 0.0);
+}
+
+// The whole units of the plan's unit system that a depth in feet reaches:
+// waypoints closer than that are at the same place.
+double WholeUnits(double feet, int units) { return std::floor(InUnits(CLength(feet, 0), units)); }
+
+// A copy of `level` placed by the optimiser at the same moment of the dive.
+std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level)
+{
+    auto marker = std::make_unique<CDescentData>(level);
+    marker->m_wKind = kLevelOptimizedGas;
+    marker->m_dStayTime = 0.0;
+    marker->m_dTravelTime = 0.0;
+    marker->m_dRunTime = level.m_dRunTime;
+    return marker;
+}
+
+// Marks where the plan's gases may change: after every level with a stay of
+// its own (the gas for the way on), and where the decompression phase begins.
+void InsertMarkers(CDuvraDoc& doc)
+{
+    CLevelList& levels = doc.m_Levels;
+    POSITION pos = levels.GetHeadPosition();
+    while (pos) {
+        POSITION here = pos;
+        CDescentData* level = levels.GetNext(pos);
+        const bool stop = level->m_wKind == kLevelDecoStop || level->m_wKind == kLevelDeepStop;
+        if (level->m_dStayTime <= kShortStay || stop) {
+            POSITION prior = here;
+            levels.GetPrev(prior);
+            const CDescentData* before = levels.GetAt(prior);
+            if (doc.IsInDecoPhase(level) && !(before && doc.IsInDecoPhase(before))) {
+                auto marker = MarkerCopy(*level);
+                marker->m_wOptions[1] = kPhaseDeco;
+                levels.InsertBefore(here, std::move(marker));
+                doc.SetModifiedFlag(true);
+            }
+        } else {
+            auto marker = MarkerCopy(*level);
+            if (const CDescentData* next = levels.GetAt(pos)) {
+                if (next->m_Depth < level->m_Depth)
+                    marker->m_wOptions[1] = kPhaseAscent;
+                else if (next->m_Depth > level->m_Depth)
+                    marker->m_wOptions[1] = kPhaseDescent;
+            }
+            // The walk goes on after the marker: `pos` already stands there.
+            levels.InsertAfter(here, std::move(marker));
+            doc.SetModifiedFlag(true);
+        }
+    }
+}
+
+// Composes the mix of every user level and waypoint from its phase's PPO2 and
+// END targets. Fractions and depths are worked without the J-factors.
+class CMixPass {
+public:
+    explicit CMixPass(CDuvraDoc& doc)
+        : m_doc(doc),
+          m_targets(doc.m_Template.m_GasOptDefaults),
+          m_scale(doc),
+          m_units(doc.m_Template.m_bMetric == 1 ? 1 : 0),
+          m_bNarcotic(doc.m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0)
+    {
+    }
+
+    void Run()
+    {
+        CLevelList& levels = m_doc.m_Levels;
+        POSITION pos = levels.GetHeadPosition();
+        while (pos) {
+            POSITION here = pos;
+            CDescentData* level = levels.GetNext(pos);
+            const CDescentData* next = levels.GetAt(pos);
+            if (!next)
+                break;
+            if (level->m_wKind != kLevelUser && level->m_wKind != kLevelOptimizedGas)
+                continue;
+            if (level->IsAtSurface() && !(level->m_dStayTime <= kShortStay || level->m_wKind == kLevelOptimizedGas))
+                continue;
+            if (!Optimize(here, level, next))
+                return;
+            // A waypoint placed right after this level is the next one looked at.
+            pos = here;
+            levels.GetNext(pos);
+        }
+    }
+
+private:
+    double Feet(const CLength& depth) const { return InFeet(depth) / m_scale.depth; }
+    double Ambient(double feet) const
+    {
+        return DepthToPressure(CLength(feet, 0), m_doc.m_dSurfacePressure, m_doc.m_wFreshWater);
+    }
+    double DepthFor(double pp, double fraction) const
+    {
+        return std::max(0.0, InFeet(DepthForPartialPressure(pp, fraction, m_doc.m_dSurfacePressure, m_doc.m_wFreshWater)));
+    }
+    // What oxygen and the two inert gases share: neon, hydrogen and argon stay
+    // as the level has them, so no mix passes 100 %.
+    double Room() const { return std::max(0.0, 1.0 - m_f[3] - m_f[4] - m_f[5]); }
+
+    // False when the pass ends here: this level and those after it keep their
+    // mixes.
+    bool Optimize(POSITION here, CDescentData* level, const CDescentData* next)
+    {
+        POSITION prior = here;
+        m_doc.m_Levels.GetPrev(prior);
+        const CDescentData* before = m_doc.m_Levels.GetAt(prior);
+        const double beforeFeet = before ? Feet(before->m_Depth) : 0.0;
+        const WORD beforePhase = before ? before->m_wOptions[1] : kPhaseDescent;
+        const double feet = Feet(level->m_Depth);
+        const double nextFeet = Feet(next->m_Depth);
+        for (int i = 0; i < 6; ++i)
+            m_f[i] = level->m_dFraction[i] / m_scale.gas[i];
+
+        WORD phase;
+        if (before && m_doc.IsInDecoPhase(before))
+            phase = kPhaseDeco;
+        else if (level->m_dStayTime > kShortStay && beforePhase != kPhaseDeco)
+            phase = kPhaseBottom;
+        else if (feet > beforeFeet)
+            phase = kPhaseDescent;
+        else if (feet < beforeFeet)
+            phase = kPhaseAscent;
+        else
+            phase = std::min<WORD>(level->m_wOptions[1], kPhaseDeco);
+        const CGasOptPhaseRow& ppo2 = m_targets.m_Phase[phase];
+        const double desiredEnd = InFeet(m_targets.m_End[phase].m_DesiredEND);
+        const double maximumEnd = InFeet(m_targets.m_End[phase].m_MaximumEND);
+
+        const double ambient = Ambient(feet);
+        const double nextAmbient = Ambient(nextFeet);
+        const auto ppHere = [ambient](double f) { return f * ambient; };
+        const auto ppNext = [nextAmbient](double f) { return f * nextAmbient; };
+        const double room = Room();
+
+        double fO2 = std::min({ppo2.m_dMinimumPPO2 / ambient, 1.0, room});
+        const double P = ppNext(fO2);
+        const double wholeFeet = WholeUnits(feet, m_units);
+
+        if (phase == kPhaseAscent || phase == kPhaseDeco) {
+            const double desired = (phase == kPhaseDeco && fO2 == 1.0) ? 1.0 : ppo2.m_dDesiredPPO2;
+            if (P <= desired) {
+                const double f = RaiseWhileBelow(fO2, room, ppo2.m_dMaximumPPO2, ppHere);
+                const double w = DepthFor(desired, f);
+                const double wholeW = WholeUnits(w, m_units);
+                if (wholeW != WholeUnits(nextFeet, m_units)) {
+                    fO2 = f;
+                    // The richer gas f takes over where it falls to the Desired
+                    // value on the way up. Where that is no shallower than this
+                    // level, or at the surface, f is already the richest gas
+                    // for the rest of the way: a waypoint there would only
+                    // place itself again, for ever, or surface the diver in
+                    // the middle of the plan.
+                    if (w > 0.0 && wholeW < wholeFeet)
+                        Place(here, *level, w, f, phase == kPhaseDeco ? kPhaseDeco : kPhaseAscent);
+                }
+            }
+        } else if (phase == kPhaseDescent) {
+            double desired = ppo2.m_dDesiredPPO2;
+            if (level->IsAtSurface() && desired >= 1.0)
+                desired = kSurfaceDescentPPO2;
+            const double maximum = ppo2.m_dMaximumPPO2;
+            bool raise = true;
+            if (P > maximum) {
+                fO2 = LowerUntilWithin(fO2, maximum, ppNext);
+                raise = ppHere(fO2) <= desired;
+            }
+            if (raise) {
+                const double f = RaiseWhileBelow(fO2, room, desired, ppHere);
+                const double w = DepthFor(maximum, f);
+                if (WholeUnits(w, m_units) != wholeFeet)
+                    return false;
+                // The waypoint at W carries the travel on to the next level,
+                // so it starts on the gas that stays within the limit there;
+                // the richer gas f is breathed only down to W. A waypoint
+                // this pass placed would only place itself again, for ever:
+                // it keeps the gas that stays within the limit.
+                if (!IsPlacedHere(level)) {
+                    Place(here, *level, w, fO2, feet > w ? kPhaseAscent : kPhaseDescent);
+                    fO2 = f;
+                }
+            }
+        }
+
+        // A level's mix also carries the diver on to the next level. The
+        // descent targets already look there; in the other phases a deeper
+        // next level (a plan that goes down again, or a first level marked
+        // as another phase) must not take the oxygen past its limit.
+        if (phase != kPhaseDescent && nextFeet > feet)
+            fO2 = LowerUntilWithin(fO2, ppo2.m_dMaximumPPO2, ppNext);
+
+        // Nitrogen as far as the END target allows, helium for the rest.
+        const auto end = [&](double fN2) { return ComputeEND(fO2, fN2, 0.0, m_f[3], m_f[4], m_f[5], feet, m_bNarcotic); };
+        const double n2Room = std::max(0.0, room - fO2);
+        double fN2 = RaiseWhileBelow(0.0, n2Room, desiredEnd, end);
+        bool write = true;
+        if (phase == kPhaseAscent || phase == kPhaseDeco) {
+            const double e = end(fN2);
+            if (e <= maximumEnd) {
+                fN2 = e < desiredEnd ? RaiseWhileBelow(fN2, n2Room, desiredEnd, end)
+                                     : LowerUntilWithin(fN2, desiredEnd, end);
+            } else {
+                fN2 = LowerUntilWithin(fN2, maximumEnd, end);
+                write = end(fN2) <= maximumEnd;
+            }
+        } else if (phase == kPhaseDescent) {
+            fN2 = LowerUntilWithin(fN2, desiredEnd, end);
+            write = end(fN2) <= desiredEnd;
+        }
+        if (write)
+            Write(*level, fO2, fN2);
+        return true;
+    }
+
+    void Write(CDescentData& level, double fO2, double fN2) const
+    {
+        const double fHe = std::max(0.0, Room() - fO2 - fN2);
+        level.m_dFraction[0] = fO2 * m_scale.gas[0];
+        level.m_dFraction[1] = fN2 * m_scale.gas[1];
+        level.m_dFraction[2] = fHe * m_scale.gas[2];
+        level.m_wOptions[2] = 2;
+        m_doc.SetModifiedFlag(true);
+    }
+
+    // A waypoint at `feet` on oxygen `fO2`. Its mix is whole from the start,
+    // for the pass may end before it comes to the waypoint: nitrogen as the
+    // level has it where that fits, helium for the rest.
+    void Place(POSITION here, const CDescentData& level, double feet, double fO2, WORD phase)
+    {
+        auto waypoint = MarkerCopy(level);
+        CLength depth(feet * m_scale.depth, 0);
+        depth.SetUnits(level.m_Depth.GetUnits());
+        waypoint->m_Depth = depth;
+        waypoint->m_wOptions[1] = phase;
+        Write(*waypoint, fO2, std::min(m_f[1], std::max(0.0, Room() - fO2)));
+        m_placed.push_back(waypoint.get());
+        m_doc.InsertOptimizedLevel(here, std::move(waypoint));
+    }
+
+    bool IsPlacedHere(const CDescentData* level) const
+    {
+        return std::find(m_placed.begin(), m_placed.end(), level) != m_placed.end();
+    }
+
+    CDuvraDoc& m_doc;
+    const CGasOptDefaults& m_targets;
+    const CJScale m_scale;
+    const int m_units;
+    const bool m_bNarcotic;
+    // The level's six fractions without the J-factors.
+    double m_f[6] = {};
+    // The waypoints this pass placed.
+    std::vector<const CDescentData*> m_placed;
+};
+
+// The optimiser works on a whole dive: the plan must end by surfacing.
+bool EndsAtSurface(const CDuvraDoc& doc)
+{
+    const CDescentData* last = doc.m_Levels.GetTail();
+    return last && last->IsAtSurface() && last->m_dRunTime != 0.0 && last->m_dStayTime <= kSurfaceStayAtEnd;
+}
+
+void ShowNotAtSurface()
+{
+    GetUI().MessageBox(LoadResourceString(IDS_NOT_AT_SURFACE), MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// An optimisation cannot be taken back, so a plan with unsaved changes is
+// offered for saving first. False when the person cancelled or the save
+// failed.
+bool ContinueAfterSaving(CDuvraDoc& doc)
+{
+    if (!doc.IsModified())
+        return true;
+    const std::string question = "Save changes to " + doc.m_strPlainTitle + "?";
+    switch (GetUI().MessageBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+    case MsgResult::Yes: return doc.OnFileSave();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CDuvraDoc::OnToolsGasOptimization()
+{
+    if (!ContinueAfterSaving(*this))
+        return;
+    if (IsGasOptimizationOn()) {
+        GetUI().MessageBox(LoadResourceString(IDS_CANNOT_REMOVE_OPTIMIZATION), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    // A plan the optimiser refuses stays as it was, not optimised: with the
+    // flag set, every later recalculation would be refused again.
+    if (!EndsAtSurface(*this)) {
+        ShowNotAtSurface();
+        return;
+    }
+    m_bGasOptimized = true;
+    RunGasOptimization();
+}
+
+void CDuvraDoc::RunGasOptimization()
+{
+    CWaitCursor wait;
+    if (!m_bGasOptimized) {
+        RemoveOptimizedLevels();
+        ComputeDive();
+        return;
+    }
+    // Recalculate hands the plan over for computing: a plan the optimiser
+    // left alone is still computed as it stands.
+    if (!OptimizeGases())
+        ComputeDive();
+}
+
+void CDuvraDoc::RemoveOptimizedLevels()
+{
+    POSITION pos = m_Levels.GetHeadPosition();
+    while (pos) {
+        POSITION here = pos;
+        const CDescentData* level = m_Levels.GetNext(pos);
+        if (level->m_wKind != kLevelOptimizedGas)
+            continue;
+        // The tissue views must not be left drawing a deleted level.
+        if (m_pCurrentLevel == level)
+            m_pCurrentLevel = nullptr;
+        RemoveLevelAt(here);
+    }
+    m_bGasOptimized = false;
+}
+
+bool CDuvraDoc::OptimizeGases()
+{
+    if (!EndsAtSurface(*this)) {
+        // The nested computations of a deep-stop pass leave the telling to
+        // the final one.
+        if (!m_bInDeepStopPass)
+            ShowNotAtSurface();
+        return false;
+    }
+    const int passes = GetProfileInt("Options", "OptimizationPassMax", 2);
+    for (int pass = 1; pass <= passes; ++pass) {
+        RemoveOptimizedLevels();
+        InsertMarkers(*this);
+        CMixPass(*this).Run();
+        // The next pass starts from this plan: its stops decide where the
+        // decompression phase begins.
+        ComputeDive();
+    }
+    m_bGasOptimized = true;
+    return passes >= 1;
+}
+
+POSITION CDuvraDoc::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level)
+{
+    const CDescentData* anchor = m_Levels.GetAt(pos);
+    POSITION after = pos;
+    m_Levels.GetNext(after);
+
+    // A deeper waypoint goes before the first level deeper still, a shallower
+    // one before the first level shallower still: the plan stays in order of
+    // depth on the way down or up.
+    const bool deeper = level->m_Depth > anchor->m_Depth;
+    const bool shallower = level->m_Depth < anchor->m_Depth;
+    POSITION where = nullptr;
+    if (deeper || shallower) {
+        for (POSITION walk = after; walk;) {
+            POSITION here = walk;
+            const CDescentData* following = m_Levels.GetNext(walk);
+            if (deeper ? following->m_Depth > level->m_Depth : following->m_Depth < level->m_Depth) {
+                where = here;
+                break;
+            }
+        }
+    }
+    if (where) {
+        POSITION prior = where;
+        m_Levels.GetPrev(prior);
+        level->m_wOptions[1] = deeper ? m_Levels.GetAt(prior)->m_wOptions[1] : m_Levels.GetAt(after)->m_wOptions[1];
+        m_Levels.InsertBefore(where, std::move(level));
+    } else {
+        m_Levels.InsertAfter(pos, std::move(level));
+    }
+    SetModifiedFlag(true);
+    m_bGasOptimized = true;
+    after = pos;
+    m_Levels.GetNext(after);
+    return after;
+}
