@@ -80,6 +80,32 @@ std::string FormatFontEntry(const LOGFONT& font)
            GetFaceName(font);
 }
 
+std::string GetStandInFace(const LOGFONT& font)
+{
+    constexpr char kSans[] = "Liberation Sans";
+    constexpr char kSerif[] = "Liberation Serif";
+    constexpr char kMono[] = "Liberation Mono";
+    constexpr BYTE kFamilyMask = 0xF0;
+    constexpr BYTE kRoman = 0x10;
+    constexpr BYTE kModern = 0x30;
+
+    std::string face = GetFaceName(font);
+    for (char& c : face)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (face == "courier new")
+        return kMono;
+    if (face == "times new roman")
+        return kSerif;
+    if (face.empty()) {
+        const BYTE family = font.lfPitchAndFamily & kFamilyMask;
+        if (family == kRoman)
+            return kSerif;
+        if (family == kModern)
+            return kMono;
+    }
+    return kSans;
+}
+
 void ReadFontFromProfile(const std::string& section, const std::string& key, LOGFONT& font)
 {
     const std::string entry = GetProfileString(section, key, "");

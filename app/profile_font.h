@@ -44,6 +44,14 @@ void WriteFontToProfile(const std::string& section, const std::string& key, cons
 std::string FormatFontEntry(const LOGFONT& font);
 bool ParseFontEntry(std::string_view entry, LOGFONT& font);
 
+// The installed face that stands in for the font's: the metric-compatible
+// Liberation faces for "Arial", "Courier New" and "Times New Roman" (names
+// compared without regard to case), and for a font without a face the one of
+// its family (FF_ROMAN serif, FF_MODERN mono, else sans). Any other face is
+// drawn in the sans face, so a layout never depends on what happens to be
+// installed.
+std::string GetStandInFace(const LOGFONT& font);
+
 // The font of the printed tables: every field 0 until LoadTableFont.
 extern LOGFONT g_lfTableFont;
 // "Courier New", weight 400, height -13, then profile "Table"/"TableFont".

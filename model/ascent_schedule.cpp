@@ -263,7 +263,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 
     // The surface reached is the one the diver travels on to after the dive.
     CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
-    const double postDivePressure = m_dAscentTarget; (void)postDiveAltitude;
+    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
 
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     // A dive that did not start from the surface has no first stop of its

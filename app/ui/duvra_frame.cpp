@@ -1,23 +1,32 @@
 #include "app/ui/duvra_frame.h"
 
+#include "app/control_ids.h"
+#include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
 #include "app/ui/menus.h"
+#include "app/ui/tissue3d_view.h"
+#include "app/ui/tissue_view.h"
+#include "model/duvra_doc.h"
+#include "resources/command_ids.h"
 
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
-#include <wx/stattext.h>
 
 namespace {
 
-// The tissue views' panes until those views are built.
-wxWindow* PendingPane(wxWindow* parent, const wxString& text)
+// Pixels per bar of tension of the Tissue Scaling commands; 0 for any
+// other command.
+int TissueScaleOf(int command)
 {
-    auto* pane = new wxPanel(parent);
-    pane->SetBackgroundColour(wxColour(236, 240, 244));
-    new wxStaticText(pane, wxID_ANY, text, wxPoint(12, 12));
-    return pane;
+    switch (command) {
+    case ID_TISSUE_SCALING_15: return 15;
+    case ID_TISSUE_SCALING_30: return 30;
+    case ID_TISSUE_SCALING_60: return 60;
+    case ID_TISSUE_SCALING_90: return 90;
+    default: return 0;
+    }
 }
 
 wxSplitterWindow* NewSplitter(wxWindow* parent)
@@ -47,8 +56,10 @@ CDuvraFrame::CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* pa
     m_pSplitter = NewSplitter(this);
     wxWindow* top = view->CreatePane(m_pSplitter);
     m_pSplitter2 = NewSplitter(m_pSplitter);
-    m_pSplitter2->SplitVertically(PendingPane(m_pSplitter2, "3D tissue view"),
-                                  PendingPane(m_pSplitter2, "Tissue view"));
+    auto* document = dynamic_cast<CDuvraDocument*>(doc);
+    m_pTissue3DView = new CTissue3DView(m_pSplitter2, document);
+    m_pTissueView = new CTissueView(m_pSplitter2, document);
+    m_pSplitter2->SplitVertically(m_pTissue3DView, m_pTissueView);
     m_pSplitter->SplitHorizontally(top, m_pSplitter2);
 
     m_pSplitter->Bind(wxEVT_SIZE, &CDuvraFrame::OnOuterSize, this);
@@ -56,6 +67,11 @@ CDuvraFrame::CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* pa
     m_pSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &CDuvraFrame::OnOuterSashMoved, this);
     m_pSplitter2->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &CDuvraFrame::OnInnerSashMoved, this);
     Bind(wxEVT_SIZE, &CDuvraFrame::OnFrameSize, this);
+    // The document's own commands come first; these need its tissue view.
+    Bind(wxEVT_MENU, &CDuvraFrame::OnTissueScaling, this, ToCommandWindowId(ID_TISSUE_SCALING_15),
+         ToCommandWindowId(ID_TISSUE_SCALING_90));
+    Bind(wxEVT_UPDATE_UI, &CDuvraFrame::OnUpdateTissueScaling, this, ToCommandWindowId(ID_TISSUE_SCALING_15),
+         ToCommandWindowId(ID_TISSUE_SCALING_90));
 
     if (g_nChildShowCmd == SW_SHOWMAXIMIZED)
         Maximize();
@@ -123,4 +139,33 @@ void CDuvraFrame::OnFrameSize(wxSizeEvent& event)
     else
         OnChildFrameSized(FrameSizeType::Restored);
     event.Skip();
+}
+
+// The scaling is the plan's template's; it changes the picture only, so the
+// plan is not computed again.
+void CDuvraFrame::OnTissueScaling(wxCommandEvent& event)
+{
+    const int scale = TissueScaleOf(FromCommandWindowId(event.GetId()));
+    auto* document = dynamic_cast<CDuvraDocument*>(GetDocument());
+    if (scale == 0 || !document) {
+        event.Skip();
+        return;
+    }
+    CTemplateData& tmpl = *document->GetDoc().GetTemplateData();
+    tmpl.m_ScalingDefaults.m_nTissueScale = scale;
+    if (m_pTissueView)
+        m_pTissueView->SetScale(scale);
+    tmpl.SetModified();
+}
+
+void CDuvraFrame::OnUpdateTissueScaling(wxUpdateUIEvent& event)
+{
+    const int scale = TissueScaleOf(FromCommandWindowId(event.GetId()));
+    const auto* document = dynamic_cast<const CDuvraDocument*>(GetDocument());
+    if (scale == 0 || !document) {
+        event.Skip();
+        return;
+    }
+    event.Enable(true);
+    event.Check(document->GetDoc().GetTemplateData()->m_ScalingDefaults.m_nTissueScale == scale);
 }

@@ -8,6 +8,8 @@
 #include <wx/docmdi.h>
 
 class CDuvraView;
+class CTissue3DView;
+class CTissueView;
 class wxMenu;
 class wxSplitterEvent;
 class wxSplitterWindow;
@@ -17,10 +19,11 @@ public:
     CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* parent);
     ~CDuvraFrame() override;
 
-    // The view in the top pane; the tissue views once they are built.
+    // The profile graph in the top pane, the 2D tissue view bottom right and
+    // the 3D tissue view bottom left.
     CDuvraView* GetProfileView() const { return m_pProfileView; }
-    wxWindow* GetTissueView() const { return nullptr; }
-    wxWindow* Get3DView() const { return nullptr; }
+    CTissueView* GetTissueView() const { return m_pTissueView; }
+    CTissue3DView* Get3DView() const { return m_pTissue3DView; }
 
     const CSplitLayout& GetLayout() const { return m_layout; }
     wxSplitterWindow* GetOuterSplitter() const { return m_pSplitter; }
@@ -36,9 +39,13 @@ private:
     void OnOuterSashMoved(wxSplitterEvent& event);
     void OnInnerSashMoved(wxSplitterEvent& event);
     void OnFrameSize(wxSizeEvent& event);
+    void OnTissueScaling(wxCommandEvent& event);
+    void OnUpdateTissueScaling(wxUpdateUIEvent& event);
     int ScrollBarHeight() const;
 
     CDuvraView* m_pProfileView;
+    CTissueView* m_pTissueView = nullptr;      // owned by the inner splitter
+    CTissue3DView* m_pTissue3DView = nullptr;  // owned by the inner splitter
     wxSplitterWindow* m_pSplitter = nullptr;   // profile graph above the tissue views
     wxSplitterWindow* m_pSplitter2 = nullptr;  // 3D tissue view left of the 2D one
     wxMenu* m_pRecentMenu = nullptr;

@@ -3,10 +3,10 @@
 #include "app/ui/file_prompt.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/modal.h"
+#include "app/ui/paint_now.h"
 #include "app/ui/wx_string.h"
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -56,12 +56,6 @@ MsgResult ToResult(int id, MsgButtons buttons)
     return MsgResult::Cancel;
 }
 
-// Hints that must show while the computation holds the thread let paint
-// events through, but no more often than this: a burst of texts costs one
-// repaint per interval, and the last text of a burst shows with the next
-// yield or when the thread is free again.
-constexpr std::chrono::milliseconds kStatusYieldInterval{40};
-
 std::string ChosenPath(const wxFileDialog& dlg)
 {
     // GTK's chooser has no path until it has been on screen; a dialog
@@ -103,22 +97,13 @@ void CWxUserInterface::SetStatusText(const std::string& text)
     CMainFrame* frame = MainFrame();
     if (!frame)
         return;
+    // The computation holds the thread while it reports its progress.
     if (frame->GetStatusBarText() != text) {
         frame->SetStatusBarText(text);
-        m_bPaintPending = true;
+        PaintNow();
+    } else {
+        FlushPaintNow();
     }
-    if (!m_bPaintPending)
-        return;
-
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastYield < kStatusYieldInterval)
-        return;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (!loop || loop->IsYielding())
-        return;
-    m_lastYield = now;
-    m_bPaintPending = false;
-    loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CWxUserInterface::BeginWaitCursor()

@@ -5,8 +5,6 @@
 
 #include "platform/ui.h"
 
-#include <chrono>
-
 class CMainFrame;
 
 class CWxUserInterface : public UserInterface {
@@ -27,7 +25,4 @@ public:
 private:
     static CMainFrame* MainFrame();
     std::optional<std::string> PromptFile(const FilePrompt& prompt, bool save);
-
-    std::chrono::steady_clock::time_point m_lastYield{};
-    bool m_bPaintPending = false;
 };

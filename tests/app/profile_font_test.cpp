@@ -93,3 +93,27 @@ TEST(TableFont, DefaultsToCourierNewAndIsWrittenBack)
     EXPECT_EQ(g_lfTableFont.lfItalic, 255);
     g_lfTableFont = LOGFONT{};
 }
+
+TEST(FontEntry, FacesAreDrawnInTheirMetricCompatibleStandIns)
+{
+    struct Case {
+        const char* face;
+        BYTE pitchAndFamily;
+        const char* standIn;
+    };
+    const Case cases[] = {
+        {"Arial", 0, "Liberation Sans"},
+        {"courier NEW", 0, "Liberation Mono"},
+        {"Times New Roman", 0x30, "Liberation Serif"},  // the face wins over the family
+        {"", 0x10, "Liberation Serif"},
+        {"", 0x31, "Liberation Mono"},  // the pitch bits do not matter
+        {"", 0x20, "Liberation Sans"},
+        {"Wingdings", 0x10, "Liberation Sans"},
+    };
+    for (const Case& c : cases) {
+        LOGFONT font;
+        SetFaceName(font, c.face);
+        font.lfPitchAndFamily = c.pitchAndFamily;
+        EXPECT_EQ(GetStandInFace(font), c.standIn) << c.face << " " << int{c.pitchAndFamily};
+    }
+}

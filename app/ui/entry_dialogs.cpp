@@ -1,0 +1,510 @@
+#include "app/ui/entry_dialogs.h"
+
+#include "app/control_ids.h"
+#include "app/ui/modal.h"
+#include "app/ui/num_edit.h"
+#include "app/ui/wx_string.h"
+#include "app/waypoint_logic.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+// Unit labels of these dialogs (the unit label controls of the dialog
+// framework); each id stands once in a dialog.
+constexpr int kUnitAltitude = 6300;
+constexpr int kUnitRate = 6301;
+constexpr int kUnitDepth = 6302;
+constexpr int kUnitPO2 = 6303;
+constexpr int kUnitEnd = 6304;
+constexpr int kUnitTemperature = 6307;
+constexpr int kUnitEad = 6314;
+constexpr int kUnitPartialPressure = 6354;
+
+constexpr int kIdcAskAscentNo = 2730;
+constexpr int kIdcAskAscentYes = 2731;
+constexpr int kIdcAskAscentTitle = 2732;
+constexpr int kIdcAskAscentQuestion = 2733;
+
+const char* const kGasNames[kMixGases] = {"Oxygen", "Nitrogen", "Helium", "Neon", "Hydrogen", "Argon"};
+const char* const kFamilyNames[kGasFamilies] = {"Air", "Nitrox", "Trimix", "Heliox", "Custom", "100% Oxygen"};
+
+int FractionGas(int id)
+{
+    for (int gas = 0; gas < kMixGases; ++gas)
+        if (kIdcFraction[gas] == id)
+            return gas;
+    return -1;
+}
+
+wxArrayString ToWxArray(const std::vector<std::string>& texts)
+{
+    wxArrayString array;
+    for (const std::string& text : texts)
+        array.Add(ToWx(text));
+    return array;
+}
+
+wxSizerFlags Cell() { return wxSizerFlags().CentreVertical(); }
+
+}  // namespace
+
+// ---- the shared part ----
+
+CEntryDialog::CEntryDialog(wxWindow* parent, CNewDiveLogic& logic, const wxString& caption, const wxString& name)
+    : CDefaultDialog(logic.GetUnits(), parent, ToWx(logic.GetCaption(FromWx(caption))), name),
+      m_logic(logic),
+      m_numEdits(logic.GetNumEdits())
+{
+    m_logic.AttachControls(&Controls());
+}
+
+CEntryDialog::~CEntryDialog() { m_logic.AttachControls(nullptr); }
+
+wxSize CEntryDialog::EditSize(int chars) const { return ConvertDialogToPixels(wxSize(4 * chars + 8, -1)); }
+
+wxSizer* CEntryDialog::Value(wxWindow* parent, int id, int chars)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const auto setup = std::find_if(m_numEdits.begin(), m_numEdits.end(),
+                                    [id](const CNumEditSetup& s) { return s.id == id; });
+    const bool editable = setup != m_numEdits.end() && (!m_bReadOnlyFields || FractionGas(id) >= 0);
+    if (!editable) {
+        row->Add(new wxTextCtrl(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
+                                wxTE_READONLY | wxTE_RIGHT),
+                 Cell());
+        return row;
+    }
+    auto* edit = new CNumEdit(parent, id, setup->mask, setup->min, setup->max, EditSize(chars));
+    edit->SetWindowStyleFlag(edit->GetWindowStyleFlag() | wxTE_RIGHT);
+    row->Add(edit, Cell());
+    if (setup->spinId > 0) {
+        auto* spin = new wxSpinButton(parent, ToWindowId(setup->spinId), wxDefaultPosition, wxDefaultSize,
+                                      wxSP_VERTICAL | wxSP_ARROW_KEYS);
+        // Only the direction of each click counts, never the control's own
+        // value, so its range is one nobody clicks to the end of.
+        spin->SetRange(-1000000, 1000000);
+        spin->SetValue(0);
+        spin->Bind(wxEVT_SPIN_UP, [this, id](wxSpinEvent&) { OnSpin(id, NumEditStep::Up); });
+        spin->Bind(wxEVT_SPIN_DOWN, [this, id](wxSpinEvent&) { OnSpin(id, NumEditStep::Down); });
+        row->Add(spin, Cell().Border(wxLEFT, FromDIP(2)));
+    }
+    return row;
+}
+
+wxStaticText* CEntryDialog::ReadOut(wxWindow* parent, int id, int chars)
+{
+    auto* text = new wxStaticText(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
+                                  wxST_NO_AUTORESIZE | wxALIGN_RIGHT);
+    return text;
+}
+
+wxStaticText* CEntryDialog::Unit(wxWindow* parent, int id, const wxString& text)
+{
+    return new wxStaticText(parent, id > 0 ? ToWindowId(id) : wxID_STATIC, text, wxDefaultPosition,
+                            ConvertDialogToPixels(wxSize(28, -1)), wxST_NO_AUTORESIZE);
+}
+
+void CEntryDialog::AddRow(wxSizer* grid, wxWindow* parent, const wxString& label, wxSizer* value, wxWindow* unit,
+                          wxWindow* extra)
+{
+    grid->Add(new wxStaticText(parent, wxID_STATIC, label), Cell());
+    grid->Add(value, Cell());
+    if (unit)
+        grid->Add(unit, Cell());
+    else
+        grid->AddSpacer(0);
+    if (extra)
+        grid->Add(extra, Cell());
+    else
+        grid->AddSpacer(0);
+}
+
+wxWindow* CEntryDialog::Workload(wxWindow* parent)
+{
+    return new wxChoice(parent, ToWindowId(kIdcWorkload), wxDefaultPosition, wxDefaultSize,
+                        ToWxArray(CNewDiveLogic::WorkloadNames()));
+}
+
+wxStaticBoxSizer* CEntryDialog::BuildGasPanel()
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Breathing gas");
+    wxWindow* p = box->GetStaticBox();
+    const int gap = FromDIP(6);
+
+    // The family buttons are made one after the other: they are one group
+    // only as long as nothing comes between them.
+    wxRadioButton* families[kGasFamilies];
+    for (int family = 0; family < kGasFamilies; ++family)
+        families[family] = new wxRadioButton(p, ToWindowId(kIdcGasFamily + family), kFamilyNames[family],
+                                             wxDefaultPosition, wxDefaultSize, family == 0 ? wxRB_GROUP : 0);
+    wxComboBox* lists[kGasLists];
+    for (int list = 0; list < kGasLists; ++list)
+        lists[list] = new wxComboBox(p, ToWindowId(kIdcGasList[list]), wxEmptyString, wxDefaultPosition,
+                                     EditSize(14), ToWxArray(m_logic.GasListNames(list)), wxCB_READONLY);
+
+    auto* familyGrid = new wxFlexGridSizer(4, wxSize(gap, gap));
+    familyGrid->AddGrowableCol(1);
+    familyGrid->AddGrowableCol(3);
+    auto addFamily = [&](int family) {
+        familyGrid->Add(families[family], Cell());
+        const int list = GasListOfFamily(family);
+        if (list >= 0)
+            familyGrid->Add(lists[list], Cell().Expand());
+        else
+            familyGrid->AddSpacer(0);
+    };
+    for (int family : {kGasFamilyAir, kGasFamilyOxygen, kGasFamilyNitrox, kGasFamilyTrimix, kGasFamilyHeliox,
+                       kGasFamilyCustom})
+        addFamily(family);
+    box->Add(familyGrid, wxSizerFlags().Expand().Border(wxALL, gap));
+
+    const bool jFactors = m_logic.m_bDefaultsEnabled;
+    auto* grid = new wxFlexGridSizer(jFactors ? 5 : 4, wxSize(gap * 2, FromDIP(2)));
+    auto header = [&](const wxString& text) {
+        grid->Add(new wxStaticText(p, wxID_STATIC, text), wxSizerFlags().Bottom());
+    };
+    header("Gas");
+    header("Fraction %");
+    grid->AddSpacer(0);
+    if (jFactors)
+        header("J-factor");
+    auto* pressureHeader = new wxBoxSizer(wxHORIZONTAL);
+    pressureHeader->Add(new wxStaticText(p, wxID_STATIC, "Pressure "), wxSizerFlags().Bottom());
+    pressureHeader->Add(Unit(p, kUnitPartialPressure), wxSizerFlags().Bottom());
+    grid->Add(pressureHeader, wxSizerFlags().Bottom());
+
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        grid->Add(new wxStaticText(p, ToWindowId(kIdcGasLabel[gas]), kGasNames[gas]), Cell());
+        grid->Add(Value(p, kIdcFraction[gas], 6), Cell());
+        grid->AddSpacer(0);
+        if (jFactors)
+            grid->Add(ReadOut(p, kIdcJFactor[gas], 5), Cell());
+        grid->Add(ReadOut(p, kIdcPartialPressure[gas], 6), Cell());
+    }
+    grid->Add(new wxStaticText(p, wxID_STATIC, "Total"), Cell());
+    grid->Add(ReadOut(p, kIdcFractionTotal, 7), Cell());
+    grid->AddSpacer(0);
+    if (jFactors)
+        grid->AddSpacer(0);
+    grid->Add(ReadOut(p, kIdcPartialPressureTotal, 6), Cell());
+    box->Add(grid, wxSizerFlags().Border(wxALL, gap));
+
+    BindGasEvents();
+    return box;
+}
+
+void CEntryDialog::BindGasEvents()
+{
+    for (int family = 0; family < kGasFamilies; ++family)
+        Bind(
+            wxEVT_RADIOBUTTON,
+            [this, family](wxCommandEvent&) { Handle([this, family] { m_logic.OnGasFamily(family); }); },
+            ToWindowId(kIdcGasFamily + family));
+    for (int list = 0; list < kGasLists; ++list) {
+        Bind(
+            wxEVT_COMBOBOX_DROPDOWN,
+            [this, list](wxCommandEvent&) { Handle([this, list] { m_logic.OnGasListDropDown(list); }); },
+            ToWindowId(kIdcGasList[list]));
+        Bind(
+            wxEVT_COMBOBOX,
+            [this, list](wxCommandEvent&) { Handle([this, list] { m_logic.OnGasListSelect(list); }); },
+            ToWindowId(kIdcGasList[list]));
+    }
+    for (int gas = 0; gas < kMixGases; ++gas)
+        Bind(
+            wxEVT_TEXT, [this, gas](wxCommandEvent&) { Handle([this, gas] { m_logic.OnFractionChanged(gas); }); },
+            ToWindowId(kIdcFraction[gas]));
+}
+
+void CEntryDialog::FinishLayout(wxSizer* body, wxSizer* buttons)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(10)));
+    top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10)));
+    SetSizerAndFit(top);
+}
+
+void CEntryDialog::OnInitDialog()
+{
+    m_logic.OnInitDialog();
+    ApplyControlStates();
+    CentreOnParent();
+}
+
+void CEntryDialog::Handle(const std::function<void()>& handler)
+{
+    handler();
+    ApplyControlStates();
+}
+
+void CEntryDialog::ApplyControlStates()
+{
+    bool relayout = false;
+    for (const CControlState& state : m_logic.GetControlStates()) {
+        wxWindow* window = FindWindow(ToWindowId(state.id));
+        if (!window)
+            continue;
+        window->Enable(state.enabled);
+        if (window->IsShown() != state.shown) {
+            window->Show(state.shown);
+            relayout = true;
+        }
+    }
+    if (relayout && GetSizer()) {
+        GetSizer()->Layout();
+        Fit();
+    }
+}
+
+void CEntryDialog::OnSpin(int id, NumEditStep step)
+{
+    auto* edit = dynamic_cast<CNumEdit*>(FindWindow(ToWindowId(id)));
+    if (!edit)
+        return;
+    edit->Step(step);
+    Handle([this, id] { AfterStep(id); });
+}
+
+void CEntryDialog::AfterStep(int id)
+{
+    const int gas = FractionGas(id);
+    if (gas >= 0)
+        m_logic.OnFractionChanged(gas);
+}
+
+bool CEntryDialog::TransferDataFromWindow()
+{
+    m_bAccepted = wxDialog::TransferDataFromWindow() && m_logic.OnOK();
+    ApplyControlStates();
+    return m_bAccepted;
+}
+
+// ---- New Dive Profile ----
+
+CNewDiveDlg::CNewDiveDlg(wxWindow* parent, CNewDiveLogic& logic)
+    : CEntryDialog(parent, logic, "New Dive Profile", kName)
+{
+    const int gap = FromDIP(6);
+    auto* surface = new wxStaticBoxSizer(wxVERTICAL, this, "Surface conditions");
+    wxWindow* p = surface->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(4, wxSize(gap, gap));
+    AddRow(grid, p, "Surface &altitude:", Value(p, kIdcAltitude), Unit(p, kUnitAltitude));
+    AddRow(grid, p, "Initial descent &rate:", Value(p, kIdcRate), Unit(p, kUnitRate));
+    AddRow(grid, p, "Water &temperature:", Value(p, kIdcTemperature), Unit(p, kUnitTemperature));
+    auto* workload = new wxBoxSizer(wxHORIZONTAL);
+    workload->Add(Workload(p));
+    AddRow(grid, p, "&Workload:", workload, nullptr);
+    surface->Add(grid, wxSizerFlags().Border(wxALL, gap));
+
+    auto* penetration = new wxBoxSizer(wxHORIZONTAL);
+    penetration->Add(new wxStaticText(p, wxID_STATIC, "Cave or wreck penetration:"), Cell());
+    penetration->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentNo), "No", wxDefaultPosition, wxDefaultSize,
+                                       wxRB_GROUP),
+                     Cell().Border(wxLEFT, gap * 2));
+    penetration->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), Cell().Border(wxLEFT, gap * 2));
+    surface->Add(penetration, wxSizerFlags().Border(wxALL, gap));
+
+    auto* water = new wxBoxSizer(wxHORIZONTAL);
+    water->Add(new wxRadioButton(p, ToWindowId(kIdcSeaWater), "Sea Water", wxDefaultPosition, wxDefaultSize,
+                                 wxRB_GROUP),
+               Cell());
+    water->Add(new wxRadioButton(p, ToWindowId(kIdcFreshWater), "Fresh Water"), Cell().Border(wxLEFT, gap * 2));
+    surface->Add(water, wxSizerFlags().Border(wxALL, gap));
+    Bind(
+        wxEVT_RADIOBUTTON, [this, &logic](wxCommandEvent&) { Handle([&logic] { logic.OnWaterType(0); }); },
+        ToWindowId(kIdcSeaWater));
+    Bind(
+        wxEVT_RADIOBUTTON, [this, &logic](wxCommandEvent&) { Handle([&logic] { logic.OnWaterType(1); }); },
+        ToWindowId(kIdcFreshWater));
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(surface, wxSizerFlags().Expand().Border(wxRIGHT, FromDIP(10)));
+    body->Add(BuildGasPanel(), wxSizerFlags(1).Expand());
+    FinishLayout(body, CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+}
+
+// ---- New Stop Data ----
+
+CNewStopDlg::CNewStopDlg(wxWindow* parent, CNewStopLogic& logic)
+    : CEntryDialog(parent, logic, "New Stop Data", kName), m_stop(logic)
+{
+    const int gap = FromDIP(6);
+    auto* waypoint = new wxStaticBoxSizer(wxVERTICAL, this, "Waypoint");
+    wxWindow* p = waypoint->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(4, wxSize(gap, gap));
+    const bool jFactors = logic.m_bDefaultsEnabled;
+    AddRow(grid, p, "&Depth:", Value(p, kIdcDepth), Unit(p, kUnitDepth),
+           jFactors ? ReadOut(p, kIdcDepthJFactor, 5) : nullptr);
+    AddRow(grid, p, "Time at de&pth:", Value(p, kIdcTimeAtDepth), Unit(p, 0, "min"),
+           jFactors ? ReadOut(p, kIdcTimeJFactor, 5) : nullptr);
+    AddRow(grid, p, "&Rate:", Value(p, kIdcRate), Unit(p, kUnitRate));
+    AddRow(grid, p, "Water &temperature:", Value(p, kIdcTemperature), Unit(p, kUnitTemperature));
+    auto* workload = new wxBoxSizer(wxHORIZONTAL);
+    workload->Add(Workload(p));
+    AddRow(grid, p, "&Workload:", workload, nullptr);
+    auto* end = new wxBoxSizer(wxHORIZONTAL);
+    end->Add(ReadOut(p, kIdcEnd, 7));
+    AddRow(grid, p, "END:", end, Unit(p, kUnitEnd));
+    waypoint->Add(grid, wxSizerFlags().Border(wxALL, gap));
+
+    waypoint->Add(new wxStaticText(p, ToWindowId(kIdcAskAscentTitle), "Cave / Wreck divers"),
+                  wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
+    waypoint->Add(new wxStaticText(p, ToWindowId(kIdcAskAscentQuestion),
+                                   "Can you ascend to the surface from this point?"),
+                  wxSizerFlags().Border(wxLEFT | wxRIGHT, gap));
+    auto* ascend = new wxBoxSizer(wxHORIZONTAL);
+    ascend->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentNo), "No", wxDefaultPosition, wxDefaultSize,
+                                  wxRB_GROUP),
+                Cell());
+    ascend->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), Cell().Border(wxLEFT, gap * 2));
+    waypoint->Add(ascend, wxSizerFlags().Border(wxALL, gap));
+
+    wxStaticBoxSizer* gas = BuildGasPanel();
+    wxWindow* g = gas->GetStaticBox();
+    auto* best = new wxBoxSizer(wxHORIZONTAL);
+    best->Add(new wxButton(g, ToWindowId(kIdcBestGas), "&Best Gas"), Cell());
+    const char* const suggested[3] = {"O2", "N2", "He"};
+    for (int i = 0; i < 3; ++i) {
+        best->Add(new wxStaticText(g, wxID_STATIC, suggested[i]), Cell().Border(wxLEFT, gap * 2));
+        best->Add(ReadOut(g, kIdcSuggestion[i], 5), Cell().Border(wxLEFT, gap));
+    }
+    best->Add(new wxButton(g, ToWindowId(kIdcTransfer), "Trans&fer >>"), Cell().Border(wxLEFT, gap * 2));
+    gas->Add(best, wxSizerFlags().Border(wxALL, gap));
+
+    Bind(
+        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_stop.OnDepthChanged(); }); }, ToWindowId(kIdcDepth));
+    Bind(
+        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_stop.OnTimeChanged(); }); },
+        ToWindowId(kIdcTimeAtDepth));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_stop.OnBestGas(); }); }, ToWindowId(kIdcBestGas));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_stop.OnTransfer(); }); },
+        ToWindowId(kIdcTransfer));
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(waypoint, wxSizerFlags().Expand().Border(wxRIGHT, FromDIP(10)));
+    body->Add(gas, wxSizerFlags(1).Expand());
+    FinishLayout(body, CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+}
+
+void CNewStopDlg::AfterStep(int id)
+{
+    if (id == kIdcDepth)
+        m_stop.OnDepthChanged();
+    else if (id == kIdcTimeAtDepth)
+        m_stop.OnTimeChanged();
+    else
+        CEntryDialog::AfterStep(id);
+}
+
+bool RunNewStopDialog(wxWindow* parent, CNewStopLogic& logic)
+{
+    CNewStopDlg dlg(parent, logic);
+    return RunModalDialog(dlg) == wxID_OK && dlg.IsAccepted();
+}
+
+// ---- Modify Waypoint ----
+
+CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& logic)
+    : CEntryDialog(parent, logic, "Modify Waypoint", kName), m_waypoint(logic)
+{
+    m_bReadOnlyFields = true;
+    const int gap = FromDIP(6);
+    const bool jFactors = logic.m_bDefaultsEnabled;
+
+    auto* waypoint = new wxStaticBoxSizer(wxVERTICAL, this, "Waypoint");
+    wxWindow* p = waypoint->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(4, wxSize(gap, gap));
+    AddRow(grid, p, "Depth:", Value(p, kIdcDepth), Unit(p, kUnitDepth),
+           jFactors ? ReadOut(p, kIdcDepthJFactor, 5) : nullptr);
+    AddRow(grid, p, "Time at depth:", Value(p, kIdcTimeAtDepth), Unit(p, 0, "min"),
+           jFactors ? ReadOut(p, kIdcTimeJFactor, 5) : nullptr);
+    AddRow(grid, p, "Time of descent/ascent:", Value(p, kIdcTravelTime), Unit(p, 0, "min"));
+    AddRow(grid, p, "Total time:", Value(p, kIdcTotalTime), Unit(p, 0, "min"));
+    AddRow(grid, p, "Rate:", Value(p, kIdcRate), Unit(p, kUnitRate));
+    auto* workload = new wxBoxSizer(wxHORIZONTAL);
+    workload->Add(Workload(p));
+    AddRow(grid, p, "Workload:", workload, nullptr);
+    AddRow(grid, p, "END:", Value(p, kIdcEnd), Unit(p, kUnitEnd));
+    AddRow(grid, p, "EAD:", Value(p, kIdcEad), Unit(p, kUnitEad));
+    waypoint->Add(grid, wxSizerFlags().Border(wxALL, gap));
+
+    auto* exposure = new wxStaticBoxSizer(wxVERTICAL, this, "Oxygen exposure");
+    wxWindow* o = exposure->GetStaticBox();
+    auto* oxygen = new wxFlexGridSizer(4, wxSize(gap, gap));
+    oxygen->AddSpacer(0);
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "Arrival"));
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "Departure"));
+    oxygen->AddSpacer(0);
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "PO2:"), Cell());
+    oxygen->Add(Value(o, kIdcPO2Arrival, 6), Cell());
+    oxygen->Add(Value(o, kIdcPO2Departure, 6), Cell());
+    oxygen->Add(Unit(o, kUnitPO2), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "OTU:"), Cell());
+    oxygen->Add(Value(o, kIdcOtuArrival, 6), Cell());
+    oxygen->Add(Value(o, kIdcOtuDeparture, 6), Cell());
+    oxygen->AddSpacer(0);
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "CNS clock:"), Cell());
+    oxygen->Add(Value(o, kIdcCns, 6), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), Cell());
+    oxygen->AddSpacer(0);
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "Thermal efficiency:"), Cell());
+    oxygen->Add(Value(o, kIdcThermalEfficiency, 6), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), Cell());
+    oxygen->AddSpacer(0);
+    exposure->Add(oxygen, wxSizerFlags().Border(wxALL, gap));
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(waypoint, wxSizerFlags().Expand());
+    left->Add(exposure, wxSizerFlags().Expand().Border(wxTOP, gap));
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(left, wxSizerFlags().Expand().Border(wxRIGHT, FromDIP(10)));
+    body->Add(BuildGasPanel(), wxSizerFlags(1).Expand());
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* modify = new wxButton(this, kIdcModify, "&Modify");
+    modify->SetDefault();
+    SetAffirmativeId(kIdcModify);
+    buttons->Add(modify);
+    for (auto [id, label] : {std::pair{kIdcDelete, "&Delete"}, {kIdcBefore, "&Before"}, {kIdcAfter, "&After"},
+                             {kIdcPrevious, "&Previous"}, {kIdcNext, "&Next"}}) {
+        buttons->Add(new wxButton(this, ToWindowId(id), label), wxSizerFlags().Border(wxLEFT, gap));
+        Bind(
+            wxEVT_BUTTON, [this, id](wxCommandEvent&) { EndModal(id); }, ToWindowId(id));
+    }
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Border(wxLEFT, gap));
+    FinishLayout(body, buttons);
+}
+
+void CModifyWaypointDlg::OnInitDialog()
+{
+    CEntryDialog::OnInitDialog();
+    if (m_waypoint.m_bReadOnly)
+        if (wxWindow* cancel = FindWindow(wxID_CANCEL))
+            cancel->SetFocus();
+}
+
+int RunModifyWaypointDialog(wxWindow* parent, CModifyWaypointLogic& logic)
+{
+    CModifyWaypointDlg dlg(parent, logic);
+    const int id = RunModalDialog(dlg);
+    if (id == wxID_CANCEL)
+        return kIdcCancel;
+    if (id == wxID_OK)
+        return kIdcModify;
+    return id;
+}

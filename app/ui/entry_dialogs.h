@@ -1,0 +1,122 @@
+#pragma once
+// The entry dialogs of a dive plan: New Dive Profile, New Stop Data and
+// Modify Waypoint. Each window lays out its controls and hands every event
+// to its rules object (CNewDiveLogic and the waypoint rules built on it),
+// then enables and shows the controls as the rules say.
+
+#include "app/new_dive_logic.h"
+#include "app/num_edit_logic.h"
+#include "app/ui/default_dialog.h"
+
+#include <functional>
+#include <vector>
+
+class CModifyWaypointLogic;
+class CNewStopLogic;
+class wxSizer;
+class wxStaticBoxSizer;
+class wxStaticText;
+
+// What the three dialogs share: the gas panel, the numeric edits and their
+// up-down controls, and OK going through the rules.
+class CEntryDialog : public CDefaultDialog {
+public:
+    ~CEntryDialog() override;
+
+    // OK is taken only when the rules allow it (the mix totals 100 %, every
+    // field reads, and whatever the dialog asks on top).
+    bool TransferDataFromWindow() override;
+    // Whether the last OK was taken. A dialog script presses OK whatever the
+    // rules say, so its callers ask this as well.
+    bool IsAccepted() const { return m_bAccepted; }
+
+protected:
+    CEntryDialog(wxWindow* parent, CNewDiveLogic& logic, const wxString& caption, const wxString& name);
+
+    void OnInitDialog() override;
+
+    // ---- building ----
+    // Text boxes `chars` average characters wide.
+    wxSize EditSize(int chars) const;
+    // The edit of control `id`: a numeric edit with its up-down control when
+    // the rules list it and the dialog takes input, else a read-only field.
+    wxSizer* Value(wxWindow* parent, int id, int chars = 7);
+    // A read-out that the rules write.
+    wxStaticText* ReadOut(wxWindow* parent, int id, int chars = 6);
+    // A unit label: `id` in the unit label range takes the dialog's unit.
+    wxStaticText* Unit(wxWindow* parent, int id, const wxString& text = "");
+    // One row of a four-column grid: label, value, unit, extra.
+    void AddRow(wxSizer* grid, wxWindow* parent, const wxString& label, wxSizer* value, wxWindow* unit,
+                wxWindow* extra = nullptr);
+    wxWindow* Workload(wxWindow* parent);
+    // The gas family with its lists, the six fractions with their partial
+    // pressures (and J-factors with defaults on), and the totals.
+    wxStaticBoxSizer* BuildGasPanel();
+    // The body above a row of buttons; the dialog takes its best size.
+    void FinishLayout(wxSizer* body, wxSizer* buttons);
+
+    // ---- events ----
+    // Runs one of the rules' handlers, then shows the controls as they say.
+    void Handle(const std::function<void()>& handler);
+    void ApplyControlStates();
+    // After an up-down click changed edit `id`: the rules hear of it as if
+    // the edit had been typed in.
+    virtual void AfterStep(int id);
+
+    // Set before building: every field but the gas panel only shows values.
+    bool m_bReadOnlyFields = false;
+
+private:
+    void BindGasEvents();
+    void OnSpin(int id, NumEditStep step);
+
+    CNewDiveLogic& m_logic;
+    std::vector<CNumEditSetup> m_numEdits;
+    bool m_bAccepted = false;
+};
+
+// File > New: the surface conditions and the first gas of a new plan.
+class CNewDiveDlg : public CEntryDialog {
+public:
+    static constexpr const char* kName = "NewDiveProfile";
+
+    CNewDiveDlg(wxWindow* parent, CNewDiveLogic& logic);
+};
+
+// A waypoint entered or changed from the profile graph.
+class CNewStopDlg : public CEntryDialog {
+public:
+    static constexpr const char* kName = "NewStopData";
+
+    CNewStopDlg(wxWindow* parent, CNewStopLogic& logic);
+
+protected:
+    void AfterStep(int id) override;
+
+private:
+    CNewStopLogic& m_stop;
+};
+
+// One computed waypoint, shown; each button closes the dialog with its own
+// id (Modify with 1), Cancel with wxID_CANCEL.
+class CModifyWaypointDlg : public CEntryDialog {
+public:
+    static constexpr const char* kName = "ModifyWaypoint";
+
+    CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& logic);
+
+    // Nothing is read back.
+    bool TransferDataFromWindow() override { return true; }
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    CModifyWaypointLogic& m_waypoint;
+};
+
+// Runs Modify Waypoint and answers with the rules' button ids: 1 Modify,
+// 2 Cancel, else the button's own.
+int RunModifyWaypointDialog(wxWindow* parent, CModifyWaypointLogic& logic);
+// Runs New Stop Data; true when it closed with OK and the rules took it.
+bool RunNewStopDialog(wxWindow* parent, CNewStopLogic& logic);

@@ -1,0 +1,54 @@
+#include "app/ui/paint_now.h"
+
+#include <wx/evtloop.h>
+#include <wx/window.h>
+
+#include <chrono>
+
+namespace {
+
+// About 25 pictures a second: smooth enough for moving bands, and the
+// computation spends its time computing rather than painting.
+constexpr std::chrono::milliseconds kPaintInterval{40};
+
+std::chrono::steady_clock::time_point g_lastYield{};
+bool g_bPaintPending = false;
+int g_nPaintDepth = 0;
+
+}  // namespace
+
+void PaintNow()
+{
+    g_bPaintPending = true;
+    FlushPaintNow();
+}
+
+void FlushPaintNow()
+{
+    if (!g_bPaintPending || CPaintScope::IsPainting())
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g_lastYield < kPaintInterval)
+        return;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || loop->IsYielding())
+        return;
+    g_lastYield = now;
+    g_bPaintPending = false;
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+void ApplyViewRefresh(wxWindow& window, ViewRefresh refresh)
+{
+    if (refresh == ViewRefresh::None)
+        return;
+    window.Refresh(false);
+    if (refresh == ViewRefresh::Now)
+        PaintNow();
+}
+
+CPaintScope::CPaintScope() { ++g_nPaintDepth; }
+
+CPaintScope::~CPaintScope() { --g_nPaintDepth; }
+
+bool CPaintScope::IsPainting() { return g_nPaintDepth > 0; }

@@ -1,0 +1,615 @@
+#include "tests/model/computation_fixture.h"
+
+#include "model/computation_detail.h"
+#include "model/physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using computation_detail::InUnits;
+
+namespace {
+
+constexpr double kStep = 0.0001;
+// Where pure oxygen reaches the default Desired PPO2 of 1.45 in sea water at
+// sea level: (1.45 - 1.013247) x 32.646 ft.
+constexpr double kOxygenAt145Feet = (1.45 - kSeaLevelPressure) * kFeetSeaWaterPerBar;
+
+class GasOptimizationTest : public ComputationTest {
+protected:
+    void SetPasses(int passes) { m_profile.WriteProfileInt("Options", "OptimizationPassMax", passes); }
+
+    // Descent targets whose Desired and Not-to-exceed PPO2 are equal and below
+    // 1.0 let the descent rule place its waypoint at the level itself, so the
+    // mix pass goes on past the plan's first level.
+    static void OpenDescentTargets(CDuvraDoc& doc)
+    {
+        CGasOptPhaseRow& descent = doc.m_Template.m_GasOptDefaults.m_Phase[0];
+        descent.m_dDesiredPPO2 = 0.9;
+        descent.m_dMaximumPPO2 = 0.9;
+    }
+
+    // Computes the plan as the person sees it, then runs the Tools command on
+    // it as saved.
+    void Optimize(CDuvraDoc& doc)
+    {
+        doc.Recalculate();
+        doc.SetModifiedFlag(false);
+        doc.OnToolsGasOptimization();
+    }
+
+    static double Ambient(const CDuvraDoc& doc, double feet)
+    {
+        return DepthToPressure(CLength(feet, 0), doc.m_dSurfacePressure, doc.m_wFreshWater);
+    }
+
+    MsgIcon FirstMessageIcon() const
+    {
+        for (const auto& call : m_ui.Calls())
+            if (call.kind == CScriptedUserInterface::Call::Message)
+                return call.icon;
+        return MsgIcon::None;
+    }
+
+    static std::vector<const CDescentData*> Waypoints(const CDuvraDoc& doc)
+    {
+        std::vector<const CDescentData*> found;
+        for (const CDescentData* level : doc.m_Levels)
+            if (level->m_wKind == kLevelOptimizedGas)
+                found.push_back(level);
+        return found;
+    }
+
+    // Every mix the optimiser wrote is whole, and its oxygen stays within
+    // `maximumPPO2` at its level and at the level it carries the diver to.
+    static void ExpectSoundMixes(const CDuvraDoc& doc, double maximumPPO2 = 1.6)
+    {
+        POSITION pos = doc.m_Levels.GetHeadPosition();
+        while (pos) {
+            const CDescentData* level = doc.m_Levels.GetNext(pos);
+            if (level->m_wOptions[2] != 2)
+                continue;
+            SCOPED_TRACE("level at " + std::to_string(Feet(level->m_Depth)) + " ft, kind " +
+                         std::to_string(level->m_wKind));
+            double sum = 0.0;
+            for (double f : level->m_dFraction) {
+                EXPECT_GE(f, 0.0);
+                sum += f;
+            }
+            EXPECT_NEAR(sum, 1.0, 1e-9);
+            const double o2 = level->m_dFraction[0];
+            EXPECT_LE(o2 * Ambient(doc, Feet(level->m_Depth)), maximumPPO2 + 1e-9);
+            if (const CDescentData* next = doc.m_Levels.GetAt(pos)) {
+                EXPECT_LE(o2 * Ambient(doc, Feet(next->m_Depth)), maximumPPO2 + 1e-9);
+            }
+        }
+    }
+};
+
+// ---- refusals and the command ----
+
+TEST_F(GasOptimizationTest, APlanThatDoesNotEndAtTheSurfaceIsRefusedAndLeftAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::vector<PlanRow> rows;
+        bool compute;
+        double lastStay;  // set after computing; < 0 leaves it
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"ends at 30 ft", {Air(0, 0, 60), Air(100, 20, 30), Air(30, 0, 30)}, true, -1.0, true},
+        {"ends with a stay of 1 minute at the surface", {Air(0, 0, 60), Air(60, 20, 30), Air(0, 0, 30)}, true, 1.0, true},
+        {"ends with a stay of half a minute", {Air(0, 0, 60), Air(60, 20, 30), Air(0, 0, 30)}, true, 0.5, false},
+        {"never computed: no run time", {Air(0, 0, 60), Air(60, 20, 30), Air(0, 0, 30)}, false, -1.0, true},
+        {"no levels", {}, false, -1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, c.rows);
+        if (c.compute)
+            doc.Recalculate();
+        if (c.lastStay >= 0.0)
+            doc.m_Levels.GetTail()->m_dStayTime = c.lastStay;
+        doc.SetModifiedFlag(false);
+        const std::vector<Step> before = AllLevels(doc);
+
+        doc.OnToolsGasOptimization();
+
+        if (c.refused) {
+            ASSERT_EQ(m_ui.Messages(), std::vector<std::string>{"You must be at the surface to perform this operation"});
+            EXPECT_EQ(FirstMessageIcon(), MsgIcon::Exclamation);
+            EXPECT_EQ(AllLevels(doc), before);
+            // Not optimised, so the next recalculation computes the plan.
+            EXPECT_FALSE(doc.IsGasOptimizationOn());
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_FALSE(doc.OptimizeGases());
+        } else {
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_TRUE(doc.m_bGasOptimized);
+        }
+    }
+}
+
+TEST_F(GasOptimizationTest, TheToolsCommandOffersToSaveFirstAndOptimisesOnlyOnce)
+{
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) / "duvra-gasopt-home";
+    m_app.m_strHome = home.string();
+    struct Case {
+        const char* name;
+        bool modified;
+        bool alreadyOptimized;
+        MsgResult answer;
+        bool saveSucceeds;
+        bool optimized;
+        int saves;
+    };
+    const std::vector<Case> cases = {
+        {"saved plan", false, false, MsgResult::OK, true, true, 0},
+        {"unsaved, not saved", true, false, MsgResult::No, true, true, 0},
+        {"unsaved, saved", true, false, MsgResult::Yes, true, true, 1},
+        {"unsaved, saving failed", true, false, MsgResult::Yes, false, false, 1},
+        {"unsaved, cancelled", true, false, MsgResult::Cancel, true, false, 0},
+        {"already optimised", false, true, MsgResult::OK, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.Clear();
+        m_app.m_nSaves = 0;
+        m_app.m_bSaveSucceeds = c.saveSucceeds;
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_strPlainTitle = "DIVE1";
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+        doc.Recalculate();
+        if (c.alreadyOptimized) {
+            doc.SetModifiedFlag(false);
+            doc.OnToolsGasOptimization();
+            m_ui.Clear();
+        }
+        doc.SetModifiedFlag(c.modified);
+        if (c.modified)
+            m_ui.AnswerMessage(c.answer, "Save changes to DIVE1?");
+        const std::vector<Step> before = AllLevels(doc);
+
+        doc.OnToolsGasOptimization();
+
+        EXPECT_TRUE(m_ui.AllAnswersUsed());
+        EXPECT_EQ(m_app.m_nSaves, c.saves);
+        EXPECT_EQ(doc.IsGasOptimizationOn(), c.optimized);
+        if (c.alreadyOptimized) {
+            EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Gas Optimization cannot be removed."});
+            EXPECT_EQ(FirstMessageIcon(), MsgIcon::Information);
+        }
+        if (!c.optimized || c.alreadyOptimized) {
+            EXPECT_EQ(AllLevels(doc), before);
+        }
+        EXPECT_EQ(m_ui.WaitDepth(), 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+}
+
+TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
+{
+    struct Case {
+        int profile;  // < 0: not in the profile
+        int passes;
+    };
+    for (const Case c : {Case{-1, 2}, Case{1, 1}, Case{3, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(c.profile);
+        CMemoryProfile profile;
+        SetProfile(&profile);
+        if (c.profile >= 0)
+            profile.WriteProfileInt("Options", "OptimizationPassMax", c.profile);
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+        doc.Recalculate();
+        const std::vector<Step> before = AllLevels(doc);
+        CHintRecorder hints(doc);
+
+        // Every pass ends in a computation of the plan, and every computation
+        // ends in hint 0.
+        EXPECT_EQ(doc.OptimizeGases(), c.passes > 0);
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), c.passes);
+        EXPECT_TRUE(doc.m_bGasOptimized);
+        if (c.passes == 0) {
+            // No pass: only the flag is set.
+            EXPECT_EQ(AllLevels(doc), before);
+            // Yet a recalculation of the plan still computes it.
+            doc.SetRecalcPending(true);
+            doc.RunGasOptimization();
+            EXPECT_FALSE(doc.m_bRecalcPending);
+            EXPECT_EQ(AllLevels(doc), before);
+        }
+    }
+    SetProfile(&m_profile);
+}
+
+// ---- where the optimiser puts its waypoints ----
+
+struct Marker {
+    double depthFeet;
+    WORD phase;
+    bool operator==(const Marker&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Marker& m) { return os << "{" << m.depthFeet << " ft, phase " << m.phase << "}"; }
+
+// With the factory targets the descent rule ends the mix pass at the plan's
+// first level: the gas that reaches the Not-to-exceed PPO2 where the Desired
+// one is breathed is always found deeper than the level. Such a plan keeps
+// its gases and gains the marker waypoints only.
+TEST_F(GasOptimizationTest, AnOrdinaryPlanKeepsItsGasesAndGainsMarkers)
+{
+    struct Case {
+        const char* name;
+        std::vector<PlanRow> rows;
+        std::vector<Marker> markers;
+    };
+    const std::vector<Case> cases = {
+        {"150 ft for 25 min on air: the way up, and the first stop",
+         {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)},
+         {{150, 2}, {30, 3}}},
+        {"multi-level on nitrox, down again in the middle",
+         {{0, 0, 60, 0.32, 0.68}, {110, 15, 30, 0.32, 0.68}, {70, 20, 30, 0.32, 0.68}, {90, 10, 30, 0.32, 0.68},
+          {0, 0, 30, 0.32, 0.68}},
+         {{110, 2}, {70, 0}, {90, 2}, {10, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, c.rows);
+        Optimize(doc);
+
+        std::vector<Marker> markers;
+        for (const CDescentData* w : Waypoints(doc)) {
+            markers.push_back({Feet(w->m_Depth), w->m_wOptions[1]});
+            EXPECT_EQ(w->m_dStayTime, 0.0);
+        }
+        EXPECT_EQ(markers, c.markers);
+        for (const CDescentData* level : doc.m_Levels) {
+            EXPECT_EQ(level->m_dFraction[0], c.rows.front().o2);
+            EXPECT_EQ(level->m_dFraction[1], c.rows.front().n2);
+            EXPECT_EQ(level->m_wOptions[2], 0);
+        }
+        EXPECT_TRUE(doc.IsComputationOK());
+    }
+}
+
+// A dive entered from its bottom has no descent, so the mix pass runs through
+// the whole plan: the bottom gets its bottom mix, and the way up a ladder of
+// travel gases, each as rich as the Not-to-exceed PPO2 allows where it is
+// taken, up to pure oxygen.
+TEST_F(GasOptimizationTest, TheWayUpGetsALadderOfRicherGases)
+{
+    struct Case {
+        const char* name;
+        int units;
+        double bottom;  // in the plan's units
+    };
+    for (const Case c : {Case{"imperial", 0, 100.0}, Case{"metric", 1, 30.0}}) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc, c.units);
+        AddPlan(doc, {Air(c.bottom, 20, 30), Air(0, 0, 30)}, c.units);
+        Optimize(doc);
+        ExpectSoundMixes(doc);
+
+        const CDescentData* bottom = doc.m_Levels.GetHead();
+        const double bottomFeet = Feet(bottom->m_Depth);
+        // Bottom: oxygen at the Minimum PPO2, nitrogen up to the END target
+        // (160 ft, deeper than the dive), so no helium.
+        EXPECT_NEAR(bottom->m_dFraction[0], 0.9 / Ambient(doc, bottomFeet), 1e-12);
+        EXPECT_NEAR(bottom->m_dFraction[1], 1.0 - bottom->m_dFraction[0], 1e-12);
+        EXPECT_EQ(bottom->m_dFraction[2], 0.0);
+
+        const std::vector<const CDescentData*> ladder = Waypoints(doc);
+        ASSERT_GE(ladder.size(), 3u);
+        EXPECT_EQ(Feet(ladder.front()->m_Depth), bottomFeet);
+        for (std::size_t i = 0; i < ladder.size(); ++i) {
+            const CDescentData* w = ladder[i];
+            const double feet = Feet(w->m_Depth);
+            SCOPED_TRACE("waypoint at " + std::to_string(feet) + " ft");
+            EXPECT_EQ(w->m_Depth.GetUnits(), c.units);
+            const double o2 = w->m_dFraction[0];
+            // As rich as allowed: one step more would pass 1.6 here.
+            if (o2 < 1.0) {
+                EXPECT_GT((o2 + kStep) * Ambient(doc, feet), 1.6);
+            }
+            if (i + 1 < ladder.size()) {
+                // The next gas takes over where this one falls to 1.45, at
+                // least one whole unit higher.
+                const double nextFeet = Feet(ladder[i + 1]->m_Depth);
+                EXPECT_NEAR(o2 * Ambient(doc, nextFeet), 1.45, 1e-9);
+                CLength gap(feet - nextFeet, 0);
+                EXPECT_GE(gap.GetValueIn(c.units), 1.0 - 1e-9);
+            }
+        }
+        // The ladder ends on pure oxygen within the whole unit where it
+        // reaches 1.45; no waypoint goes on to surface the diver before the
+        // plan's own last level.
+        EXPECT_EQ(ladder.back()->m_dFraction[0], 1.0);
+        EXPECT_EQ(std::floor(InUnits(ladder.back()->m_Depth, c.units)),
+                  std::floor(InUnits(CLength(kOxygenAt145Feet, 0), c.units)));
+        EXPECT_TRUE(doc.IsComputationOK());
+    }
+}
+
+// The optimiser leaves neon, hydrogen and argon as they are and lets oxygen,
+// nitrogen and helium share only what they leave.
+TEST_F(GasOptimizationTest, NoMixAddsUpToMoreThanAHundredPercent)
+{
+    struct Case {
+        const char* name;
+        double neon, hydrogen, argon;
+    };
+    for (const Case c : {Case{"neon", 0.2, 0.0, 0.0}, Case{"hydrogen and argon", 0.0, 0.1, 0.05},
+                         Case{"neon and argon leave less than pure oxygen", 0.3, 0.0, 0.3}}) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        const double inert = 1.0 - 0.21 - c.neon - c.hydrogen - c.argon;
+        for (CDescentData* level : AddPlan(doc, {{100, 20, 30, 0.21, inert, 0.0}, {0, 0, 30, 0.21, inert, 0.0}})) {
+            level->m_dFraction[3] = c.neon;
+            level->m_dFraction[4] = c.hydrogen;
+            level->m_dFraction[5] = c.argon;
+        }
+        Optimize(doc);
+        ASSERT_FALSE(Waypoints(doc).empty());
+        ExpectSoundMixes(doc);
+        for (const CDescentData* level : doc.m_Levels) {
+            EXPECT_EQ(level->m_dFraction[3], c.neon);
+            EXPECT_EQ(level->m_dFraction[4], c.hydrogen);
+            EXPECT_EQ(level->m_dFraction[5], c.argon);
+        }
+        // Where oxygen alone would be wanted, it gets all the room there is.
+        EXPECT_NEAR(Waypoints(doc).back()->m_dFraction[0], 1.0 - c.neon - c.hydrogen - c.argon, 1e-12);
+    }
+}
+
+// ---- the phases' own rules ----
+
+TEST_F(GasOptimizationTest, DecompressionGasesStayWithinTheirLimits)
+{
+    OpenDescentTargets(*m_doc);
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+    ExpectSoundMixes(*m_doc);
+
+    // The waypoints after the first stop carry decompression gases, richer
+    // the higher they are.
+    POSITION pos = nullptr;
+    const CDescentData* firstStop = m_doc->GetNextDecoStop(pos);
+    ASSERT_NE(firstStop, nullptr);
+    int decoGases = 0;
+    for (; pos; m_doc->GetNextLevel(pos)) {
+        const CDescentData* level = m_doc->GetLevelAt(pos);
+        if (level->m_wKind != kLevelOptimizedGas || level->m_wOptions[1] != 3)
+            continue;
+        ++decoGases;
+        EXPECT_GT(level->m_dFraction[0], 0.21);
+    }
+    EXPECT_GE(decoGases, 3);
+    EXPECT_TRUE(m_doc->IsComputationOK());
+}
+
+// Pure oxygen in the decompression phase is held to a Desired PPO2 of 1.0:
+// at 18 ft (where the deco Minimum of 1.6 asks for pure oxygen) the gas is not
+// handed on at 14.26 ft, where oxygen reaches the phase's 1.45.
+TEST_F(GasOptimizationTest, PureOxygenInDecompressionKeepsADesiredOfOne)
+{
+    OpenDescentTargets(*m_doc);
+    m_doc->m_Template.m_GasOptDefaults.m_Phase[3].m_dMinimumPPO2 = 1.6;
+    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(18, 0, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+    ExpectSoundMixes(*m_doc);
+
+    // It follows a stop: the decompression phase.
+    EXPECT_EQ(m_doc->GetLevelBefore(user[2])->m_wKind, kLevelDecoStop);
+    EXPECT_EQ(user[2]->m_dFraction[0], 1.0);
+    for (const CDescentData* w : Waypoints(*m_doc))
+        EXPECT_FALSE(std::floor(Feet(w->m_Depth)) == std::floor(kOxygenAt145Feet)) << Feet(w->m_Depth);
+}
+
+// At the surface a descent Desired PPO2 of 1.0 or more is taken as 0.9.
+TEST_F(GasOptimizationTest, TheSurfaceLevelAimsAtPointNine)
+{
+    CGasOptPhaseRow& descent = m_doc->m_Template.m_GasOptDefaults.m_Phase[0];
+    descent.m_dDesiredPPO2 = 1.2;
+    descent.m_dMaximumPPO2 = 0.9;
+    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+
+    const double o2 = user[0]->m_dFraction[0];
+    EXPECT_LE(o2 * kSeaLevelPressure, 0.9);
+    EXPECT_GT((o2 + kStep) * kSeaLevelPressure, 0.9);
+    EXPECT_EQ(user[0]->m_wOptions[2], 2);
+
+    // That gas is breathed only down to where it reaches the Not-to-exceed
+    // 0.9, within the surface level's whole foot; a waypoint there carries
+    // the descent on, on a gas within 0.9 at the bottom.
+    const CDescentData* waypoint = m_doc->GetLevelAfter(user[0]);
+    ASSERT_EQ(waypoint->m_wKind, kLevelOptimizedGas);
+    EXPECT_LT(Feet(waypoint->m_Depth), 1.0);
+    EXPECT_NEAR(o2 * Ambient(*m_doc, Feet(waypoint->m_Depth)), 0.9, 1e-9);
+    EXPECT_LE(waypoint->m_dFraction[0] * Ambient(*m_doc, 100.0), 0.9);
+    EXPECT_EQ(m_doc->GetLevelAfter(waypoint), user[1]);
+    ExpectSoundMixes(*m_doc);
+}
+
+// A level's gas also carries the diver to the next level. A plan that goes
+// down again from its decompression must not be sent there on a gas past the
+// Not-to-exceed PPO2.
+TEST_F(GasOptimizationTest, AGasNeverPassesItsLimitOnTheWayDown)
+{
+    OpenDescentTargets(*m_doc);
+    std::vector<CDescentData*> user =
+        AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(10, 0, 30), Air(60, 5, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+
+    EXPECT_EQ(m_doc->GetLevelBefore(user[2])->m_wKind, kLevelDecoStop);
+    EXPECT_EQ(user[2]->m_wOptions[2], 2);
+    EXPECT_LE(user[2]->m_dFraction[0] * Ambient(*m_doc, 60.0), 1.6);
+    ExpectSoundMixes(*m_doc);
+}
+
+// ---- the level list ----
+
+TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
+{
+    struct Case {
+        const char* name;
+        double waypointFeet;
+        std::vector<double> expected;  // depths in order after inserting
+        WORD phase;                    // the waypoint's phase afterwards
+    };
+    // The plan: 0, 100 (phase 1), 105 (0), 60 (2), 120 (1), 40 (2), 0; the
+    // waypoint (phase 3 of its own) is placed from the 100 ft level.
+    const std::vector<Case> cases = {
+        {"deeper: before the first level deeper still, in the phase of the level before that",
+         110, {0, 100, 105, 60, 110, 120, 40, 0}, 2},
+        {"shallower: before the first level shallower still, in the phase of the level after its own",
+         50, {0, 100, 105, 60, 120, 50, 40, 0}, 0},
+        {"same depth: right after, in its own phase", 100, {0, 100, 100, 105, 60, 120, 40, 0}, 3},
+        {"deeper than any: right after, in its own phase", 200, {0, 100, 200, 105, 60, 120, 40, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        std::vector<CDescentData*> user = AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(105, 0, 30), Air(60, 0, 30),
+                                                        Air(120, 5, 30), Air(40, 0, 30), Air(0, 0, 30)});
+        const WORD phases[] = {0, 1, 0, 2, 1, 2, 0};
+        for (std::size_t i = 0; i < user.size(); ++i)
+            user[i]->m_wOptions[1] = phases[i];
+        auto waypoint = std::make_unique<CDescentData>(*user[1]);
+        waypoint->m_wKind = kLevelOptimizedGas;
+        waypoint->m_Depth = CLength(c.waypointFeet, 0);
+        waypoint->m_wOptions[1] = 3;
+        const CDescentData* placed = waypoint.get();
+
+        const POSITION after = doc.InsertOptimizedLevel(doc.FindLevel(user[1]), std::move(waypoint));
+
+        std::vector<double> depths;
+        for (const CDescentData* level : doc.m_Levels)
+            depths.push_back(Feet(level->m_Depth));
+        EXPECT_EQ(depths, c.expected);
+        EXPECT_EQ(placed->m_wOptions[1], c.phase);
+        EXPECT_EQ(doc.GetLevelAt(after), doc.GetLevelAfter(user[1]));
+        EXPECT_TRUE(doc.m_bGasOptimized);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
+{
+    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(100, 20, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+    ASSERT_FALSE(Waypoints(*m_doc).empty());
+    const double bottomO2 = user[0]->m_dFraction[0];
+    m_doc->m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
+
+    m_doc->RemoveOptimizedLevels();
+    EXPECT_TRUE(Waypoints(*m_doc).empty());
+    EXPECT_FALSE(m_doc->m_bGasOptimized);
+    // The tissue views are not left drawing a deleted level.
+    EXPECT_EQ(m_doc->m_pCurrentLevel, nullptr);
+    EXPECT_EQ(m_doc->GetLevelCount(), 2);
+
+    // With the flag clear, running the optimisation takes its waypoints out
+    // and computes the plan; the mixes it wrote stay.
+    Optimize(*m_doc);
+    m_doc->m_bGasOptimized = false;
+    m_doc->SetRecalcPending(true);
+    m_doc->RunGasOptimization();
+    EXPECT_TRUE(Waypoints(*m_doc).empty());
+    EXPECT_FALSE(m_doc->m_bRecalcPending);
+    EXPECT_EQ(user[0]->m_dFraction[0], bottomO2);
+    EXPECT_EQ(m_ui.WaitDepth(), 0);
+}
+
+// ---- with the recalculation ----
+
+TEST_F(GasOptimizationTest, AnOptimisedPlanIsOptimisedAgainOnEveryRecalculation)
+{
+    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(100, 20, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+    const std::vector<Step> optimized = AllLevels(*m_doc);
+
+    // Optimising an optimised plan again changes nothing.
+    m_doc->Recalculate();
+    EXPECT_EQ(AllLevels(*m_doc), optimized);
+
+    // A changed bottom gets the bottom mix of its new depth.
+    user[0]->m_Depth = CLength(130.0, 0);
+    m_doc->Recalculate();
+    EXPECT_NEAR(user[0]->m_dFraction[0], 0.9 / Ambient(*m_doc, 130.0), 1e-12);
+    EXPECT_EQ(Feet(Waypoints(*m_doc).front()->m_Depth), 130.0);
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+// An optimised plan whose end is taken away is refused by every
+// recalculation, yet still computed; the deep-stop pass's own computations
+// leave the telling to the final one.
+TEST_F(GasOptimizationTest, ARefusedRecalculationStillComputesThePlanAndSaysSoOnce)
+{
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+    Optimize(*m_doc);
+    ASSERT_TRUE(m_doc->IsGasOptimizationOn());
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_Levels.GetTail()->m_Depth = CLength(20.0, 0);
+    m_doc->SetRecalcPending(true);
+    m_ui.Clear();
+
+    m_doc->Recalculate();
+
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"You must be at the surface to perform this operation"});
+    EXPECT_FALSE(m_doc->m_bRecalcPending);
+    EXPECT_EQ(Feet(m_doc->m_Levels.GetTail()->m_Depth), 20.0);
+    EXPECT_TRUE(m_doc->IsGasOptimizationOn());
+}
+
+// While the J-factors are on, the plan carries them; the optimiser composes
+// its mixes without them and puts them back on what it writes.
+TEST_F(GasOptimizationTest, JFactorsComeOffForComposingAndGoBackOn)
+{
+    auto optimize = [this](bool jFactors) {
+        auto doc = std::make_unique<CDuvraDoc>();
+        Configure(*doc);
+        AddPlan(*doc, {{100, 20, 30, 0.18, 0.45, 0.37}, {0, 0, 30, 0.18, 0.45, 0.37}});
+        if (jFactors) {
+            CJFactorDefaults& j = doc->m_Template.m_JFactorDefaults;
+            const double factors[6] = {0.10, 0.20, 0.0, 0.0, 0.05, 0.0};  // O2, He, Ar, Ne, N2, bottom time
+            std::copy(std::begin(factors), std::end(factors), j.m_dFactor);
+            j.m_DepthFactor = CLength(0.1, 0);
+            doc->m_bDefaultsEnabled = true;
+            doc->ApplyJFactors();
+        }
+        Optimize(*doc);
+        if (jFactors)
+            doc->RemoveJFactors();
+        return doc;
+    };
+    const std::unique_ptr<CDuvraDoc> plain = optimize(false);
+    const std::unique_ptr<CDuvraDoc> scaled = optimize(true);
+
+    const std::vector<const CDescentData*> a = Waypoints(*plain);
+    const std::vector<const CDescentData*> b = Waypoints(*scaled);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(Feet(a[i]->m_Depth), Feet(b[i]->m_Depth), 1e-9);
+        for (int g = 0; g < 3; ++g)
+            EXPECT_NEAR(a[i]->m_dFraction[g], b[i]->m_dFraction[g], 1e-12);
+    }
+    EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);
+}
+}  // namespace
