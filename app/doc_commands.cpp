@@ -27,6 +27,8 @@ void View3DState(const CDuvraDoc& doc, CCmdUI& ui)
 }
 
 void ToggleDeepStops(CDuvraDoc& doc) { doc.OnToggleDeepStops(); }
+
+void GasOptimization(CDuvraDoc& doc) { doc.OnToolsGasOptimization(); }
 void DeepStopsState(const CDuvraDoc& doc, CCmdUI& ui) { doc.OnUpdateToggleDeepStops(ui); }
 
 constexpr CDocCommand kCommands[] = {
@@ -36,6 +38,7 @@ constexpr CDocCommand kCommands[] = {
     {ID_DEFAULTS_ENABLED, ToggleDefaults, DefaultsState},
     {ID_3D_VIEW, Toggle3DView, View3DState},
     {ID_TOOLS_DEEP_STOPS, ToggleDeepStops, DeepStopsState},
+    {ID_TOOLS_GAS_OPTIMIZATION, GasOptimization, Enabled},
 };
 
 }  // namespace

@@ -304,6 +304,14 @@ bool CDuvraApp::SaveDocument(CDocumentBase& doc, bool askName, const std::string
     return duvra->OnSaveDocument(path);
 }
 
+int CDuvraApp::GetActiveViewUnits(int fallback)
+{
+    const auto* view = m_docManager ? dynamic_cast<CDuvraView*>(m_docManager->GetCurrentView()) : nullptr;
+    if (!view || !view->HasUnits())
+        return fallback;
+    return view->IsMetric() ? 1 : 0;
+}
+
 std::string CDuvraApp::GetHomePath(const std::string& relative)
 {
     const std::string setting = GetProfileString("Debug", "HomeDir", "");

@@ -82,7 +82,9 @@ public:
     bool Get3DView() override { return m_settings.m_b3DView; }
     void Set3DView(bool on) override { m_settings.m_b3DView = on; }
     std::string GetUserName() override { return m_strUserName; }
-    int GetActiveViewUnits(int fallback) override { return fallback; }
+    // The unit system of the active dive window's profile graph, once it
+    // has taken it from its plan.
+    int GetActiveViewUnits(int fallback) override;
     bool OpenReportFrame(CDocumentBase& doc) override;
     bool OpenWorkBookFrame(CDocumentBase& doc) override;
     bool SaveDocument(CDocumentBase& doc, bool askName, const std::string& initialFolder) override;

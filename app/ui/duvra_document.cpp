@@ -2,12 +2,15 @@
 
 #include "app/control_ids.h"
 #include "app/doc_commands.h"
+#include "app/ui/entry_dialogs.h"
 #include "app/ui/menus.h"
+#include "app/ui/modal.h"
 #include "app/ui/wx_string.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"
 
+#include <wx/app.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
@@ -36,12 +39,21 @@ CDuvraDocument* CDuvraDocument::FindFor(const CDocumentBase& doc)
 
 bool CDuvraDocument::OnNewDocument()
 {
-    // The New Dive Profile dialog fills the plan once it is built; until
-    // then a new plan is the empty one it starts from.
     m_doc->PrepareNewPlan();
-    m_doc->SetTitle(FromWx(GetDocumentManager()->MakeNewDocumentName()));
     SetDocumentSaved(false);
     Modify(false);
+
+    // The surface conditions and the first gas make the plan's first level;
+    // without them there is no plan, and the document is dropped.
+    CNewDiveLogic entry(m_doc->m_bDefaultsEnabled, m_doc->GetTemplateData()->m_bMetric != 0,
+                        *m_doc->GetTemplateData());
+    CNewDiveDlg dlg(wxTheApp->GetTopWindow(), entry);
+    if (RunModalDialog(dlg) != wxID_OK || !dlg.IsAccepted())
+        return false;
+    m_doc->FillNewPlan(entry.m_Level, entry.GetAltitude());
+    // A plan not made takes no number.
+    m_doc->SetTitle(FromWx(GetDocumentManager()->MakeNewDocumentName()));
+    OnChangeFilename(true);
     UpdateAllViews();
     return true;
 }

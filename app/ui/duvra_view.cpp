@@ -1,18 +1,30 @@
 #include "app/ui/duvra_view.h"
 
+#include "app/control_ids.h"
+#include "app/doc_plan_operations.h"
+#include "app/profile_options.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
+#include "app/ui/entry_dialogs.h"
+#include "app/ui/repetitive_dive_dlg.h"
+#include "app/ui/simple_bubble.h"
+#include "app/ui/wx_font.h"
 #include "app/ui/wx_string.h"
 #include "model/duvra_doc.h"
+#include "platform/ui.h"
+#include "resources/command_ids.h"
+#include "resources/string_table.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/docmdi.h>
 #include <wx/panel.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDuvraView, wxView);
@@ -20,82 +32,90 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPlaceholderView, wxView);
 
 namespace {
 
-struct PlanPoint {
-    double minutes;
-    double feet;
-};
+constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing dive profile"
 
-// Where the plan's levels lie in time and depth, from the levels alone: a
-// plan read from a file has not been computed yet.
-std::vector<PlanPoint> PlanOutline(const CDuvraDoc& doc)
-{
-    std::vector<PlanPoint> points;
-    double minutes = 0.0;
-    POSITION pos = doc.GetLevelHeadPosition();
-    while (const CDescentData* level = doc.GetNextLevel(pos)) {
-        CLength depth = level->m_Depth;
-        minutes += level->m_dTravelTime;
-        points.push_back({minutes, depth.GetValueIn(0)});
-        minutes += level->m_dStayTime;
-        points.push_back({minutes, depth.GetValueIn(0)});
-    }
-    return points;
-}
+// Hints of the document (see CDuvraDoc::Recalculate and ComputeDive).
+constexpr long kHintLevelComputed = 2;
+constexpr long kHintUnitsChanged = 3;
+constexpr long kHintRepaintLast = 11;
 
-class CPlanPane : public wxPanel {
+// Set while the recalculation message is up: no paint draws a plan that
+// is about to be replaced, in this view or any other.
+bool g_bPaintGuard = false;
+
+wxColour Colour(CGraphRGB c) { return wxColour(c.r, c.g, c.b); }
+wxPoint Point(CGraphPoint p) { return wxPoint(p.x, p.y); }
+wxRect Rect(const CGraphRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+CGraphPoint GraphPoint(const wxPoint& p) { return {p.x, p.y}; }
+
+}  // namespace
+
+// The window of the graph: its paint and input go to the view.
+class CProfileCanvas : public wxWindow {
 public:
-    CPlanPane(wxWindow* parent, CDuvraView* view) : wxPanel(parent, wxID_ANY), m_pView(view)
+    CProfileCanvas(wxWindow* parent, CDuvraView* view)
+        : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE,
+                   "ProfileGraph"),
+          m_pView(view)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, &CPlanPane::OnPaint, this);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxAutoBufferedPaintDC dc(this);
+            m_pView->PaintGraph(dc);
+        });
         Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->SetClientSize(GetClientSize().x, GetClientSize().y);
             Refresh();
             event.Skip();
         });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            SetFocus();
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnLButtonDown(GraphPoint(event.GetPosition()));
+        });
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnLButtonUp(GraphPoint(event.GetPosition()));
+        });
+        Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnRButtonUp(GraphPoint(event.GetPosition()));
+        });
+        Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            m_pView->OnMouseMotion(GraphPoint(event.GetPosition()), event.LeftIsDown());
+        });
+        Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnMouseLeave();
+            event.Skip();
+        });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnCaptureLost();
+        });
+        Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnKeyUp(event.GetKeyCode());
+            event.Skip();
+        });
+        Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
+            CProfileEditor* editor = m_pView->GetEditor();
+            if (editor && event.GetKeyCode() == WXK_ESCAPE)
+                editor->OnChar(27);
+            else
+                event.Skip();
+        });
     }
+
+    // The graph takes the keys it is given, also with nothing else to focus.
+    bool AcceptsFocus() const override { return true; }
 
 private:
-    void OnPaint(wxPaintEvent&)
-    {
-        wxAutoBufferedPaintDC dc(this);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        CDuvraDocument* document = m_pView->GetDuvraDocument();
-        if (!document)
-            return;
-        const CDuvraDoc& doc = document->GetDoc();
-        const std::vector<PlanPoint> points = PlanOutline(doc);
-
-        const wxSize size = GetClientSize();
-        const wxRect plot(FromDIP(60), FromDIP(40), std::max(1, size.x - FromDIP(90)), std::max(1, size.y - FromDIP(70)));
-        dc.SetPen(wxPen(wxColour(125, 125, 125)));
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(plot);
-        dc.SetTextForeground(wxColour(40, 52, 70));
-        dc.DrawText(wxString::Format("%s: %d levels", ToWx(doc.m_strPlainTitle), doc.GetLevelCount()), FromDIP(8),
-                    FromDIP(8));
-        if (points.empty())
-            return;
-
-        double maxMinutes = 1.0, maxFeet = 1.0;
-        for (const PlanPoint& p : points) {
-            maxMinutes = std::max(maxMinutes, p.minutes);
-            maxFeet = std::max(maxFeet, p.feet);
-        }
-        std::vector<wxPoint> line;
-        for (const PlanPoint& p : points)
-            line.emplace_back(plot.x + static_cast<int>(p.minutes / maxMinutes * plot.width),
-                              plot.y + static_cast<int>(p.feet / maxFeet * plot.height));
-        dc.SetPen(wxPen(wxColour(28, 110, 170), FromDIP(2)));
-        dc.DrawLines(static_cast<int>(line.size()), line.data());
-        dc.SetBrush(wxBrush(wxColour(240, 180, 30)));
-        dc.SetPen(wxPen(wxColour(12, 44, 92)));
-        for (std::size_t i = 1; i < line.size(); i += 2)
-            dc.DrawCircle(line[i], FromDIP(4));
-    }
-
     CDuvraView* m_pView;
 };
+
+namespace {
 
 // A document closes with its last window; closing one of several windows
 // on it closes only that window.
@@ -107,25 +127,85 @@ bool CloseView(wxView& view, bool deleteWindow)
     return view.wxView::OnClose(deleteWindow);
 }
 
+std::vector<wxString> Lines(const std::string& text)
+{
+    std::vector<wxString> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(ToWx(line));
+    return lines;
+}
+
 }  // namespace
+
+CDuvraView::CDuvraView()
+{
+    const CProfileViewOptions& options = GetProfileViewOptions();
+    m_scale = std::make_unique<CProfileScale>(options);
+    m_lfLabel = options.m_LabelFont;
+    m_lfScale = options.m_ScaleFont;
+    m_nGray = options.m_nGray;
+
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { if (m_editor) m_editor->OnAscentToSurface(); },
+        ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_editor && m_editor->CanAscentToSurface()); },
+        ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { if (m_editor) m_editor->OnInsertWaypoint(); },
+        ToCommandWindowId(ID_INSERT_WAYPOINT));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { if (m_editor) m_editor->OnRecalc(); }, ToCommandWindowId(ID_RECALC));
+    for (int id : {ID_INSERT_WAYPOINT, ID_RECALC})
+        Bind(
+            wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_editor != nullptr); },
+            ToCommandWindowId(id));
+}
+
+CDuvraView::~CDuvraView()
+{
+    // The editor lets go of the document it watches before the document goes.
+    m_editor.reset();
+}
+
+CDuvraDocument* CDuvraView::GetDuvraDocument() const { return dynamic_cast<CDuvraDocument*>(GetDocument()); }
+
+CDuvraDoc* CDuvraView::Doc() const { return m_pObserved ? &m_pObserved->GetDoc() : nullptr; }
 
 bool CDuvraView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
     m_pObserved = dynamic_cast<CDuvraDocument*>(doc);
-    if (m_pObserved)
-        m_pObserved->GetDoc().AddObserver(this);
+    if (m_pObserved) {
+        CDuvraDoc& duvra = m_pObserved->GetDoc();
+        duvra.AddObserver(this);
+        m_plan = std::make_unique<CDocPlanOperations>(duvra);
+        m_editor = std::make_unique<CProfileEditor>(duvra, *m_scale, *this, *m_plan);
+    }
     auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
     auto* frame = new CDuvraFrame(doc, this, parent);
     frame->Show();
     return true;
 }
 
+void CDuvraView::ReleaseEditing()
+{
+    if (m_pGraph && m_pGraph->HasCapture())
+        m_pGraph->ReleaseMouse();
+    if (m_pBubble) {
+        m_pBubble->Destroy();
+        m_pBubble = nullptr;
+    }
+}
+
 bool CDuvraView::OnClose(bool deleteWindow)
 {
     if (!CloseView(*this, deleteWindow))
         return false;
+    ReleaseEditing();
+    m_editor.reset();
     if (m_pObserved) {
         m_pObserved->GetDoc().RemoveObserver(this);
         m_pObserved = nullptr;
@@ -134,27 +214,363 @@ bool CDuvraView::OnClose(bool deleteWindow)
     return true;
 }
 
-void CDuvraView::OnDraw(wxDC*) {}
+wxWindow* CDuvraView::CreatePane(wxWindow* parent)
+{
+    auto* pane = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL,
+                             "ProfilePane");
+    m_pGraph = new CProfileCanvas(pane, this);
+    m_pScrollBar = new wxScrollBar(pane, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+    m_pScrollBar->SetScrollbar(0, 1, 1, 1);
+    m_pScrollBar->Disable();
+    m_pScrollBar->Bind(wxEVT_SCROLL_TOP, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_BOTTOM, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_LINEUP, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_LINEDOWN, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_PAGEUP, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_PAGEDOWN, &CDuvraView::OnScroll, this);
+    m_pScrollBar->Bind(wxEVT_SCROLL_THUMBRELEASE, &CDuvraView::OnScroll, this);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pGraph, wxSizerFlags(1).Expand());
+    sizer->Add(m_pScrollBar, wxSizerFlags().Expand());
+    pane->SetSizer(sizer);
+    m_pPane = pane;
+    return pane;
+}
+
+// ---- updates ----
+
+void CDuvraView::InitialUpdate()
+{
+    CDuvraDoc* doc = Doc();
+    if (!doc)
+        return;
+    m_bInitialUpdateDone = true;
+    const CTemplateData& tmpl = *doc->GetTemplateData();
+    m_scale->InitialUpdate(tmpl.m_ScalingDefaults, tmpl.m_bMetric != 0);
+    UpdateScrollRange();
+}
+
+void CDuvraView::SetUnits(bool metric)
+{
+    CDuvraDoc* doc = Doc();
+    if (doc && m_scale->SetUnits(metric, doc->GetTemplateData()->m_ScalingDefaults) && m_pGraph)
+        m_pGraph->Refresh();
+}
+
+void CDuvraView::SetScale(const CLength& depthPerTic, double minutesPerTic)
+{
+    m_scale->SetScale(depthPerTic, minutesPerTic);
+    ScrollGraph(GraphScroll::Top);
+    ScalesChanged();
+}
+
+void CDuvraView::AutoScale()
+{
+    CDuvraDoc* doc = Doc();
+    if (!doc || !m_scale->AutoScale(doc->GetMaxDepthIn(m_scale->IsMetric() ? 1 : 0), doc->GetTotalTime()))
+        return;
+    ScrollGraph(GraphScroll::Top);
+    ScalesChanged();
+}
 
 void CDuvraView::OnUpdate(wxView*, wxObject*)
 {
-    if (m_pPane)
-        m_pPane->Refresh();
+    InitialUpdate();
+    if (m_pGraph)
+        m_pGraph->Refresh();
 }
 
-void CDuvraView::OnUpdate(CDocObserver*, long)
+void CDuvraView::OnUpdate(CDocObserver*, long hint)
 {
-    if (m_pPane)
-        m_pPane->Refresh();
+    CDuvraDoc* doc = Doc();
+    if (!doc || !m_pGraph || doc->m_bHoldViewUpdates || !doc->m_bViewsLive)
+        return;
+    if (hint == kHintLevelComputed) {
+        // The computation holds the thread: the level just computed shows now.
+        m_pGraph->Refresh(false);
+        m_pGraph->Update();
+    } else if (hint == kHintUnitsChanged) {
+        SetUnits(doc->GetTemplateData()->m_bMetric != 0);
+        m_pGraph->Update();
+    } else if (hint >= 1 && hint <= kHintRepaintLast) {
+        // Tissue steps, the 3D view's picks and the computation's bounds.
+    } else {
+        UpdateScrollRange();
+        m_pGraph->Refresh();
+    }
 }
 
-wxWindow* CDuvraView::CreatePane(wxWindow* parent)
+void CDuvraView::ScheduleRecalculation()
 {
-    m_pPane = new CPlanPane(parent, this);
-    return m_pPane;
+    if (m_bRecalcScheduled || !m_pGraph)
+        return;
+    m_bRecalcScheduled = true;
+    m_pGraph->CallAfter([this] { RecalculatePending(); });
 }
 
-CDuvraDocument* CDuvraView::GetDuvraDocument() const { return dynamic_cast<CDuvraDocument*>(GetDocument()); }
+void CDuvraView::RecalculatePending()
+{
+    m_bRecalcScheduled = false;
+    CDuvraDoc* doc = Doc();
+    if (!doc || !doc->m_bRecalcPending)
+        return;
+    g_bPaintGuard = true;
+    GetUI().MessageBox(LoadResourceString(kIdsRecalculating), MsgButtons::OK, MsgIcon::Information);
+    g_bPaintGuard = false;
+    m_plan->Recalculate();
+    UpdateScrollRange();
+    if (m_pGraph)
+        m_pGraph->Refresh();
+}
+
+// ---- scrolling ----
+
+void CDuvraView::UpdateScrollRange()
+{
+    CDuvraDoc* doc = Doc();
+    if (!doc || !m_pScrollBar || !m_pGraph)
+        return;
+    const int max = m_scale->GetScrollMax(doc->GetTotalTime());
+    // The thumb stands for the plot's width, so positions run 0 .. max as
+    // the scales count them.
+    const int thumb = std::max(1, m_pGraph->GetClientSize().x - m_scale->GetOrgX());
+    const int position = std::min(m_scale->GetScrollX(), max);
+    if (m_pScrollBar->GetRange() != max + thumb || m_pScrollBar->GetThumbSize() != thumb ||
+        m_pScrollBar->GetThumbPosition() != position)
+        m_pScrollBar->SetScrollbar(position, thumb, max + thumb, thumb);
+    m_pScrollBar->Enable(max > 0);
+}
+
+void CDuvraView::ScrollGraph(GraphScroll code, int thumbPos)
+{
+    CDuvraDoc* doc = Doc();
+    if (!doc)
+        return;
+    int old = 0;
+    if (m_scale->ScrollGraph(code, thumbPos, m_scale->GetScrollMax(doc->GetTotalTime()), &old) &&
+        old != m_scale->GetScrollX() && m_pGraph)
+        m_pGraph->Refresh();
+    UpdateScrollRange();
+}
+
+void CDuvraView::OnScroll(wxScrollEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    GraphScroll code = GraphScroll::ThumbPosition;
+    if (type == wxEVT_SCROLL_TOP)
+        code = GraphScroll::Top;
+    else if (type == wxEVT_SCROLL_BOTTOM)
+        code = GraphScroll::Bottom;
+    else if (type == wxEVT_SCROLL_LINEUP)
+        code = GraphScroll::LineUp;
+    else if (type == wxEVT_SCROLL_LINEDOWN)
+        code = GraphScroll::LineDown;
+    else if (type == wxEVT_SCROLL_PAGEUP)
+        code = GraphScroll::PageUp;
+    else if (type == wxEVT_SCROLL_PAGEDOWN)
+        code = GraphScroll::PageDown;
+    ScrollGraph(code, event.GetPosition());
+}
+
+// ---- painting ----
+
+void CDuvraView::PaintGraph(wxDC& dc)
+{
+    const wxSize size = m_pGraph->GetClientSize();
+    dc.SetBackground(*wxWHITE_BRUSH);
+    CDuvraDoc* doc = Doc();
+    if (!doc || g_bPaintGuard) {
+        dc.Clear();
+        return;
+    }
+    if (!m_bInitialUpdateDone)
+        InitialUpdate();
+    if (doc->m_bRecalcPending) {
+        dc.Clear();
+        ScheduleRecalculation();
+        return;
+    }
+
+    // The window's resolution, also when painting into a bitmap, so that a
+    // copy of the graph is the graph.
+    const int ppi = m_pGraph->GetDPI().y;
+    if (ppi != m_nFontPpi) {
+        m_labelFont = MakeWxFont(m_lfLabel, ppi);
+        m_scaleFont = MakeWxFont(m_lfScale, ppi);
+        m_nFontPpi = ppi;
+    }
+    CGraphFontMetrics metrics;
+    dc.SetFont(m_labelFont);
+    metrics.labelHeight = dc.GetCharHeight();
+    metrics.labelMaxCharWidth = std::max(dc.GetTextExtent("W").x, dc.GetTextExtent("M").x);
+    dc.SetFont(m_scaleFont);
+    metrics.scaleHeight = dc.GetCharHeight();
+
+    const CDescentData* tentative = m_editor ? m_editor->GetTentative() : nullptr;
+    const CDescentData* tentativePrevious = m_editor ? m_editor->GetTentativePrevious() : nullptr;
+    CProfilePicture picture =
+        BuildProfilePicture(*doc, *m_scale, size.x, size.y, m_nGray, metrics, tentative, tentativePrevious);
+    if (picture.bScaleChanged) {
+        // New scales start at the beginning of the plan; the labels follow.
+        m_scale->ScrollGraph(GraphScroll::Top, 0, m_scale->GetScrollMax(doc->GetTotalTime()));
+        picture = BuildProfilePicture(*doc, *m_scale, size.x, size.y, m_nGray, metrics, tentative, tentativePrevious);
+    }
+    UpdateScrollRange();
+    DrawPicture(dc, picture);
+    if (m_editor)
+        m_editor->SetTitleRects(picture.axes.depthTitleHit, picture.axes.timeTitleHit);
+    m_lastPicture = std::move(picture);
+}
+
+void CDuvraView::DrawLevel(wxDC& dc, const CLevelShape& shape)
+{
+    if (shape.travel) {
+        dc.SetPen(wxPen(Colour(shape.travel->colour)));
+        dc.DrawLine(Point(shape.travel->from), Point(shape.travel->to));
+    }
+    dc.SetPen(wxPen(Colour(shape.rim)));
+    dc.SetBrush(wxBrush(Colour(shape.fill)));
+    const int r = shape.radius;
+    dc.DrawEllipse(shape.centre.x - r, shape.centre.y - r, 2 * r + 1, 2 * r + 1);
+    if (shape.stay) {
+        dc.SetPen(wxPen(Colour(shape.stay->colour)));
+        dc.DrawLine(Point(shape.stay->from), Point(shape.stay->to));
+    }
+}
+
+void CDuvraView::DrawPicture(wxDC& dc, const CProfilePicture& picture)
+{
+    const CProfileAxes& axes = picture.axes;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(Colour(axes.gray)));
+    dc.DrawRectangle(Rect(axes.timeBand));
+    dc.DrawRectangle(Rect(axes.depthBand));
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(Rect(axes.plotArea));
+
+    for (const CGraphLine& line : axes.lines) {
+        dc.SetPen(wxPen(Colour(line.colour)));
+        dc.DrawLine(Point(line.from), Point(line.to));
+    }
+
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(m_labelFont);
+    const wxString timeTitle = ToWx(axes.timeTitle.text);
+    dc.DrawText(timeTitle, axes.timeTitle.at.x - dc.GetTextExtent(timeTitle).x / 2, axes.timeTitle.at.y);
+    int y = axes.depthTitleText.top;
+    const int centre = (axes.depthTitleText.left + axes.depthTitleText.right) / 2;
+    for (const wxString& letter : Lines(axes.depthTitle)) {
+        dc.DrawText(letter, centre - dc.GetTextExtent(letter).x / 2, y);
+        y += dc.GetCharHeight();
+    }
+
+    dc.SetFont(m_scaleFont);
+    for (const CGraphText& label : axes.labels) {
+        const wxString text = ToWx(label.text);
+        const wxSize extent = dc.GetTextExtent(text);
+        wxPoint at = Point(label.at);
+        switch (label.align) {
+        case GraphTextAlign::TopCentre: at.x -= extent.x / 2; break;
+        case GraphTextAlign::BottomCentre:
+            at.x -= extent.x / 2;
+            at.y -= extent.y;
+            break;
+        case GraphTextAlign::TopRight: at.x -= extent.x; break;
+        }
+        dc.DrawText(text, at);
+    }
+
+    wxDCClipper clip(dc, Rect(axes.plotArea));
+    for (const CLevelShape& level : picture.levels)
+        DrawLevel(dc, level);
+    if (picture.ceiling.size() > 1) {
+        std::vector<wxPoint> points;
+        for (const CGraphPoint& p : picture.ceiling)
+            points.push_back(Point(p));
+        dc.SetPen(wxPen(Colour(kGraphRed)));
+        dc.DrawLines(static_cast<int>(points.size()), points.data());
+    }
+    if (picture.tentative)
+        DrawLevel(dc, *picture.tentative);
+}
+
+void CDuvraView::OnDraw(wxDC*) {}
+
+// ---- the mouse ----
+
+void CDuvraView::OnMouseMotion(CGraphPoint client, bool leftDown)
+{
+    if (wxWindow::FindFocus() != m_pGraph)
+        m_pGraph->SetFocus();
+    if (GetDocumentManager() && GetDocumentManager()->GetCurrentView() != this)
+        Activate(true);
+    if (m_editor)
+        m_editor->OnMouseMove(client, leftDown);
+}
+
+// ---- IProfileEditorHost ----
+
+void CDuvraView::CaptureMouse()
+{
+    if (m_pGraph && !m_pGraph->HasCapture())
+        m_pGraph->CaptureMouse();
+}
+
+void CDuvraView::ReleaseMouse()
+{
+    if (m_pGraph && m_pGraph->HasCapture())
+        m_pGraph->ReleaseMouse();
+}
+
+void CDuvraView::TrackReadout(CGraphPoint client, const std::string& text)
+{
+    if (!m_pGraph)
+        return;
+    if (!m_pBubble)
+        m_pBubble = new CSimpleBubble(m_pGraph);
+    m_pBubble->Track(m_pGraph->ClientToScreen(Point(client)), text, -42);
+}
+
+void CDuvraView::HideReadout()
+{
+    if (m_pBubble)
+        m_pBubble->HideBubble();
+}
+
+void CDuvraView::Redraw()
+{
+    if (m_pGraph)
+        m_pGraph->Refresh();
+}
+
+void CDuvraView::ScalesChanged()
+{
+    UpdateScrollRange();
+    Redraw();
+}
+
+void CDuvraView::PlanExtentChanged() { UpdateScrollRange(); }
+
+void CDuvraView::UpdateOtherViews()
+{
+    if (CDuvraDoc* doc = Doc())
+        doc->UpdateAllViews(this, 0);
+}
+
+wxWindow* CDuvraView::DialogParent() const { return m_pGraph ? wxGetTopLevelParent(m_pGraph) : nullptr; }
+
+bool CDuvraView::RunNewStop(CNewStopLogic& dlg) { return RunNewStopDialog(DialogParent(), dlg); }
+
+int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg) { return RunModifyWaypointDialog(DialogParent(), dlg); }
+
+bool CDuvraView::RunRepetitiveDive(CRepetitiveDiveLogic& dlg)
+{
+    return RunRepetitiveDiveDialog(wxGetActiveWindow() ? wxGetActiveWindow() : DialogParent(), dlg);
+}
+
+// ---- placeholder ----
 
 bool CPlaceholderView::OnCreate(wxDocument* doc, long flags)
 {

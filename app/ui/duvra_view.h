@@ -1,36 +1,124 @@
 #pragma once
-// The dive document's view in the top pane of its dive frame. Until the
-// profile graph is built, the pane draws the plan's levels as a plain depth
-// over time outline, so an opened plan can be seen and checked.
+// The profile graph: the dive document's main view, in the top pane of its
+// dive frame. It paints the plan as depth over time from the document and
+// its own scales on every paint, and edits the plan with the mouse, the keys
+// and three commands through CProfileEditor, which it serves as the host of
+// the pointer capture, the read-out bubble and the entry dialogs.
 
+#include "app/profile_editor.h"
+#include "app/profile_font.h"
+#include "app/profile_picture.h"
 #include "platform/document.h"
 
 #include <wx/docview.h>
+#include <wx/font.h>
 
+#include <memory>
+
+class CDocPlanOperations;
+class CDuvraDoc;
 class CDuvraDocument;
-class CDuvraFrame;
+class CLength;
+class CSimpleBubble;
+class wxScrollBar;
+class wxScrollEvent;
 class wxWindow;
 
-class CDuvraView : public wxView, public CDocObserver {
+class CDuvraView : public wxView, public CDocObserver, public IProfileEditorHost {
     wxDECLARE_DYNAMIC_CLASS(CDuvraView);
 
 public:
-    CDuvraView() = default;
+    CDuvraView();
+    ~CDuvraView() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow) override;
     void OnDraw(wxDC* dc) override;
+    // The document was opened or made: the scales start from its template.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     void OnUpdate(CDocObserver* sender, long hint) override;
 
-    // The window of the top pane, made by the frame as it lays out its panes.
+    // The window of the top pane (the graph over its scroll bar), made by
+    // the frame as it lays out its panes.
     wxWindow* CreatePane(wxWindow* parent);
     wxWindow* GetPane() const { return m_pPane; }
+    // The window the graph is painted in and the mouse is read from.
+    wxWindow* GetGraphWindow() const { return m_pGraph; }
+    wxScrollBar* GetScrollBar() const { return m_pScrollBar; }
     CDuvraDocument* GetDuvraDocument() const;
 
+    // ---- the graph ----
+    // The unit system the graph shows depths in; known once the scales were
+    // taken from the document's template.
+    bool IsMetric() const { return m_scale && m_scale->IsMetric(); }
+    bool HasUnits() const { return m_bInitialUpdateDone; }
+    CProfileScale* GetScale() const { return m_scale.get(); }
+    CProfileEditor* GetEditor() const { return m_editor.get(); }
+    CSimpleBubble* GetBubble() const { return m_pBubble; }
+    // What the last paint drew.
+    const CProfilePicture& GetLastPicture() const { return m_lastPicture; }
+    // Paints the graph as the window shows it, into the window's paint DC
+    // or any other (a bitmap's).
+    void PaintGraph(wxDC& dc);
+
+    // The scales from the document's template (also done by the first paint).
+    void InitialUpdate();
+    void SetUnits(bool metric);
+    // The scaling commands' scales; the graph scrolls to its start.
+    void SetScale(const CLength& depthPerTic, double minutesPerTic);
+    // Fits the scales to the plan now, as automatic scaling does.
+    void AutoScale();
+    // Scrolls the time axis as the scroll bar's code says.
+    void ScrollGraph(GraphScroll code, int thumbPos = 0);
+
+    // ---- IProfileEditorHost ----
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void TrackReadout(CGraphPoint client, const std::string& text) override;
+    void HideReadout() override;
+    void Redraw() override;
+    void ScalesChanged() override;
+    void PlanExtentChanged() override;
+    void UpdateOtherViews() override;
+    bool RunNewStop(CNewStopLogic& dlg) override;
+    int RunModifyWaypoint(CModifyWaypointLogic& dlg) override;
+    bool RunRepetitiveDive(CRepetitiveDiveLogic& dlg) override;
+
 private:
+    friend class CProfileCanvas;
+
+    CDuvraDoc* Doc() const;
+    wxWindow* DialogParent() const;
+    void DrawPicture(wxDC& dc, const CProfilePicture& picture);
+    void DrawLevel(wxDC& dc, const CLevelShape& shape);
+    void UpdateScrollRange();
+    // A plan read from a file is computed before it is drawn, never from
+    // inside a paint.
+    void ScheduleRecalculation();
+    void RecalculatePending();
+    void OnScroll(wxScrollEvent& event);
+    void OnMouseMotion(CGraphPoint client, bool leftDown);
+    void ReleaseEditing();
+
     wxWindow* m_pPane = nullptr;
+    wxWindow* m_pGraph = nullptr;
+    wxScrollBar* m_pScrollBar = nullptr;
+    CSimpleBubble* m_pBubble = nullptr;  // a child of the graph window
     CDuvraDocument* m_pObserved = nullptr;
+
+    std::unique_ptr<CProfileScale> m_scale;
+    std::unique_ptr<CDocPlanOperations> m_plan;
+    std::unique_ptr<CProfileEditor> m_editor;
+    CProfilePicture m_lastPicture;
+    LOGFONT m_lfLabel;
+    LOGFONT m_lfScale;
+    // The fonts as made for the resolution drawn at last.
+    wxFont m_labelFont;
+    wxFont m_scaleFont;
+    int m_nFontPpi = 0;
+    int m_nGray = 125;
+    bool m_bInitialUpdateDone = false;
+    bool m_bRecalcScheduled = false;
 };
 
 // The view of the report and workbook windows until their own views are

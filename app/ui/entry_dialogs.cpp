@@ -479,8 +479,15 @@ CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& l
     modify->SetDefault();
     SetAffirmativeId(kIdcModify);
     buttons->Add(modify);
-    for (auto [id, label] : {std::pair{kIdcDelete, "&Delete"}, {kIdcBefore, "&Before"}, {kIdcAfter, "&After"},
-                             {kIdcPrevious, "&Previous"}, {kIdcNext, "&Next"}}) {
+    struct Command {
+        int id;
+        const char* label;
+    };
+    static constexpr Command kCommands[] = {
+        {kIdcDelete, "&Delete"}, {kIdcBefore, "&Before"}, {kIdcAfter, "&After"},
+        {kIdcPrevious, "&Previous"}, {kIdcNext, "&Next"},
+    };
+    for (const auto& [id, label] : kCommands) {
         buttons->Add(new wxButton(this, ToWindowId(id), label), wxSizerFlags().Border(wxLEFT, gap));
         Bind(
             wxEVT_BUTTON, [this, id](wxCommandEvent&) { EndModal(id); }, ToWindowId(id));

@@ -26,11 +26,3 @@ wxFont MakeWxFont(const LOGFONT& font, int ppi)
     return out;
 }
 
-wxFont MakeArialFont(int pixelHeight, int ppi)
-{
-    LOGFONT font;
-    font.lfHeight = -std::max(1, pixelHeight);
-    font.lfWeight = kNormalWeight;
-    SetFaceName(font, "Arial");
-    return MakeWxFont(font, ppi);
-}

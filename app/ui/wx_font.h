@@ -12,6 +12,3 @@
 // toolkit's normal size. A weight of 0 is normal. `ppi` is the resolution of
 // the device drawn on.
 wxFont MakeWxFont(const LOGFONT& font, int ppi);
-
-// "Arial" at normal weight, characters `pixelHeight` pixels high.
-wxFont MakeArialFont(int pixelHeight, int ppi);

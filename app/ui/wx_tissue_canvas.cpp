@@ -1,5 +1,6 @@
 #include "app/ui/wx_tissue_canvas.h"
 
+#include "app/profile_options.h"
 #include "app/ui/wx_font.h"
 #include "app/ui/wx_string.h"
 
@@ -7,6 +8,8 @@
 #include <wx/pen.h>
 
 namespace {
+
+constexpr int kNormalWeight = 400;
 
 wxColour ToWxColour(CTissueRGB c) { return wxColour(c.r, c.g, c.b); }
 
@@ -22,7 +25,7 @@ const wxFont& CWxTissueCanvas::LabelFont(int fontPixelHeight) const
 {
     auto found = m_fonts.find(fontPixelHeight);
     if (found == m_fonts.end())
-        found = m_fonts.emplace(fontPixelHeight, MakeArialFont(fontPixelHeight, m_nPpi)).first;
+        found = m_fonts.emplace(fontPixelHeight, MakeWxFont(MakeArialFont(-fontPixelHeight, kNormalWeight), m_nPpi)).first;
     return found->second;
 }
 

@@ -91,3 +91,10 @@ TEST_F(DocCommands, ThreeDViewIsTheApplicationsSwitchAndOffForTheBubbleModel)
     EXPECT_EQ(log.hints, (std::vector<long>{11, 11}));
     EXPECT_FALSE(Update(ID_3D_VIEW).m_bEnabled);
 }
+
+TEST_F(DocCommands, GasOptimizationIsTheDocumentsCommand)
+{
+    const CDocCommand* command = FindDocCommand(ID_TOOLS_GAS_OPTIMIZATION);
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(Update(ID_TOOLS_GAS_OPTIMIZATION).m_bEnabled);
+}

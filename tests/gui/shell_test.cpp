@@ -6,6 +6,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
+#include "app/ui/entry_dialogs.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/page_setup_dlg.h"
 #include "app/ui/print_text.h"
@@ -259,7 +260,7 @@ TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
     EXPECT_TRUE(IsEnabled(dive, ID_FILE_SAVE));
     EXPECT_TRUE(IsEnabled(dive, ID_FILE_CLOSE));
     EXPECT_TRUE(IsEnabled(dive, ID_APP_ABOUT));
-    EXPECT_FALSE(IsEnabled(dive, ID_RECALC)) << "the profile graph's commands come with it";
+    EXPECT_TRUE(IsEnabled(dive, ID_RECALC)) << "the profile graph answers its own commands";
     EXPECT_FALSE(IsEnabled(dive, ID_SHORT_PROFILE_TABLE));
 
     const bool warnings = document->GetDoc().m_bWarningsEnabled;
@@ -276,24 +277,31 @@ TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
     EXPECT_NE(wxGetApp().Get3DView(), view3D);
 }
 
+// New asks for the surface conditions first; without them there is no plan.
 TEST(Shell, NewMakesAnUntitledPlanThatCloseTakesDown)
 {
     CAppHarness harness;
     ASSERT_TRUE(harness.Start());
     CDuvraApp& app = wxGetApp();
+    harness.dialogs.Answer(CNewDiveDlg::kName, wxID_CANCEL);
+    app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    EXPECT_TRUE(app.GetDocManager()->GetDocumentsVector().empty());
+
+    harness.dialogs.Answer(CNewDiveDlg::kName, wxID_OK);
     app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
     ASSERT_EQ(app.GetDocManager()->GetDocumentsVector().size(), 1u);
     auto* document = dynamic_cast<CDuvraDocument*>(app.GetDocManager()->GetDocumentsVector()[0]);
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->GetDoc().GetTitle(), "Dive1 [Template=DEFAULT]");
-    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetDoc().GetTitle(), "Dive1 [Template=DEFAULT]") << "a plan not made takes no number";
+    EXPECT_EQ(document->GetDoc().GetLevelCount(), 1) << "the surface level the dialog made";
     EXPECT_TRUE(document->GetDoc().GetPathName().empty());
 
     auto* dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
     ASSERT_NE(dive, nullptr);
+    harness.ui.AnswerMessage(MsgResult::No, "Save changes to Dive1");
     dive->ProcessCommand(ToCommandWindowId(ID_FILE_CLOSE));
     EXPECT_TRUE(app.GetDocManager()->GetDocumentsVector().empty());
-    EXPECT_TRUE(harness.ui.Messages().empty()) << "an unchanged plan closes without asking";
+    EXPECT_TRUE(harness.ui.AllAnswersUsed());
 }
 
 TEST(Shell, AFileThatCannotBeReadIsReportedAndTheProgramStaysUp)

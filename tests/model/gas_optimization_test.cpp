@@ -20,8 +20,6 @@ constexpr double kOxygenAt145Feet = (1.45 - kSeaLevelPressure) * kFeetSeaWaterPe
 
 class GasOptimizationTest : public ComputationTest {
 protected:
-    void SetPasses(int passes) { m_profile.WriteProfileInt("Options", "OptimizationPassMax", passes); }
-
     // Descent targets whose Desired and Not-to-exceed PPO2 are equal and below
     // 1.0 let the descent rule place its waypoint at the level itself, so the
     // mix pass goes on past the plan's first level.
@@ -244,9 +242,9 @@ struct Marker {
 std::ostream& operator<<(std::ostream& os, const Marker& m) { return os << "{" << m.depthFeet << " ft, phase " << m.phase << "}"; }
 
 // With the factory targets the descent rule ends the mix pass at the plan's
-// first level: the gas that reaches the Not-to-exceed PPO2 where the Desired
-// one is breathed is always found deeper than the level. Such a plan keeps
-// its gases and gains the marker waypoints only.
+// first level: the depth where that level's richest descent gas reaches the
+// Not-to-exceed PPO2 always lies a whole unit or more below the level. Such a
+// plan keeps its gases and gains the marker waypoints only.
 TEST_F(GasOptimizationTest, AnOrdinaryPlanKeepsItsGasesAndGainsMarkers)
 {
     struct Case {
@@ -613,3 +611,29 @@ TEST_F(GasOptimizationTest, JFactorsComeOffForComposingAndGoBackOn)
     EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);
 }
 }  // namespace
+namespace {
+TEST_F(GasOptimizationTest, ScratchDump)
+{
+    struct P { const char* name; bool open; double min3; std::vector<PlanRow> rows; };
+    std::vector<P> plans = {
+        {"150/25 open", true, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)}},
+        {"150/25 18", true, 1.6, {Air(0, 0, 60), Air(150, 25, 30), Air(18, 0, 30), Air(0, 0, 30)}},
+        {"150/25 10 60", true, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(10, 0, 30), Air(60, 5, 30), Air(0, 0, 30)}},
+        {"100/20 bottom", false, -1, {Air(100, 20, 30), Air(0, 0, 30)}},
+        {"150/25 default", false, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)}},
+        {"150/25 bottom", false, -1, {Air(150, 25, 30), Air(0, 0, 30)}},
+        {"200/25 bottom", false, -1, {Air(200, 25, 30), Air(0, 0, 30)}},
+    };
+    for (auto& p : plans) {
+        CDuvraDoc doc;
+        Configure(doc);
+        if (p.open) OpenDescentTargets(doc);
+        if (p.min3 > 0) doc.m_Template.m_GasOptDefaults.m_Phase[3].m_dMinimumPPO2 = p.min3;
+        AddPlan(doc, p.rows);
+        Optimize(doc);
+        printf("== %s ok=%d\n", p.name, doc.IsComputationOK());
+        for (const CDescentData* l : doc.m_Levels)
+            printf("  kind %d depth %.4f stay %.2f travel %.3f run %.3f O2 %.4f phase %d\n", l->m_wKind, Feet(l->m_Depth), l->m_dStayTime, l->m_dTravelTime, l->m_dRunTime, l->m_dFraction[0], l->m_wOptions[1]);
+    }
+}
+}

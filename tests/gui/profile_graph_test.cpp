@@ -1,0 +1,534 @@
+// The profile graph driven as a diver drives it: File > New through the New
+// Dive Profile dialog, a stop added with the mouse, a waypoint dragged
+// deeper, the ascent to the surface; after each step the plan and the
+// picture the graph paints agree.
+
+#include "app_harness.h"
+
+#include "app/control_ids.h"
+#include "app/profile_picture.h"
+#include "app/repetitive_dive.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/duvra_frame.h"
+#include "app/ui/duvra_view.h"
+#include "app/ui/entry_dialogs.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/repetitive_dive_dlg.h"
+#include "app/ui/simple_bubble.h"
+#include "app/ui/wx_controls.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "model/template_data.h"
+#include "resources/command_ids.h"
+
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double Feet(const CLength& length)
+{
+    CLength copy(length);
+    return copy.GetValueIn(0);
+}
+
+// Lets the windows lay themselves out and paint.
+void Settle(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(20);
+    }
+}
+
+// ---- a person at a dialog ----
+
+std::string TextOf(wxDialog& dlg, int id) { return CWxControlAccess(&dlg).GetText(id); }
+
+// Typing: the edit's change handler runs, as it does for keys.
+void Type(wxDialog& dlg, int id, const std::string& text)
+{
+    auto* edit = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(ToWindowId(id)));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->SetValue(text);
+}
+
+void Click(wxDialog& dlg, int id)
+{
+    wxWindow* control = dlg.FindWindow(ToWindowId(id));
+    ASSERT_NE(control, nullptr) << id;
+    ASSERT_TRUE(control->IsEnabled()) << id;
+    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+        radio->SetValue(true);
+        event.SetEventType(wxEVT_RADIOBUTTON);
+        event.SetInt(1);
+    }
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxDialog& dlg, int id, int entry)
+{
+    auto* combo = dynamic_cast<wxComboBox*>(dlg.FindWindow(ToWindowId(id)));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->SetSelection(entry);
+    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+    event.SetEventObject(combo);
+    event.SetInt(entry);
+    combo->GetEventHandler()->ProcessEvent(event);
+}
+
+double Number(wxDialog& dlg, int id) { return std::atof(TextOf(dlg, id).c_str()); }
+
+// ---- the program ----
+
+class ProfileGraph : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().CloseSplash();
+        wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+    }
+
+    // File > New, answered by `answers`.
+    void NewDive(std::function<void(wxDialog&)> answers)
+    {
+        harness.dialogs.On(CNewDiveDlg::kName, [answers](wxDialog& dlg) {
+            answers(dlg);
+            return int(wxID_OK);
+        });
+        wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+        ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+        ASSERT_NE(document, nullptr);
+        Settle(300);
+    }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+    CDuvraView& View() { return *dynamic_cast<CDuvraView*>(document->GetFirstView()); }
+    wxFrame* DiveFrame() { return dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame()); }
+    CProfileScale& Scale() { return *View().GetScale(); }
+
+    void Mouse(wxEventType type, CGraphPoint at, bool leftDown)
+    {
+        wxWindow* graph = View().GetGraphWindow();
+        wxMouseEvent event(type);
+        event.SetEventObject(graph);
+        event.m_x = at.x;
+        event.m_y = at.y;
+        event.m_leftDown = leftDown;
+        graph->GetEventHandler()->ProcessEvent(event);
+    }
+    void Press(CGraphPoint at) { Mouse(wxEVT_LEFT_DOWN, at, true); }
+    void Move(CGraphPoint at, bool leftDown) { Mouse(wxEVT_MOTION, at, leftDown); }
+    void Release(CGraphPoint at) { Mouse(wxEVT_LEFT_UP, at, false); }
+
+    // Where the graph draws a level's marker.
+    CGraphPoint MarkerOf(const CDescentData& level)
+    {
+        return Scale().PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(Doc(), level));
+    }
+
+    // The graph painted into a bitmap, as the window paints it.
+    wxImage Picture()
+    {
+        const wxSize size = View().GetGraphWindow()->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            View().PaintGraph(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // Every level of the plan shows as a marker of its kind's colour where
+    // its time and depth put it; the ceiling is drawn in red.
+    void ExpectPictureShowsThePlan()
+    {
+        const wxImage image = Picture();
+        const CProfilePicture& drawn = View().GetLastPicture();
+        ASSERT_EQ(static_cast<int>(drawn.levels.size()), Doc().GetLevelCount());
+        const CDescentData* previous = nullptr;
+        int index = 0;
+        for (const CDescentData* level : Doc().m_Levels) {
+            SCOPED_TRACE("level " + std::to_string(index) + " at " + std::to_string(Feet(level->m_Depth)) + " ft");
+            const CLevelShape expected = BuildLevelShape(Doc(), Scale(), *level, previous, 125);
+            const CGraphPoint at = MarkerOf(*level);
+            EXPECT_EQ(drawn.levels[index].centre, at);
+            // The marker's middle, as far as it lies in the plot: lines and
+            // the next markers may cross it, never cover it.
+            const CGraphRect& plot = drawn.axes.plotArea;
+            int inPlot = 0, matching = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const CGraphPoint p{at.x + dx, at.y + dy};
+                    if (!plot.Contains(p) || p.x >= image.GetWidth() || p.y >= image.GetHeight())
+                        continue;
+                    ++inPlot;
+                    matching += image.GetRed(p.x, p.y) == expected.fill.r &&
+                                image.GetGreen(p.x, p.y) == expected.fill.g &&
+                                image.GetBlue(p.x, p.y) == expected.fill.b;
+                }
+            EXPECT_GT(inPlot, 0);
+            EXPECT_GE(2 * matching, inPlot);
+            previous = level;
+            ++index;
+        }
+        int red = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = Scale().GetOrgX(); x < image.GetWidth(); ++x)
+                red += image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60;
+        EXPECT_GT(red, 20) << "the ceiling curve";
+    }
+
+    const CDescentData* LastUserLevel()
+    {
+        const CDescentData* found = nullptr;
+        for (const CDescentData* level : Doc().m_Levels)
+            if (level->m_wKind == kLevelUser)
+                found = level;
+        return found;
+    }
+
+    CAppHarness harness;
+    CDuvraDocument* document = nullptr;
+};
+
+TEST_F(ProfileGraph, ANewDiveAStopADragAndTheAscentShowAsThePlan)
+{
+    // ---- the new dive, on the template's first trimix ----
+    const CTrimixMix& trimix = g_DefaultTemplate.m_TrimixMixes[0];
+    NewDive([&](wxDialog& dlg) {
+        EXPECT_EQ(dlg.GetTitle(), "New Dive Profile [DEFAULT]");
+        Click(dlg, kIdcGasFamily + kGasFamilyTrimix);
+        Choose(dlg, kIdcGasList[1], 1);
+        EXPECT_NEAR(Number(dlg, kIdcFraction[kGasO2]), trimix.m_dOxygen * 100, 0.05);
+        EXPECT_NEAR(Number(dlg, kIdcFraction[kGasHe]), (1 - trimix.m_dOxygen - trimix.m_dNitrogen) * 100, 0.05);
+        EXPECT_TRUE(dlg.FindWindow(ToWindowId(kIdcFraction[kGasHe]))->IsEnabled());
+        EXPECT_FALSE(dlg.FindWindow(ToWindowId(kIdcFraction[kGasNe]))->IsEnabled());
+        EXPECT_EQ(TextOf(dlg, kIdcFractionTotal), "100.0%");
+        Type(dlg, kIdcTemperature, "60");
+    });
+    ASSERT_EQ(Doc().GetLevelCount(), 1);
+    const CDescentData& surface = *Doc().GetLastLevel();
+    EXPECT_NEAR(surface.m_dFraction[kGasO2], trimix.m_dOxygen, 1e-9);
+    EXPECT_EQ(surface.m_wOptions[2], kGasFamilyTrimix);
+    EXPECT_NEAR(surface.m_dTemperature, 60.0, 1e-9);
+    EXPECT_EQ(View().GetLastPicture().levels.size(), 1u);
+
+    // ---- a stop: a rubber band from the plan's end down to 100 ft ----
+    const CGraphPoint stopAt = Scale().PlanToClient(6.0, 100.0);
+    ASSERT_LT(stopAt.y, View().GetGraphWindow()->GetClientSize().y);
+    Move(stopAt, false);
+    ASSERT_NE(View().GetBubble(), nullptr);
+    EXPECT_TRUE(View().GetBubble()->IsShown());
+    EXPECT_EQ(View().GetBubble()->GetState().GetText().substr(0, 4), "100.");
+    Press(stopAt);
+    Move({stopAt.x, stopAt.y + 1}, true);
+    ASSERT_TRUE(View().GetEditor()->IsRubberBand());
+    Settle(100);
+    ASSERT_TRUE(View().GetLastPicture().tentative) << "the stop being placed is drawn";
+    int stops = 0;
+    harness.dialogs.On(CNewStopDlg::kName, [&](wxDialog& dlg) {
+        ++stops;
+        EXPECT_NEAR(Number(dlg, kIdcDepth), 100.0, 1.0);
+        Type(dlg, kIdcDepth, "100");
+        Type(dlg, kIdcTimeAtDepth, "20");
+        return int(wxID_OK);
+    });
+    Release({stopAt.x, stopAt.y + 1});
+    EXPECT_EQ(stops, 1);
+    const CDescentData* bottom = LastUserLevel();
+    ASSERT_NE(bottom, Doc().m_Levels.GetHead());
+    EXPECT_NEAR(Feet(bottom->m_Depth), 100.0, 1e-6);
+    EXPECT_NEAR(bottom->m_dStayTime, 20.0, 1e-6);
+    Settle(200);
+    EXPECT_FALSE(View().GetLastPicture().tentative);
+    ExpectPictureShowsThePlan();
+
+    // ---- the stop dragged down to 130 ft ----
+    const CGraphPoint grab = MarkerOf(*bottom);
+    Press(grab);
+    Move({grab.x + 2, grab.y + 2}, true);
+    EXPECT_TRUE(View().GetEditor()->IsGrabPending()) << "two pixels are a click, not a drag";
+    const CGraphPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
+    Move(drop, true);
+    ASSERT_TRUE(View().GetEditor()->IsDragging());
+    EXPECT_EQ(View().GetBubble()->GetState().GetText().substr(0, 4), "130.");
+    std::vector<std::string> asked;
+    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+        asked.push_back("modify");
+        EXPECT_NEAR(Number(dlg, kIdcDepth), 130.0, 1.0);
+        EXPECT_FALSE(dlg.FindWindow(ToWindowId(kIdcFraction[kGasO2]))->IsEnabled()) << "shown, not edited";
+        return kIdcModify;
+    });
+    harness.dialogs.On(CNewStopDlg::kName, [&](wxDialog& dlg) {
+        asked.push_back("stop");
+        EXPECT_NEAR(Number(dlg, kIdcDepth), 130.0, 1.0);
+        return int(wxID_OK);
+    });
+    Release(drop);
+    EXPECT_EQ(asked, (std::vector<std::string>{"modify", "stop"}));
+    const CDescentData* dragged = LastUserLevel();
+    EXPECT_NEAR(Feet(dragged->m_Depth), 130.0, 1.0 / Scale().GetPixPerFoot() + 1e-6);
+    Settle(200);
+    ExpectPictureShowsThePlan();
+
+    // ---- the ascent to the surface, with its stops ----
+    wxFrame* dive = DiveFrame();
+    auto enabled = [dive](int id) {
+        wxUpdateUIEvent update(ToCommandWindowId(id));
+        update.SetEventObject(dive);
+        dive->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    };
+    EXPECT_TRUE(enabled(ID_ASCENT_TO_SURFACE));
+    dive->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    EXPECT_TRUE(Feet(Doc().GetLastLevel()->m_Depth) == 0.0);
+    EXPECT_TRUE(View().GetEditor()->HasSurfaced());
+    EXPECT_FALSE(enabled(ID_ASCENT_TO_SURFACE));
+    int decoStops = 0;
+    for (const CDescentData* level : Doc().m_Levels)
+        decoStops += level->m_wKind == kLevelDecoStop;
+    EXPECT_GT(decoStops, 0) << "20 minutes at 130 ft on trimix";
+    Settle(200);
+    ExpectPictureShowsThePlan();
+
+    // A surfaced plan takes no new stop from the mouse.
+    const CGraphPoint beyond = Scale().PlanToClient(Doc().GetTotalTime() + 3.0, 20.0);
+    harness.ui.Clear();
+    Press(beyond);
+    Release(beyond);
+    EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"You're already at the surface"});
+}
+
+// A click on an axis title halves that axis's tick and stops automatic
+// scaling; the scroll bar moves the time axis by whole ticks.
+TEST_F(ProfileGraph, TitlesZoomAndTheScrollBarMovesTheTimeAxis)
+{
+    NewDive([](wxDialog&) {});
+    const CProfileAxes& axes = View().GetLastPicture().axes;
+    const int minutes = Scale().GetMinutesPerTic();
+    const CGraphPoint time = {(axes.timeTitleHit.left + axes.timeTitleHit.right) / 2,
+                              (axes.timeTitleHit.top + axes.timeTitleHit.bottom) / 2};
+    Press(time);
+    Release(time);
+    EXPECT_FALSE(Scale().IsAutoScale());
+    EXPECT_EQ(Scale().GetMinutesPerTic(), std::max(1, minutes / 2));
+    Mouse(wxEVT_RIGHT_UP, time, false);
+    Mouse(wxEVT_RIGHT_UP, time, false);
+    EXPECT_EQ(Scale().GetMinutesPerTic(), std::max(1, minutes / 2) * 4);
+
+    // A long plan scrolls; the labels start where the plot is scrolled to.
+    Doc().SetTotalTime(600.0);
+    View().ScrollGraph(GraphScroll::LineDown);
+    EXPECT_EQ(Scale().GetScrollX(), Scale().GetTimeSpacing());
+    wxScrollBar* bar = View().GetScrollBar();
+    EXPECT_TRUE(bar->IsEnabled());
+    EXPECT_EQ(bar->GetThumbPosition(), Scale().GetScrollX());
+    wxScrollEvent page(wxEVT_SCROLL_PAGEDOWN, bar->GetId(), bar->GetThumbPosition(), wxHORIZONTAL);
+    page.SetEventObject(bar);
+    bar->GetEventHandler()->ProcessEvent(page);
+    EXPECT_EQ(Scale().GetScrollX() % Scale().GetTimeSpacing(), 0);
+    EXPECT_GT(Scale().GetScrollX(), Scale().GetTimeSpacing());
+    Settle(100);
+    const std::string first = View().GetLastPicture().axes.labels.front().text;
+    EXPECT_EQ(first, std::to_string(Scale().GetScrollX() / Scale().GetTimeSpacing() * Scale().GetMinutesPerTic()));
+}
+
+// 'F' opens the first waypoint; Next walks on and stops at the end with its
+// message; Esc ends a drag and recomputes.
+TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
+{
+    NewDive([](wxDialog&) {});
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+        Type(dlg, kIdcDepth, "66");
+        Type(dlg, kIdcTimeAtDepth, "10");
+        return int(wxID_OK);
+    });
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+    ASSERT_NEAR(Feet(LastUserLevel()->m_Depth), 66.0, 1e-6);
+    Settle(200);
+
+    std::vector<double> depths;
+    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+        depths.push_back(Number(dlg, kIdcDepth));
+        return kIdcNext;
+    });
+    wxKeyEvent key(wxEVT_KEY_UP);
+    key.m_keyCode = 'F';
+    key.SetEventObject(View().GetGraphWindow());
+    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    ASSERT_EQ(static_cast<int>(depths.size()), Doc().GetLevelCount());
+    EXPECT_EQ(depths.front(), 0.0);
+    EXPECT_EQ(depths.back(), 66.0);
+    EXPECT_EQ(harness.ui.Messages().back(), "At end - no next entry");
+
+    const CGraphPoint grab = MarkerOf(*LastUserLevel());
+    Press(grab);
+    Move({grab.x, grab.y + 40}, true);
+    ASSERT_TRUE(View().GetEditor()->IsDragging());
+    ASSERT_TRUE(View().GetGraphWindow()->HasCapture());
+    wxKeyEvent esc(wxEVT_CHAR);
+    esc.m_keyCode = WXK_ESCAPE;
+    esc.SetEventObject(View().GetGraphWindow());
+    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(esc);
+    EXPECT_FALSE(View().GetEditor()->IsDragging());
+    EXPECT_FALSE(View().GetGraphWindow()->HasCapture());
+    EXPECT_FALSE(View().GetBubble()->IsShown());
+    EXPECT_NEAR(Feet(LastUserLevel()->m_Depth), 66.0, 1e-6) << "nothing dropped";
+}
+
+// Surfacing through New Stop Data after a dive asks about a repetitive dive;
+// the Repetitive Dive dialog's answers become the waypoint's factors.
+TEST_F(ProfileGraph, SurfacingAfterADiveAsksForTheRepetitiveDive)
+{
+    NewDive([](wxDialog&) {});
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+        Type(dlg, kIdcDepth, "60");
+        Type(dlg, kIdcTimeAtDepth, "5");
+        return int(wxID_OK);
+    });
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+        Type(dlg, kIdcDepth, "0");
+        Type(dlg, kIdcTimeAtDepth, "30");
+        return int(wxID_OK);
+    });
+    harness.dialogs.On(CRepetitiveDiveDlg::kName, [](wxDialog& dlg) {
+        EXPECT_EQ(TextOf(dlg, kIdcSurfaceInterval), "30.00");
+        Type(dlg, kIdcNextMaxDepth, "40");
+        return int(wxID_OK);
+    });
+    harness.ui.AnswerMessage(MsgResult::Yes, "repetitive dive");
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+    EXPECT_TRUE(harness.ui.AllAnswersUsed());
+    const CDescentData* surfaced = LastUserLevel();
+    ASSERT_NE(surfaced, nullptr);
+    EXPECT_EQ(Feet(surfaced->m_Depth), 0.0);
+
+    CRepetitiveDiveInputs in;
+    in.surfaceInterval = 30.0;
+    in.nextMaxDepthFeet = 40.0;
+    in.lastMaxDepthFeet = 60.0;
+    in.lastRunTime = 0.0;
+    double repetitive = 1.0, carryOver = 1.0;
+    for (const CDescentData* level : Doc().m_Levels)
+        if (level->m_wKind == kLevelUser && Feet(level->m_Depth) == 60.0)
+            in.lastRunTime = level->m_dRunTime;
+    in.cnsHalfTime = Doc().GetTemplateData()->m_CnsDefaults.m_dHalfTime;
+    ComputeRepetitiveFactors(in, repetitive, carryOver);
+    CLevelData entered;
+    CopyLevelToLevelData(*surfaced, entered);
+    EXPECT_NEAR(entered.m_dRepetitiveFactor, repetitive, 1e-9);
+    EXPECT_NE(entered.m_dRepetitiveFactor, 1.0);
+}
+
+// New Dive Profile refuses a mix that does not total 100 %.
+TEST_F(ProfileGraph, ANewDiveWithAMixShortOf100PercentIsRefused)
+{
+    bool accepted = true;
+    harness.dialogs.On(CNewDiveDlg::kName, [&accepted](wxDialog& dlg) {
+        Click(dlg, kIdcGasFamily + kGasFamilyCustom);
+        Type(dlg, kIdcFraction[kGasO2], "30");
+        Type(dlg, kIdcFraction[kGasN2], "69.4");
+        EXPECT_EQ(TextOf(dlg, kIdcFractionTotal), "99.4%");
+        accepted = dlg.TransferDataFromWindow();
+        Type(dlg, kIdcFraction[kGasN2], "69.6");
+        return int(wxID_OK);
+    });
+    wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(harness.ui.Messages().front(), "Mix total must be 100%.");
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u) << "99.6 % rounds to 100";
+    document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    EXPECT_NEAR(Doc().GetLastLevel()->m_dFraction[kGasO2], 0.30, 1e-9);
+    EXPECT_NEAR(Doc().GetLastLevel()->m_dFraction[kGasN2], 0.696, 1e-9);
+}
+
+// Pictures of the graph and its dialogs for a person to look at. Not part
+// of the test run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/gui/gui_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*ProfileScreenshots*'
+// The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
+TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+    fs::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        Settle(500);
+        const std::string command = "import -window root " + (shots / (name + ".png")).string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    auto shootDialog = [&](wxDialog& dlg, const std::string& name) {
+        dlg.Show();
+        shoot(name);
+        dlg.Hide();
+    };
+
+    NewDive([&](wxDialog& dlg) {
+        Click(dlg, kIdcGasFamily + kGasFamilyTrimix);
+        Choose(dlg, kIdcGasList[1], 1);
+        shootDialog(dlg, "profile_01_new_dive");
+    });
+    shoot("profile_02_new_plan");
+
+    const CGraphPoint stopAt = Scale().PlanToClient(6.0, 100.0);
+    Press(stopAt);
+    Move({stopAt.x + 1, stopAt.y}, true);
+    shoot("profile_03_rubber_band");
+    harness.dialogs.On(CNewStopDlg::kName, [&](wxDialog& dlg) {
+        Type(dlg, kIdcTimeAtDepth, "20");
+        Click(dlg, kIdcBestGas);
+        shootDialog(dlg, "profile_04_new_stop");
+        return int(wxID_OK);
+    });
+    Release({stopAt.x + 1, stopAt.y});
+    shoot("profile_05_stop_added");
+
+    const CGraphPoint grab = MarkerOf(*LastUserLevel());
+    Press(grab);
+    const CGraphPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
+    Move(drop, true);
+    shoot("profile_06_dragging");
+    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+        shootDialog(dlg, "profile_07_modify_waypoint");
+        return kIdcModify;
+    });
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog&) { return int(wxID_OK); });
+    Release(drop);
+    shoot("profile_08_dragged");
+
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    const CGraphPoint hover = Scale().PlanToClient(Doc().GetTotalTime() / 3, 40.0);
+    Move(hover, false);
+    shoot("profile_09_surfaced");
+
+    CRepetitiveDiveLogic repetitive(0);
+    repetitive.m_dSurfaceInterval = 45;
+    harness.dialogs.On(CRepetitiveDiveDlg::kName, [&](wxDialog& dlg) {
+        shootDialog(dlg, "profile_10_repetitive_dive");
+        return int(wxID_CANCEL);
+    });
+    View().RunRepetitiveDive(repetitive);
+}
+
+}  // namespace

@@ -1,0 +1,476 @@
+// The two tissue panes of a dive window on a real display: what they paint,
+// the pick that freezes the 2D view, the commands that reach them, and how
+// they leave a document that closes.
+
+#include "app_harness.h"
+
+#include "app/control_ids.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/duvra_frame.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/paint_now.h"
+#include "app/ui/tissue3d_view.h"
+#include "app/ui/tissue_view.h"
+#include "app/ui/wx_tissue_canvas.h"
+#include "chart3d/chart3d.h"
+#include "model/duvra_doc.h"
+#include "resources/command_ids.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/evtloop.h>
+#include <wx/splitter.h>
+#include <wx/utils.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 60 m for 25 minutes on trimix 18/45 and straight back up: a plan with
+// decompression stops and a good hour of run time.
+std::string WriteTrimixPlan(const fs::path& path)
+{
+    CDuvraDoc doc;
+    const double plan[][3] = {{0.0, 60.0, 0.0}, {60.0 / 0.3048, 30.0, 25.0}, {0.0, 30.0, 0.0}};
+    for (const auto& row : plan) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(row[0], 0);
+        level->m_Rate = CLength(row[1], 0);
+        level->m_dStayTime = row[2];
+        level->m_dFraction[0] = 0.18;
+        level->m_dFraction[1] = 0.37;
+        level->m_dFraction[2] = 0.45;
+        level->m_wOptions[2] = 2;
+        doc.AddLevel(std::move(level));
+    }
+    doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
+    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
+    return doc.GetPathName();
+}
+
+// Lets the windows lay themselves out and paint.
+void Settle(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(20);
+    }
+}
+
+// Runs `work` the way a menu command or a click does: inside a running
+// event loop, which is what lets paints through.
+template <typename Work>
+void InsideLoop(Work work)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    work();
+}
+
+// What a pane paints, as an image.
+template <typename Pane>
+wxImage Picture(Pane& pane, wxSize size = wxDefaultSize)
+{
+    if (size == wxDefaultSize)
+        size = pane.GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        pane.PaintTo(dc, size);
+    }
+    return bitmap.ConvertToImage();
+}
+
+template <typename Test>
+int CountPixels(const wxImage& image, Test test)
+{
+    int count = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3)
+        count += test(p[0], p[1], p[2]) ? 1 : 0;
+    return count;
+}
+
+// Pixels whose red, green and blue differ: the bars and the surface are
+// coloured, the text, frames, axes and background are black, grey or white.
+int ColouredPixels(const wxImage& image)
+{
+    return CountPixels(image, [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 60; });
+}
+
+int InkedPixels(const wxImage& image)
+{
+    return CountPixels(image, [](int r, int g, int b) { return r + g + b < 3 * 128; });
+}
+
+bool SamePicture(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+// Keeps the compartment state at the moment the computation reaches the
+// picked time.
+class CFreezeWitness : public CDocObserver {
+public:
+    void OnUpdate(CDocObserver*, long hint) override
+    {
+        if (hint == 4)
+            ++freezes;
+    }
+    int freezes = 0;
+};
+
+// The program with one dive window on the trimix plan, computed.
+class TissuePanes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.commandLine = {WriteTrimixPlan(harness.home / "DIVES" / "trimix")};
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+        wxDocument* doc = wxGetApp().GetDocManager()->GetDocumentsVector().at(0);
+        document = dynamic_cast<CDuvraDocument*>(doc);
+        ASSERT_NE(document, nullptr);
+        frame = dynamic_cast<CDuvraFrame*>(doc->GetFirstView()->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->GetTissueView(), nullptr);
+        ASSERT_NE(frame->Get3DView(), nullptr);
+        Settle(300);
+    }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+    CTissueView& View2D() { return *frame->GetTissueView(); }
+    CTissue3DView& View3D() { return *frame->Get3DView(); }
+
+    void Compute()
+    {
+        InsideLoop([&] { Doc().Recalculate(); });
+        ASSERT_TRUE(Doc().IsComputationOK());
+        Settle(200);
+    }
+
+    CAppHarness harness;
+    CDuvraDocument* document = nullptr;
+    CDuvraFrame* frame = nullptr;
+};
+
+TEST_F(TissuePanes, TheFrameHoldsBothPanesWhereTheLayoutPutsThem)
+{
+    wxSplitterWindow* inner = frame->GetInnerSplitter();
+    EXPECT_EQ(inner->GetWindow1(), frame->Get3DView());
+    EXPECT_EQ(inner->GetWindow2(), frame->GetTissueView());
+    EXPECT_GT(View2D().GetClientSize().y, 100);
+    EXPECT_GT(View3D().GetClientSize().x, 100);
+}
+
+TEST_F(TissuePanes, AComputedTrimixPlanShowsBandsAndASurface)
+{
+    // The bands move while the plan is computed: with real-time graphics
+    // the pane is painted before the computation gives the thread back.
+    int paintsDuring = 0;
+    bool computing = false;
+    View2D().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        paintsDuring += computing ? 1 : 0;
+        event.Skip();
+    });
+    const wxImage before3D = Picture(View3D());
+    InsideLoop([&] {
+        computing = true;
+        Doc().Recalculate();
+        computing = false;
+    });
+    ASSERT_TRUE(Doc().IsComputationOK());
+    EXPECT_GT(paintsDuring, 0);
+    Settle(200);
+
+    // At the end of the dive every compartment holds more than the air at
+    // the surface gives: short red bars, the rest black overflow.
+    const wxImage bands = Picture(View2D());
+    EXPECT_GT(InkedPixels(bands), bands.GetWidth() * bands.GetHeight() / 50);
+    EXPECT_GT(CountPixels(bands, [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; }), 32);
+    EXPECT_FALSE(View2D().IsThisEnabled());  // a picture only
+
+    // The flat sheet of an empty chart became the plan's surface.
+    EXPECT_GT(View3D().GetLogic().GetBoxMax().x, 40.0);
+    const wxImage surface = Picture(View3D());
+    EXPECT_GT(ColouredPixels(surface), surface.GetWidth() * surface.GetHeight() / 20);
+    EXPECT_FALSE(SamePicture(before3D, surface));
+
+    // Panes too low for bands of two pixels, or too narrow for a bar beside
+    // the labels, show their background alone.
+    for (const wxSize tiny : {wxSize(300, 11), wxSize(8, 300), wxSize(1, 1)}) {
+        const wxImage blank = Picture(View2D(), tiny);
+        EXPECT_EQ(CountPixels(blank, [](int r, int g, int b) { return r + g + b != 3 * 255; }), 0)
+            << tiny.x << " x " << tiny.y;
+        EXPECT_EQ(Picture(View3D(), tiny).GetSize(), tiny);
+    }
+}
+
+TEST_F(TissuePanes, ThePictureOfTheChartIsMadeAgainOnlyWhenItChanged)
+{
+    Compute();
+    Picture(View3D());
+    const int builds = View3D().GetBitmapBuildCount();
+    const std::uint64_t renders = View3D().GetChartPort().GetChartView()->GetRenderCount();
+    Picture(View3D());
+    Picture(View3D());
+    EXPECT_EQ(View3D().GetBitmapBuildCount(), builds);
+    EXPECT_EQ(View3D().GetChartPort().GetChartView()->GetRenderCount(), renders);
+
+    Picture(View3D(), View3D().GetClientSize() - wxSize(10, 10));
+    EXPECT_EQ(View3D().GetBitmapBuildCount(), builds + 1);
+}
+
+TEST_F(TissuePanes, APickInThe3DPaneFreezesThe2DViewAtThatTime)
+{
+    Compute();
+    CFreezeWitness witness;
+    Doc().AddObserver(&witness);
+    const wxImage atEnd = Picture(View2D());
+    const double total = Doc().GetTotalTime();
+
+    // A click in the middle of the pane picks the middle of the dive.
+    const int width = View3D().GetClientSize().x;
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetEventObject(&View3D());
+    up.m_x = width / 2;
+    up.m_y = 40;
+    InsideLoop([&] { View3D().GetEventHandler()->ProcessEvent(up); });
+    Doc().RemoveObserver(&witness);
+
+    EXPECT_EQ(witness.freezes, 1);
+    EXPECT_TRUE(View2D().GetLogic().IsFrozen());
+    EXPECT_TRUE(Doc().m_bShowTissueData);
+    EXPECT_EQ(Doc().m_dPickedTime, -1.0);
+    EXPECT_FALSE(Doc().m_bHoldViewUpdates);
+    EXPECT_DOUBLE_EQ(Doc().GetTotalTime(), total);
+
+    // The frozen bands stay however often the pane is painted.
+    Settle(200);
+    const wxImage frozen = Picture(View2D());
+    EXPECT_FALSE(SamePicture(frozen, atEnd));
+    View2D().Refresh();
+    Settle(200);
+    EXPECT_TRUE(SamePicture(Picture(View2D()), frozen));
+    EXPECT_GT(ColouredPixels(frozen), 0);
+
+    // A click at the left edge picks nothing.
+    witness.freezes = 0;
+    Doc().AddObserver(&witness);
+    up.m_x = 0;
+    InsideLoop([&] { View3D().GetEventHandler()->ProcessEvent(up); });
+    Doc().RemoveObserver(&witness);
+    EXPECT_EQ(witness.freezes, 0);
+}
+
+TEST_F(TissuePanes, TissueScalingCommandsRescaleTheBandsAndMarkTheTemplate)
+{
+    Compute();
+    const wxImage at30 = Picture(View2D());
+    Doc().GetTemplateData()->m_bModified = 0;
+
+    frame->ProcessCommand(ToCommandWindowId(ID_TISSUE_SCALING_60));
+    EXPECT_EQ(View2D().GetLogic().GetScale(), 60);
+    EXPECT_EQ(Doc().GetTemplateData()->m_ScalingDefaults.m_nTissueScale, 60);
+    EXPECT_NE(Doc().GetTemplateData()->m_bModified, 0);
+    EXPECT_FALSE(SamePicture(Picture(View2D()), at30));
+
+    // The menu item of the scaling in force carries the check mark.
+    for (const auto& [command, checked] : {std::pair{ID_TISSUE_SCALING_60, true}, {ID_TISSUE_SCALING_30, false}}) {
+        wxUpdateUIEvent update(ToCommandWindowId(command));
+        update.SetEventObject(frame);
+        ASSERT_TRUE(frame->ProcessWindowEvent(update)) << command;
+        EXPECT_TRUE(update.GetEnabled()) << command;
+        EXPECT_EQ(update.GetChecked(), checked) << command;
+    }
+}
+
+TEST_F(TissuePanes, The3DViewSwitchHidesAndShowsTheChart)
+{
+    Compute();
+    ASSERT_TRUE(wxGetApp().Get3DView());
+    frame->ProcessCommand(ToCommandWindowId(ID_3D_VIEW));
+    ASSERT_FALSE(wxGetApp().Get3DView());
+    const wxImage hidden = Picture(View3D());
+    EXPECT_EQ(ColouredPixels(hidden), 0);
+    EXPECT_EQ(*hidden.GetData(), 255);
+
+    frame->ProcessCommand(ToCommandWindowId(ID_3D_VIEW));
+    ASSERT_TRUE(wxGetApp().Get3DView());
+    EXPECT_GT(ColouredPixels(Picture(View3D())), 0);
+}
+
+TEST_F(TissuePanes, APaneLeavesTheDocumentWithItsWindow)
+{
+    const std::size_t observers = Doc().GetObservers().size();
+    frame->ProcessCommand(ToCommandWindowId(ID_WINDOW_NEW));
+    Settle(200);
+    ASSERT_EQ(document->GetViewsVector().size(), 2u);
+    EXPECT_EQ(Doc().GetObservers().size(), 2 * observers);
+
+    // Closing one of the two windows leaves the other one's panes working.
+    frame->Close();
+    Settle(200);
+    ASSERT_EQ(document->GetViewsVector().size(), 1u);
+    EXPECT_EQ(Doc().GetObservers().size(), observers);
+    auto* other = dynamic_cast<CDuvraFrame*>(document->GetFirstView()->GetFrame());
+    ASSERT_NE(other, nullptr);
+    frame = other;
+    Compute();
+    EXPECT_GT(ColouredPixels(Picture(View3D())), 0);
+
+    // Closing the document takes it down before its last window goes.
+    wxWeakRef<wxWindow> pane(&View2D());
+    document->Modify(false);
+    wxGetApp().GetDocManager()->CloseDocument(document, true);
+    Settle(200);
+    EXPECT_FALSE(pane);
+}
+
+// ---- the pieces ----
+
+wxImage CanvasPicture(const std::function<void(CWxTissueCanvas&)>& paint, wxColour background = *wxWHITE)
+{
+    wxBitmap bitmap(60, 40, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        CWxTissueCanvas canvas(dc);
+        paint(canvas);
+    }
+    return bitmap.ConvertToImage();
+}
+
+std::array<int, 3> At(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+TEST(WxTissueCanvas, RectanglesAndLinesCoverThePixelsTheLayoutCounts)
+{
+    constexpr std::array<int, 3> kWhite{255, 255, 255}, kRed{255, 0, 0}, kGrey{64, 64, 64};
+    const wxImage image = CanvasPicture([](CWxTissueCanvas& canvas) {
+        canvas.FillRect({2, 3, 6, 8}, kTissueRed);
+        canvas.FrameRect({10, 10, 20, 16}, kTissueDarkGrey);
+        canvas.DrawLine(30, 2, 30, 6, kTissueRed);    // downwards
+        canvas.DrawLine(33, 6, 33, 2, kTissueRed);    // upwards
+        canvas.DrawLine(40, 20, 44, 20, kTissueRed);  // to the right
+        canvas.FillRect({50, 5, 50, 9}, kTissueRed);  // empty
+    });
+    const struct {
+        int x, y;
+        std::array<int, 3> colour;
+    } cases[] = {
+        {2, 3, kRed},    {5, 7, kRed},     {6, 7, kWhite},   {5, 8, kWhite},   {1, 3, kWhite},
+        {10, 10, kGrey}, {19, 15, kGrey},  {19, 10, kGrey},  {10, 15, kGrey},  {11, 11, kWhite},
+        {20, 12, kWhite}, {15, 16, kWhite}, {30, 2, kRed},    {30, 5, kRed},    {30, 6, kWhite},
+        {33, 6, kRed},   {33, 3, kRed},    {33, 2, kWhite},  {40, 20, kRed},   {43, 20, kRed},
+        {44, 20, kWhite}, {40, 21, kWhite}, {50, 6, kWhite},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(At(image, c.x, c.y), c.colour) << "(" << c.x << ", " << c.y << ")";
+}
+
+TEST(WxTissueCanvas, TextIsBlackOnWhatLiesBehindItAndStaysInItsRectangle)
+{
+    CTissueTextSize size;
+    const wxImage image = CanvasPicture(
+        [&size](CWxTissueCanvas& canvas) {
+            size = canvas.MeasureText(" 0000.00  ", 14);
+            canvas.SetFont(14);
+            canvas.DrawText({5, 5, 35, 25}, "88.88", TissueTextAlign::RightTop);
+        },
+        wxColour(0, 0, 255));
+    // Arial's characters are 14 pixels high; the line adds its leading.
+    EXPECT_GE(size.height, 15);
+    EXPECT_LE(size.height, 18);
+    EXPECT_GT(size.width, 50);
+    EXPECT_LT(size.width, 75);
+
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const auto [r, g, b] = At(image, x, y);
+            if (b == 255 && r == 0 && g == 0)
+                continue;  // the background shows through
+            const bool inside = x >= 5 && x < 35 && y >= 5 && y < 25;
+            EXPECT_TRUE(inside) << "(" << x << ", " << y << ")";
+            EXPECT_EQ(r, g);  // black blended into blue: no red or green of its own
+            ++ink;
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
+TEST(PaintNow, APaintHandlerLetsNoFurtherPaintThrough)
+{
+    CAppHarness harness;
+    ASSERT_TRUE(harness.Start());
+    wxFrame* frame = wxGetApp().GetMainFrame();
+    int paints = 0;
+    auto* pane = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 200));
+    pane->Bind(wxEVT_PAINT, [&paints, pane](wxPaintEvent&) {
+        wxPaintDC dc(pane);
+        ++paints;
+    });
+    Settle(300);
+
+    auto paintsOf = [&](bool insidePaint) {
+        wxMilliSleep(50);  // past the interval of the last yield
+        const int before = paints;
+        InsideLoop([&] {
+            if (insidePaint) {
+                CPaintScope painting;
+                ApplyViewRefresh(*pane, ViewRefresh::Now);
+            } else {
+                ApplyViewRefresh(*pane, ViewRefresh::Now);
+            }
+        });
+        return paints - before;
+    };
+    EXPECT_EQ(paintsOf(true), 0);
+    Settle(100);
+    EXPECT_GT(paintsOf(false), 0);
+}
+
+// Pictures of both panes for a person to look at. Not part of the test run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/gui/gui_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*TissueScreenshots*'
+// The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
+TEST_F(TissuePanes, DISABLED_TissueScreenshots)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+    fs::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        Settle(600);
+        const std::string command = "import -window root " + (shots / (name + ".png")).string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        for (const auto& [pane, suffix] : {std::pair<wxWindow*, const char*>{&View3D(), "_3d"}, {&View2D(), "_2d"}}) {
+            const wxRect r = pane->GetScreenRect();
+            const std::string crop = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                     std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+                                     std::to_string(r.y) + " " + (shots / (name + suffix + ".png")).string();
+            EXPECT_EQ(std::system(crop.c_str()), 0) << crop;
+        }
+    };
+    Compute();
+    shoot("tissue_computed");
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetEventObject(&View3D());
+    up.m_x = View3D().GetClientSize().x / 3;
+    InsideLoop([&] { View3D().GetEventHandler()->ProcessEvent(up); });
+    shoot("tissue_picked");
+}
+
+}  // namespace
