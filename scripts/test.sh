@@ -21,6 +21,7 @@ echo "== core tests"
 ctest --test-dir build -L core --output-on-failure -j "$jobs" || status=1
 echo "== gui tests"
 # One virtual display around the whole gui run; gui tests run one at a time.
+# The screenshot tests are run by hand (they only write pictures to look at).
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build -L gui --output-on-failure || status=1
+  ctest --test-dir build -L gui -E Screenshots --output-on-failure || status=1
 exit $status
