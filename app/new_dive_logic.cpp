@@ -423,14 +423,21 @@ bool CNewDiveLogic::ShowsLoadedText(int id)
 
 void CNewDiveLogic::RememberShownText(int id) { m_shownText[id] = Controls().GetText(id); }
 
-double CNewDiveLogic::TimeFactor(bool decoStop) const
+double CNewDiveLogic::TimeFactor(bool unscaled) const
 {
-    return m_bDefaultsEnabled && !decoStop ? SafeFactor(1.0 + GetTimeJFactor(m_Template)) : 1.0;
+    return m_bDefaultsEnabled && !unscaled ? SafeFactor(1.0 + GetTimeJFactor(m_Template)) : 1.0;
 }
 
-double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool decoStop)
+bool CNewDiveLogic::TimeIsUnscaled(bool decoStop) const
 {
-    const double factor = TimeFactor(decoStop);
+    // Stops are the schedule's own, and time at the surface is a surface
+    // interval: neither takes the bottom-time factor.
+    return decoStop || m_Level.m_Depth == CLength(0.0, 0);
+}
+
+double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled)
+{
+    const double factor = TimeFactor(unscaled);
     // Shown and held are inverse to each other: the J-factor applies exactly
     // when the time as shown is 2 minutes or more, loading and saving alike.
     double shown = held / factor >= 2.0 ? held / factor : held;

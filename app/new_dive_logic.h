@@ -160,8 +160,9 @@ protected:
     // A time at depth: with defaults on and outside a decompression stop a
     // time of 2 minutes or more is shown without the bottom-time J-factor.
     // Returns the time as shown.
-    double ExchangeTime(CDataExchange& dx, int id, double& held, bool decoStop);
-    double TimeFactor(bool decoStop) const;
+    double ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled);
+    double TimeFactor(bool unscaled) const;
+    bool TimeIsUnscaled(bool decoStop) const;
     // What the control showed when last loaded, if it still shows it.
     bool ShowsLoadedText(int id);
     void RememberShownText(int id);

@@ -65,6 +65,35 @@ int StopStepEstimate(double tolerated, double next, double lastTolerated, int la
     return static_cast<int>(estimate);
 }
 
+// The optimiser's waypoints only change the gas on the way up; stops belong
+// on the stop grid, so the diver is not held at one that lies off it.
+bool IsPassedWaypoint(const CDescentData& level)
+{
+    return level.m_wKind == kLevelOptimizedGas && level.m_Depth > CLength();
+}
+
+// The first candidate depth of an ascent that leaves `depth`: a whole number
+// of intervals, one interval above the grid depth at or above `depth`. An
+// ascent that goes on from a waypoint it passes takes the grid depth at or
+// above it instead, the one the climb was heading for.
+CLength FirstCandidate(const CLength& depth, const CLength& step, bool deeperThanTarget, bool goesOn)
+{
+    CLength s = depth;
+    s.RoundToMultiple(step, step.GetUnits());
+    if (deeperThanTarget && s > depth)
+        s -= step;
+    if (!(goesOn && s < depth))
+        s -= step;
+    return s;
+}
+
+bool OnStopGrid(const CLength& depth, const CLength& step)
+{
+    CLength rounded = depth;
+    rounded.RoundToMultiple(step, step.GetUnits());
+    return rounded == depth;
+}
+
 }  // namespace
 
 // The working state of one ascent: `from` is the level the next inserted one
@@ -76,6 +105,11 @@ struct CDuvraDoc::CAscent {
     std::unique_ptr<CDescentData> cur;
     CLength next;
     CLength interval;
+    // A target the diver passes is not a candidate: the climb stops there,
+    // but the stop test still looks at the candidate on the grid beyond it.
+    bool passTo = false;
+
+    const CLength& Reach() const { return passTo && next < to->m_Depth ? to->m_Depth : next; }
 };
 
 CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
@@ -242,14 +276,19 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     CLength lastStop = m_Template.m_DecoDefaults.m_LastStop;
     lastStop.SetUnits(units);
 
-    CLength s = fromLevel->m_Depth;
-    s.RoundToMultiple(step, step.GetUnits());
-    if (fromLevel->m_Depth > to->m_Depth && s > fromLevel->m_Depth)
-        s -= step;
+    a.passTo = IsPassedWaypoint(*to);
+    // A round at the target itself tests the candidate one interval above
+    // it. Only on the grid is that the candidate the ascent leaving the
+    // target starts with; off it, the two would hold the diver there twice
+    // against different depths, so the hold is left to the ascent that
+    // leaves (as it is when the climb passes such a level between two
+    // candidates).
+    const bool roundAtTarget = !a.passTo && OnStopGrid(to->m_Depth, step);
+    CLength s =
+        FirstCandidate(fromLevel->m_Depth, step, fromLevel->m_Depth > to->m_Depth, IsPassedWaypoint(*fromLevel));
     a.fromCopy = std::make_unique<CDescentData>(*fromLevel);
     a.from = a.fromCopy.get();
-    s -= step;
-    if (s < to->m_Depth)
+    if (!a.passTo && s < to->m_Depth)
         s = to->m_Depth;
     if (a.from->m_Depth > lastStop && s < lastStop)
         s = lastStop;
@@ -302,7 +341,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         }
 
         // The travel to the candidate depth is loaded at its deeper end.
-        LoadTissues(TravelMinutes(cur.m_Depth - a.next, cur.m_Rate), cur.m_Depth, &cur);
+        LoadTissues(TravelMinutes(cur.m_Depth - a.Reach(), cur.m_Rate), cur.m_Depth, &cur);
         double tolerated = ComputeToleratedPressure();
         double nextPressure = DepthToPartialPressure(1.0, a.next, m_dSurfacePressure, m_wFreshWater);
 
@@ -375,12 +414,12 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         RateChangesPassed(a);
         GasSwitchesPassed(a);
 
-        a.cur->m_Depth = a.next;
+        a.cur->m_Depth = a.Reach();
         a.next -= step;
         SegmentStep(a.cur.get(), a.from, false, false, false);
         if (a.cur->m_Depth > lastStop && a.next < lastStop)
             a.next = lastStop;
-    } while (a.cur->m_Depth >= to->m_Depth);
+    } while (a.cur->m_Depth > to->m_Depth || (a.cur->m_Depth == to->m_Depth && roundAtTarget));
 
     if (result) {
         SegmentStep(a.cur.get(), a.from, false, false);

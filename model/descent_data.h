@@ -63,3 +63,10 @@ public:
 // depth whether or not oxygen counts as narcotic.
 double ComputeEND(double f1, double f2, double f3, double f4, double f5, double f6, double depth,
                   bool oxygenNarcotic);
+
+// Whether the bottom-time J-factor applies to a level's time: not at the
+// surface, where the time is a surface interval.
+inline bool TakesBottomTimeFactor(const CDescentData& level)
+{
+    return !level.IsAtSurface();
+}

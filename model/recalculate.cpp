@@ -140,12 +140,19 @@ void CDuvraDoc::ScaleByJFactors(bool apply)
     const double gas[6] = {1.0 + j.m_dFactor[0], 1.0 + j.m_dFactor[4], 1.0 + j.m_dFactor[1],
                            1.0 + j.m_dFactor[3], 1.0, 1.0 + j.m_dFactor[2]};
     for (CDescentData* level : m_Levels) {
+        // Time at the surface is off-gassing: lengthening a surface interval
+        // would make the next dive less conservative, not more. A level at
+        // the surface stays there under the depth factor, so removing the
+        // factors skips the same levels and stays the exact inverse.
+        const bool scaleStay = TakesBottomTimeFactor(*level);
         if (apply) {
             level->m_Depth *= depth;
-            level->m_dStayTime *= stay;
+            if (scaleStay)
+                level->m_dStayTime *= stay;
         } else {
             level->m_Depth /= depth;
-            level->m_dStayTime /= stay;
+            if (scaleStay)
+                level->m_dStayTime /= stay;
         }
         for (int i = 0; i < 6; ++i) {
             if (i == 4)

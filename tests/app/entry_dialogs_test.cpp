@@ -313,6 +313,21 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
     }
 }
 
+TEST_F(NewStopTest, ASurfaceIntervalIsHeldAsTyped)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.1;  // bottom time
+    auto dlg = Dialog(true, false, 0.0);
+    dlg->m_Level.m_Depth = CLength(0.0, 0);
+    dlg->m_Level.m_dTime = 60.0;
+    CMemoryControls& c = Open(*dlg);
+    EXPECT_EQ(c.GetText(kIdcTimeAtDepth), "60.00");
+    c.SetText(kIdcTimeAtDepth, "90");
+    dlg->OnTimeChanged();
+    EXPECT_EQ(dlg->m_Level.m_dTime, 90.0);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(dlg->m_Level.m_dTime, 90.0);
+}
+
 TEST_F(NewStopTest, TheRateOfferedIsTheRateForLeavingTheWaypoint)
 {
     CAscDescDefaults& rates = m_tmpl.m_AscDescDefaults;

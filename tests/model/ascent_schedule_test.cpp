@@ -1,5 +1,8 @@
 #include "tests/model/computation_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 class AscentTest : public ComputationTest {
@@ -259,6 +262,67 @@ TEST_F(AscentTest, GasSwitchesNeedDefaultsAndAnotherGas)
             }
         }
         EXPECT_EQ(switches, c.switches);
+    }
+}
+
+// The optimiser's waypoints sit at whatever depth a gas reaches its limits.
+// Carrying the same gas, they must leave the stops as they are: on the grid,
+// each held once, and as long as the tissues need.
+TEST_F(AscentTest, WaypointsOffTheGridLeaveTheStopsAsTheyAre)
+{
+    const double waypoints[] = {132.8491, 103.2298, 78.9033, 58.9133, 35.3988,
+                                28.9807,  24.0921,  23.1648, 18.7335, 14.2582};
+    for (double bottom : {150.0, 130.0, 100.0}) {
+        SCOPED_TRACE(bottom);
+        CDuvraDoc plain;
+        Configure(plain);
+        AddPlan(plain, {Air(0, 0, 60), Air(bottom, 25, 30), Air(0, 0, 30)});
+        plain.Recalculate();
+
+        CDuvraDoc withWaypoints;
+        Configure(withWaypoints);
+        std::vector<PlanRow> rows = {Air(0, 0, 60), Air(bottom, 25, 30)};
+        for (double depth : waypoints)
+            if (depth < bottom)
+                rows.push_back(Air(depth, 0, 30));
+        rows.push_back(Air(0, 0, 30));
+        std::vector<CDescentData*> levels = AddPlan(withWaypoints, rows);
+        for (std::size_t i = 2; i + 1 < levels.size(); ++i)
+            levels[i]->m_wKind = kLevelOptimizedGas;
+        withWaypoints.Recalculate();
+
+        ASSERT_TRUE(plain.IsComputationOK());
+        ASSERT_TRUE(withWaypoints.IsComputationOK());
+        ASSERT_FALSE(Inserted(plain).empty());
+        EXPECT_EQ(Inserted(withWaypoints), Inserted(plain));
+        EXPECT_DOUBLE_EQ(withWaypoints.m_Levels.GetTail()->m_dRunTime, plain.m_Levels.GetTail()->m_dRunTime);
+    }
+}
+
+// A user's level off the grid holds the diver there once, as long as the
+// tissues need, however short the climb that reached it.
+TEST_F(AscentTest, ALevelOffTheGridIsHeldOnceHoweverItIsReached)
+{
+    auto stops = [](std::vector<PlanRow> rows) {
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, rows);
+        doc.Recalculate();
+        EXPECT_TRUE(doc.IsComputationOK());
+        return std::make_pair(Inserted(doc), doc.m_Levels.GetTail()->m_dRunTime);
+    };
+    // Straight from the bottom, the climb passes 24.09 ft between two
+    // candidates and the diver is held there only when leaving it.
+    const auto direct = stops({Air(0, 0, 60), Air(150, 25, 30), Air(24.09, 0, 30), Air(0, 0, 30)});
+    ASSERT_EQ(std::count_if(direct.first.begin(), direct.first.end(),
+                            [](const Step& s) { return s.kind == kLevelDecoStop && s.depthFeet == 24.09; }),
+              1);
+    for (double via : {30.0, 28.0}) {
+        SCOPED_TRACE(via);
+        // A climb that reaches the level within its first interval.
+        const auto stepped =
+            stops({Air(0, 0, 60), Air(150, 25, 30), Air(via, 0, 30), Air(24.09, 0, 30), Air(0, 0, 30)});
+        EXPECT_EQ(stepped, direct);
     }
 }
 

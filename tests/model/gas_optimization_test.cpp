@@ -401,13 +401,14 @@ TEST_F(GasOptimizationTest, DecompressionGasesStayWithinTheirLimits)
 }
 
 // Pure oxygen in the decompression phase is held to a Desired PPO2 of 1.0:
-// at 18 ft (where the deco Minimum of 1.6 asks for pure oxygen) the gas is not
-// handed on at 14.26 ft, where oxygen reaches the phase's 1.45.
+// above 19 ft (where the deco Minimum of 1.6 asks for pure oxygen) the gas is
+// not handed on at 14.26 ft, where oxygen reaches the phase's 1.45.
 TEST_F(GasOptimizationTest, PureOxygenInDecompressionKeepsADesiredOfOne)
 {
     OpenDescentTargets(*m_doc);
     m_doc->m_Template.m_GasOptDefaults.m_Phase[3].m_dMinimumPPO2 = 1.6;
-    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(18, 0, 30), Air(0, 0, 30)});
+    // The level at the last stop's depth follows that stop.
+    std::vector<CDescentData*> user = AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(10, 0, 30), Air(0, 0, 30)});
     Optimize(*m_doc);
     ExpectSoundMixes(*m_doc);
 
@@ -416,6 +417,41 @@ TEST_F(GasOptimizationTest, PureOxygenInDecompressionKeepsADesiredOfOne)
     EXPECT_EQ(user[2]->m_dFraction[0], 1.0);
     for (const CDescentData* w : Waypoints(*m_doc))
         EXPECT_FALSE(std::floor(Feet(w->m_Depth)) == std::floor(kOxygenAt145Feet)) << Feet(w->m_Depth);
+}
+
+// The optimiser's waypoints lie wherever a gas reaches its limits; the
+// stops of the plan it recomputes stay on the stop grid, each held once.
+TEST_F(GasOptimizationTest, TheOptimisedPlanStopsOnTheGridOnly)
+{
+    struct Case {
+        const char* name;
+        int units;
+        double bottom, interval;  // in the plan's units
+    };
+    for (const Case c : {Case{"imperial", 0, 150.0, 10.0}, Case{"metric", 1, 45.0, 3.0}}) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc, c.units);
+        OpenDescentTargets(doc);
+        AddPlan(doc, {Air(0, 0, 60), Air(c.bottom, 25, 30), Air(0, 0, 30)}, c.units);
+        Optimize(doc);
+        ASSERT_TRUE(doc.IsComputationOK());
+        ASSERT_GE(Waypoints(doc).size(), 5u);
+
+        std::vector<double> stops;
+        for (const CDescentData* level : doc.m_Levels)
+            if (level->m_wKind == kLevelDecoStop || level->m_wKind == kLevelDeepStop)
+                stops.push_back(InUnits(level->m_Depth, c.units));
+        ASSERT_GE(stops.size(), 2u);
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            SCOPED_TRACE("stop at " + std::to_string(stops[i]));
+            const double intervals = stops[i] / c.interval;
+            EXPECT_NEAR(intervals, std::round(intervals), 1e-9);
+            if (i > 0) {
+                EXPECT_LT(stops[i], stops[i - 1]);
+            }
+        }
+    }
 }
 
 // At the surface a descent Desired PPO2 of 1.0 or more is taken as 0.9.
@@ -611,29 +647,3 @@ TEST_F(GasOptimizationTest, JFactorsComeOffForComposingAndGoBackOn)
     EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);
 }
 }  // namespace
-namespace {
-TEST_F(GasOptimizationTest, ScratchDump)
-{
-    struct P { const char* name; bool open; double min3; std::vector<PlanRow> rows; };
-    std::vector<P> plans = {
-        {"150/25 open", true, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)}},
-        {"150/25 18", true, 1.6, {Air(0, 0, 60), Air(150, 25, 30), Air(18, 0, 30), Air(0, 0, 30)}},
-        {"150/25 10 60", true, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(10, 0, 30), Air(60, 5, 30), Air(0, 0, 30)}},
-        {"100/20 bottom", false, -1, {Air(100, 20, 30), Air(0, 0, 30)}},
-        {"150/25 default", false, -1, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)}},
-        {"150/25 bottom", false, -1, {Air(150, 25, 30), Air(0, 0, 30)}},
-        {"200/25 bottom", false, -1, {Air(200, 25, 30), Air(0, 0, 30)}},
-    };
-    for (auto& p : plans) {
-        CDuvraDoc doc;
-        Configure(doc);
-        if (p.open) OpenDescentTargets(doc);
-        if (p.min3 > 0) doc.m_Template.m_GasOptDefaults.m_Phase[3].m_dMinimumPPO2 = p.min3;
-        AddPlan(doc, p.rows);
-        Optimize(doc);
-        printf("== %s ok=%d\n", p.name, doc.IsComputationOK());
-        for (const CDescentData* l : doc.m_Levels)
-            printf("  kind %d depth %.4f stay %.2f travel %.3f run %.3f O2 %.4f phase %d\n", l->m_wKind, Feet(l->m_Depth), l->m_dStayTime, l->m_dTravelTime, l->m_dRunTime, l->m_dFraction[0], l->m_wOptions[1]);
-    }
-}
-}

@@ -293,6 +293,24 @@ TEST_F(RecalculateTest, JFactorsScaleThePlanAndComeOffAgain)
         EXPECT_DOUBLE_EQ(level->m_dFraction[i], entered[i]) << i;
 }
 
+TEST_F(RecalculateTest, SurfaceIntervalsTakeNoBottomTimeFactor)
+{
+    // A longer stored surface interval would credit off-gassing the diver
+    // never had; the bottom stays still get the factor.
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.1, 0);
+    std::vector<CDescentData*> plan =
+        AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 60, 30), Air(60, 30, 60), Air(0, 0, 30)});
+    m_doc->ApplyJFactors();
+    EXPECT_DOUBLE_EQ(plan[1]->m_dStayTime, 22.0);
+    EXPECT_EQ(plan[2]->m_dStayTime, 60.0);
+    EXPECT_DOUBLE_EQ(plan[3]->m_dStayTime, 33.0);
+    m_doc->RemoveJFactors();
+    const double entered[] = {0, 20, 60, 30, 0};
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        EXPECT_DOUBLE_EQ(plan[i]->m_dStayTime, entered[i]) << i;
+}
+
 TEST_F(RecalculateTest, InsertOperationsMarkThePlanModified)
 {
     std::vector<CDescentData*> plan = AddLevels(*m_doc, {{kLevelUser, 0}, {kLevelUser, 50}});
