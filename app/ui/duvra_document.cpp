@@ -55,6 +55,9 @@ bool CDuvraDocument::OnNewDocument()
     m_doc->SetTitle(FromWx(GetDocumentManager()->MakeNewDocumentName()));
     OnChangeFilename(true);
     UpdateAllViews();
+    for (wxView* view : GetViewsVector())
+        if (wxWindow* frame = view->GetFrame())
+            frame->Show();
     return true;
 }
 

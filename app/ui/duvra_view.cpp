@@ -6,6 +6,7 @@
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/paint_now.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
 #include "app/ui/wx_font.h"
@@ -37,7 +38,8 @@ constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing di
 // Hints of the document (see CDuvraDoc::Recalculate and ComputeDive).
 constexpr long kHintLevelComputed = 2;
 constexpr long kHintUnitsChanged = 3;
-constexpr long kHintRepaintLast = 11;
+// Hints 1 to 11 but these two leave the graph as it is.
+constexpr long kHintQuietLast = 11;
 
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
@@ -60,6 +62,7 @@ public:
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            CPaintScope painting;
             wxAutoBufferedPaintDC dc(this);
             m_pView->PaintGraph(dc);
         });
@@ -186,7 +189,10 @@ bool CDuvraView::OnCreate(wxDocument* doc, long flags)
     }
     auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
     auto* frame = new CDuvraFrame(doc, this, parent);
-    frame->Show();
+    // A new plan's window shows once the New Dive Profile dialog made the
+    // plan (CDuvraDocument::OnNewDocument).
+    if (!(flags & wxDOC_NEW))
+        frame->Show();
     return true;
 }
 
@@ -230,6 +236,14 @@ wxWindow* CDuvraView::CreatePane(wxWindow* parent)
     m_pScrollBar->Bind(wxEVT_SCROLL_PAGEDOWN, &CDuvraView::OnScroll, this);
     m_pScrollBar->Bind(wxEVT_SCROLL_THUMBRELEASE, &CDuvraView::OnScroll, this);
 
+    // GTK cannot lay a scroll bar out narrower than its arrows and thumb,
+    // which a pane is while its frame first takes its size.
+    pane->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const bool fits = event.GetSize().x >= m_pScrollBar->GetBestSize().x;
+        if (fits != m_pScrollBar->IsShown())
+            m_pScrollBar->Show(fits);
+        event.Skip();
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pGraph, wxSizerFlags(1).Expand());
     sizer->Add(m_pScrollBar, wxSizerFlags().Expand());
@@ -288,12 +302,11 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
         return;
     if (hint == kHintLevelComputed) {
         // The computation holds the thread: the level just computed shows now.
-        m_pGraph->Refresh(false);
-        m_pGraph->Update();
+        ApplyViewRefresh(*m_pGraph, ViewRefresh::Now);
     } else if (hint == kHintUnitsChanged) {
         SetUnits(doc->GetTemplateData()->m_bMetric != 0);
         m_pGraph->Update();
-    } else if (hint >= 1 && hint <= kHintRepaintLast) {
+    } else if (hint >= 1 && hint <= kHintQuietLast) {
         // Tissue steps, the 3D view's picks and the computation's bounds.
     } else {
         UpdateScrollRange();

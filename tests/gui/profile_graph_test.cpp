@@ -27,8 +27,10 @@
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,6 +52,9 @@ void Settle(int milliseconds)
     for (int waited = 0; waited < milliseconds; waited += 20) {
         while (loop.Pending())
             loop.Dispatch();
+        // What the main loop does between events; the program's own loop is
+        // not running here.
+        wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
         wxMilliSleep(20);
     }
@@ -463,6 +468,101 @@ TEST_F(ProfileGraph, ANewDiveWithAMixShortOf100PercentIsRefused)
     EXPECT_NEAR(Doc().GetLastLevel()->m_dFraction[kGasN2], 0.696, 1e-9);
 }
 
+// Shown to a person rather than scripted, OK closes New Dive Profile only
+// once the mix adds up.
+TEST_F(ProfileGraph, ShownModallyTheNewDiveDialogClosesOnlyOnAMixThatAddsUp)
+{
+    SetDialogScript(nullptr);
+    int presses = 0;
+    wxTimer person;
+    person.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto* dlg = dynamic_cast<wxDialog*>(wxWindow::FindWindowByName(CNewDiveDlg::kName));
+        if (!dlg || !dlg->IsModal())
+            return;
+        if (++presses > 5) {
+            dlg->EndModal(wxID_CANCEL);
+            return;
+        }
+        if (presses == 1) {
+            Click(*dlg, kIdcGasFamily + kGasFamilyCustom);
+            Type(*dlg, kIdcFraction[kGasO2], "30");
+        } else {
+            Type(*dlg, kIdcFraction[kGasO2], "21");
+        }
+        wxWindow* ok = dlg->FindWindow(wxID_OK);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(ok);
+        ok->GetEventHandler()->ProcessEvent(click);
+    });
+    person.Start(50);
+    wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    person.Stop();
+    SetDialogScript(&harness.dialogs);
+
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Mix total must be 100%."});
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    EXPECT_EQ(Doc().GetLastLevel()->m_wOptions[2], kGasFamilyCustom);
+    EXPECT_NEAR(Doc().GetLastLevel()->m_dFraction[kGasO2], 0.21, 1e-9);
+}
+
+// A plan read from a file is computed before the graph draws it: the first
+// paint draws nothing and says so, the computation follows outside the paint.
+TEST(ProfileGraphFile, AnOpenedPlanIsRecalculatedBeforeItIsDrawn)
+{
+    CAppHarness harness;
+    {
+        CDuvraDoc plan;
+        for (double feet : {0.0, 90.0}) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(feet, 0);
+            level->m_Rate = CLength(60.0, 0);
+            level->m_dStayTime = feet > 0 ? 25.0 : 0.0;
+            level->m_dFraction[kGasO2] = 0.21;
+            level->m_dFraction[kGasN2] = 0.79;
+            plan.m_Levels.AddTail(std::move(level));
+        }
+        ASSERT_TRUE(plan.OnSaveDocument((harness.home / "DIVES" / "reef").string()));
+        harness.commandLine = {plan.GetPathName()};
+    }
+    ASSERT_TRUE(harness.Start());
+    auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector().at(0));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->GetDoc().m_bRecalcPending);
+    Settle(300);
+    const std::vector<std::string> messages = harness.ui.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), "Re-calculating an existing dive profile");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), messages.front()), 1);
+    EXPECT_FALSE(document->GetDoc().m_bRecalcPending);
+    EXPECT_TRUE(document->GetDoc().IsComputationOK());
+    EXPECT_GT(document->GetDoc().GetTotalTime(), 25.0);
+    auto* view = dynamic_cast<CDuvraView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(static_cast<int>(view->GetLastPicture().levels.size()), document->GetDoc().GetLevelCount());
+}
+
+// The active graph's unit system is the one the plan reports; a units hint
+// changes the depth scale only.
+TEST_F(ProfileGraph, AUnitsHintRescalesDepthAndThePlanReportsTheGraphsUnits)
+{
+    NewDive([](wxDialog&) {});
+    EXPECT_TRUE(View().HasUnits());
+    EXPECT_FALSE(Doc().IsMetric());
+    const int minutes = Scale().GetMinutesPerTic();
+    Doc().GetTemplateData()->m_bMetric = 1;
+    Doc().UpdateAllViews(nullptr, 3);
+    EXPECT_TRUE(View().IsMetric());
+    Doc().GetTemplateData()->m_bMetric = 0;
+    EXPECT_TRUE(Doc().IsMetric()) << "the graph's units, not the template's";
+    EXPECT_EQ(Scale().GetMinutesPerTic(), minutes);
+    Move(Scale().PlanToClient(1.0, 3.0 / 0.3048), false);
+    const std::string readout = View().GetBubble()->GetState().GetText();
+    EXPECT_NEAR(std::atof(readout.c_str()), 3.0, 0.3048 / Scale().GetPixPerFoot() + 0.05) << readout;
+    EXPECT_EQ(readout.substr(readout.find(' '), 3), " m ") << readout;
+}
+
 // Pictures of the graph and its dialogs for a person to look at. Not part
 // of the test run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/gui/gui_tests
@@ -519,6 +619,7 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
 
     DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
     const CGraphPoint hover = Scale().PlanToClient(Doc().GetTotalTime() / 3, 40.0);
+    Move(hover, false);  // the first move after a drop only ends it
     Move(hover, false);
     shoot("profile_09_surfaced");
 
