@@ -95,6 +95,25 @@ struct CProfileValues {
     {
     }
 
+    // Replaces the document's plan and values by what was read; called only
+    // once the whole stream has been read.
+    void MoveInto(CDuvraDoc& doc)
+    {
+        doc.DeleteContents();
+        doc.m_Altitude = altitude;
+        doc.m_MaxDepth = maxDepth;
+        doc.m_CalcInterval = calcInterval;
+        doc.m_dTotalTime = totalTime;
+        doc.m_dSurfacePressure = surfacePressure;
+        doc.m_dAscentTarget = ascentTarget;
+        doc.m_nPenetration = penetration;
+        doc.m_wFreshWater = freshWater;
+        doc.m_dStepAmbient = stepAmbient;
+        for (auto& level : levels)
+            doc.m_Levels.AddTail(std::move(level));
+        levels.clear();
+    }
+
     CLength altitude;
     CLength maxDepth;
     CLength calcInterval;
@@ -228,18 +247,7 @@ void CDuvraDoc::Serialize(CArchive& ar)
     }
     ReadTemplate(ar, m_Template);
 
-    DeleteContents();
-    m_Altitude = in.altitude;
-    m_MaxDepth = in.maxDepth;
-    m_CalcInterval = in.calcInterval;
-    m_dTotalTime = in.totalTime;
-    m_dSurfacePressure = in.surfacePressure;
-    m_dAscentTarget = in.ascentTarget;
-    m_nPenetration = in.penetration;
-    m_wFreshWater = in.freshWater;
-    m_dStepAmbient = in.stepAmbient;
-    for (auto& level : in.levels)
-        m_Levels.AddTail(std::move(level));
+    in.MoveInto(*this);
     if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3)
         m_bShowTissueData = false;
 
@@ -274,17 +282,7 @@ void CDuvraDoc::LoadOldVersion(CArchive& ar)
     }
     ReadTemplate(ar, m_Template);
 
-    DeleteContents();
-    m_Altitude = in.altitude;
-    m_MaxDepth = in.maxDepth;
-    m_dTotalTime = in.totalTime;
-    m_dSurfacePressure = in.surfacePressure;
-    m_dAscentTarget = in.ascentTarget;
-    m_nPenetration = in.penetration;
-    m_wFreshWater = in.freshWater;
-    m_dStepAmbient = in.stepAmbient;
-    for (auto& level : in.levels)
-        m_Levels.AddTail(std::move(level));
+    in.MoveInto(*this);
     // An old file's interval is a bare number whose unit is not known: the
     // factory step of the template's unit system replaces it, and the
     // decompression depths follow that system too.
