@@ -42,25 +42,27 @@ private:
     bool m_bWasActive;
 };
 
-void CDuvraDoc::ComputeDive()
+void CDuvraDoc::StartComputation(CLevelList& userLevels)
 {
-    CWaitCursor wait;
-    CComputationScope scope(*this);
-    CLevelList& pending = scope.m_pending;
-
     m_bComputationOK = true;
     ResetTissues();
     ApplyPhysiologyFactors();
     m_bRecalcPending = false;
     BuildDeepStopDepths();
 
-    // Stops, deep stops and default changes are results: they are rebuilt.
+    // Stops, deep stops and default changes are results of the last
+    // computation: only the user's levels and the optimiser's waypoints stay.
     m_pCurrentLevel = nullptr;
+    bool moved = false;
     while (!m_Levels.IsEmpty()) {
         std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
-        if (IsUserKind(level.get()))
-            AddLevel(std::move(level), &pending);
+        if (IsUserKind(level.get())) {
+            userLevels.AddTail(std::move(level));
+            moved = true;
+        }
     }
+    if (moved)
+        SetModifiedFlag(true);
 
     ClearCeilings();
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
@@ -69,6 +71,15 @@ void CDuvraDoc::ComputeDive()
     for (WORD& left : m_wWarnLeft)
         left = 2;
     m_nDiveCount = 0;
+}
+
+void CDuvraDoc::ComputeDive()
+{
+    CWaitCursor wait;
+    CComputationScope scope(*this);
+    CLevelList& pending = scope.m_pending;
+
+    StartComputation(pending);
     BeginPlanScan();
 
     const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;

@@ -247,6 +247,9 @@ public:
     // that cannot be completed is reported and leaves the user's levels
     // after the ones computed.
     void ComputeDive();
+    // The common start of every computation: tissues reset, results of the
+    // last computation dropped, the user's levels moved to `userLevels`.
+    void StartComputation(CLevelList& userLevels);
     // Times, oxygen values and, for a level deeper than `prev`, the loading
     // of its travel and stay.
     void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);

@@ -12,11 +12,6 @@ namespace {
 
 enum : unsigned { IDS_DECO_FAILED = 40012 };
 
-bool IsUserKind(const CDescentData* level)
-{
-    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
-}
-
 }  // namespace
 
 void CDuvraDoc::ComputeDiveRGBM()
@@ -28,29 +23,8 @@ void CDuvraDoc::ComputeDiveRGBM()
     m_bDefaultsEnabled = false;
     m_bShowTissueData = false;
 
-    SetComputationOK(true);
-    ResetTissues();
-    ApplyPhysiologyFactors();
-    SetRecalcPending(false);
-    BuildDeepStopDepths();
-
-    // Stops, deep stops and default changes are results of the last
-    // computation: only the user's levels and the optimiser's waypoints stay.
-    m_pCurrentLevel = nullptr;
     CLevelList userLevels;
-    while (!m_Levels.IsEmpty()) {
-        std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
-        if (IsUserKind(level.get()))
-            userLevels.AddTail(std::move(level));
-    }
-
-    ClearCeilings();
-    m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    SetMaxDepth(CLength(0.0, 0));
-    SetTotalTime(0.0);
-    for (WORD& left : m_wWarnLeft)
-        left = 2;
-    m_nDiveCount = 0;
+    StartComputation(userLevels);
 
     const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;
     CDescentData* prev = nullptr;
