@@ -1,3 +1,4 @@
+#include "tests/model/record_bytes.h"
 #include "model/duvra_doc.h"
 
 #include "platform/app_services.h"
@@ -27,43 +28,7 @@ const char* const kUnsupported = "Unsupported file format.";
 const char* const kErrorWriting = "Error writing file.";
 using Messages = std::vector<std::string>;
 
-// Stored bytes put together by hand, little-endian, so that the writer and
-// the readers are held to the file layout rather than to each other.
-class CBytes {
-public:
-    CBytes& Raw(std::string_view text)
-    {
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    CBytes& Raw(const std::vector<BYTE>& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    CBytes& Fill(std::size_t count, BYTE value)
-    {
-        m_bytes.insert(m_bytes.end(), count, value);
-        return *this;
-    }
-    CBytes& Byte(BYTE v) { return Little(v, 1); }
-    CBytes& Word(WORD v) { return Little(v, 2); }
-    CBytes& Dword(DWORD v) { return Little(v, 4); }
-    CBytes& Int(std::int32_t v) { return Little(static_cast<std::uint32_t>(v), 4); }
-    CBytes& Double(double v) { return Little(std::bit_cast<std::uint64_t>(v), 8); }
-    CBytes& Length(double value, std::int32_t units) { return Word(2).Word(2).Double(value).Int(units); }
-
-    const std::vector<BYTE>& Bytes() const { return m_bytes; }
-
-private:
-    CBytes& Little(std::uint64_t v, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            m_bytes.push_back(static_cast<BYTE>(v >> (8 * i)));
-        return *this;
-    }
-    std::vector<BYTE> m_bytes;
-};
+using CBytes = CRecordBytes;
 
 std::vector<BYTE> Stored(CDuvraDoc& doc)
 {

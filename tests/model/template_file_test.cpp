@@ -1,3 +1,4 @@
+#include "tests/model/record_bytes.h"
 #include "model/template_data.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
@@ -26,49 +27,7 @@ const char* const kUnsupported = "Unsupported file format.";
 const char* const kNotLoaded = "Template file could not be loaded.";
 const char* const kNotSaved = "Template file could not be saved.";
 
-// Stored bytes put together by hand, little-endian, independently of the
-// program's own writer, so that the writer and the readers are both held to
-// the file layout itself.
-class CStreamBytes {
-public:
-    CStreamBytes& Raw(std::string_view text)
-    {
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    CStreamBytes& Raw(const std::vector<BYTE>& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    CStreamBytes& Byte(BYTE v) { return Little(v, 1); }
-    CStreamBytes& Word(WORD v) { return Little(v, 2); }
-    CStreamBytes& Dword(DWORD v) { return Little(v, 4); }
-    CStreamBytes& Int(int v) { return Little(static_cast<std::uint32_t>(v), 4); }
-    CStreamBytes& Double(double v) { return Little(std::bit_cast<std::uint64_t>(v), 8); }
-    // Names here are all shorter than 255 characters: a one-byte length.
-    CStreamBytes& String(const std::string& s) { return Byte(static_cast<BYTE>(s.size())).Raw(s); }
-    // Schema word, value-with-units version, value and, from version 2 on,
-    // the unit code.
-    CStreamBytes& Length(const CLength& length, WORD version = 2)
-    {
-        CLength copy(length);
-        const int units = copy.GetUnits();
-        Word(2).Word(version).Double(copy.GetValueIn(units));
-        return version >= 2 ? Int(units) : *this;
-    }
-
-    const std::vector<BYTE>& Bytes() const { return m_bytes; }
-
-private:
-    CStreamBytes& Little(std::uint64_t v, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            m_bytes.push_back(static_cast<BYTE>(v >> (8 * i)));
-        return *this;
-    }
-    std::vector<BYTE> m_bytes;
-};
+using CStreamBytes = CRecordBytes;
 
 struct StreamForm {
     std::string version = "2.20";
