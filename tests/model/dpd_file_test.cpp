@@ -1,10 +1,11 @@
-#include "tests/model/record_bytes.h"
 #include "model/duvra_doc.h"
 
 #include "platform/app_services.h"
 #include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
+
+#include "tests/model/record_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "tests/model/record_bytes.h"
 #include "model/template_data.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
+
+#include "tests/model/record_bytes.h"
 
 #include <gtest/gtest.h>
 
