@@ -245,7 +245,7 @@ CLength CDuvraDoc::StopInterval() const
     CLength interval = m_Template.m_DecoDefaults.m_StopInterval;
     interval.SetUnits(units);
     // An interval of 0 or less would never leave the bottom.
-    if (!(RawValue(interval) > 0.0))
+    if (!(RawValue(interval) >= kSmallestInterval))
         return FactoryInterval(units);
     return interval;
 }
@@ -344,6 +344,13 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         LoadTissues(TravelMinutes(cur.m_Depth - a.Reach(), cur.m_Rate), cur.m_Depth, &cur);
         double tolerated = ComputeToleratedPressure();
         double nextPressure = DepthToPartialPressure(1.0, a.next, m_dSurfacePressure, m_wFreshWater);
+        // A number that is no number (a damaged file can carry the values
+        // that lead to one) compares false against every depth: the ascent
+        // would surface without a single stop and count as computed.
+        if (!std::isfinite(tolerated) || !std::isfinite(nextPressure)) {
+            result = false;
+            break;
+        }
 
         RateChangesAtDepth(a);
         GasSwitchesAtDepth(a);

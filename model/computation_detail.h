@@ -4,6 +4,8 @@
 #include "model/units.h"
 #include "platform/types.h"
 
+#include <cmath>
+
 namespace computation_detail {
 
 // Lengths are read through copies: reading one in a unit converts it.
@@ -27,12 +29,17 @@ inline double RawValue(const CLength& length)
 }
 
 // A distance over a rate: the distance is taken into the rate's unit, and a
-// zero rate leaves it undivided, as the unit values divide.
+// zero rate leaves it undivided, as the unit values divide. Time never runs
+// backwards, whatever sign a rate read from a file carries.
 inline double TravelMinutes(CLength distance, const CLength& rate)
 {
     distance /= rate;
-    return RawValue(distance);
+    return std::fabs(RawValue(distance));
 }
+
+// Intervals below this many feet (or metres) would make the stepping loops
+// run for hours or never end; such a value can only come from a damaged file.
+inline constexpr double kSmallestInterval = 0.1;
 
 // The factory calculation and stop interval of a unit system.
 inline CLength FactoryInterval(int units) { return units == 1 ? CLength(3.0, 1) : CLength(10.0, 0); }

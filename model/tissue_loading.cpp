@@ -112,7 +112,7 @@ CLength CDuvraDoc::CalculationStep()
     const int units = m_Template.m_bMetric == 1 ? 1 : 0;
     m_CalcInterval.SetUnits(units);
     // An interval of 0 or less would never reach the level's depth.
-    if (!(RawValue(m_CalcInterval) > 0.0))
+    if (!(RawValue(m_CalcInterval) >= kSmallestInterval))
         return FactoryInterval(units);
     return m_CalcInterval;
 }
@@ -227,6 +227,7 @@ double CDuvraDoc::GreatestToleratedPressure(bool store)
         cache.m_dCoefficientsFor = factor;
     }
     double greatest = 0.0;
+    bool defined = true;
     for (int c = 0; c < kTissueCompartments; ++c) {
         const CTissueLoad& t = m_Tissue[c];
         const double tension[4] = {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe};
@@ -247,7 +248,13 @@ double CDuvraDoc::GreatestToleratedPressure(bool store)
             m_TissueTolerated[c] = CTissueLoad{tolerated, tolerated, tolerated, tolerated};
         if (tolerated > greatest)
             greatest = tolerated;
+        defined = defined && !std::isnan(tolerated);
     }
+    // A compartment whose tension is no number must not drop out of the
+    // comparison unnoticed: the whole answer is then no number, and the
+    // ascent schedule refuses it.
+    if (!defined)
+        greatest = std::numeric_limits<double>::quiet_NaN();
     cache.m_bGreatest = true;
     cache.m_nGreatestState = cache.m_nState;
     cache.m_dGreatestFor = factor;
@@ -261,7 +268,7 @@ double CDuvraDoc::ComputeCeilingDepth()
 {
     const double feetPerBar = m_wFreshWater ? kFeetFreshWaterPerBar : kFeetSeaWaterPerBar;
     const double depth = (GreatestToleratedPressure(false) - m_dSurfacePressure) * feetPerBar;
-    return depth < 0.0 ? 0.0 : depth;
+    return depth > 0.0 ? depth : 0.0;  // no ceiling for a pressure that is no number
 }
 
 void CDuvraDoc::AddCeiling(double time)

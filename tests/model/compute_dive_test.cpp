@@ -1,5 +1,7 @@
 #include "tests/model/computation_fixture.h"
 
+#include "resources/string_table.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -294,6 +296,53 @@ TEST_F(ComputeDiveTest, CeilingSamplesNeverGoBackInTime)
         run = level->m_dRunTime;
     }
     EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), m_doc->m_Levels.GetTail()->m_dRunTime);
+}
+
+}  // namespace
+
+namespace {
+
+// What a damaged file can put into a plan must neither hang the computation
+// nor let it pass with a plan that lacks its stops.
+TEST_F(ComputeDiveTest, DamagedValuesNeitherHangNorPassWithoutStops)
+{
+    auto compute = [](void (*damage)(CDuvraDoc&)) {
+        auto doc = std::make_unique<CDuvraDoc>();
+        Configure(*doc);
+        AddPlan(*doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
+        if (damage)
+            damage(*doc);
+        doc->Recalculate();
+        return doc;
+    };
+    const auto sound = compute(nullptr);
+    ASSERT_TRUE(sound->IsComputationOK());
+    const std::vector<Step> stops = Inserted(*sound);
+    ASSERT_FALSE(stops.empty());
+
+    // A negative rate is a rate all the same: time never runs backwards.
+    const auto negativeRate = compute([](CDuvraDoc& d) { d.m_Levels.GetHead()->m_Rate = CLength(-60.0, 0); });
+    EXPECT_TRUE(negativeRate->IsComputationOK());
+    EXPECT_EQ(Inserted(*negativeRate), stops);
+
+    // A vanishing interval falls back to the factory step instead of
+    // stepping a billion times.
+    const auto tinyInterval = compute([](CDuvraDoc& d) { d.m_CalcInterval = CLength(1e-20, 0); });
+    EXPECT_TRUE(tinyInterval->IsComputationOK());
+    EXPECT_EQ(Inserted(*tinyInterval), stops);
+    const auto tinyStops =
+        compute([](CDuvraDoc& d) { d.m_Template.m_DecoDefaults.m_StopInterval = CLength(1e-20, 0); });
+    EXPECT_EQ(Inserted(*tinyStops), stops);
+
+    // A fraction that is no number makes every tension one: the computation
+    // fails and says so rather than surfacing the diver without stops.
+    m_ui.Clear();
+    const auto nan = compute([](CDuvraDoc& d) {
+        d.m_Levels.GetAt(d.m_Levels.FindIndex(1))->m_dFraction[1] = std::nan("");
+    });
+    EXPECT_FALSE(nan->IsComputationOK());
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), LoadResourceString(40012)), messages.end());
 }
 
 }  // namespace
