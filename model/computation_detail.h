@@ -37,6 +37,15 @@ inline double TravelMinutes(CLength distance, const CLength& rate)
     return std::fabs(RawValue(distance));
 }
 
+// The multiplier of a J-factor. A factor of -100 % or less (only a damaged
+// file holds one) would zero what it scales and divide by zero when taken
+// off again: it counts as no factor.
+inline double JFactorScale(double factor)
+{
+    const double scale = 1.0 + factor;
+    return scale > 0.0 ? scale : 1.0;
+}
+
 // Intervals below this many feet (or metres) would make the stepping loops
 // run for hours or never end; such a value can only come from a damaged file.
 inline constexpr double kSmallestInterval = 0.1;

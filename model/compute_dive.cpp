@@ -5,6 +5,7 @@
 #include "resources/string_table.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 using namespace computation_detail;
@@ -74,6 +75,20 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
 }
 
 void CDuvraDoc::ComputeDive()
+{
+    try {
+        ComputePlan();
+    } catch (const std::logic_error&) {
+        // A setting no dialog can enter (a choice without a factor, read from
+        // a file) ends the computation as failed instead of ending the
+        // program; the user's levels are already back in the plan.
+        m_bComputationOK = false;
+        if (!m_bInDeepStopPass)
+            GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+    }
+}
+
+void CDuvraDoc::ComputePlan()
 {
     CWaitCursor wait;
     CComputationScope scope(*this);

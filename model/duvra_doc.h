@@ -250,6 +250,8 @@ public:
     // The common start of every computation: tissues reset, results of the
     // last computation dropped, the user's levels moved to `userLevels`.
     void StartComputation(CLevelList& userLevels);
+    // ComputeDive's work, which may throw on settings out of range.
+    void ComputePlan();
     // Times, oxygen values and, for a level deeper than `prev`, the loading
     // of its travel and stay.
     void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);

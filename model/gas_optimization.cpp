@@ -41,10 +41,10 @@ struct CJScale {
         const CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
         // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time;
         // hydrogen has none.
-        depth = 1.0 + RawValue(j.m_DepthFactor);
+        depth = JFactorScale(RawValue(j.m_DepthFactor));
         const double byGas[6] = {j.m_dFactor[0], j.m_dFactor[4], j.m_dFactor[1], j.m_dFactor[3], 0.0, j.m_dFactor[2]};
         for (int i = 0; i < 6; ++i)
-            gas[i] = 1.0 + byGas[i];
+            gas[i] = JFactorScale(byGas[i]);
     }
 };
 

@@ -135,10 +135,10 @@ void CDuvraDoc::ScaleByJFactors(bool apply)
     const CJFactorDefaults& j = m_Template.m_JFactorDefaults;
     // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time. The
     // depth factor's number is a fraction whatever unit it is held in.
-    const double depth = 1.0 + RawValue(j.m_DepthFactor);
-    const double stay = 1.0 + j.m_dFactor[5];
-    const double gas[6] = {1.0 + j.m_dFactor[0], 1.0 + j.m_dFactor[4], 1.0 + j.m_dFactor[1],
-                           1.0 + j.m_dFactor[3], 1.0, 1.0 + j.m_dFactor[2]};
+    const double depth = JFactorScale(RawValue(j.m_DepthFactor));
+    const double stay = JFactorScale(j.m_dFactor[5]);
+    const double gas[6] = {JFactorScale(j.m_dFactor[0]), JFactorScale(j.m_dFactor[4]), JFactorScale(j.m_dFactor[1]),
+                           JFactorScale(j.m_dFactor[3]), 1.0, JFactorScale(j.m_dFactor[2])};
     for (CDescentData* level : m_Levels) {
         // Time at the surface is off-gassing: lengthening a surface interval
         // would make the next dive less conservative, not more. A level at

@@ -346,3 +346,34 @@ TEST_F(ComputeDiveTest, DamagedValuesNeitherHangNorPassWithoutStops)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComputeDiveTest, SettingsNoDialogCanEnterFailTheComputationWithAMessage)
+{
+    m_doc->m_bDefaultsEnabled = true;
+    m_doc->m_Template.m_PersonalDefaults.m_bEnabled = 1;
+    m_doc->m_Template.m_PersonalDefaults.m_nChoice[0] = 7;  // the first list has two entries
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    EXPECT_FALSE(m_doc->IsComputationOK());
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), LoadResourceString(40012)), messages.end());
+    EXPECT_EQ(m_doc->GetLevelCount(), 3) << "the user's levels stay";
+}
+
+TEST_F(ComputeDiveTest, AJFactorOfMinusAHundredPercentCountsAsNone)
+{
+    CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
+    j.m_dFactor[0] = -1.0;
+    j.m_dFactor[5] = -1.5;
+    j.m_DepthFactor = CLength(-1.0, 0);
+    std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+    m_doc->ApplyJFactors();
+    m_doc->RemoveJFactors();
+    EXPECT_EQ(plan[1]->m_Depth, CLength(100.0, 0));
+    EXPECT_EQ(plan[1]->m_dStayTime, 20.0);
+    EXPECT_EQ(plan[1]->m_dFraction[0], 0.21);
+}
+
+}  // namespace
