@@ -401,6 +401,10 @@ double CRgbmEngine::Ceiling(double depth)
         double disc = std::max(C * C - 4.0 * m_dG * m_dCrush[k] * B, 0.0);
         double gradient = (C + std::sqrt(disc)) / 2.0;
         double pressure = m_dTotal[k] - gradient;
+        // A compartment whose figures are no number must not drop out of
+        // the comparison unnoticed.
+        if (std::isnan(pressure))
+            return pressure;
         if (pressure > greatest) {
             greatest = pressure;
             m_nCtrl = k;
@@ -493,6 +497,10 @@ bool CRgbmEngine::Iterate(int dive)
         }
         m_dRunTime = m_dBottomEnd + travel + extraWait;
         double ceiling = Ceiling(S);
+        // Parameters no dialog allows (read from a file) can make the
+        // ceiling no number, which would read as "no stop needed".
+        if (std::isnan(ceiling))
+            return false;
         if (!(ceiling > S))
             break;
         c = S + m_dStep;
@@ -541,6 +549,8 @@ bool CRgbmEngine::Iterate(int dive)
             double ceiling = Ceiling(S);
             if (wait > 0.0 && ceiling > 0.0)
                 samples.push_back({ceiling, wait});
+            if (std::isnan(ceiling))
+                return false;
             if (!(ceiling > n))
                 break;
             if (wait >= kMaxStopWait)

@@ -495,3 +495,16 @@ TEST_F(RgbmTest, RecalculateRunsTheBubbleModelForAlgorithm3)
 }
 
 }  // namespace
+
+TEST_F(RgbmTest, ParametersThatMakeTheCeilingNoNumberFailTheComputation)
+{
+    // Equal film and surfactant tension pressures leave the seed radius
+    // without a denominator; only a damaged file can hold them.
+    CDuvraDoc doc;
+    UseBubbleModel(doc);
+    doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBSTP = doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBFTP;
+    doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dEBV = std::nan("");
+    AddPlan(doc, {{0.0, 60.0, 0.0, 0.14, 0.6}, {200.0, 30.0, 20.0, 0.14, 0.6}, {0.0, 30.0, 0.0, 0.14, 0.6}});
+    doc.ComputeDiveRGBM();
+    EXPECT_FALSE(doc.IsComputationOK());
+}
