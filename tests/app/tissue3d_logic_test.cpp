@@ -800,19 +800,7 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     TissueServices services;
     CDuvraDoc doc;
     doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
-    // 60 m for 25 minutes on trimix 18/45, straight back up.
-    const double plan[][3] = {{0.0, 60.0, 0.0}, {60.0 / 0.3048, 30.0, 25.0}, {0.0, 30.0, 0.0}};
-    for (const auto& row : plan) {
-        auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(row[0], 0);
-        level->m_Rate = CLength(row[1], 0);
-        level->m_dStayTime = row[2];
-        level->m_dFraction[0] = 0.18;
-        level->m_dFraction[1] = 0.37;
-        level->m_dFraction[2] = 0.45;
-        level->m_wOptions[2] = 2;
-        doc.AddLevel(std::move(level));
-    }
+    AddTrimixPlan(doc);
     RecordingChartPort port;
     port.m_bKeepPolygons = false;
     CTissue3DLogic view3d(port);

@@ -11,6 +11,24 @@
 #include <initializer_list>
 #include <memory>
 
+// 60 m for 25 minutes on trimix 18/45 and straight back up: a plan with
+// decompression stops and a good hour of run time.
+inline void AddTrimixPlan(CDuvraDoc& doc)
+{
+    const double plan[][3] = {{0.0, 60.0, 0.0}, {60.0 / 0.3048, 30.0, 25.0}, {0.0, 30.0, 0.0}};
+    for (const auto& row : plan) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(row[0], 0);
+        level->m_Rate = CLength(row[1], 0);
+        level->m_dStayTime = row[2];
+        level->m_dFraction[0] = 0.18;
+        level->m_dFraction[1] = 0.37;
+        level->m_dFraction[2] = 0.45;
+        level->m_wOptions[2] = 2;
+        doc.AddLevel(std::move(level));
+    }
+}
+
 struct TissueServices {
     TissueServices()
     {

@@ -15,6 +15,7 @@
 #include "chart3d/chart3d.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
+#include "tests/app/tissue_test_support.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -30,23 +31,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 60 m for 25 minutes on trimix 18/45 and straight back up: a plan with
-// decompression stops and a good hour of run time.
+// The trimix plan written to a dive file.
 std::string WriteTrimixPlan(const fs::path& path)
 {
     CDuvraDoc doc;
-    const double plan[][3] = {{0.0, 60.0, 0.0}, {60.0 / 0.3048, 30.0, 25.0}, {0.0, 30.0, 0.0}};
-    for (const auto& row : plan) {
-        auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(row[0], 0);
-        level->m_Rate = CLength(row[1], 0);
-        level->m_dStayTime = row[2];
-        level->m_dFraction[0] = 0.18;
-        level->m_dFraction[1] = 0.37;
-        level->m_dFraction[2] = 0.45;
-        level->m_wOptions[2] = 2;
-        doc.AddLevel(std::move(level));
-    }
+    AddTrimixPlan(doc);
     doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
     EXPECT_TRUE(doc.OnSaveDocument(path.string()));
     return doc.GetPathName();
