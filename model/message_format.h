@@ -11,7 +11,8 @@
 
 using CMessageArg = std::variant<double, int, std::string_view>;
 
-// Understands "%%", "%d", "%s" and "%f" with an optional precision and the
+// Understands "%%" and the conversions d, s, f, F, e, E, g and G with the
+// flags '-', '+', ' ', '0', a width, a precision (each at most 100) and the
 // length modifier 'l' ("%.2lf"); the arguments are taken in order. A
 // placeholder without a matching argument, or of another kind, throws
 // std::invalid_argument: a text and its caller disagree, which is a fault.
