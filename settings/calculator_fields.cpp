@@ -62,6 +62,8 @@ bool CCalculatorFields::ReadsAsNumber(std::string_view text)
     return ParseDouble(text, value);
 }
 
+bool CCalculatorFields::ReadsAsNumber(std::string_view text, double& value) { return ParseDouble(text, value); }
+
 bool CCalculatorFields::ReadsAsInteger(std::string_view text)
 {
     int value = 0;

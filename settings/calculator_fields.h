@@ -66,6 +66,8 @@ public:
     // Texts as the calculators read them: blanks around the number allowed,
     // nothing else; zero must be written with a leading 0; no infinities.
     static bool ReadsAsNumber(std::string_view text);
+    // As above, with the number; `value` is left as it was when the text is none.
+    static bool ReadsAsNumber(std::string_view text, double& value);
     static bool ReadsAsInteger(std::string_view text);
     // `value` through a printf-style format with one floating conversion.
     static std::string FormatNumber(std::string_view format, double value);
