@@ -5,6 +5,8 @@
 #include "model/units.h"
 #include "resources/string_table.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {

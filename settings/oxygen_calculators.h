@@ -43,9 +43,6 @@ public:
     CCalcUpdate OnEditChanged(int id, const std::string& text);
 
     bool IsMetric() const { return m_nUnits == 1; }
-    // The figures of the last computation; the depth in the dialog's unit.
-    const CLength& GetDepth() const { return m_Depth; }
-    double GetFraction(int gas) const { return m_dFraction[gas]; }
 
 protected:
     CMixAtDepthLogic(int depthId, bool metric);

@@ -3,6 +3,7 @@
 #include "model/units.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -227,12 +228,18 @@ void CVolumesLogic::SwitchUnits(bool metric)
     // The results are quantities of the old system too; where their inputs
     // do not all read as numbers they are converted, elsewhere recomputed.
     const std::pair<int, Conversion> fields[] = {
-        {kIdcCvPressure, pressure},        {kIdcCvResult, pressure},
-        {kIdcCvStartTemperature, temperature}, {kIdcCvEndTemperature, temperature},
-        {kIdcCpStartTemperature, temperature}, {kIdcCpEndTemperature, temperature},
-        {kIdcCpVolume, volume},            {kIdcCpResult, volume},
-        {kIdcDcVolume, volume},            {kIdcDcResult, volume},
-        {kIdcDcStartDepth, depth},         {kIdcDcEndDepth, depth},
+        {kIdcCvPressure, pressure},
+        {kIdcCvStartTemperature, temperature},
+        {kIdcCvEndTemperature, temperature},
+        {kIdcCvResult, pressure},
+        {kIdcCpVolume, volume},
+        {kIdcCpStartTemperature, temperature},
+        {kIdcCpEndTemperature, temperature},
+        {kIdcCpResult, volume},
+        {kIdcDcVolume, volume},
+        {kIdcDcStartDepth, depth},
+        {kIdcDcEndDepth, depth},
+        {kIdcDcResult, volume},
     };
     for (const auto& [id, convert] : fields) {
         double value = 0.0;
