@@ -83,8 +83,7 @@ bool CDescentData::IsAtSurface() const { return m_Depth == CLength(); }
 
 CLength CDescentData::GetEAD() const
 {
-    const double ead = (InFeet(m_Depth) + 33.0) * (1.0 - m_dFraction[0]) / 0.79 - 33.0;
-    return InCurrentUnits(ead);
+    return InCurrentUnits(ComputeEAD(m_dFraction[0], InFeet(m_Depth)));
 }
 
 CLength CDescentData::GetEND(bool oxygenNarcotic) const
@@ -92,6 +91,8 @@ CLength CDescentData::GetEND(bool oxygenNarcotic) const
     const double* f = m_dFraction;
     return InCurrentUnits(ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], InFeet(m_Depth), oxygenNarcotic));
 }
+
+double ComputeEAD(double oxygen, double depth) { return (depth + 33.0) * (1.0 - oxygen) / 0.79 - 33.0; }
 
 double ComputeEND(double f1, double f2, double f3, double f4, double f5, double f6, double depth,
                   bool oxygenNarcotic)

@@ -58,6 +58,11 @@ public:
     WORD m_wTissueFlag[kTissueCompartments] = {};
 };
 
+// Equivalent air depth in feet of a nitrox with the oxygen fraction `oxygen`
+// at `depth` feet. Not clipped: near the surface a mix richer than air gives
+// a depth above it.
+double ComputeEAD(double oxygen, double depth);
+
 // Equivalent narcotic depth in feet of a mix of oxygen, nitrogen, helium,
 // neon, hydrogen and argon at `depth` feet, relative to air: air gives its own
 // depth whether or not oxygen counts as narcotic.

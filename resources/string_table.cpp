@@ -95,6 +95,7 @@ constexpr Entry kStrings[] = {
     {40371, "Optimized travel gas"},
     {40372, "Optimized deco gas"},
     {40373, "Optimized gas"},
+    {40479, "EANx %d"},
     {40480, "DEEP STOP"},
     {57346, "%s Version %s\rThis version built on %s\r%s"},
     {57347, "%B %d, %Y"},

@@ -1,0 +1,213 @@
+#include "settings/calculator_fields.h"
+
+#include "app/number_text.h"
+#include "model/message_format.h"
+#include "model/unit_labels.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The dialog framework's messages for text that does not do.
+constexpr unsigned kMsgNotAnInteger = 61712;  // "Please enter an integer."
+constexpr unsigned kMsgNotANumber = 61713;    // "Please enter a number."
+constexpr unsigned kMsgIntegerRange = 61714;  // "Please enter an integer between %1 and %2."
+constexpr unsigned kMsgNumberRange = 61715;   // "Please enter a number between %1 and %2."
+
+// Abandons a reading; Check catches it.
+struct CReadFailure {};
+
+std::string WithLimits(std::string_view text, const std::string& first, const std::string& second)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            out += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void UnknownField(int id)
+{
+    throw std::out_of_range("the calculator has no control " + std::to_string(id));
+}
+
+}  // namespace
+
+const std::string& CCalculatorFields::GetText(int id) const
+{
+    auto it = m_text.find(id);
+    if (it == m_text.end())
+        UnknownField(id);
+    return it->second;
+}
+
+bool CCalculatorFields::IsEnabled(int id) const
+{
+    if (!HasField(id))
+        UnknownField(id);
+    auto it = m_enabled.find(id);
+    return it == m_enabled.end() || it->second;
+}
+
+bool CCalculatorFields::ReadsAsNumber(std::string_view text)
+{
+    double value = 0.0;
+    return ParseDouble(text, value);
+}
+
+bool CCalculatorFields::ReadsAsNumber(std::string_view text, double& value) { return ParseDouble(text, value); }
+
+bool CCalculatorFields::ReadsAsInteger(std::string_view text)
+{
+    int value = 0;
+    return ParseInteger(text, value);
+}
+
+std::string CCalculatorFields::FormatNumber(std::string_view format, double value)
+{
+    return FormatMessageText(format, {value});
+}
+
+void CCalculatorFields::AddField(int id, std::string text) { m_text[id] = std::move(text); }
+
+CCalcUpdate CCalculatorFields::InitialUpdate()
+{
+    m_update = {};
+    for (const auto& [id, text] : m_text)
+        m_update.texts.push_back({id, text});
+    for (const auto& [id, enabled] : m_enabled)
+        m_update.enables.push_back({id, enabled});
+    return TakeUpdate();
+}
+
+CCalcUpdate CCalculatorFields::TakeUpdate()
+{
+    CCalcUpdate update = std::move(m_update);
+    m_update = {};
+    return update;
+}
+
+bool CCalculatorFields::Accept(int id, const std::string& text)
+{
+    auto it = m_text.find(id);
+    if (it == m_text.end())
+        UnknownField(id);
+    if (it->second == text)
+        return false;
+    it->second = text;
+    return true;
+}
+
+void CCalculatorFields::Show(int id, const std::string& text)
+{
+    auto it = m_text.find(id);
+    if (it == m_text.end())
+        UnknownField(id);
+    if (it->second == text)
+        return;
+    it->second = text;
+    auto& texts = m_update.texts;
+    auto pending = std::find_if(texts.begin(), texts.end(), [id](const CFieldText& t) { return t.id == id; });
+    if (pending != texts.end())
+        pending->text = text;
+    else
+        texts.push_back({id, text});
+}
+
+void CCalculatorFields::Enable(int id, bool enabled)
+{
+    if (!HasField(id))
+        UnknownField(id);
+    if (IsEnabled(id) == enabled)
+        return;
+    m_enabled[id] = enabled;
+    m_update.enables.push_back({id, enabled});
+}
+
+void CCalculatorFields::Tell(const std::string& message) { m_update.message = message; }
+
+void CCalculatorFields::Focus(int id, bool selectText)
+{
+    m_update.focusId = id;
+    m_update.selectText = selectText;
+}
+
+void CCalculatorFields::Fail(int id, const std::string& message)
+{
+    Tell(message);
+    Focus(id, true);
+    throw CReadFailure();
+}
+
+double CCalculatorFields::ReadNumber(int id)
+{
+    double value = 0.0;
+    if (!ParseDouble(GetText(id), value))
+        Fail(id, LoadResourceString(kMsgNotANumber));
+    return value;
+}
+
+int CCalculatorFields::ReadInteger(int id)
+{
+    int value = 0;
+    if (!ParseInteger(GetText(id), value))
+        Fail(id, LoadResourceString(kMsgNotAnInteger));
+    return value;
+}
+
+CLength CCalculatorFields::ReadLength(int id, int units, const CLength& min, const CLength& max)
+{
+    const CLength value(ReadNumber(id), units);
+    if (value < min || value > max) {
+        CLength shownMin(min);
+        CLength shownMax(max);
+        FailNumberRange(id, shownMin.GetValueIn(units), shownMax.GetValueIn(units));
+    }
+    return value;
+}
+
+double CCalculatorFields::ReadPercent(int id, int minPercent, int maxPercent)
+{
+    const double fraction = ReadNumber(id) / 100.0;
+    const int percent = RoundPercent(fraction);
+    if (percent < minPercent || percent > maxPercent)
+        FailIntegerRange(id, minPercent, maxPercent);
+    return fraction;
+}
+
+void CCalculatorFields::FailIntegerRange(int id, long min, long max)
+{
+    Fail(id, WithLimits(LoadResourceString(kMsgIntegerRange), std::to_string(min), std::to_string(max)));
+}
+
+void CCalculatorFields::FailNumberRange(int id, double min, double max)
+{
+    Fail(id, WithLimits(LoadResourceString(kMsgNumberRange), FormatLimit(min), FormatLimit(max)));
+}
+
+bool CCalculatorFields::Check(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CReadFailure&) {
+        return false;
+    }
+    return true;
+}
+
+int MixTotalPercent(const double* fractions, int count)
+{
+    int total = 0;
+    for (int i = 0; i < count; ++i)
+        total += RoundPercent(fractions[i]);
+    return total;
+}
+
+std::string MixTotalText(int percent) { return FormatMessageText("%d%%", {percent}); }

@@ -1,0 +1,248 @@
+#include "settings/oxygen_calculators.h"
+
+#include "model/descent_data.h"
+#include "model/physics.h"
+#include "model/unit_labels.h"
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kSeaWater = 0;
+// The deepest depth the calculators take, as the plan's own entry dialogs.
+const CLength kMaxDepth(1000.0, 0);
+const CLength kSurface(0.0, 0);
+
+// Below this oxygen pressure the CNS clock stands still and no limit applies.
+constexpr double kExposureThreshold = 0.6;
+// The calculators' OTU rate: ((PO2 - 0.5) / 0.5) ^ 0.83 per minute, the
+// limit 850 OTU. The plan's own OTU sums use 5/6 as the exponent; the
+// calculators keep the figures divers know from their tables.
+constexpr double kOtuThreshold = 0.5;
+constexpr double kOtuExponent = 0.83;
+constexpr double kOtuLimit = 850.0;
+constexpr double kCnsLimit = 100.0;
+
+const std::string& NotApplicable() { return LoadResourceString(kIdsNotApplicable); }
+
+std::string TwoDecimals(double value) { return CCalculatorFields::FormatNumber("%.2f", value); }
+
+struct CExposureTexts {
+    std::string cnsRate;
+    std::string otuRate;
+    std::string maxTime;
+};
+
+CExposureTexts OxygenExposure(double oxygen, const CLength& depth)
+{
+    const double po2 = DepthToPartialPressure(oxygen, depth, kSeaLevelPressure, kSeaWater);
+    if (po2 < kExposureThreshold)
+        return {NotApplicable(), NotApplicable(), NotApplicable()};
+    const double cns = CnsRateAtPO2(po2);
+    const double otu = std::pow((po2 - kOtuThreshold) / kOtuThreshold, kOtuExponent);
+    const double cnsMinutes = kCnsLimit / cns;
+    const double otuMinutes = kOtuLimit / otu;
+    return {TwoDecimals(cns), TwoDecimals(otu), TwoDecimals(otuMinutes < cnsMinutes ? otuMinutes : cnsMinutes)};
+}
+
+// The Tools dialog's narcotic weight of a mix relative to air.
+double ToolsNarcoticFactor(const double* f, bool oxygenNarcotic)
+{
+    const double others = 0.28 * f[kGasNe] + 0.55 * f[kGasH2] + 2.33 * f[kGasAr];
+    if (oxygenNarcotic)
+        return (f[kGasO2] + f[kGasN2] + others) / 1.0;
+    return (f[kGasN2] + others) / 0.79;
+}
+
+}  // namespace
+
+// ---- CMixAtDepthLogic ----
+
+CMixAtDepthLogic::CMixAtDepthLogic(int depthId, bool metric)
+    : m_nDepthId(depthId), m_nUnits(metric ? 1 : 0), m_Depth(0.0, metric ? 1 : 0)
+{
+    AddField(depthId, "0");
+    for (int gas = 0; gas < kMixGases; ++gas)
+        AddField(kIdcFraction[gas], FormatNumber("%.0f", RoundPercentTenth(m_dFraction[gas])));
+    AddField(kIdcEad);
+    AddField(kIdcEnd);
+    AddField(kIdcTotal);
+}
+
+CCalcUpdate CMixAtDepthLogic::OnInitDialog()
+{
+    Compute();
+    return InitialUpdate();
+}
+
+CCalcUpdate CMixAtDepthLogic::OnEditChanged(int id, const std::string& text)
+{
+    if (!Accept(id, text))
+        return TakeUpdate();
+    if (id == m_nDepthId) {
+        if (ReadsAsNumber(text))
+            SaveComputeAndCheckTotal();
+    } else if (ReadsAsInteger(text)) {
+        SaveAndCompute();
+    }
+    return TakeUpdate();
+}
+
+bool CMixAtDepthLogic::SaveAndCompute()
+{
+    CLength depth;
+    double fraction[kMixGases];
+    const bool read = Check([&] {
+        depth = ReadLength(m_nDepthId, m_nUnits, kSurface, kMaxDepth);
+        for (int gas = 0; gas < kMixGases; ++gas)
+            fraction[gas] = ReadPercent(kIdcFraction[gas], 0, 100);
+    });
+    if (!read)
+        return false;
+    m_Depth = depth;
+    std::copy(std::begin(fraction), std::end(fraction), m_dFraction);
+    Compute();
+    return true;
+}
+
+void CMixAtDepthLogic::SaveComputeAndCheckTotal()
+{
+    if (SaveAndCompute() && MixTotal() != 100)
+        Tell(LoadResourceString(kIdsMixTotalMustBe100));
+}
+
+double CMixAtDepthLogic::DepthFeet() const
+{
+    CLength feet(m_Depth);
+    return feet.GetValueIn(0);
+}
+
+void CMixAtDepthLogic::ShowEadEnd(double endFeet, bool oxygenNarcotic, const char* format)
+{
+    Show(kIdcTotal, MixTotalText(MixTotal()));
+    if (MixTotal() != 100) {
+        Show(kIdcEad, NotApplicable());
+        Show(kIdcEnd, NotApplicable());
+        return;
+    }
+    const double* f = m_dFraction;
+    const double end = std::max(endFeet, 0.0);
+    auto inUnits = [this, format](double feet) { return FormatNumber(format, CLength(feet, 0).GetValueIn(m_nUnits)); };
+    Show(kIdcEnd, inUnits(end));
+    const bool nitrox = f[kGasHe] == 0.0 && f[kGasNe] == 0.0 && f[kGasH2] == 0.0 && f[kGasAr] == 0.0;
+    if (!nitrox || f[kGasO2] == 1.0)
+        Show(kIdcEad, NotApplicable());
+    else
+        Show(kIdcEad, inUnits(oxygenNarcotic ? ComputeEAD(f[kGasO2], DepthFeet()) : end));
+}
+
+// ---- CToolsLogic ----
+
+CToolsLogic::CToolsLogic(bool metric, bool oxygenNarcotic)
+    : CMixAtDepthLogic(kIdcDepth, metric), m_bOxygenNarcotic(oxygenNarcotic)
+{
+    for (int id : kIdcPartialPressure)
+        AddField(id);
+    AddField(kIdcCnsRate);
+    AddField(kIdcMaxTime);
+    AddField(kIdcOtuRate);
+}
+
+CCalcUpdate CToolsLogic::OnClicked(int id, bool checked)
+{
+    if (id != kIdcOxygenNarcotic)
+        throw std::out_of_range("the calculator has no button " + std::to_string(id));
+    m_bOxygenNarcotic = checked;
+    SaveComputeAndCheckTotal();
+    return TakeUpdate();
+}
+
+void CToolsLogic::Compute()
+{
+    const CExposureTexts exposure = OxygenExposure(m_dFraction[kGasO2], m_Depth);
+    Show(kIdcCnsRate, exposure.cnsRate);
+    Show(kIdcOtuRate, exposure.otuRate);
+    Show(kIdcMaxTime, exposure.maxTime);
+    for (int gas = 0; gas < kMixGases; ++gas)
+        Show(kIdcPartialPressure[gas],
+             TwoDecimals(DepthToPartialPressure(m_dFraction[gas], m_Depth, kSeaLevelPressure, kSeaWater)));
+    const double factor = ToolsNarcoticFactor(m_dFraction, m_bOxygenNarcotic);
+    ShowEadEnd((DepthFeet() + 33.08) * factor - 33.08, m_bOxygenNarcotic, "%.2f");
+}
+
+// ---- CEadEndLogic ----
+
+CEadEndLogic::CEadEndLogic(bool metric, bool oxygenNarcotic)
+    : CMixAtDepthLogic(kIdcDepth, metric), m_bOxygenNarcotic(oxygenNarcotic)
+{
+}
+
+void CEadEndLogic::Compute()
+{
+    const double* f = m_dFraction;
+    ShowEadEnd(ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], DepthFeet(), m_bOxygenNarcotic), m_bOxygenNarcotic,
+               "%.1f");
+}
+
+// ---- CCnsOtuLogic ----
+
+CCnsOtuLogic::CCnsOtuLogic(bool metric) : m_nUnits(metric ? 1 : 0)
+{
+    AddField(kIdcDepth, "0");
+    AddField(kIdcOxygen, "21");
+    AddField(kIdcCnsRate);
+    AddField(kIdcMaxTime);
+    AddField(kIdcOtuRate);
+}
+
+CCalcUpdate CCnsOtuLogic::OnInitDialog() { return InitialUpdate(); }
+
+CCalcUpdate CCnsOtuLogic::OnEditChanged(int id, const std::string& text)
+{
+    if (!Accept(id, text) || !ReadsAsNumber(text))
+        return TakeUpdate();
+    CLength depth;
+    double oxygen = 0.0;
+    if (Check([&] {
+            depth = ReadLength(kIdcDepth, m_nUnits, kSurface, kMaxDepth);
+            oxygen = ReadPercent(kIdcOxygen, 0, 100);
+        })) {
+        const CExposureTexts exposure = OxygenExposure(oxygen, depth);
+        Show(kIdcCnsRate, exposure.cnsRate);
+        Show(kIdcOtuRate, exposure.otuRate);
+        Show(kIdcMaxTime, exposure.maxTime);
+    }
+    return TakeUpdate();
+}
+
+// ---- CPartialPressuresLogic ----
+
+CPartialPressuresLogic::CPartialPressuresLogic(bool metric) : m_nUnits(metric ? 1 : 0)
+{
+    AddField(kIdcDepth, "0");
+    AddField(kIdcPercent, "100");
+    AddField(kIdcResult);
+}
+
+CCalcUpdate CPartialPressuresLogic::OnInitDialog() { return InitialUpdate(); }
+
+CCalcUpdate CPartialPressuresLogic::OnEditChanged(int id, const std::string& text)
+{
+    if (!Accept(id, text) || !ReadsAsNumber(text))
+        return TakeUpdate();
+    CLength depth;
+    int percent = 0;
+    if (Check([&] {
+            depth = ReadLength(kIdcDepth, m_nUnits, kSurface, kMaxDepth);
+            percent = ReadInteger(kIdcPercent);
+            if (percent < 0 || percent > 100)
+                FailIntegerRange(kIdcPercent, 0, 100);
+        })) {
+        const double bar = DepthToPartialPressure(percent / 100.0, depth, kSeaLevelPressure, kSeaWater);
+        Show(kIdcResult, TwoDecimals(m_nUnits == 1 ? bar : BarToAtm(bar)));
+    }
+    return TakeUpdate();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The rules of the units conversion and volumes calculators of the Tools
+// menu. "TOOLS: Units Conversions" (CUnitsConversionDlg) turns a depth of
+// sea or fresh water into metres, atmospheres, bar and psi and back, gas
+// pressures between atmospheres, bar and psi, temperatures between degrees
+// Fahrenheit and Celsius, and weights between pounds and kilograms.
+// "TOOLS: Volumes Calculator" (CVolumesDlg) converts cubic feet, gallons and
+// litres and applies the gas laws: a pressure at constant volume and a volume
+// at constant pressure after a change of temperature, and a volume after a
+// change of depth, in English (psi, degrees F, cubic feet, feet) or metric
+// (bar, degrees C, litres, metres) units.
+//
+// Each class holds its dialog's texts (see calculator_fields.h for how a
+// window drives it); every field is typed by the diver and written by the
+// calculator, always with four decimals. A change recomputes only when its
+// text reads as a number: other text leaves every other field as it was, and
+// so does a gas-law case with no physical answer (an absolute temperature of
+// zero or below, a depth above the surface). Nothing is stored anywhere.
+
+#include "settings/calculator_fields.h"
+
+#include <array>
+#include <string>
+
+// The unit constants table. Entries 0 to 15 come in pairs, sea water first,
+// fresh water second: add the water index (0 sea, 1 fresh) to the pair's
+// first entry.
+inline constexpr int kUcMetresPerFoot = 0;
+inline constexpr int kUcAtmPerFoot = 2;
+inline constexpr int kUcBarPerFoot = 4;
+inline constexpr int kUcPsiPerFoot = 6;
+inline constexpr int kUcFeetPerMetre = 8;
+inline constexpr int kUcFeetPerAtm = 10;
+inline constexpr int kUcFeetPerBar = 12;
+inline constexpr int kUcFeetPerPsi = 14;
+inline constexpr int kUcFreshToSeaFeet = 16;
+inline constexpr int kUcSeaToFreshFeet = 17;
+inline constexpr int kUcBarPerAtm = 18;
+inline constexpr int kUcPsiPerAtm = 19;
+inline constexpr int kUcAtmPerBar = 20;
+inline constexpr int kUcAtmPerPsi = 21;
+inline constexpr int kUnitConstantCount = 22;
+
+inline constexpr int kSeaWaterIndex = 0;
+inline constexpr int kFreshWaterIndex = 1;
+
+// Sea water's bar per foot and feet per bar follow from its 33.08 feet per
+// atmosphere and 1.013247 bar per atmosphere, as fresh water's pair does
+// from its own figures, so that a depth shows the same pressure in
+// atmospheres and in bar.
+inline constexpr std::array<double, kUnitConstantCount> kUnitConstants = {
+    0.30705,           0.3049,    // metres per foot of water
+    0.03023,           0.0295,    // atmospheres per foot
+    1.013247 / 33.08,  0.02989,   // bar per foot
+    0.4442,            0.43353,   // psi per foot
+    3.2568,            3.2798,    // feet per metre
+    33.08,             33.900384, // feet per atmosphere
+    33.08 / 1.013247,  33.456,    // feet per bar
+    2.251,             2.3066,    // feet per psi
+    0.9758,                       // fresh-water feet to sea-water feet
+    1.0248,                       // sea-water feet to fresh-water feet
+    1.013247,                     // bar per atmosphere
+    14.6959,                      // psi per atmosphere
+    0.9869,                       // atmospheres per bar
+    0.06805,                      // atmospheres per psi
+};
+
+// How every value of the two calculators is written.
+inline constexpr const char* kConversionFormat = "%.4lf";
+
+class CUnitsConversionLogic : public CCalculatorFields {
+public:
+    // Hydrostatic equivalents of a depth of water.
+    static constexpr int kIdcFeet = 2909;
+    static constexpr int kIdcMetres = 2910;
+    static constexpr int kIdcDepthAtm = 2911;
+    static constexpr int kIdcDepthBar = 2912;
+    static constexpr int kIdcDepthPsi = 2913;
+    // Gas pressures.
+    static constexpr int kIdcGasAtm = 2906;
+    static constexpr int kIdcGasBar = 2907;
+    static constexpr int kIdcGasPsi = 2908;
+    static constexpr int kIdcFahrenheit = 2917;
+    static constexpr int kIdcCelsius = 2918;
+    static constexpr int kIdcPounds = 2920;
+    static constexpr int kIdcKilograms = 2921;
+    // Water radios; sea water is chosen at first.
+    static constexpr int kIdcSeaWater = 2915;
+    static constexpr int kIdcFreshWater = 2919;
+
+    CUnitsConversionLogic();
+
+    CCalcUpdate OnInitDialog();
+    CCalcUpdate OnEditChanged(int id, const std::string& text);
+    // A water radio: the depth in feet becomes the same pressure's depth of
+    // the other water, and the other hydrostatic fields follow it. Choosing
+    // the water already chosen does nothing.
+    CCalcUpdate OnClicked(int id, bool checked = true);
+
+    int GetWaterIndex() const { return m_nWater; }
+
+private:
+    double T(int entry) const { return kUnitConstants[entry]; }
+    double W(int pair) const { return kUnitConstants[pair + m_nWater]; }
+    void Write(int id, double value);
+    // Every hydrostatic field but `except` from a depth in feet.
+    void FromFeet(double feet, int except);
+
+    int m_nWater = kSeaWaterIndex;
+};
+
+class CVolumesLogic : public CCalculatorFields {
+public:
+    static constexpr int kIdcEnglish = 6008;  // unit radios
+    static constexpr int kIdcMetric = 6009;
+    static constexpr int kIdcCubicFeet = 3001;
+    static constexpr int kIdcGallons = 3002;
+    static constexpr int kIdcLitres = 3003;
+    // Constant volume: a pressure after a change of temperature.
+    static constexpr int kIdcCvPressure = 3004;
+    static constexpr int kIdcCvStartTemperature = 3005;
+    static constexpr int kIdcCvEndTemperature = 3006;
+    static constexpr int kIdcCvResult = 3007;
+    // Constant pressure: a volume after a change of temperature.
+    static constexpr int kIdcCpVolume = 3008;
+    static constexpr int kIdcCpStartTemperature = 3009;
+    static constexpr int kIdcCpEndTemperature = 3010;
+    static constexpr int kIdcCpResult = 3011;
+    // A volume after a change of depth.
+    static constexpr int kIdcDcVolume = 3012;
+    static constexpr int kIdcDcStartDepth = 3013;
+    static constexpr int kIdcDcEndDepth = 3015;
+    static constexpr int kIdcDcResult = 3014;
+
+    // Gallons per cubic foot as this calculator has always counted them.
+    static constexpr double kGallonsPerCubicFoot = 6.28496;
+
+    // `metric`: the default template's unit flag.
+    explicit CVolumesLogic(bool metric);
+
+    CCalcUpdate OnInitDialog();
+    CCalcUpdate OnEditChanged(int id, const std::string& text);
+    // A unit radio: the gas-law values standing in the fields are converted
+    // to the other system and the three results recomputed in it. Choosing
+    // the system already chosen does nothing.
+    CCalcUpdate OnClicked(int id, bool checked = true);
+
+    bool IsMetric() const { return m_bMetric; }
+
+private:
+    void Write(int id, double value);
+    // Degrees above absolute zero in the dialog's unit system.
+    double Absolute(double temperature) const;
+    void RecomputeConstantVolume();
+    void RecomputeConstantPressure();
+    void RecomputeDepthChange();
+    void SwitchUnits(bool metric);
+
+    bool m_bMetric;
+};
