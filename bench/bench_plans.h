@@ -63,7 +63,9 @@ inline std::unique_ptr<CDuvraDoc> MakeTrimix79mPlan()
     plan.deepStops = true;
     plan.defaults = true;
     plan.decoGases = true;
-    return MakeDocument(plan, {{0, 0, 18, 0.15, 0.40, 0.45}, {79, 30, 9, 0.15, 0.40, 0.45}, {0, 0, 9, 0.15, 0.40, 0.45}});
+    return MakeDocument(plan, {{0, 0, 18, 0.15, 0.40, 0.45},
+                               {79, 30, 9, 0.15, 0.40, 0.45},
+                               {0, 0, 9, 0.15, 0.40, 0.45}});
 }
 
 // Three air dives with hour-long surface intervals.

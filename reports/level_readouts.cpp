@@ -57,10 +57,25 @@ std::string FormatJFactorBottomTime(const CDuvraDoc& doc)
     return FormatFactor(GetTimeJFactor(*doc.GetTemplateData()));
 }
 
-std::string FormatJFactorN2(const CDuvraDoc& doc) { return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasN2)); }
-std::string FormatJFactorHe(const CDuvraDoc& doc) { return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasHe)); }
-std::string FormatJFactorNe(const CDuvraDoc& doc) { return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasNe)); }
-std::string FormatJFactorAr(const CDuvraDoc& doc) { return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasAr)); }
+std::string FormatJFactorN2(const CDuvraDoc& doc)
+{
+    return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasN2));
+}
+
+std::string FormatJFactorHe(const CDuvraDoc& doc)
+{
+    return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasHe));
+}
+
+std::string FormatJFactorNe(const CDuvraDoc& doc)
+{
+    return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasNe));
+}
+
+std::string FormatJFactorAr(const CDuvraDoc& doc)
+{
+    return FormatFactor(GetGasJFactor(*doc.GetTemplateData(), kGasAr));
+}
 
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level)
 {

@@ -55,7 +55,8 @@ TEST_F(LevelReadouts, JFactorsPrintAsWholeSignedPercents)
 TEST_F(LevelReadouts, AlgorithmNames)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "Duvra 150"}, {1, "Duvra 120"}, {2, "Duvra 100"}, {3, "Experimental, RGBM"}, {7, "Unknown"}, {-1, "Unknown"},
+        {0, "Duvra 150"}, {1, "Duvra 120"}, {2, "Duvra 100"},
+        {3, "Experimental, RGBM"}, {7, "Unknown"}, {-1, "Unknown"},
     };
     for (const auto& [algorithm, name] : cases) {
         m_doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = algorithm;
