@@ -1,60 +1,12 @@
+#include "bench/bench_plans.h"
 #include "model/duvra_doc.h"
 
 #include <benchmark/benchmark.h>
-
-#include <initializer_list>
-#include <memory>
 
 // Recalculate on fixed plans: the whole computation a change of the plan
 // costs, deep-stop pass included where the template asks for it.
 
 namespace {
-
-struct Leg {
-    double depth;  // in the template's units
-    double stay;   // minutes
-    double rate;   // the rate of the travel that leaves this level
-    double o2, n2, he;
-};
-
-struct Plan {
-    int metric = 1;
-    bool deepStops = false;
-    bool defaults = false;
-    bool realTime = false;
-    bool decoGases = false;  // EAN36 from 33 m and oxygen from 6 m
-};
-
-std::unique_ptr<CDuvraDoc> MakeDocument(const Plan& plan, std::initializer_list<Leg> legs)
-{
-    auto doc = std::make_unique<CDuvraDoc>();
-    CTemplateData& t = doc->m_Template;
-    t.m_bMetric = plan.metric;
-    t.ResetToDefaults();
-    t.m_AlgorithmDefaults.m_nAlgorithm = 1;
-    t.m_CompartmentTable.LoadModelTable(1);
-    t.m_DecoDefaults.m_bDeepStops = plan.deepStops ? 1 : 0;
-    t.m_ScalingDefaults.m_bRealTime = plan.realTime ? 1 : 0;
-    if (plan.decoGases) {
-        t.m_DecoDefaults.m_Gas[0].m_bEnabled = 1;  // oxygen
-        t.m_DecoDefaults.m_Gas[2].m_bEnabled = 1;  // EAN36
-    }
-    doc->m_CalcInterval = t.m_ScalingDefaults.m_CalcInterval;
-    doc->m_bDefaultsEnabled = plan.defaults;
-    doc->m_bWarningsEnabled = true;
-    doc->UpdateAscentPressure();
-    for (const Leg& leg : legs) {
-        auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(leg.depth, plan.metric);
-        level->m_Rate = CLength(leg.rate, plan.metric);
-        level->m_dStayTime = leg.stay;
-        level->m_dFraction[0] = leg.o2;
-        level->m_dFraction[1] = leg.n2;
-        level->m_dFraction[2] = leg.he;
-        doc->m_Levels.AddTail(std::move(level));
-    }
-    return doc;
-}
 
 void RunRecalculate(benchmark::State& state, CDuvraDoc& doc)
 {
@@ -64,8 +16,6 @@ void RunRecalculate(benchmark::State& state, CDuvraDoc& doc)
     }
     state.counters["levels"] = doc.GetLevelCount();
 }
-
-constexpr double kAir[3] = {0.21, 0.79, 0.0};
 
 }  // namespace
 
@@ -80,26 +30,14 @@ BENCHMARK(BM_Recalculate_Air30m25min);
 
 static void BM_Recalculate_Trimix79m30minDeepStops(benchmark::State& state)
 {
-    Plan plan;
-    plan.deepStops = true;
-    plan.defaults = true;
-    plan.decoGases = true;
-    auto doc = MakeDocument(plan, {{0, 0, 18, 0.15, 0.40, 0.45},
-                                   {79, 30, 9, 0.15, 0.40, 0.45},
-                                   {0, 0, 9, 0.15, 0.40, 0.45}});
+    auto doc = MakeTrimix79mPlan();
     RunRecalculate(state, *doc);
 }
 BENCHMARK(BM_Recalculate_Trimix79m30minDeepStops);
 
 static void BM_Recalculate_ThreeRepetitiveAirDives(benchmark::State& state)
 {
-    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
-                                     {30, 20, 9, kAir[0], kAir[1], kAir[2]},
-                                     {0, 60, 18, kAir[0], kAir[1], kAir[2]},
-                                     {25, 20, 9, kAir[0], kAir[1], kAir[2]},
-                                     {0, 60, 18, kAir[0], kAir[1], kAir[2]},
-                                     {20, 25, 9, kAir[0], kAir[1], kAir[2]},
-                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
+    auto doc = MakeThreeAirDivesPlan();
     RunRecalculate(state, *doc);
 }
 BENCHMARK(BM_Recalculate_ThreeRepetitiveAirDives);
