@@ -42,15 +42,6 @@ std::vector<CSheetRunChange> Normalise(const std::vector<CSheetRunChange>& piece
     return runs;
 }
 
-std::size_t CountCharacters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 }  // namespace
 
 void CWorksheet::SetName(std::string_view name)
@@ -58,7 +49,7 @@ void CWorksheet::SetName(std::string_view name)
     std::string stored = SheetText(name);
     if (stored.empty())
         throw CSheetError("a sheet needs a name");
-    if (CountCharacters(stored) > kSheetNameMax)
+    if (SheetTextLength(stored) > kSheetNameMax)
         throw CSheetError("sheet name \"" + stored + "\" is longer than 31 characters");
     if (stored.find_first_of("[]:*?/\\") != std::string::npos || stored.front() == '\'' || stored.back() == '\'')
         throw CSheetError("sheet name \"" + stored + "\" holds a character no spreadsheet accepts there");
@@ -220,7 +211,7 @@ void CWorksheet::PutValue(const CSheetArea& area, std::string_view text)
     if (static_cast<long long>(area.RowCount()) * area.ColumnCount() > kSheetFormatCellsMax)
         throw CSheetError("too many cells to fill one by one");
     const std::string stored = SheetText(text);
-    const std::size_t length = CountCharacters(stored);
+    const std::size_t length = SheetTextLength(stored);
     const std::optional<CSheetNumber> number = ReadSheetNumber(stored);
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
         for (int column = area.firstColumn; column <= area.lastColumn; ++column) {

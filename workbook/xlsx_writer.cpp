@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -15,6 +16,27 @@ namespace {
 constexpr std::size_t kFileSizeMax = std::size_t{1} << 30;
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// A text as an .xlsx string carries it: a spreadsheet reads "_xHHHH_" as the
+// character it encodes, so a literal one gets its underscore escaped; a
+// carriage return travels as such an escape, since XML readers turn a raw one
+// into a line feed.
+std::string XlsxEscapedText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool escapeLike = text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && IsHex(text[i + 2]) &&
+                                IsHex(text[i + 3]) && IsHex(text[i + 4]) && IsHex(text[i + 5]) && text[i + 6] == '_';
+        if (escapeLike)
+            out += "_x005F";
+        if (text[i] == '\r')
+            out += "_x000D_";
+        else
+            out += text[i];
+    }
+    return out;
+}
 
 lxw_color_t FileColour(const CSheetColour& colour)
 {
@@ -269,23 +291,6 @@ bool CXlsxBuilder::Write(const std::string& file)
 }
 
 }  // namespace
-
-std::string XlsxEscapedText(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escapeLike = text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && IsHex(text[i + 2]) &&
-                                IsHex(text[i + 3]) && IsHex(text[i + 4]) && IsHex(text[i + 5]) && text[i + 6] == '_';
-        if (escapeLike)
-            out += "_x005F";
-        if (text[i] == '\r')
-            out += "_x000D_";
-        else
-            out += text[i];
-    }
-    return out;
-}
 
 StoredFileWrite WriteWorksheetFile(const CWorksheet& sheet, const std::string& path)
 {

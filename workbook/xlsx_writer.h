@@ -19,10 +19,5 @@
 #include "workbook/worksheet.h"
 
 #include <string>
-#include <string_view>
 
 StoredFileWrite WriteWorksheetFile(const CWorksheet& sheet, const std::string& path);
-
-// A text as an .xlsx string carries it: "_xHHHH_" sequences escaped, carriage
-// returns written as the escape a spreadsheet reads back as one.
-std::string XlsxEscapedText(std::string_view text);
