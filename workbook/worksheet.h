@@ -103,7 +103,7 @@ public:
     CSheetRange Cells();
     // "A1" or "A1:C3".
     CSheetRange Range(std::string_view cells);
-    // The block between two ranges' top-left cells.
+    // The smallest block holding both ranges.
     CSheetRange Range(const CSheetRange& first, const CSheetRange& last);
     const CSheetPageSetup& PageSetup() const { return m_pageSetup; }
     void SetPageSetup(const CSheetPageSetup& setup) { m_pageSetup = setup; }
