@@ -11,27 +11,35 @@ namespace {
 // bit; that is no typed value above 100.
 constexpr double kPercentTolerance = 1e-9;
 
-std::string WithLimit(unsigned id, double limit)
+// The limit as the message shows it, so that a value typed as the message
+// gives it passes: 0.1 ft is 0.03048 m, though not to the last bit.
+double ShownLimit(double limit)
+{
+    double shown = limit;
+    return ParseDouble(FormatLimit(limit), shown) ? shown : limit;
+}
+
+[[noreturn]] void FailWithLimit(CDataExchange& dx, unsigned id, double limit)
 {
     std::string text = LoadResourceString(id);
     const std::string::size_type at = text.find("%1");
     if (at != std::string::npos)
         text.replace(at, 2, FormatLimit(limit));
-    return text;
+    dx.FailWithMessage(text);
 }
 
 }  // namespace
 
 void DDV_AboveDouble(CDataExchange& dx, double value, double floor)
 {
-    if (dx.IsSaving() && !(value > floor))
-        dx.FailWithMessage(WithLimit(kIdsNumberAbove, floor));
+    if (dx.IsSaving() && !(value > ShownLimit(floor)))
+        FailWithLimit(dx, kIdsNumberAbove, floor);
 }
 
 void DDV_AtLeastDouble(CDataExchange& dx, double value, double min)
 {
-    if (dx.IsSaving() && !(value >= min))
-        dx.FailWithMessage(WithLimit(kIdsNumberAtLeast, min));
+    if (dx.IsSaving() && !(value >= ShownLimit(min)))
+        FailWithLimit(dx, kIdsNumberAtLeast, min);
 }
 
 void DDV_PercentTyped(CDataExchange& dx, double fraction)
