@@ -11,6 +11,12 @@ namespace {
 // bit; that is no typed value above 100.
 constexpr double kPercentTolerance = 1e-9;
 
+bool IsPercent(double fraction)
+{
+    const double percent = fraction * 100.0;
+    return percent >= -kPercentTolerance && percent <= 100.0 + kPercentTolerance;
+}
+
 // The limit as the message shows it, so that a value typed as the message
 // gives it passes: 0.1 ft is 0.03048 m, though not to the last bit.
 double ShownLimit(double limit)
@@ -42,11 +48,15 @@ void DDV_AtLeastDouble(CDataExchange& dx, double value, double min)
         FailWithLimit(dx, kIdsNumberAtLeast, min);
 }
 
-void DDV_PercentTyped(CDataExchange& dx, double fraction)
+void DDV_PercentTyped(CDataExchange& dx, double& fraction)
 {
-    if (!dx.IsSaving())
+    if (!dx.IsSaving() || IsPercent(fraction))
         return;
-    const double percent = fraction * 100.0;
-    if (!(percent >= -kPercentTolerance && percent <= 100.0 + kPercentTolerance))
-        dx.FailIntegerRange(0, 100);
+    double shown = 0.0;
+    if (dx.GetLastControl() != 0 && ParseDouble(dx.Controls().GetText(dx.GetLastControl()), shown) &&
+        IsPercent(shown / 100.0)) {
+        fraction = shown / 100.0;
+        return;
+    }
+    dx.FailIntegerRange(0, 100);
 }

@@ -26,5 +26,8 @@ void DDV_AtLeastDouble(CDataExchange& dx, double value, double min);
 // A percentage held as a fraction must lie within 0 to 100 % before any
 // rounding: 100.4 and -0.3 are refused with "Please enter an integer between
 // 0 and 100.", where the whole-percent check would let them through as 100
-// and 0 and leave a mix outside 0..1 in the template.
-void DDV_PercentTyped(CDataExchange& dx, double fraction);
+// and 0 and leave a mix outside 0..1 in the template. Call it right after the
+// percentage's exchange: a held value outside the range that the edit still
+// shows rounded into it (1.004 shown "100", from an older template) takes the
+// percentage shown, or the person could never get past the message.
+void DDV_PercentTyped(CDataExchange& dx, double& fraction);
