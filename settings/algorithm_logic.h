@@ -25,6 +25,9 @@
 
 class CTemplateData;
 
+inline constexpr int kIddAlgorithm = 182;
+inline constexpr const char* kAlgorithmCaption = "DEFAULTS: Algorithm Controls, Algorithm";
+
 inline constexpr int kIdcAlgorithm = 6237;
 inline constexpr int kIdcAlgorithmDescription = 6014;
 

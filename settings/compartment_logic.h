@@ -28,6 +28,11 @@
 
 #include <vector>
 
+inline constexpr int kIddHalfTime = 122;
+inline constexpr const char* kHalfTimeCaption = "DEFAULTS:  Algorithm Controls, Gas Value Half Times";
+inline constexpr int kIddABValues = 123;
+inline constexpr const char* kABValuesCaption = "DEFAULTS:  Algorithm Controls, Gas Values a / b";
+
 inline constexpr int kIdcGasNitrogen = 4440;  // radio group of four, in gas order
 inline constexpr int kTableGases = CCompartmentTable::kGases;
 inline constexpr int kIdcOnGasHalfTime = 4200;   // + compartment 1..32

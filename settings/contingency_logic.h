@@ -35,6 +35,9 @@
 
 class CDescentData;
 
+inline constexpr int kIddContingency = 120;
+inline constexpr const char* kContingencyCaption = "Contingency Tables  (Bail-Out)";
+
 inline constexpr int kIdcWaypoint = 2786;
 inline constexpr int kIdcTimeIncrement = 2787;
 inline constexpr int kIdcDepthIncrement = 2788;

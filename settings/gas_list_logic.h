@@ -32,6 +32,15 @@
 
 #include <vector>
 
+inline constexpr int kIddCustomGas = 104;
+inline constexpr const char* kCustomGasCaption = "DEFAULTS: Gas Mixes, Custom Gases";
+inline constexpr int kIddNitrox = 105;
+inline constexpr const char* kNitroxCaption = "DEFAULTS: Gas Mixes, Nitrox";
+inline constexpr int kIddTrimix = 106;
+inline constexpr const char* kTrimixCaption = "DEFAULTS: Gas Mixes, Trimix";
+inline constexpr int kIddHeliox = 107;
+inline constexpr const char* kHelioxCaption = "DEFAULTS: Gas Mixes, Heliox";
+
 inline constexpr int kIdcGasName = 1300;
 inline constexpr int kIdcGasO2 = 1335;
 inline constexpr int kIdcGasN2 = 1324;

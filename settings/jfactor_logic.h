@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+inline constexpr int kIddJFactor = 110;
+inline constexpr const char* kJFactorCaption = "DEFAULTS:  Algorithm Controls, J-Factor ";
+
 inline constexpr unsigned kIdsNoChange = 40352;  // "n/c", the entry of factor 0
 
 // The two lists of factors, largest first.

@@ -15,6 +15,9 @@
 
 #include "settings/settings_dialog.h"
 
+inline constexpr int kIddReserveGasRule = 145;
+inline constexpr const char* kReserveGasRuleCaption = "Reserve Gas Rule";
+
 inline constexpr int kIdcReserveRule = 1820;  // radio group of seven
 inline constexpr int kReserveGasRules = 7;
 

@@ -24,6 +24,16 @@
 
 #include <string>
 
+inline constexpr int kIddRgbm = 250;
+inline constexpr const char* kRgbmCaption = "RGBM";
+inline constexpr const char* kRgbmCaution =
+    "Modification of these values will make the overall program more or less conservative\n as determined by "
+    "Longer or Shorter decompression times.\nTreat these settings with EXTREME care - Your life depends on it.";
+inline constexpr const char* kRgbmPresetGroupTitle = "Default Value Types";
+inline constexpr const char* kRgbmValuesGroupTitle = "Defaults";
+inline constexpr int kIddRgbmWarnings = 262;
+inline constexpr const char* kRgbmWarningsCaption = "RGBM WARNINGS";
+
 inline constexpr int kRgbmParams = 8;
 
 inline constexpr int kIdcRgbmNotes = 6255;

@@ -23,6 +23,9 @@
 
 #include <vector>
 
+inline constexpr int kIddScaling = 121;
+inline constexpr const char* kScalingCaption = "Scaling (graphics controls)";
+
 inline constexpr int kIdcAutoScale = 4500;
 inline constexpr int kIdcMinutesPerTick = 4503;
 inline constexpr int kIdcDepthPerTick = 4504;
