@@ -17,8 +17,8 @@ bool IsPercent(double fraction)
     return percent >= -kPercentTolerance && percent <= 100.0 + kPercentTolerance;
 }
 
-// The limit as the message shows it, so that a value typed as the message
-// gives it passes: 0.1 ft is 0.03048 m, though not to the last bit.
+// The limit as the message shows it (15 significant digits), so that the
+// value the message names is accepted when typed.
 double ShownLimit(double limit)
 {
     double shown = limit;
