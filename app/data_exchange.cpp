@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -115,11 +116,18 @@ void DDX_Text(CDataExchange& dx, int id, std::string& value)
         SetTextIfChanged(dx.Controls(), id, value);
 }
 
+bool ShowsValue(const IControlAccess& controls, int id, double value, const char* format)
+{
+    return std::isfinite(value) && controls.GetText(id) == (format ? FormatDouble(format, value) : FormatLimit(value));
+}
+
 void DDX_Double(CDataExchange& dx, int id, double& value, const char* format)
 {
     dx.PrepareEditCtrl(id);
     IControlAccess& controls = dx.Controls();
     if (dx.IsSaving()) {
+        if (ShowsValue(controls, id, value, format))
+            return;
         if (!ParseDouble(controls.GetText(id), value))
             dx.FailNotANumber();
     } else {

@@ -71,6 +71,10 @@ bool UpdateData(IControlAccess& controls, bool save, const std::function<void(CD
 // value that did not change raises no text-changed event.
 void SetTextIfChanged(IControlAccess& controls, int id, const std::string& text);
 
+// True when the edit shows the finite `value` exactly as DDX_Double with
+// `format` writes it: the person has not changed what was shown.
+bool ShowsValue(const IControlAccess& controls, int id, double value, const char* format);
+
 // ---- Exchanges of plain values ----
 
 // A whole number: "%d" on loading; on saving, "Please enter an integer." for
@@ -82,6 +86,9 @@ void DDX_Text(CDataExchange& dx, int id, double& value);
 void DDX_Text(CDataExchange& dx, int id, std::string& value);
 // A number shown with the printf-style `format` (FormatDouble); a null format
 // shows 15 significant digits. Every converting exchange is built on it.
+// Saving leaves the value exactly as it is while the edit still shows it as
+// loading writes it: the rounding of what is shown never wears a stored value
+// down, OK after OK.
 void DDX_Double(CDataExchange& dx, int id, double& value, const char* format);
 // A plain number, "%.2lf" unless another format is given.
 void DDX_Number(CDataExchange& dx, int id, double& value, const char* format = nullptr);

@@ -34,6 +34,12 @@ void CUnitDataExchange::ExchangeConverted(CDataExchange& dx, int id, double& hel
                                           Conversion fromShown, const char* format) const
 {
     if (dx.IsSaving()) {
+        // Converting the shown number back would not give the held value
+        // exactly: text left as shown keeps it.
+        if (ShowsValue(dx.Controls(), id, toShown(held), format)) {
+            dx.PrepareEditCtrl(id);
+            return;
+        }
         double shown = 0.0;
         DDX_Double(dx, id, shown, nullptr);
         held = fromShown(shown);
@@ -46,6 +52,11 @@ void CUnitDataExchange::ExchangeConverted(CDataExchange& dx, int id, double& hel
 void CUnitDataExchange::ExchangeLength(CDataExchange& dx, int id, CLength& value, const char* format) const
 {
     if (dx.IsSaving()) {
+        CLength held(value);
+        if (ShowsValue(dx.Controls(), id, held.GetValueIn(GetUnits()), format)) {
+            dx.PrepareEditCtrl(id);
+            return;
+        }
         double shown = 0.0;
         DDX_Double(dx, id, shown, nullptr);
         value = CLength(shown, GetUnits());

@@ -128,13 +128,51 @@ TEST_F(UnitExchangeTest, PercentShowsTenthsRoundedAndStoresAFraction)
     double fraction = 0.2095;
     ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { units.DDX_Percent(dx, kEdit, fraction); }));
     EXPECT_EQ(m_controls.GetText(kEdit), "21");
-    m_controls.SetText(kEdit, "21");
+    fraction = 0.3;  // no longer what "21" shows: the text is read
     ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { units.DDX_Percent(dx, kEdit, fraction); }));
     EXPECT_DOUBLE_EQ(fraction, 0.21);
 
     fraction = 0.32;
     ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { units.DDX_Percent(dx, kEdit, fraction, "%.1f"); }));
     EXPECT_EQ(m_controls.GetText(kEdit), "32.0");
+}
+
+// OK on a dialog nobody touched must not store the rounded read-outs: 15.105
+// minutes shown "15.11" (or "15.10") stays 15.105, 1770.49 ft shown "1770"
+// stays 1770.49 ft. Text the person changed is read as typed.
+TEST_F(UnitExchangeTest, TextStillAsShownKeepsTheHeldValueExactly)
+{
+    const CUnitDataExchange imperial(kImperial);
+    const CUnitDataExchange metric(kMetric);
+    double minutes = 15.105;
+    ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { DDX_Number(dx, kEdit, minutes, "%.2f"); }));
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { DDX_Number(dx, kEdit, minutes, "%.2f"); }));
+    EXPECT_EQ(minutes, 15.105);
+
+    CLength altitude(1770.49, 0);
+    ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { imperial.DDX_Length(dx, kEdit, altitude); }));
+    EXPECT_EQ(m_controls.GetText(kEdit), "1770");
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { imperial.DDX_Length(dx, kEdit, altitude); }));
+    EXPECT_EQ(altitude.GetUnits(), 0);
+    EXPECT_EQ(altitude.GetValueIn(0), 1770.49);
+
+    double fraction = 0.2095;
+    ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { metric.DDX_Percent(dx, kEdit, fraction); }));
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { metric.DDX_Percent(dx, kEdit, fraction); }));
+    EXPECT_EQ(fraction, 0.2095);
+
+    double feet = 100.0;
+    ASSERT_TRUE(Run(false, [&](CDataExchange& dx) { metric.DDX_Distance(dx, kEdit, feet); }));
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { metric.DDX_Distance(dx, kEdit, feet); }));
+    EXPECT_EQ(feet, 100.0);
+    m_controls.SetText(kEdit, "30.0");
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { metric.DDX_Distance(dx, kEdit, feet); }));
+    EXPECT_DOUBLE_EQ(feet, 30.0 / 0.3048) << "text typed differently is read as typed";
+
+    minutes = 15.105;
+    m_controls.SetText(kEdit, "15.2");
+    ASSERT_TRUE(Run(true, [&](CDataExchange& dx) { DDX_Number(dx, kEdit, minutes, "%.2f"); }));
+    EXPECT_EQ(minutes, 15.2);
 }
 
 TEST_F(UnitExchangeTest, PercentFineIsAReadOutThatSavingLeavesAlone)
