@@ -1,6 +1,6 @@
 #include "app/new_dive_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/physics.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"

@@ -10,8 +10,8 @@
 // InitDialog, applies GetControlStates after it and after every handler, and
 // forwards its events to the On... handlers.
 
-#include "app/exchange_window.h"
-#include "app/num_edit_logic.h"
+#include "dialogs/exchange_window.h"
+#include "dialogs/num_edit_logic.h"
 #include "model/level_data.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 // system's. Kept in profile section "PageSetup", read once at start-up and
 // written once at exit.
 
-#include "app/data_exchange.h"
+#include "dialogs/data_exchange.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "app/simple_bubble.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/units.h"
 #include "resources/string_table.h"
 

@@ -1,6 +1,6 @@
 #include "app/tissue_view_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
 #include "platform/app_services.h"
 

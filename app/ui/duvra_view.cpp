@@ -1,6 +1,5 @@
 #include "app/ui/duvra_view.h"
 
-#include "app/control_ids.h"
 #include "app/doc_plan_operations.h"
 #include "app/profile_options.h"
 #include "app/ui/duvra_document.h"
@@ -10,7 +9,8 @@
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
 #include "app/ui/wx_font.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"

@@ -3,7 +3,7 @@
 // each. Edits a copy; the caller keeps it only when the dialog ends with OK.
 
 #include "app/page_setup.h"
-#include "app/ui/default_dialog.h"
+#include "dialogs/ui/default_dialog.h"
 
 class CPageSetupDlg : public CDefaultDialog {
 public:

@@ -1,6 +1,6 @@
 #include "app/ui/print_text.h"
 
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>

@@ -1,6 +1,6 @@
 #include "app/ui/wx_font.h"
 
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <algorithm>
 

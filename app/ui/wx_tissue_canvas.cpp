@@ -2,7 +2,7 @@
 
 #include "app/profile_options.h"
 #include "app/ui/wx_font.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>

@@ -2,10 +2,10 @@
 // would, from the New Dive Profile dialog to the surface.
 
 #include "app/doc_plan_operations.h"
-#include "app/memory_controls.h"
 #include "app/new_dive_logic.h"
 #include "app/profile_picture.h"
 #include "app/waypoint_logic.h"
+#include "dialogs/memory_controls.h"
 #include "model/duvra_doc.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"

@@ -5,7 +5,6 @@
 
 #include "app_harness.h"
 
-#include "app/control_ids.h"
 #include "app/profile_picture.h"
 #include "app/repetitive_dive.h"
 #include "app/ui/duvra_document.h"
@@ -15,8 +14,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
-#include "app/ui/wx_controls.h"
 #include "app/waypoint_logic.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_controls.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "resources/command_ids.h"

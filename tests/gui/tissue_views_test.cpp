@@ -4,7 +4,6 @@
 
 #include "app_harness.h"
 
-#include "app/control_ids.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/main_frame.h"
@@ -13,6 +12,7 @@
 #include "app/ui/tissue_view.h"
 #include "app/ui/wx_tissue_canvas.h"
 #include "chart3d/chart3d.h"
+#include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 #include "tests/app/tissue_test_support.h"

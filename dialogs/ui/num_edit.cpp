@@ -1,8 +1,8 @@
-#include "app/ui/num_edit.h"
+#include "dialogs/ui/num_edit.h"
 
-#include "app/control_ids.h"
-#include "app/exchange_window.h"
-#include "app/ui/wx_controls.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/exchange_window.h"
+#include "dialogs/ui/wx_controls.h"
 
 #include <wx/spinbutt.h>
 

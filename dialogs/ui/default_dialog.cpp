@@ -1,6 +1,6 @@
-#include "app/ui/default_dialog.h"
+#include "dialogs/ui/default_dialog.h"
 
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>

@@ -1,6 +1,6 @@
-#include "app/data_exchange.h"
+#include "dialogs/data_exchange.h"
 
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

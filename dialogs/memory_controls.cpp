@@ -1,4 +1,4 @@
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 // failure already hold their new values: dialogs exchange into a working copy
 // and commit it only when UpdateData succeeds.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 
 #include <exception>
 #include <functional>

@@ -4,7 +4,7 @@
 // an attached up-down control in the unit system of the dialog around it.
 // The rules are CNumEditLogic's; this class only hands it the events.
 
-#include "app/num_edit_logic.h"
+#include "dialogs/num_edit_logic.h"
 
 #include <wx/textctrl.h>
 

@@ -5,7 +5,7 @@
 // hands out its controls through Controls() and calls InitDialog and
 // UpdateData; concrete dialogs and pages override DoDataExchange.
 
-#include "app/unit_exchange.h"
+#include "dialogs/unit_exchange.h"
 
 #include <string>
 

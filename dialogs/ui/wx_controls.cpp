@@ -1,7 +1,7 @@
-#include "app/ui/wx_controls.h"
+#include "dialogs/ui/wx_controls.h"
 
-#include "app/control_ids.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -3,7 +3,7 @@
 // (control ids 6300 to 6357) carry the label of their group in the dialog's
 // unit system.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 #include "model/unit_labels.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/exchange_window.h"
+#include "dialogs/exchange_window.h"
 
 #include "resources/string_table.h"
 

@@ -1,6 +1,6 @@
-#include "app/data_exchange.h"
+#include "dialogs/data_exchange.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 

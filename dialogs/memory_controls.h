@@ -4,7 +4,7 @@
 // wx controls do where the exchange can tell: a drop-down list shows the text
 // of its selected entry, a radio group has one checked button at most.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
-#include "app/unit_exchange.h"
+#include "dialogs/unit_exchange.h"
 
-#include "app/memory_controls.h"
-#include "app/unit_label_controls.h"
+#include "dialogs/memory_controls.h"
+#include "dialogs/unit_label_controls.h"
 #include "model/unit_labels.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"

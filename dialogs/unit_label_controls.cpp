@@ -1,4 +1,4 @@
-#include "app/unit_label_controls.h"
+#include "dialogs/unit_label_controls.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // A page keeps the default decimals; a dialog may change them before its
 // exchange runs.
 
-#include "app/data_exchange.h"
+#include "dialogs/data_exchange.h"
 #include "model/units.h"
 
 class CUnitDataExchange {

@@ -1,7 +1,7 @@
-#include "app/num_edit_logic.h"
+#include "dialogs/num_edit_logic.h"
 
-#include "app/data_exchange.h"
-#include "app/unit_exchange.h"
+#include "dialogs/data_exchange.h"
+#include "dialogs/unit_exchange.h"
 #include "platform/ui.h"
 
 #include <climits>

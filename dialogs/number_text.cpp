@@ -1,4 +1,4 @@
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 
 #include "model/message_format.h"
 

@@ -1,6 +1,6 @@
-#include "app/unit_exchange.h"
+#include "dialogs/unit_exchange.h"
 
-#include "app/unit_label_controls.h"
+#include "dialogs/unit_label_controls.h"
 #include "model/unit_labels.h"
 
 #include <string>

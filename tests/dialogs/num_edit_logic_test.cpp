@@ -1,7 +1,7 @@
-#include "app/num_edit_logic.h"
+#include "dialogs/num_edit_logic.h"
 
-#include "app/memory_controls.h"
-#include "app/unit_exchange.h"
+#include "dialogs/memory_controls.h"
+#include "dialogs/unit_exchange.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/exchange_window.h"
+#include "dialogs/exchange_window.h"
 
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "model/unit_labels.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"

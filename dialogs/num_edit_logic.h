@@ -3,7 +3,7 @@
 // its type mask and steps its value with an attached up-down control. The wx
 // control forwards its character and spin events here.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 #include "platform/types.h"
 
 #include <functional>

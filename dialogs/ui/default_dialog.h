@@ -4,8 +4,8 @@
 // edits. The exchange itself is toolkit-free (CExchangeWindow); these classes
 // give it the window's controls and run it at the framework's moments.
 
-#include "app/exchange_window.h"
-#include "app/ui/wx_controls.h"
+#include "dialogs/exchange_window.h"
+#include "dialogs/ui/wx_controls.h"
 
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>

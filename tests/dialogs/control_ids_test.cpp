@@ -1,4 +1,4 @@
-#include "app/control_ids.h"
+#include "dialogs/control_ids.h"
 
 #include <gtest/gtest.h>
 

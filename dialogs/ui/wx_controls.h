@@ -2,7 +2,7 @@
 // The controls of a wx window, by the system's control ids, for the data
 // exchange and every other toolkit-free rule that works on a dialog.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 
 class wxRadioButton;
 class wxWindow;
