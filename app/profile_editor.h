@@ -16,8 +16,8 @@
 // (hint 9) the editor lets go of any level it was holding, and a drag or
 // rubber band in progress ends.
 
-#include "app/graph_geometry.h"
 #include "app/profile_scale.h"
+#include "draw/geometry.h"
 #include "model/descent_data.h"
 #include "platform/document.h"
 

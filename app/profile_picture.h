@@ -5,8 +5,8 @@
 // exactly this on every paint, so nothing depends on pixels left on screen.
 // All points are client coordinates.
 
-#include "app/graph_geometry.h"
 #include "app/profile_scale.h"
+#include "draw/geometry.h"
 
 #include <optional>
 #include <string>

@@ -9,8 +9,8 @@
 // and hit-tested through the same conversions, so a level dropped where the
 // pointer is lands where it is then drawn.
 
-#include "app/graph_geometry.h"
 #include "app/profile_options.h"
+#include "draw/geometry.h"
 
 class CLength;
 struct CScalingDefaults;

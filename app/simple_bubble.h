@@ -4,7 +4,7 @@
 // (a borderless pop-up that never takes the focus) asks Track what to do and
 // paints GetText centred on its pale yellow background.
 
-#include "app/graph_geometry.h"
+#include "draw/geometry.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 // the pointer capture, the read-out bubble and the entry dialogs.
 
 #include "app/profile_editor.h"
-#include "app/profile_font.h"
 #include "app/profile_picture.h"
+#include "draw/profile_font.h"
 #include "platform/document.h"
 
 #include <wx/docview.h>

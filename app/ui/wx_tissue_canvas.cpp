@@ -1,8 +1,8 @@
 #include "app/ui/wx_tissue_canvas.h"
 
 #include "app/profile_options.h"
-#include "app/ui/wx_font.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/wx_font.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>

@@ -1,5 +1,5 @@
-#include "app/profile_font.h"
-#include "recording_profile.h"
+#include "draw/profile_font.h"
+#include "tests/app/recording_profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/profile_font.h"
+#include "draw/profile_font.h"
 
 #include "platform/profile.h"
 

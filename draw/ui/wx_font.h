@@ -3,7 +3,7 @@
 // stands in for the one named (GetStandInFace), so that text takes the same
 // room on every machine.
 
-#include "app/profile_font.h"
+#include "draw/profile_font.h"
 
 #include <wx/font.h>
 

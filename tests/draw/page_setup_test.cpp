@@ -1,6 +1,6 @@
 #include "dialogs/memory_controls.h"
-#include "app/page_setup.h"
-#include "recording_profile.h"
+#include "draw/page_setup.h"
+#include "tests/app/recording_profile.h"
 
 #include <gtest/gtest.h>
 

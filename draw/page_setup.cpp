@@ -1,4 +1,4 @@
-#include "app/page_setup.h"
+#include "draw/page_setup.h"
 
 #include "platform/profile.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/wx_font.h"
+#include "draw/ui/wx_font.h"
 
 #include "dialogs/ui/wx_string.h"
 
