@@ -1,7 +1,7 @@
 #include "app/ui/tissue_view.h"
 
 #include "app/ui/paint_now.h"
-#include "app/ui/wx_tissue_canvas.h"
+#include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
 
 #include <wx/dcclient.h>

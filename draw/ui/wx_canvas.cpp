@@ -1,4 +1,4 @@
-#include "app/ui/wx_tissue_canvas.h"
+#include "draw/ui/wx_canvas.h"
 
 #include "app/profile_options.h"
 #include "dialogs/ui/wx_string.h"
