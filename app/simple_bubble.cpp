@@ -23,7 +23,7 @@ std::string FormatMinutesReadout(double minutes)
     return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinutes);
 }
 
-CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CGraphPoint screen, const std::string& text, long data)
+CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CPoint screen, const std::string& text, long data)
 {
     TrackResult result;
     if (m_bHidden) {

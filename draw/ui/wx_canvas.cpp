@@ -1,6 +1,5 @@
 #include "draw/ui/wx_canvas.h"
 
-#include "app/profile_options.h"
 #include "dialogs/ui/wx_string.h"
 #include "draw/ui/wx_font.h"
 
@@ -9,39 +8,40 @@
 
 namespace {
 
-constexpr int kNormalWeight = 400;
-
-wxColour ToWxColour(CTissueRGB c) { return wxColour(c.r, c.g, c.b); }
+wxColour ToWxColour(CColour c) { return wxColour(c.r, c.g, c.b); }
+wxPoint ToWxPoint(CPoint p) { return wxPoint(p.x, p.y); }
+wxRect ToWxRect(const CRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
 
 }  // namespace
 
-CWxTissueCanvas::CWxTissueCanvas(wxDC& dc) : m_dc(dc), m_nPpi(dc.GetPPI().y)
+CWxCanvas::CWxCanvas(wxDC& dc, int ppi) : m_dc(dc), m_nPpi(ppi > 0 ? ppi : dc.GetPPI().y)
 {
     m_dc.SetTextForeground(*wxBLACK);
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
-const wxFont& CWxTissueCanvas::LabelFont(int fontPixelHeight) const
+const wxFont& CWxCanvas::Font(const LOGFONT& font) const
 {
-    auto found = m_fonts.find(fontPixelHeight);
+    const std::string entry = FormatFontEntry(font);
+    auto found = m_fonts.find(entry);
     if (found == m_fonts.end())
-        found = m_fonts.emplace(fontPixelHeight, MakeWxFont(MakeArialFont(-fontPixelHeight, kNormalWeight), m_nPpi)).first;
+        found = m_fonts.emplace(entry, MakeWxFont(font, m_nPpi)).first;
     return found->second;
 }
 
-CTissueTextSize CWxTissueCanvas::MeasureText(const std::string& text, int fontPixelHeight) const
+CSize CWxCanvas::MeasureText(const std::string& text, const LOGFONT& font) const
 {
     wxCoord width = 0, height = 0;
-    const wxFont& font = LabelFont(fontPixelHeight);
-    m_dc.GetTextExtent(ToWx(text), &width, &height, nullptr, nullptr, &font);
+    const wxFont& wxfont = Font(font);
+    m_dc.GetTextExtent(ToWx(text), &width, &height, nullptr, nullptr, &wxfont);
     return {width, height};
 }
 
-void CWxTissueCanvas::SetFont(int fontPixelHeight) { m_dc.SetFont(LabelFont(fontPixelHeight)); }
+void CWxCanvas::SetFont(const LOGFONT& font) { m_dc.SetFont(Font(font)); }
 
 // Filled without an outline: a pen would straddle the edges and spill half
 // a pixel on either side on an anti-aliased device.
-void CWxTissueCanvas::Fill(int left, int top, int right, int bottom, CTissueRGB colour)
+void CWxCanvas::Fill(int left, int top, int right, int bottom, CColour colour)
 {
     if (right <= left || bottom <= top)
         return;
@@ -50,12 +50,9 @@ void CWxTissueCanvas::Fill(int left, int top, int right, int bottom, CTissueRGB 
     m_dc.DrawRectangle(left, top, right - left, bottom - top);
 }
 
-void CWxTissueCanvas::FillRect(const CTissueRect& rect, CTissueRGB colour)
-{
-    Fill(rect.left, rect.top, rect.right, rect.bottom, colour);
-}
+void CWxCanvas::FillRect(const CRect& rect, CColour colour) { Fill(rect.left, rect.top, rect.right, rect.bottom, colour); }
 
-void CWxTissueCanvas::FrameRect(const CTissueRect& rect, CTissueRGB colour)
+void CWxCanvas::FrameRect(const CRect& rect, CColour colour)
 {
     if (rect.IsEmpty())
         return;
@@ -65,23 +62,43 @@ void CWxTissueCanvas::FrameRect(const CTissueRect& rect, CTissueRGB colour)
     Fill(rect.right - 1, rect.top, rect.right, rect.bottom, colour);
 }
 
-void CWxTissueCanvas::DrawLine(int x0, int y0, int x1, int y1, CTissueRGB colour)
+void CWxCanvas::DrawLine(CPoint from, CPoint to, CColour colour)
 {
-    // The view draws only upright and level lines; those are exact runs of
-    // pixels without the end point.
-    if (x0 == x1) {
-        Fill(x0, y1 > y0 ? y0 : y1 + 1, x0 + 1, y1 > y0 ? y1 : y0 + 1, colour);
+    // Upright and level lines are exact runs of pixels without the end point.
+    if (from.x == to.x) {
+        Fill(from.x, to.y > from.y ? from.y : to.y + 1, from.x + 1, to.y > from.y ? to.y : from.y + 1, colour);
         return;
     }
-    if (y0 == y1) {
-        Fill(x1 > x0 ? x0 : x1 + 1, y0, x1 > x0 ? x1 : x0 + 1, y0 + 1, colour);
+    if (from.y == to.y) {
+        Fill(to.x > from.x ? from.x : to.x + 1, from.y, to.x > from.x ? to.x : from.x + 1, from.y + 1, colour);
         return;
     }
     m_dc.SetPen(wxPen(ToWxColour(colour), 1));
-    m_dc.DrawLine(x0, y0, x1, y1);
+    m_dc.DrawLine(ToWxPoint(from), ToWxPoint(to));
 }
 
-void CWxTissueCanvas::DrawText(const CTissueRect& rect, const std::string& text, TissueTextAlign align)
+void CWxCanvas::DrawPolyline(const std::vector<CPoint>& points, CColour colour)
+{
+    if (points.size() < 2)
+        return;
+    std::vector<wxPoint> wxpoints;
+    wxpoints.reserve(points.size());
+    for (CPoint p : points)
+        wxpoints.push_back(ToWxPoint(p));
+    m_dc.SetPen(wxPen(ToWxColour(colour), 1));
+    m_dc.DrawLines(static_cast<int>(wxpoints.size()), wxpoints.data());
+}
+
+void CWxCanvas::DrawEllipse(const CRect& bounds, CColour fill, CColour rim)
+{
+    if (bounds.IsEmpty())
+        return;
+    m_dc.SetPen(wxPen(ToWxColour(rim), 1));
+    m_dc.SetBrush(wxBrush(ToWxColour(fill)));
+    m_dc.DrawEllipse(ToWxRect(bounds));
+}
+
+void CWxCanvas::DrawText(const CRect& rect, const std::string& text, TextAlign align)
 {
     if (rect.IsEmpty() || text.empty())
         return;
@@ -90,13 +107,20 @@ void CWxTissueCanvas::DrawText(const CTissueRect& rect, const std::string& text,
     m_dc.GetTextExtent(wxText, &width, &height);
     int x = rect.right - width;
     int y = rect.top;
-    if (align == TissueTextAlign::CentreMiddle) {
-        x = rect.left + (rect.right - rect.left - width) / 2;
-        y = rect.top + (rect.bottom - rect.top - height) / 2;
+    if (align == TextAlign::CentreMiddle) {
+        x = rect.left + (rect.Width() - width) / 2;
+        y = rect.top + (rect.Height() - height) / 2;
     }
-    // Text stays inside its rectangle.
-    wxDCClipper clip(m_dc, wxRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    wxDCClipper clip(m_dc, ToWxRect(rect));
     m_dc.DrawText(wxText, x, y);
 }
 
-void CWxTissueCanvas::TextOut(int x, int y, const std::string& text) { m_dc.DrawText(ToWx(text), x, y); }
+void CWxCanvas::TextOut(CPoint at, const std::string& text) { m_dc.DrawText(ToWx(text), at.x, at.y); }
+
+void CWxCanvas::SetClip(const CRect& rect)
+{
+    m_dc.DestroyClippingRegion();
+    m_dc.SetClippingRegion(ToWxRect(rect));
+}
+
+void CWxCanvas::ResetClip() { m_dc.DestroyClippingRegion(); }

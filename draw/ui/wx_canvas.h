@@ -1,34 +1,41 @@
 #pragma once
-// The tissue view's few drawing primitives on a wx device context, drawn
-// the way the view's layout counts pixels: rectangles cover their left and
-// top edges but not their right and bottom ones, lines leave out their end
-// point, and text is black on a transparent background.
+// The canvas on a wx device context, drawn the way the layouts count
+// units: rectangles cover their left and top edges but not their right and
+// bottom ones, upright and level lines leave out their end point, and text
+// is black on a transparent background. Fonts are made from their entries
+// for the resolution given, each once for the canvas's life.
 
-#include "app/tissue_view_logic.h"
+#include "draw/canvas.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
 
 #include <map>
+#include <string>
 
-class CWxTissueCanvas : public CTissueCanvas {
+class CWxCanvas : public ICanvas {
 public:
-    explicit CWxTissueCanvas(wxDC& dc);
+    // `ppi`: the resolution the fonts are made for; 0 takes the device's.
+    explicit CWxCanvas(wxDC& dc, int ppi = 0);
 
-    CTissueTextSize MeasureText(const std::string& text, int fontPixelHeight) const override;
-    void SetFont(int fontPixelHeight) override;
-    void FillRect(const CTissueRect& rect, CTissueRGB colour) override;
-    void FrameRect(const CTissueRect& rect, CTissueRGB colour) override;
-    void DrawLine(int x0, int y0, int x1, int y1, CTissueRGB colour) override;
-    void DrawText(const CTissueRect& rect, const std::string& text, TissueTextAlign align) override;
-    void TextOut(int x, int y, const std::string& text) override;
+    CSize MeasureText(const std::string& text, const LOGFONT& font) const override;
+    void SetFont(const LOGFONT& font) override;
+    void FillRect(const CRect& rect, CColour colour) override;
+    void FrameRect(const CRect& rect, CColour colour) override;
+    void DrawLine(CPoint from, CPoint to, CColour colour) override;
+    void DrawPolyline(const std::vector<CPoint>& points, CColour colour) override;
+    void DrawEllipse(const CRect& bounds, CColour fill, CColour rim) override;
+    void DrawText(const CRect& rect, const std::string& text, TextAlign align) override;
+    void TextOut(CPoint at, const std::string& text) override;
+    void SetClip(const CRect& rect) override;
+    void ResetClip() override;
 
 private:
-    // "Arial" at normal weight, one font a height for the canvas's life.
-    const wxFont& LabelFont(int fontPixelHeight) const;
-    void Fill(int left, int top, int right, int bottom, CTissueRGB colour);
+    const wxFont& Font(const LOGFONT& font) const;
+    void Fill(int left, int top, int right, int bottom, CColour colour);
 
     wxDC& m_dc;
     int m_nPpi;
-    mutable std::map<int, wxFont> m_fonts;
+    // By the font's entry.
+    mutable std::map<std::string, wxFont> m_fonts;
 };
