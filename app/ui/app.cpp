@@ -14,7 +14,7 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
-#include "draw/ui/print_text.h"
+#include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "platform/profile.h"

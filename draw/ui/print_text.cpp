@@ -1,6 +1,7 @@
 #include "draw/ui/print_text.h"
 
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/print_data.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -127,9 +128,3 @@ bool CTextPrinter::Print(wxWindow* parent, const wxString& title, const std::vec
 CTextPrinter& GetTextPrinter() { return g_printer ? *g_printer : g_programPrinter; }
 
 void SetTextPrinter(CTextPrinter* printer) { g_printer = printer; }
-
-wxPrintData& GetProgramPrintData()
-{
-    static wxPrintData data;
-    return data;
-}

@@ -40,6 +40,3 @@ public:
 
 CTextPrinter& GetTextPrinter();
 void SetTextPrinter(CTextPrinter* printer);  // null restores the program's own
-
-// The printer and paper chosen with File > Print Setup, used by every print.
-wxPrintData& GetProgramPrintData();
