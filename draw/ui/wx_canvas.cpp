@@ -22,10 +22,12 @@ CWxCanvas::CWxCanvas(wxDC& dc, int ppi) : m_dc(dc), m_nPpi(ppi > 0 ? ppi : dc.Ge
 
 const wxFont& CWxCanvas::Font(const LOGFONT& font) const
 {
-    const std::string entry = FormatFontEntry(font);
-    auto found = m_fonts.find(entry);
+    // The entry holds all MakeWxFont reads but the family, which picks the
+    // face of a font that names none.
+    const std::string key = FormatFontEntry(font) + "/" + std::to_string(font.lfPitchAndFamily);
+    auto found = m_fonts.find(key);
     if (found == m_fonts.end())
-        found = m_fonts.emplace(entry, MakeWxFont(font, m_nPpi)).first;
+        found = m_fonts.emplace(key, MakeWxFont(font, m_nPpi)).first;
     return found->second;
 }
 

@@ -36,6 +36,6 @@ private:
 
     wxDC& m_dc;
     int m_nPpi;
-    // By the font's entry.
+    // By the font's entry and family.
     mutable std::map<std::string, wxFont> m_fonts;
 };

@@ -99,6 +99,23 @@ TEST(WxCanvas, TextIsBlackOnWhatLiesBehindItAndStaysInItsRectangle)
     EXPECT_GT(ink, 20);
 }
 
+// Two fonts that name no face differ by their family alone: each is drawn
+// in its own stand-in.
+TEST(WxCanvas, FontsWithoutAFaceAreTakenByTheirFamily)
+{
+    LOGFONT mono;
+    mono.lfHeight = -14;
+    mono.lfPitchAndFamily = 0x30;  // modern
+    LOGFONT serif = mono;
+    serif.lfPitchAndFamily = 0x10;  // roman
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    CWxCanvas canvas(dc);
+    const int monoWidth = canvas.MeasureText("iiiiiiii", mono).cx;
+    const int serifWidth = canvas.MeasureText("iiiiiiii", serif).cx;
+    EXPECT_GT(monoWidth, serifWidth + 20);
+}
+
 // Markers and the ceiling curve of the profile graph: nothing reaches past
 // the clip, and a marker's middle takes its fill.
 TEST(WxCanvas, EllipsesAndPolylinesStayInsideTheClip)
