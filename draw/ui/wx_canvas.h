@@ -1,9 +1,10 @@
 #pragma once
-// The canvas on a wx device context, drawn the way the layouts count
-// units: rectangles cover their left and top edges but not their right and
-// bottom ones, upright and level lines leave out their end point, and text
-// is black on a transparent background. Fonts are made from their entries
-// for the resolution given, each once for the canvas's life.
+// The canvas on a wx device context, in the context's logical units, drawn
+// the way the layouts count them: rectangles cover their left and top edges
+// but not their right and bottom ones, upright and level lines leave out
+// their end point, and text is black on a transparent background. Fonts are
+// made from their entries for the resolution given, each once for the
+// canvas's life. Nothing fails: the toolkit draws what it can.
 
 #include "draw/canvas.h"
 
