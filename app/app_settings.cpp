@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 
-#include "app/profile_font.h"
 #include "app/profile_options.h"
+#include "draw/profile_font.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/profile.h"

@@ -2,7 +2,7 @@
 // The application's own settings and the order in which the program reads
 // and writes the stored settings of the other parts at start-up and at exit.
 
-#include "app/page_setup.h"
+#include "draw/page_setup.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // (pages end at form feeds); agreeing records the page on view and the
 // initials the person typed.
 
-#include "app/control_access.h"
+#include "dialogs/control_access.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/new_dive_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/physics.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
@@ -54,13 +54,6 @@ double InFeet(const CLength& length)
 }
 
 }  // namespace
-
-IControlAccess& CDialogLogic::Controls()
-{
-    if (!m_pControls)
-        throw std::logic_error("dialog logic used without its controls");
-    return *m_pControls;
-}
 
 int GasListOfFamily(int family)
 {

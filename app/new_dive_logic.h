@@ -10,8 +10,8 @@
 // InitDialog, applies GetControlStates after it and after every handler, and
 // forwards its events to the On... handlers.
 
-#include "app/exchange_window.h"
-#include "app/num_edit_logic.h"
+#include "dialogs/dialog_logic.h"
+#include "resources/string_ids.h"
 #include "model/level_data.h"
 
 #include <map>
@@ -43,38 +43,6 @@ inline constexpr int kIdcRateSpin = 6222;
 inline constexpr int kIdcTemperatureSpin = 6223;
 inline constexpr int kIdcStopTemperatureSpin = 6230;  // in the waypoint dialogs
 
-inline constexpr unsigned kIdsMixTotal = 40000;  // "Mix total must be 100%."
-
-// A numeric edit the window subclasses, with its limits in the held unit and
-// the up-down control that steps it.
-struct CNumEditSetup {
-    int id;
-    WORD mask;
-    double min;
-    double max;
-    int spinId;
-};
-
-// What the window does to one control after a handler ran.
-struct CControlState {
-    int id;
-    bool enabled = true;
-    bool shown = true;
-};
-
-// An exchange window whose controls are handed in by whoever shows it: the
-// wx dialog, or CMemoryControls where no display is wanted.
-class CDialogLogic : public CExchangeWindow {
-public:
-    using CExchangeWindow::CExchangeWindow;
-
-    void AttachControls(IControlAccess* controls) { m_pControls = controls; }
-    // std::logic_error when no controls are attached.
-    IControlAccess& Controls() override;
-
-private:
-    IControlAccess* m_pControls = nullptr;
-};
 
 class CNewDiveLogic : public CDialogLogic {
 public:

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDragThreshold = 5;  // pixels the pointer moves before a grab becomes a drag
 constexpr int kMarkerHalf = 5;     // a marker's hit rectangle is 11 x 11
-constexpr CGraphPoint kReadoutOffset{20, 20};
+constexpr CPoint kReadoutOffset{20, 20};
 
 double InFeet(const CLength& length)
 {
@@ -34,7 +34,7 @@ CLength FeetLike(double feet, const CLength& like)
 
 bool IsInitialSurface(const CDescentData& level) { return level.IsAtSurface() && level.m_dRunTime == 0.0; }
 
-CGraphPoint Offset(CGraphPoint p, CGraphPoint by) { return {p.x + by.x, p.y + by.y}; }
+CPoint Offset(CPoint p, CPoint by) { return {p.x + by.x, p.y + by.y}; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void CProfileEditor::SetClientSize(int width, int height)
     m_nHeight = height;
 }
 
-void CProfileEditor::SetTitleRects(CGraphRect depthTitle, CGraphRect timeTitle)
+void CProfileEditor::SetTitleRects(CRect depthTitle, CRect timeTitle)
 {
     m_rcDepthTitle = depthTitle;
     m_rcTimeTitle = timeTitle;
@@ -143,14 +143,14 @@ bool CProfileEditor::HasSurfaced() const
 
 bool CProfileEditor::CanAscentToSurface() const { return m_Doc.GetLastLevel() && !HasSurfaced(); }
 
-CDescentData* CProfileEditor::HitTest(CGraphPoint client, bool includeFirst) const
+CDescentData* CProfileEditor::HitTest(CPoint client, bool includeFirst) const
 {
     POSITION pos = m_Doc.GetLevelTailPosition();
     while (pos) {
         CDescentData* level = m_Doc.GetPrevLevel(pos);
         if (!pos && !includeFirst)
             break;
-        const CGraphPoint spot =
+        const CPoint spot =
             m_Scale.PlanToClient(level->m_dRunTime - level->m_dStayTime, ShownDepthFeet(m_Doc, *level));
         if (std::abs(client.x - spot.x) <= kMarkerHalf && std::abs(client.y - spot.y) <= kMarkerHalf)
             return level;
@@ -158,7 +158,7 @@ CDescentData* CProfileEditor::HitTest(CGraphPoint client, bool includeFirst) con
     return nullptr;
 }
 
-void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentData& previous, CGraphPoint plot,
+void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentData& previous, CPoint plot,
                                     bool keepStay)
 {
     m_Tentative = source;
@@ -181,7 +181,7 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
 
 // ---- mouse ----
 
-void CProfileEditor::OnLButtonDown(CGraphPoint client)
+void CProfileEditor::OnLButtonDown(CPoint client)
 {
     if (m_rcDepthTitle.Contains(client) || m_rcTimeTitle.Contains(client)) {
         m_Scale.SetAutoScale(false);
@@ -191,7 +191,7 @@ void CProfileEditor::OnLButtonDown(CGraphPoint client)
     m_pAnchorLevel = nullptr;
     m_bIgnoreButtonUp = false;
 
-    const CGraphPoint plot = m_Scale.ClientToPlot(client);
+    const CPoint plot = m_Scale.ClientToPlot(client);
     if (plot.x < 0 || plot.y < 0)
         return;
 
@@ -220,7 +220,7 @@ void CProfileEditor::OnLButtonDown(CGraphPoint client)
     }
 }
 
-void CProfileEditor::OnMouseMove(CGraphPoint client, bool leftButtonDown)
+void CProfileEditor::OnMouseMove(CPoint client, bool leftButtonDown)
 {
     if (m_bIgnoreButtonUp) {
         // The button-up still to come belongs to what was just ended (a
@@ -232,7 +232,7 @@ void CProfileEditor::OnMouseMove(CGraphPoint client, bool leftButtonDown)
             m_bIgnoreButtonUp = false;
         return;
     }
-    const CGraphPoint plot = m_Scale.ClientToPlot(client);
+    const CPoint plot = m_Scale.ClientToPlot(client);
     const bool inside = plot.x >= 0 && plot.y >= 0 && client.x >= 0 && client.y >= 0 && client.x < m_nWidth &&
                         client.y < m_nHeight;
     if (!inside)
@@ -292,7 +292,7 @@ void CProfileEditor::OnCaptureLost()
     }
 }
 
-void CProfileEditor::OnLButtonUp(CGraphPoint client)
+void CProfileEditor::OnLButtonUp(CPoint client)
 {
     if (m_bIgnoreButtonUp) {
         m_bIgnoreButtonUp = false;
@@ -325,13 +325,13 @@ void CProfileEditor::OnLButtonUp(CGraphPoint client)
     NewStop();
 }
 
-void CProfileEditor::OnRButtonUp(CGraphPoint client)
+void CProfileEditor::OnRButtonUp(CPoint client)
 {
     if (m_rcDepthTitle.Contains(client) || m_rcTimeTitle.Contains(client))
         ZoomTitle(client, false);
 }
 
-void CProfileEditor::ZoomTitle(CGraphPoint client, bool in)
+void CProfileEditor::ZoomTitle(CPoint client, bool in)
 {
     // A zoom the diver chose must not be undone by the next paint.
     m_Scale.SetAutoScale(false);
@@ -343,14 +343,14 @@ void CProfileEditor::ZoomTitle(CGraphPoint client, bool in)
     m_Host.ScalesChanged();
 }
 
-void CProfileEditor::EndDrag(CGraphPoint client)
+void CProfileEditor::EndDrag(CPoint client)
 {
     m_Host.HideReadout();
     Release();
     if (m_bDragging && m_pAnchorLevel) {
         // The same conversion as the drawing, scroll and all, so the level
         // lands where it was let go.
-        const CGraphPoint plot = m_Scale.ClientToPlot(client);
+        const CPoint plot = m_Scale.ClientToPlot(client);
         const double t = m_Scale.XToTime(plot.x);
         const double d = m_Scale.YToDepth(plot.y);
         if (t >= 0.0 && d >= 0.0) {

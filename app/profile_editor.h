@@ -16,8 +16,8 @@
 // (hint 9) the editor lets go of any level it was holding, and a drag or
 // rubber band in progress ends.
 
-#include "app/graph_geometry.h"
 #include "app/profile_scale.h"
+#include "draw/geometry.h"
 #include "model/descent_data.h"
 #include "platform/document.h"
 
@@ -71,7 +71,7 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     // The read-out beside the pointer, its top-left at a client point.
-    virtual void TrackReadout(CGraphPoint client, const std::string& text) = 0;
+    virtual void TrackReadout(CPoint client, const std::string& text) = 0;
     virtual void HideReadout() = 0;
     // Repaint from the plan, the scales and the tentative level.
     virtual void Redraw() = 0;
@@ -100,13 +100,13 @@ public:
     // From the last paint: the client size and where the axis titles are
     // (CProfileAxes::depthTitleHit, timeTitleHit).
     void SetClientSize(int width, int height);
-    void SetTitleRects(CGraphRect depthTitle, CGraphRect timeTitle);
+    void SetTitleRects(CRect depthTitle, CRect timeTitle);
 
     // ---- events (client coordinates) ----
-    void OnLButtonDown(CGraphPoint client);
-    void OnLButtonUp(CGraphPoint client);
-    void OnRButtonUp(CGraphPoint client);
-    void OnMouseMove(CGraphPoint client, bool leftButtonDown);
+    void OnLButtonDown(CPoint client);
+    void OnLButtonUp(CPoint client);
+    void OnRButtonUp(CPoint client);
+    void OnMouseMove(CPoint client, bool leftButtonDown);
     void OnMouseLeave();
     // The window lost the capture it held (another window took it): the
     // drag or rubber band ends as with Esc, without recalculating.
@@ -134,7 +134,7 @@ public:
     bool HasSurfaced() const;
     // The level of the plan whose marker holds the client point, the latest
     // first; the first level only when `includeFirst`.
-    CDescentData* HitTest(CGraphPoint client, bool includeFirst) const;
+    CDescentData* HitTest(CPoint client, bool includeFirst) const;
 
     // ---- state for painting ----
     // The level being placed or dragged and the level it follows; null when
@@ -156,10 +156,10 @@ private:
     void Release();
     void NewStop();
     // Sets m_Tentative to a level after `previous` at the pointer.
-    void PlaceTentative(const CDescentData& source, const CDescentData& previous, CGraphPoint plot,
+    void PlaceTentative(const CDescentData& source, const CDescentData& previous, CPoint plot,
                         bool keepStay);
-    void EndDrag(CGraphPoint client);
-    void ZoomTitle(CGraphPoint client, bool in);
+    void EndDrag(CPoint client);
+    void ZoomTitle(CPoint client, bool in);
     void NewStopFor(CDescentData* level, int command);
     void DeleteLevel(CDescentData* level);
     void PrepareNewStop(CNewStopLogic& dlg, const CDescentData& last, const CLength& newDepth);
@@ -175,8 +175,8 @@ private:
 
     int m_nWidth = 0;
     int m_nHeight = 0;
-    CGraphRect m_rcDepthTitle;
-    CGraphRect m_rcTimeTitle;
+    CRect m_rcDepthTitle;
+    CRect m_rcTimeTitle;
 
     bool m_bGrabPending = false;
     bool m_bGrabbed = false;
@@ -184,7 +184,7 @@ private:
     bool m_bIgnoreButtonUp = false;
     bool m_bRubberBand = false;
     bool m_bCaptured = false;
-    CGraphPoint m_ptAnchor;
+    CPoint m_ptAnchor;
     CDescentData* m_pAnchorLevel = nullptr;
     CDescentData m_Tentative;
     bool m_bShowTentative = false;

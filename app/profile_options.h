@@ -3,7 +3,7 @@
 // storage that every new graph copies, and written back at exit. Section
 // "Options" of the profile.
 
-#include "app/profile_font.h"
+#include "draw/profile_font.h"
 
 class CProfile;
 

@@ -17,7 +17,7 @@ double InFeet(const CLength& length)
     return copy.GetValueIn(0);
 }
 
-CGraphRGB KindColour(WORD kind)
+CColour KindColour(WORD kind)
 {
     switch (kind) {
     case kLevelUser: return kGraphWhite;
@@ -64,7 +64,7 @@ CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height,
     const int down = height - orgY;
     const int ts = scale.GetTimeSpacing();
     const int ds = scale.GetDepthSpacing();
-    auto add = [&axes](CGraphPoint a, CGraphPoint b, CGraphRGB c) { axes.lines.push_back({a, b, c}); };
+    auto add = [&axes](CPoint a, CPoint b, CColour c) { axes.lines.push_back({a, b, c}); };
 
     add({ox, oy}, {ox + across, oy}, kGraphWhite);
     for (int x = 0; x < across; x += ts)

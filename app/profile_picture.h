@@ -5,8 +5,8 @@
 // exactly this on every paint, so nothing depends on pixels left on screen.
 // All points are client coordinates.
 
-#include "app/graph_geometry.h"
 #include "app/profile_scale.h"
+#include "draw/geometry.h"
 
 #include <optional>
 #include <string>
@@ -15,25 +15,25 @@
 class CDescentData;
 class CDuvraDoc;
 
-inline constexpr CGraphRGB kGraphWhite{255, 255, 255};
-inline constexpr CGraphRGB kGraphGreen{0, 255, 0};
-inline constexpr CGraphRGB kGraphBlue{0, 0, 255};
-inline constexpr CGraphRGB kGraphYellow{255, 255, 0};
-inline constexpr CGraphRGB kGraphPaleYellow{255, 255, 128};
-inline constexpr CGraphRGB kGraphGray{128, 128, 128};
-inline constexpr CGraphRGB kGraphRed{255, 0, 0};
-inline constexpr CGraphRGB kGraphBlack{0, 0, 0};
+inline constexpr CColour kGraphWhite{255, 255, 255};
+inline constexpr CColour kGraphGreen{0, 255, 0};
+inline constexpr CColour kGraphBlue{0, 0, 255};
+inline constexpr CColour kGraphYellow{255, 255, 0};
+inline constexpr CColour kGraphPaleYellow{255, 255, 128};
+inline constexpr CColour kGraphGray{128, 128, 128};
+inline constexpr CColour kGraphRed{255, 0, 0};
+inline constexpr CColour kGraphBlack{0, 0, 0};
 
 struct CGraphLine {
-    CGraphPoint from;
-    CGraphPoint to;
-    CGraphRGB colour;
+    CPoint from;
+    CPoint to;
+    CColour colour;
 };
 
 enum class GraphTextAlign { TopCentre, BottomCentre, TopRight };
 
 struct CGraphText {
-    CGraphPoint at;
+    CPoint at;
     std::string text;
     GraphTextAlign align = GraphTextAlign::TopCentre;
 };
@@ -42,15 +42,15 @@ struct CGraphText {
 // from the level before and the stay line. Lines are absent after a failed
 // computation.
 struct CLevelShape {
-    CGraphPoint centre;
+    CPoint centre;
     int radius = 5;  // 5: an 11-pixel circle; 10 at the surface
-    CGraphRGB fill;
-    CGraphRGB rim;
+    CColour fill;
+    CColour rim;
     std::optional<CGraphLine> travel;
     std::optional<CGraphLine> stay;
 };
 
-// Sizes of the two fonts, measured by the window.
+// Sizes of the two fonts, measured with MeasureGraphFonts.
 struct CGraphFontMetrics {
     int labelHeight = 16;        // "TIME" and "DEPTH"
     int labelMaxCharWidth = 12;
@@ -58,19 +58,19 @@ struct CGraphFontMetrics {
 };
 
 struct CProfileAxes {
-    CGraphRGB gray;        // bands and minor grid
-    CGraphRGB lightGray;   // major grid
-    CGraphRect timeBand;   // the band along the top
-    CGraphRect depthBand;  // the band down the left
-    CGraphRect plotArea;   // black; levels and ceilings are clipped to it
+    CColour gray;       // bands and minor grid
+    CColour lightGray;  // major grid
+    CRect timeBand;     // the band along the top
+    CRect depthBand;    // the band down the left
+    CRect plotArea;     // black; levels and ceilings are clipped to it
     CGraphText timeTitle;
     // The five letters of "DEPTH", one under the other, top-centred in this
     // rectangle.
-    CGraphRect depthTitleText;
+    CRect depthTitleText;
     std::string depthTitle;
     // Where a click on a title zooms that axis.
-    CGraphRect timeTitleHit;
-    CGraphRect depthTitleHit;
+    CRect timeTitleHit;
+    CRect depthTitleHit;
     std::vector<CGraphLine> lines;  // axes, ticks and grid, in drawing order
     std::vector<CGraphText> labels;
 };
@@ -92,7 +92,7 @@ CLevelShape BuildLevelShape(const CDuvraDoc& doc, const CProfileScale& scale, co
 struct CProfilePicture {
     CProfileAxes axes;
     std::vector<CLevelShape> levels;
-    std::vector<CGraphPoint> ceiling;  // one polyline, red
+    std::vector<CPoint> ceiling;  // one polyline, red
     // The level being placed or dragged, drawn last.
     std::optional<CLevelShape> tentative;
     // Automatic scaling changed a scale for this picture: the window updates

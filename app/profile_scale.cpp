@@ -71,17 +71,17 @@ double CProfileScale::XToTime(int x) const { return x / static_cast<double>(m_fP
 
 double CProfileScale::YToDepth(int y) const { return y / static_cast<double>(m_fPixPerFoot); }
 
-CGraphPoint CProfileScale::ClientToPlot(CGraphPoint client) const
+CPoint CProfileScale::ClientToPlot(CPoint client) const
 {
     return {client.x + 1 - m_nOrgX + m_nScrollX, client.y + 1 - m_nOrgY + m_nScrollY};
 }
 
-CGraphPoint CProfileScale::PlotToClient(CGraphPoint plot) const
+CPoint CProfileScale::PlotToClient(CPoint plot) const
 {
     return {plot.x - 1 + m_nOrgX - m_nScrollX, plot.y - 1 + m_nOrgY - m_nScrollY};
 }
 
-CGraphPoint CProfileScale::PlanToClient(double minutes, double feet) const
+CPoint CProfileScale::PlanToClient(double minutes, double feet) const
 {
     return PlotToClient({TimeToX(minutes), DepthToY(feet)});
 }

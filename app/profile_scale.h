@@ -9,8 +9,8 @@
 // and hit-tested through the same conversions, so a level dropped where the
 // pointer is lands where it is then drawn.
 
-#include "app/graph_geometry.h"
 #include "app/profile_options.h"
+#include "draw/geometry.h"
 
 class CLength;
 struct CScalingDefaults;
@@ -26,10 +26,10 @@ public:
     int DepthToY(double feet) const;
     double XToTime(int x) const;
     double YToDepth(int y) const;
-    CGraphPoint ClientToPlot(CGraphPoint client) const;
-    CGraphPoint PlotToClient(CGraphPoint plot) const;
+    CPoint ClientToPlot(CPoint client) const;
+    CPoint PlotToClient(CPoint plot) const;
     // Where a level shown at this time and depth (feet) is drawn.
-    CGraphPoint PlanToClient(double minutes, double feet) const;
+    CPoint PlanToClient(double minutes, double feet) const;
 
     // ---- scales ----
     bool IsMetric() const { return m_bMetric; }

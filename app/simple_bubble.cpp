@@ -1,6 +1,6 @@
 #include "app/simple_bubble.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/units.h"
 #include "resources/string_table.h"
 
@@ -23,7 +23,7 @@ std::string FormatMinutesReadout(double minutes)
     return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinutes);
 }
 
-CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CGraphPoint screen, const std::string& text, long data)
+CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CPoint screen, const std::string& text, long data)
 {
     TrackResult result;
     if (m_bHidden) {

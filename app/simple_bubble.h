@@ -4,11 +4,11 @@
 // (a borderless pop-up that never takes the focus) asks Track what to do and
 // paints GetText centred on its pale yellow background.
 
-#include "app/graph_geometry.h"
+#include "draw/geometry.h"
 
 #include <string>
 
-inline constexpr CGraphRGB kBubbleBackground{255, 255, 112};
+inline constexpr CColour kBubbleBackground{255, 255, 112};
 
 // "12.5 ft" or "3.8 m" for a depth in feet.
 std::string FormatDepthReadout(double feet, bool metric);
@@ -23,12 +23,12 @@ public:
     };
 
     // Moves the bubble to `screen` with `text`; the same text only moves it.
-    TrackResult Track(CGraphPoint screen, const std::string& text, long data);
+    TrackResult Track(CPoint screen, const std::string& text, long data);
     void Hide() { m_bHidden = true; }
 
     bool IsHidden() const { return m_bHidden; }
     const std::string& GetText() const { return m_strText; }
-    CGraphPoint GetPosition() const { return m_position; }
+    CPoint GetPosition() const { return m_position; }
     long GetData() const { return m_lData; }
 
     // The window's size for text of this width: the text plus six borders,
@@ -43,6 +43,6 @@ public:
 private:
     bool m_bHidden = true;
     std::string m_strText;
-    CGraphPoint m_position;
+    CPoint m_position;
     long m_lData = 0;
 };

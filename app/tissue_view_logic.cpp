@@ -1,6 +1,7 @@
 #include "app/tissue_view_logic.h"
 
-#include "app/number_text.h"
+#include "app/profile_options.h"
+#include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
 #include "platform/app_services.h"
 
@@ -27,6 +28,7 @@ constexpr WORD kOffGassing = 2;
 constexpr double kSurfaceFractions = 0.75 + 5.06625e-06 + 0.0 + 0.0;
 
 constexpr char kWidestTension[] = " 0000.00  ";
+constexpr int kNormalWeight = 400;
 constexpr int kMarkBoxWidth = 10;
 // The white band runs past the window's right edge so that no sliver of an
 // earlier picture can show there.
@@ -141,7 +143,9 @@ int Truncate(double v)
 
 }  // namespace
 
-CTissueRGB GetTissuePaletteEntry(int index)
+LOGFONT TissueLabelFont(int fontPixelHeight) { return MakeArialFont(-fontPixelHeight, kNormalWeight); }
+
+CColour GetTissuePaletteEntry(int index)
 {
     if (index < 0 || index >= kTissuePaletteSize)
         throw std::out_of_range("tissue palette index");
@@ -189,7 +193,7 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
 }
 
 CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, int width, int height,
-                                        const CTissueTextMeasure& measure)
+                                        const ITextMeasure& measure)
 {
     CTissueDrawing out;
     const int n = frame.nCompartments;
@@ -207,15 +211,15 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
     if (bandHeight < 2)
         return out;
     const int fontPixelHeight = -(std::min(-bandHeight, -4) + 2);
-    const CTissueTextSize widest = measure.MeasureText(kWidestTension, fontPixelHeight);
-    const int labelWidth = widest.width;
+    const CSize widest = measure.MeasureText(kWidestTension, TissueLabelFont(fontPixelHeight));
+    const int labelWidth = widest.cx;
     // No room for a single pixel of bar beside the labels.
     if (labelWidth >= width)
         return out;
 
     out.nFontPixelHeight = fontPixelHeight;
     out.nLabelWidth = labelWidth;
-    out.nTextHeight = widest.height;
+    out.nTextHeight = widest.cy;
     out.nStep = step;
     out.nBandHeight = bandHeight;
     out.nTopMargin = (height - (bandHeight * shown + shown)) / 2;
@@ -313,7 +317,7 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
 }
 
 CTissueDrawing CTissueViewLogic::OnDraw(const CDuvraDoc& doc, int width, int height,
-                                        const CTissueTextMeasure& measure)
+                                        const ITextMeasure& measure)
 {
     if (doc.m_bRecalcPending)
         return {};
@@ -331,36 +335,36 @@ CTissueDrawing CTissueViewLogic::OnDraw(const CDuvraDoc& doc, int width, int hei
     return drawing;
 }
 
-void PaintTissueDrawing(const CTissueDrawing& drawing, CTissueCanvas& canvas)
+void PaintTissueDrawing(const CTissueDrawing& drawing, ICanvas& canvas)
 {
     if (drawing.IsEmpty())
         return;
-    canvas.SetFont(drawing.nFontPixelHeight);
-    canvas.DrawLine(drawing.nLineX, drawing.nLineTop, drawing.nLineX, drawing.nLineBottom, kTissueBlack);
-    auto fill = [&](const CTissueRect& r, CTissueRGB colour) {
+    canvas.SetFont(TissueLabelFont(drawing.nFontPixelHeight));
+    canvas.DrawLine({drawing.nLineX, drawing.nLineTop}, {drawing.nLineX, drawing.nLineBottom}, kTissueBlack);
+    auto fill = [&](const CRect& r, CColour colour) {
         if (!r.IsEmpty())
             canvas.FillRect(r, colour);
     };
     for (const CTissueBandDrawing& band : drawing.bands) {
         fill(band.band, kTissueWhite);
         fill(band.tensionRect, kTissueWhite);
-        canvas.DrawText(band.tensionRect, band.strTension, TissueTextAlign::RightTop);
+        canvas.DrawText(band.tensionRect, band.strTension, TextAlign::RightTop);
         if (!band.bar.IsEmpty()) {
             canvas.FillRect(band.bar, GetTissuePaletteEntry(band.nColour));
             canvas.FrameRect(band.bar, kTissueDarkGrey);
         }
         fill(band.overflow, kTissueBlack);
         if (!band.strMark.empty())
-            canvas.DrawText(band.markBox, band.strMark, TissueTextAlign::CentreMiddle);
+            canvas.DrawText(band.markBox, band.strMark, TextAlign::CentreMiddle);
         // The band's white covered the maximum line.
-        canvas.DrawLine(drawing.nLineX, band.band.top, drawing.nLineX, band.band.bottom, kTissueBlack);
+        canvas.DrawLine({drawing.nLineX, band.band.top}, {drawing.nLineX, band.band.bottom}, kTissueBlack);
         if (!band.bLevel)
             continue;
         fill(band.halfTimeRect, kTissueWhite);
-        canvas.DrawText(band.halfTimeRect, band.strHalfTime, TissueTextAlign::RightTop);
+        canvas.DrawText(band.halfTimeRect, band.strHalfTime, TextAlign::RightTop);
         if (band.bTolerated) {
-            canvas.DrawLine(band.nToleratedX, band.band.top, band.nToleratedX, band.band.bottom, kTissueRed);
-            canvas.TextOut(band.nToleratedX, band.band.top, band.strTolerated);
+            canvas.DrawLine({band.nToleratedX, band.band.top}, {band.nToleratedX, band.band.bottom}, kTissueRed);
+            canvas.TextOut({band.nToleratedX, band.band.top}, band.strTolerated);
         }
     }
 }

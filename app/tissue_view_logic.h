@@ -11,48 +11,28 @@
 // the window is exposed: nothing is left on screen between paints.
 
 #include "app/view_refresh.h"
+#include "draw/canvas.h"
 #include "model/descent_data.h"
 #include "model/tissue_load.h"
 #include "platform/types.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CDuvraDoc;
 
-struct CTissueRGB {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-
-    friend bool operator==(const CTissueRGB&, const CTissueRGB&) = default;
-};
-
-inline constexpr CTissueRGB kTissueWhite{255, 255, 255};
-inline constexpr CTissueRGB kTissueBlack{0, 0, 0};
-inline constexpr CTissueRGB kTissueDarkGrey{64, 64, 64};
-inline constexpr CTissueRGB kTissueRed{255, 0, 0};
+inline constexpr CColour kTissueWhite{255, 255, 255};
+inline constexpr CColour kTissueBlack{0, 0, 0};
+inline constexpr CColour kTissueDarkGrey{64, 64, 64};
+inline constexpr CColour kTissueRed{255, 0, 0};
 
 // The bar colours: blue through cyan, green and yellow to red. Index 0 is
 // pure blue, 204 pure red.
 inline constexpr int kTissuePaletteSize = 205;
 // Index outside 0..204: std::out_of_range.
-CTissueRGB GetTissuePaletteEntry(int index);
-
-// Pixels; left and top inside, right and bottom just outside. A rectangle
-// whose right is not beyond its left (or bottom beyond top) covers nothing.
-struct CTissueRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const CTissueRect&, const CTissueRect&) = default;
-};
+CColour GetTissuePaletteEntry(int index);
 
 // Total inert-gas tension of a compartment, N2 + He + Ar + Ne.
 double TotalTension(const CTissueLoad& load);
@@ -90,17 +70,17 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
 
 struct CTissueBandDrawing {
     int nCompartment = 0;
-    CTissueRect band;  // white
-    CTissueRect tensionRect;  // white, the label right-aligned at its top
+    CRect band;  // white
+    CRect tensionRect;  // white, the label right-aligned at its top
     std::string strTension;
-    CTissueRect bar;  // palette colour, framed dark grey; empty below the surface tension
+    CRect bar;  // palette colour, framed dark grey; empty below the surface tension
     int nColour = 0;  // palette index
-    CTissueRect overflow;  // black; empty unless the tension is above the maximum
-    CTissueRect markBox;  // the mark centred in it
+    CRect overflow;  // black; empty unless the tension is above the maximum
+    CRect markBox;  // the mark centred in it
     std::string strMark;  // "+", "-" or empty
     // Only with a current level:
     bool bLevel = false;
-    CTissueRect halfTimeRect;  // white, the label right-aligned at its top
+    CRect halfTimeRect;  // white, the label right-aligned at its top
     std::string strHalfTime;
     bool bTolerated = false;
     int nToleratedX = 0;  // red line from band.top to band.bottom; label at (x, band.top)
@@ -126,41 +106,14 @@ struct CTissueDrawing {
     std::vector<CTissueBandDrawing> bands;
 };
 
-struct CTissueTextSize {
-    int width = 0;
-    int height = 0;
-};
-
-class CTissueTextMeasure {
-public:
-    virtual ~CTissueTextMeasure() = default;
-    // One line of `text` in the label font of that character height.
-    virtual CTissueTextSize MeasureText(const std::string& text, int fontPixelHeight) const = 0;
-};
-
-enum class TissueTextAlign {
-    RightTop,      // right-aligned on the rectangle's top line
-    CentreMiddle,  // centred both ways, one line
-};
-
-// The few primitives the view paints with. Text is black on a transparent
-// background; lines are one pixel wide and leave out their end point.
-class CTissueCanvas : public CTissueTextMeasure {
-public:
-    virtual void SetFont(int fontPixelHeight) = 0;
-    virtual void FillRect(const CTissueRect& rect, CTissueRGB colour) = 0;
-    // A one-pixel border just inside the rectangle.
-    virtual void FrameRect(const CTissueRect& rect, CTissueRGB colour) = 0;
-    virtual void DrawLine(int x0, int y0, int x1, int y1, CTissueRGB colour) = 0;
-    virtual void DrawText(const CTissueRect& rect, const std::string& text, TissueTextAlign align) = 0;
-    // Text whose top left corner is at (x, y).
-    virtual void TextOut(int x, int y, const std::string& text) = 0;
-};
+// The label font: "Arial", normal weight, with this character height in
+// pixels.
+LOGFONT TissueLabelFont(int fontPixelHeight);
 
 // Paints a drawing over the window's white background, band by band in the
 // order the bands overlap: a long bar covers the tension label, the level's
 // labels come last. Empty rectangles are skipped.
-void PaintTissueDrawing(const CTissueDrawing& drawing, CTissueCanvas& canvas);
+void PaintTissueDrawing(const CTissueDrawing& drawing, ICanvas& canvas);
 
 // ---- the view ----
 
@@ -179,7 +132,7 @@ public:
     // frozen, and in a pane too small for one band of at least a pixel or
     // for any bar beside the labels. The window takes no input while it
     // shows tissue data.
-    CTissueDrawing OnDraw(const CDuvraDoc& doc, int width, int height, const CTissueTextMeasure& measure);
+    CTissueDrawing OnDraw(const CDuvraDoc& doc, int width, int height, const ITextMeasure& measure);
 
     // The Tissue Scaling commands; the window then repaints.
     void SetScale(int pixelsPerBar) { m_nScale = pixelsPerBar; }
@@ -196,7 +149,7 @@ public:
     // The layout of a frame in a pane of this size; empty when the pane is
     // too small.
     static CTissueDrawing Layout(const CTissueFrame& frame, int scale, int width, int height,
-                                 const CTissueTextMeasure& measure);
+                                 const ITextMeasure& measure);
 
 private:
     void Capture(const CDuvraDoc& doc);

@@ -1,6 +1,6 @@
 #include "app/waypoint_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/descent_data.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"

@@ -1,6 +1,6 @@
 # Fails when a source file outside a ui/ folder includes a wx header.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
-  ${ROOT}/platform/* ${ROOT}/model/* ${ROOT}/chart3d/* ${ROOT}/app/* ${ROOT}/settings/*
+  ${ROOT}/platform/* ${ROOT}/model/* ${ROOT}/chart3d/* ${ROOT}/dialogs/* ${ROOT}/draw/* ${ROOT}/app/* ${ROOT}/settings/*
   ${ROOT}/reports/* ${ROOT}/workbook/* ${ROOT}/resources/*)
 set(bad "")
 foreach(f IN LISTS sources)

@@ -1,6 +1,6 @@
 #include "settings/calculator_fields.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/message_format.h"
 #include "model/unit_labels.h"
 #include "resources/string_table.h"

@@ -1,8 +1,9 @@
 #include "settings/gas_list_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "settings/jfactor_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/computation_detail.h"
 #include "resources/string_table.h"
 

@@ -1,6 +1,6 @@
 #include "settings/rgbm_logic.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "model/message_format.h"
 #include "resources/string_table.h"
 

@@ -1,6 +1,6 @@
 #include "settings/settings_dialog.h"
 
-#include "app/number_text.h"
+#include "dialogs/number_text.h"
 #include "resources/string_table.h"
 
 #include <string>

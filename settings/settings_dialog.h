@@ -9,8 +9,8 @@
 // icon), puts the focus back on the control last prepared and abandons the
 // exchange, as the framework's own checks do.
 
-#include "app/data_exchange.h"
-#include "app/new_dive_logic.h"
+#include "dialogs/data_exchange.h"
+#include "dialogs/dialog_logic.h"
 
 inline constexpr int kIdcResetDefaults = 1005;  // "&Reset Defaults"
 

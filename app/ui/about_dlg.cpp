@@ -2,8 +2,8 @@
 
 #include "app/about_text.h"
 #include "app/ui/artwork.h"
-#include "app/ui/modal.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/modal.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>

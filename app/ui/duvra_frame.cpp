@@ -1,11 +1,11 @@
 #include "app/ui/duvra_frame.h"
 
-#include "app/control_ids.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
 #include "app/ui/menus.h"
 #include "app/ui/tissue3d_view.h"
 #include "app/ui/tissue_view.h"
+#include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 

@@ -1,16 +1,17 @@
 #include "app/ui/duvra_view.h"
 
-#include "app/control_ids.h"
 #include "app/doc_plan_operations.h"
 #include "app/profile_options.h"
+#include "app/profile_paint.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
-#include "app/ui/wx_font.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
+#include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"
@@ -25,8 +26,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <sstream>
-#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDuvraView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(CPlaceholderView, wxView);
@@ -45,10 +44,8 @@ constexpr long kHintQuietLast = 11;
 // is about to be replaced, in this view or any other.
 bool g_bPaintGuard = false;
 
-wxColour Colour(CGraphRGB c) { return wxColour(c.r, c.g, c.b); }
-wxPoint Point(CGraphPoint p) { return wxPoint(p.x, p.y); }
-wxRect Rect(const CGraphRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
-CGraphPoint GraphPoint(const wxPoint& p) { return {p.x, p.y}; }
+wxPoint Point(CPoint p) { return wxPoint(p.x, p.y); }
+CPoint GraphPoint(const wxPoint& p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -128,15 +125,6 @@ bool CloseView(wxView& view, bool deleteWindow)
     if (doc && doc->GetViewsVector().size() > 1)
         return true;
     return view.wxView::OnClose(deleteWindow);
-}
-
-std::vector<wxString> Lines(const std::string& text)
-{
-    std::vector<wxString> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(ToWx(line));
-    return lines;
 }
 
 }  // namespace
@@ -405,20 +393,10 @@ void CDuvraView::PaintGraph(wxDC& dc)
         return;
     }
 
-    // The window's resolution, also when painting into a bitmap, so that a
-    // copy of the graph is the graph.
-    const int ppi = m_pGraph->GetDPI().y;
-    if (ppi != m_nFontPpi) {
-        m_labelFont = MakeWxFont(m_lfLabel, ppi);
-        m_scaleFont = MakeWxFont(m_lfScale, ppi);
-        m_nFontPpi = ppi;
-    }
-    CGraphFontMetrics metrics;
-    dc.SetFont(m_labelFont);
-    metrics.labelHeight = dc.GetCharHeight();
-    metrics.labelMaxCharWidth = std::max(dc.GetTextExtent("W").x, dc.GetTextExtent("M").x);
-    dc.SetFont(m_scaleFont);
-    metrics.scaleHeight = dc.GetCharHeight();
+    // Fonts for the window's resolution, also when painting into a bitmap,
+    // so that a copy of the graph is the graph.
+    CWxCanvas canvas(dc, m_pGraph->GetDPI().y);
+    const CGraphFontMetrics metrics = MeasureGraphFonts(canvas, m_lfLabel, m_lfScale);
 
     const CDescentData* tentative = m_editor ? m_editor->GetTentative() : nullptr;
     const CDescentData* tentativePrevious = m_editor ? m_editor->GetTentativePrevious() : nullptr;
@@ -430,90 +408,17 @@ void CDuvraView::PaintGraph(wxDC& dc)
         picture = BuildProfilePicture(*doc, *m_scale, size.x, size.y, m_nGray, metrics, tentative, tentativePrevious);
     }
     UpdateScrollRange();
-    DrawPicture(dc, picture);
+    PaintProfilePicture(picture, m_lfLabel, m_lfScale, canvas);
     if (m_editor)
         m_editor->SetTitleRects(picture.axes.depthTitleHit, picture.axes.timeTitleHit);
     m_lastPicture = std::move(picture);
-}
-
-void CDuvraView::DrawLevel(wxDC& dc, const CLevelShape& shape)
-{
-    if (shape.travel) {
-        dc.SetPen(wxPen(Colour(shape.travel->colour)));
-        dc.DrawLine(Point(shape.travel->from), Point(shape.travel->to));
-    }
-    dc.SetPen(wxPen(Colour(shape.rim)));
-    dc.SetBrush(wxBrush(Colour(shape.fill)));
-    const int r = shape.radius;
-    dc.DrawEllipse(shape.centre.x - r, shape.centre.y - r, 2 * r + 1, 2 * r + 1);
-    if (shape.stay) {
-        dc.SetPen(wxPen(Colour(shape.stay->colour)));
-        dc.DrawLine(Point(shape.stay->from), Point(shape.stay->to));
-    }
-}
-
-void CDuvraView::DrawPicture(wxDC& dc, const CProfilePicture& picture)
-{
-    const CProfileAxes& axes = picture.axes;
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(Colour(axes.gray)));
-    dc.DrawRectangle(Rect(axes.timeBand));
-    dc.DrawRectangle(Rect(axes.depthBand));
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(Rect(axes.plotArea));
-
-    for (const CGraphLine& line : axes.lines) {
-        dc.SetPen(wxPen(Colour(line.colour)));
-        dc.DrawLine(Point(line.from), Point(line.to));
-    }
-
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(*wxBLACK);
-    dc.SetFont(m_labelFont);
-    const wxString timeTitle = ToWx(axes.timeTitle.text);
-    dc.DrawText(timeTitle, axes.timeTitle.at.x - dc.GetTextExtent(timeTitle).x / 2, axes.timeTitle.at.y);
-    int y = axes.depthTitleText.top;
-    const int centre = (axes.depthTitleText.left + axes.depthTitleText.right) / 2;
-    for (const wxString& letter : Lines(axes.depthTitle)) {
-        dc.DrawText(letter, centre - dc.GetTextExtent(letter).x / 2, y);
-        y += dc.GetCharHeight();
-    }
-
-    dc.SetFont(m_scaleFont);
-    for (const CGraphText& label : axes.labels) {
-        const wxString text = ToWx(label.text);
-        const wxSize extent = dc.GetTextExtent(text);
-        wxPoint at = Point(label.at);
-        switch (label.align) {
-        case GraphTextAlign::TopCentre: at.x -= extent.x / 2; break;
-        case GraphTextAlign::BottomCentre:
-            at.x -= extent.x / 2;
-            at.y -= extent.y;
-            break;
-        case GraphTextAlign::TopRight: at.x -= extent.x; break;
-        }
-        dc.DrawText(text, at);
-    }
-
-    wxDCClipper clip(dc, Rect(axes.plotArea));
-    for (const CLevelShape& level : picture.levels)
-        DrawLevel(dc, level);
-    if (picture.ceiling.size() > 1) {
-        std::vector<wxPoint> points;
-        for (const CGraphPoint& p : picture.ceiling)
-            points.push_back(Point(p));
-        dc.SetPen(wxPen(Colour(kGraphRed)));
-        dc.DrawLines(static_cast<int>(points.size()), points.data());
-    }
-    if (picture.tentative)
-        DrawLevel(dc, *picture.tentative);
 }
 
 void CDuvraView::OnDraw(wxDC*) {}
 
 // ---- the mouse ----
 
-void CDuvraView::OnMouseMotion(CGraphPoint client, bool leftDown)
+void CDuvraView::OnMouseMotion(CPoint client, bool leftDown)
 {
     if (wxWindow::FindFocus() != m_pGraph)
         m_pGraph->SetFocus();
@@ -537,7 +442,7 @@ void CDuvraView::ReleaseMouse()
         m_pGraph->ReleaseMouse();
 }
 
-void CDuvraView::TrackReadout(CGraphPoint client, const std::string& text)
+void CDuvraView::TrackReadout(CPoint client, const std::string& text)
 {
     if (!m_pGraph)
         return;

@@ -6,12 +6,11 @@
 // the pointer capture, the read-out bubble and the entry dialogs.
 
 #include "app/profile_editor.h"
-#include "app/profile_font.h"
 #include "app/profile_picture.h"
+#include "draw/profile_font.h"
 #include "platform/document.h"
 
 #include <wx/docview.h>
-#include <wx/font.h>
 
 #include <memory>
 
@@ -74,7 +73,7 @@ public:
     // ---- IProfileEditorHost ----
     void CaptureMouse() override;
     void ReleaseMouse() override;
-    void TrackReadout(CGraphPoint client, const std::string& text) override;
+    void TrackReadout(CPoint client, const std::string& text) override;
     void HideReadout() override;
     void Redraw() override;
     void ScalesChanged() override;
@@ -89,15 +88,13 @@ private:
 
     CDuvraDoc* Doc() const;
     wxWindow* DialogParent() const;
-    void DrawPicture(wxDC& dc, const CProfilePicture& picture);
-    void DrawLevel(wxDC& dc, const CLevelShape& shape);
     void UpdateScrollRange();
     // A plan read from a file is computed before it is drawn, never from
     // inside a paint.
     void ScheduleRecalculation();
     void RecalculatePending();
     void OnScroll(wxScrollEvent& event);
-    void OnMouseMotion(CGraphPoint client, bool leftDown);
+    void OnMouseMotion(CPoint client, bool leftDown);
     void ReleaseEditing();
 
     wxWindow* m_pPane = nullptr;
@@ -112,10 +109,6 @@ private:
     CProfilePicture m_lastPicture;
     LOGFONT m_lfLabel;
     LOGFONT m_lfScale;
-    // The fonts as made for the resolution drawn at last.
-    wxFont m_labelFont;
-    wxFont m_scaleFont;
-    int m_nFontPpi = 0;
     int m_nGray = 125;
     bool m_bInitialUpdateDone = false;
     bool m_bRecalcScheduled = false;

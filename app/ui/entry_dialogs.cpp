@@ -1,10 +1,10 @@
 #include "app/ui/entry_dialogs.h"
 
-#include "app/control_ids.h"
-#include "app/ui/modal.h"
-#include "app/ui/num_edit.h"
-#include "app/ui/wx_string.h"
 #include "app/waypoint_logic.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/modal.h"
+#include "dialogs/ui/num_edit.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

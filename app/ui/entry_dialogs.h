@@ -5,8 +5,8 @@
 // then enables and shows the controls as the rules say.
 
 #include "app/new_dive_logic.h"
-#include "app/num_edit_logic.h"
-#include "app/ui/default_dialog.h"
+#include "dialogs/num_edit_logic.h"
+#include "dialogs/ui/default_dialog.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/ui/liability_dlg.h"
 
-#include "app/ui/print_text.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
+#include "draw/ui/print_text.h"
 #include "platform/ui.h"
 
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 // "I Agree" (wxID_OK) lets the program start; "Exit" (wxID_CANCEL) ends it.
 
 #include "app/liability_release.h"
-#include "app/ui/default_dialog.h"
+#include "dialogs/ui/default_dialog.h"
 
 class CLiabilityDlg : public CDefaultDialog {
 public:

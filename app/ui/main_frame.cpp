@@ -1,11 +1,11 @@
 #include "app/ui/main_frame.h"
 
-#include "app/control_ids.h"
 #include "app/ui/app.h"
 #include "app/ui/artwork.h"
 #include "app/ui/menus.h"
-#include "app/ui/wx_string.h"
 #include "app/ui/wx_user_interface.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
 #include "platform/ui.h"
 
 #include <wx/docview.h>

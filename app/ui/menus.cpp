@@ -1,8 +1,8 @@
 #include "app/ui/menus.h"
 
-#include "app/control_ids.h"
 #include "app/ui/artwork.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/filehistory.h>
 #include <wx/menu.h>

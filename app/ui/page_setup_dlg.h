@@ -2,8 +2,8 @@
 // File > Page Setup: the header and footer texts and which time goes with
 // each. Edits a copy; the caller keeps it only when the dialog ends with OK.
 
-#include "app/page_setup.h"
-#include "app/ui/default_dialog.h"
+#include "dialogs/ui/default_dialog.h"
+#include "draw/page_setup.h"
 
 class CPageSetupDlg : public CDefaultDialog {
 public:

@@ -1,8 +1,8 @@
 #include "app/ui/repetitive_dive_dlg.h"
 
-#include "app/control_ids.h"
 #include "app/repetitive_dive.h"
-#include "app/ui/modal.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/modal.h"
 #include "resources/command_ids.h"
 
 #include <wx/app.h>

@@ -2,7 +2,7 @@
 // Repetitive Dive: the surface interval and the next dive's maximum depth,
 // asked when a diver surfaces and means to dive again.
 
-#include "app/ui/default_dialog.h"
+#include "dialogs/ui/default_dialog.h"
 
 class CRepetitiveDiveLogic;
 

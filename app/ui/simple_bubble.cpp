@@ -1,6 +1,6 @@
 #include "app/ui/simple_bubble.h"
 
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>

@@ -1,7 +1,7 @@
 #include "app/ui/tissue_view.h"
 
 #include "app/ui/paint_now.h"
-#include "app/ui/wx_tissue_canvas.h"
+#include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
 
 #include <wx/dcclient.h>
@@ -41,7 +41,7 @@ void CTissueView::PaintTo(wxDC& dc, const wxSize& size)
     const CDuvraDoc* doc = m_doc.Get();
     if (!doc)
         return;
-    CWxTissueCanvas canvas(dc);
+    CWxCanvas canvas(dc);
     const CTissueDrawing drawing = m_logic.OnDraw(*doc, size.x, size.y, canvas);
     // The bands are a picture only: the pane takes no input while it
     // shows them.

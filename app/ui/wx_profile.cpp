@@ -1,6 +1,6 @@
 #include "app/ui/wx_profile.h"
 
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>

@@ -2,9 +2,9 @@
 
 #include "app/ui/file_prompt.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/modal.h"
 #include "app/ui/paint_now.h"
-#include "app/ui/wx_string.h"
+#include "dialogs/ui/modal.h"
+#include "dialogs/ui/wx_string.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>

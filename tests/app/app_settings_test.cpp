@@ -1,5 +1,5 @@
 #include "app/app_settings.h"
-#include "app/profile_font.h"
+#include "draw/profile_font.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/scripted_ui.h"

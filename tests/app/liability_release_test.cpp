@@ -1,5 +1,5 @@
 #include "app/liability_release.h"
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "platform/scripted_ui.h"
 #include "recording_profile.h"
 

@@ -2,10 +2,10 @@
 // would, from the New Dive Profile dialog to the surface.
 
 #include "app/doc_plan_operations.h"
-#include "app/memory_controls.h"
 #include "app/new_dive_logic.h"
 #include "app/profile_picture.h"
 #include "app/waypoint_logic.h"
+#include "dialogs/memory_controls.h"
 #include "model/duvra_doc.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
@@ -19,7 +19,7 @@ class CDialogHost : public IProfileEditorHost {
 public:
     void CaptureMouse() override { captured = true; }
     void ReleaseMouse() override { captured = false; }
-    void TrackReadout(CGraphPoint, const std::string&) override {}
+    void TrackReadout(CPoint, const std::string&) override {}
     void HideReadout() override {}
     void Redraw() override {}
     void ScalesChanged() override {}
@@ -78,7 +78,7 @@ TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
             dlg.m_Level.m_dTime = 25.0;
             return true;
         };
-        const CGraphPoint click = scale.PlanToClient(5.0, 100.0);
+        const CPoint click = scale.PlanToClient(5.0, 100.0);
         editor.OnLButtonDown(click);
         editor.OnLButtonUp(click);
         ASSERT_EQ(doc.GetLevelCount(), 2);

@@ -115,7 +115,7 @@ public:
         EXPECT_TRUE(captured) << "released without a capture";
         captured = false;
     }
-    void TrackReadout(CGraphPoint, const std::string& text) override { readout = text; }
+    void TrackReadout(CPoint, const std::string& text) override { readout = text; }
     void HideReadout() override { readout.clear(); }
     void Redraw() override { ++redraws; }
     void ScalesChanged() override { ++scalesChanged; }
@@ -200,11 +200,11 @@ protected:
         return levels;
     }
     // Where a level's marker is drawn.
-    CGraphPoint Marker(const CDescentData& level) const
+    CPoint Marker(const CDescentData& level) const
     {
         return m_scale.PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(m_doc, level));
     }
-    CGraphPoint At(double minutes, double feet) const { return m_scale.PlanToClient(minutes, feet); }
+    CPoint At(double minutes, double feet) const { return m_scale.PlanToClient(minutes, feet); }
 
     CMemoryProfile m_profile;
     CScriptedUserInterface m_ui;
@@ -221,8 +221,8 @@ TEST_F(ProfileEditorTest, HitTestFindsTheLatestMarkerHoldingThePoint)
 {
     // Two markers 5 pixels apart: at (79, 399) and (84, 403).
     const auto levels = Plan({{0, 0, 100}, {100, 0.2}, {101, 0.0}});
-    ASSERT_EQ(Marker(*levels[1]), (CGraphPoint{79, 399}));
-    ASSERT_EQ(Marker(*levels[2]), (CGraphPoint{84, 403}));
+    ASSERT_EQ(Marker(*levels[1]), (CPoint{79, 399}));
+    ASSERT_EQ(Marker(*levels[2]), (CPoint{84, 403}));
 
     EXPECT_EQ(m_editor.HitTest({81, 401}, false), levels[2]);
     EXPECT_EQ(m_editor.HitTest({74, 399}, false), levels[1]);
@@ -241,7 +241,7 @@ TEST_F(ProfileEditorTest, HitTestFindsTheLatestMarkerHoldingThePoint)
 TEST_F(ProfileEditorTest, MovingLessThanFivePixelsIsAClickNotADrag)
 {
     const auto levels = Plan({{0, 0, 100}, {100, 20}});
-    const CGraphPoint marker = Marker(*levels[1]);
+    const CPoint marker = Marker(*levels[1]);
 
     m_editor.OnLButtonDown(marker);
     EXPECT_TRUE(m_editor.IsGrabPending());
@@ -270,8 +270,8 @@ TEST_F(ProfileEditorTest, ADroppedLevelLandsWhereItIsDrawnWhenScrolled)
     m_options.m_nHScroll = 40;
     m_scale = CProfileScale(m_options);
     const auto levels = Plan({{0, 0, 100}, {100, 20}});
-    const CGraphPoint marker = Marker(*levels[1]);
-    ASSERT_EQ(marker, (CGraphPoint{39, 329}));
+    const CPoint marker = Marker(*levels[1]);
+    ASSERT_EQ(marker, (CPoint{39, 329}));
 
     m_editor.OnLButtonDown(marker);
     m_editor.OnMouseMove({marker.x, 399}, true);
@@ -291,7 +291,7 @@ TEST_F(ProfileEditorTest, ADroppedLevelKeepsItsUnitAndTheDepthFactor)
     m_doc.GetTemplateData()->m_JFactorDefaults.m_DepthFactor = CLength(0.1, 1);
     const auto levels = Plan({{0, 0, 100}, {110, 20}});
     levels[1]->m_Depth.SetUnits(1);
-    const CGraphPoint marker = Marker(*levels[1]);
+    const CPoint marker = Marker(*levels[1]);
     ASSERT_EQ(marker.y, 399);  // 110 ft shown as entered: 100 ft
 
     m_editor.OnLButtonDown(marker);
@@ -336,7 +336,7 @@ TEST_F(ProfileEditorTest, ARecalculationLetsGoOfTheRubberBandsAnchor)
 TEST_F(ProfileEditorTest, DeletingTheDraggedLevelLetsGoOfIt)
 {
     const auto levels = Plan({{0, 0, 100}, {100, 20}, {60, 5}});
-    const CGraphPoint marker = Marker(*levels[2]);
+    const CPoint marker = Marker(*levels[2]);
     m_host.commands = {kIdcDelete};
 
     m_editor.OnLButtonDown(marker);
@@ -377,7 +377,7 @@ TEST_F(ProfileEditorTest, TheStayOfferedIsRoundedUpToAQuarterMinute)
 
     // A rubber band 3.1 minutes past the end of a bottom at the same depth.
     const auto levels = Plan({{0, 0, 100}, {100, 20}});
-    const CGraphPoint point = At(levels[1]->m_dRunTime + 3.1, 100.0);
+    const CPoint point = At(levels[1]->m_dRunTime + 3.1, 100.0);
     m_editor.OnLButtonDown(point);
     m_editor.OnLButtonUp(point);
     ASSERT_EQ(m_host.newStops.size(), 1u);
@@ -520,7 +520,7 @@ TEST_F(ProfileEditorTest, AscentToSurfaceEndsTheDiveAndRecalculates)
 
     EXPECT_FALSE(m_editor.CanAscentToSurface());
     m_editor.OnAscentToSurface();
-    const CGraphPoint beyond = At(surface->m_dRunTime + 5.0, 40.0);
+    const CPoint beyond = At(surface->m_dRunTime + 5.0, 40.0);
     m_editor.OnLButtonDown(beyond);
     EXPECT_FALSE(m_editor.IsRubberBand());
     m_editor.OnLButtonUp(beyond);

@@ -51,7 +51,7 @@ TEST_F(ProfilePictureTest, LevelsAreColouredByKindWithTheirTravelAndStay)
     EXPECT_EQ(s0.fill, kGraphGreen);  // the first level, whatever its depth
     EXPECT_EQ(s0.radius, 5);
     EXPECT_FALSE(s0.travel);
-    EXPECT_EQ(s0.rim, (CGraphRGB{125, 125, 125}));
+    EXPECT_EQ(s0.rim, (CColour{125, 125, 125}));
 
     const CLevelShape s1 = BuildLevelShape(m_doc, m_scale, *bottom, first, 125);
     EXPECT_EQ(s1.fill, kGraphWhite);
@@ -90,11 +90,11 @@ TEST_F(ProfilePictureTest, TheAxesLeaveThePlotBlackAndLabelTheScrolledScale)
 {
     ASSERT_TRUE(m_scale.ScrollGraph(GraphScroll::LineDown, 0, 400));  // one tick: 2 minutes
     const CProfileAxes axes = BuildProfileAxes(m_scale, 420, 400, 125, CGraphFontMetrics{});
-    EXPECT_EQ(axes.plotArea, (CGraphRect{60, 50, 420, 400}));
-    EXPECT_EQ(axes.timeBand, (CGraphRect{0, 0, 420, 50}));
-    EXPECT_EQ(axes.depthBand, (CGraphRect{0, 50, 60, 400}));
-    EXPECT_EQ(axes.lightGray, (CGraphRGB{145, 145, 145}));
-    EXPECT_EQ(axes.timeTitleHit, (CGraphRect{186, 0, 234, 16}));
+    EXPECT_EQ(axes.plotArea, (CRect{60, 50, 420, 400}));
+    EXPECT_EQ(axes.timeBand, (CRect{0, 0, 420, 50}));
+    EXPECT_EQ(axes.depthBand, (CRect{0, 50, 60, 400}));
+    EXPECT_EQ(axes.lightGray, (CColour{145, 145, 145}));
+    EXPECT_EQ(axes.timeTitleHit, (CRect{186, 0, 234, 16}));
     EXPECT_EQ(axes.depthTitle, "D\nE\nP\nT\nH\n");
 
     std::vector<std::string> time;
@@ -130,7 +130,7 @@ TEST_F(ProfilePictureTest, ThePictureFitsTheScalesAndCarriesTheCeilingAndTentati
     EXPECT_EQ(m_scale.GetMinutesPerTic(), 20);
     EXPECT_EQ(m_scale.GetDepthPerTic(), 35);
     EXPECT_EQ(picture.levels.size(), 2u);
-    EXPECT_EQ(picture.ceiling, (std::vector<CGraphPoint>{m_scale.PlanToClient(0, 0), m_scale.PlanToClient(30, 20)}));
+    EXPECT_EQ(picture.ceiling, (std::vector<CPoint>{m_scale.PlanToClient(0, 0), m_scale.PlanToClient(30, 20)}));
     ASSERT_TRUE(picture.tentative);
     EXPECT_EQ(picture.tentative->centre, m_scale.PlanToClient(10.0, 40.0));
 
@@ -151,7 +151,7 @@ TEST(SimpleBubble, MovesWithTheSameTextAndResizesForANewOne)
     r = bubble.Track({12, 10}, "a", -42);
     EXPECT_FALSE(r.bShow);
     EXPECT_FALSE(r.bResize);
-    EXPECT_EQ(bubble.GetPosition(), (CGraphPoint{12, 10}));
+    EXPECT_EQ(bubble.GetPosition(), (CPoint{12, 10}));
     bubble.Hide();
     r = bubble.Track({12, 10}, "b", 7);
     EXPECT_TRUE(r.bShow);

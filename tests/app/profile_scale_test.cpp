@@ -63,14 +63,14 @@ TEST(ProfileScale, ConversionsPutTheOriginOnePixelInsideTheBands)
     EXPECT_DOUBLE_EQ(scale.XToTime(200), 10.0);
     EXPECT_DOUBLE_EQ(scale.YToDepth(140), 40.0);
 
-    EXPECT_EQ(scale.ClientToPlot({59, 49}), (CGraphPoint{0, 0}));
-    EXPECT_EQ(scale.PlotToClient({0, 0}), (CGraphPoint{59, 49}));
-    EXPECT_EQ(scale.PlanToClient(10.0, 40.0), (CGraphPoint{259, 189}));
+    EXPECT_EQ(scale.ClientToPlot({59, 49}), (CPoint{0, 0}));
+    EXPECT_EQ(scale.PlotToClient({0, 0}), (CPoint{59, 49}));
+    EXPECT_EQ(scale.PlanToClient(10.0, 40.0), (CPoint{259, 189}));
 
     ASSERT_TRUE(scale.ScrollGraph(GraphScroll::LineDown, 0, 400));
     EXPECT_EQ(scale.GetScrollX(), 40);
-    EXPECT_EQ(scale.ClientToPlot({59, 49}), (CGraphPoint{40, 0}));
-    EXPECT_EQ(scale.PlanToClient(10.0, 40.0), (CGraphPoint{219, 189}));
+    EXPECT_EQ(scale.ClientToPlot({59, 49}), (CPoint{40, 0}));
+    EXPECT_EQ(scale.PlanToClient(10.0, 40.0), (CPoint{219, 189}));
 }
 
 TEST(ProfileScale, MetricTicksAreMetresConvertedToFeet)

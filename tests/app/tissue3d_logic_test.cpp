@@ -3,6 +3,7 @@
 #include "app/tissue_view_logic.h"
 #include "chart3d/chart3d.h"
 #include "tests/app/tissue_test_support.h"
+#include "tests/draw/fixed_measure.h"
 
 #include <gtest/gtest.h>
 
@@ -722,14 +723,6 @@ std::string FormatTension(double bar)
     return text;
 }
 
-class FixedMeasure : public CTissueTextMeasure {
-public:
-    CTissueTextSize MeasureText(const std::string& text, int px) const override
-    {
-        return {6 * static_cast<int>(text.size()), px + 3};
-    }
-};
-
 TEST_F(Tissue3DTest, APickFreezesThe2DViewAtThePickedTime)
 {
     SetUpView();
@@ -764,7 +757,7 @@ TEST_F(Tissue3DTest, APickFreezesThe2DViewAtThePickedTime)
     m_logic.OnLButtonUp(m_doc, 30, 100, &views.m_3d);
 
     EXPECT_TRUE(m_doc.m_bShowTissueData);
-    const CTissueDrawing shown = views.m_2d.logic.OnDraw(m_doc, 400, 320, FixedMeasure());
+    const CTissueDrawing shown = views.m_2d.logic.OnDraw(m_doc, 400, 320, CFixedMeasure());
     ASSERT_FALSE(shown.IsEmpty());
     EXPECT_EQ(shown.bands[0].strTension, " 3.00  ");
     // The 3D view keeps the surface of the whole plan rather than one that
@@ -829,7 +822,7 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     EXPECT_TRUE(doc.m_bShowTissueData);
     EXPECT_EQ(port.points.size(), columns * 32);  // the surface of the whole plan stays
 
-    const CTissueDrawing shown = views.m_2d.logic.OnDraw(doc, 400, 640, FixedMeasure());
+    const CTissueDrawing shown = views.m_2d.logic.OnDraw(doc, 400, 640, CFixedMeasure());
     ASSERT_EQ(shown.bands.size(), 32u);
     for (int c = 0; c < 32; ++c) {
         EXPECT_EQ(shown.bands[c].strTension, FormatTension(TotalTension(witness.tissue[c])))

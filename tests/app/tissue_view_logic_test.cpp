@@ -1,6 +1,7 @@
 #include "app/tissue_view_logic.h"
 
 #include "tests/app/tissue_test_support.h"
+#include "tests/draw/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-// Six pixels a character; a line is three pixels taller than the font, so
-// the label column is 60 pixels wide.
-class FixedMeasure : public CTissueTextMeasure {
-public:
-    CTissueTextSize MeasureText(const std::string& text, int fontPixelHeight) const override
-    {
-        return {6 * static_cast<int>(text.size()), fontPixelHeight + 3};
-    }
-};
-
+// Six pixels a character (CFixedMeasure): the label column is 60 pixels wide.
 constexpr int kW = 60;
 
 // A frame of n compartments at `tension` bar, surface tension 1 bar, top 3 bar.
@@ -36,7 +28,7 @@ CTissueFrame MakeFrame(int n, double tension = 2.0, double top = 3.0)
 
 CTissueDrawing LayOut(const CTissueFrame& frame, int width, int height, int scale = 30)
 {
-    return CTissueViewLogic::Layout(frame, scale, width, height, FixedMeasure());
+    return CTissueViewLogic::Layout(frame, scale, width, height, CFixedMeasure());
 }
 
 // ---- palette ----
@@ -45,7 +37,7 @@ TEST(TissuePalette, RunsFromBlueThroughCyanGreenAndYellowToRed)
 {
     struct Case {
         int index;
-        CTissueRGB rgb;
+        CColour rgb;
     };
     const Case cases[] = {
         {0, {0, 0, 255}},     {1, {0, 5, 255}},     {51, {0, 255, 255}},  {52, {0, 255, 250}},
@@ -58,7 +50,7 @@ TEST(TissuePalette, RunsFromBlueThroughCyanGreenAndYellowToRed)
     // Neighbours differ by one step of 5 in one channel at most: no run
     // starts twice on the same colour or skips one.
     for (int i = 1; i < kTissuePaletteSize; ++i) {
-        const CTissueRGB a = GetTissuePaletteEntry(i - 1), b = GetTissuePaletteEntry(i);
+        const CColour a = GetTissuePaletteEntry(i - 1), b = GetTissuePaletteEntry(i);
         const int diff = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
         EXPECT_LE(diff, 5) << "entries " << i - 1 << " and " << i;
         EXPECT_GT(diff, 0) << "entries " << i - 1 << " and " << i;
@@ -99,7 +91,7 @@ TEST(TissueLayout, StepBandHeightAndMarginFollowThePaneHeight)
         for (int i = 0; i < c.bands; ++i) {
             const CTissueBandDrawing& b = d.bands[i];
             EXPECT_EQ(b.nCompartment, i * c.step);
-            EXPECT_EQ(b.band, (CTissueRect{kW, c.topMargin + i * (c.bandHeight + 1), 410,
+            EXPECT_EQ(b.band, (CRect{kW, c.topMargin + i * (c.bandHeight + 1), 410,
                                            c.topMargin + i * (c.bandHeight + 1) + c.bandHeight - 1}))
                 << "band " << i;
         }
@@ -146,7 +138,7 @@ TEST(TissueLayout, BarLengthColourAndOverflowFollowTheTension)
         int scale;
         int colour;
         int barRight;
-        CTissueRect overflow;
+        CRect overflow;
         int markLeft;
         const char* label;
     };
@@ -166,9 +158,9 @@ TEST(TissueLayout, BarLengthColourAndOverflowFollowTheTension)
         EXPECT_EQ(d.nLineX, kW + 2 * c.scale);
         const CTissueBandDrawing& b = d.bands[0];
         EXPECT_EQ(b.nColour, c.colour);
-        EXPECT_EQ(b.bar, (CTissueRect{kW, 0, c.barRight, 18}));
+        EXPECT_EQ(b.bar, (CRect{kW, 0, c.barRight, 18}));
         EXPECT_EQ(b.overflow, c.overflow);
-        EXPECT_EQ(b.markBox, (CTissueRect{c.markLeft, 0, c.markLeft + 10, 18}));
+        EXPECT_EQ(b.markBox, (CRect{c.markLeft, 0, c.markLeft + 10, 18}));
         EXPECT_EQ(b.strTension, c.label);
     }
 }
@@ -203,8 +195,8 @@ TEST(TissueLayout, LabelsSitAtTheBottomOfTheirBand)
     const CTissueDrawing d = LayOut(frame, 400, 320);
     // Font 17 pixels, a line 20 pixels; band 1 (compartment 2) runs 20..38.
     const CTissueBandDrawing& b = d.bands[1];
-    EXPECT_EQ(b.tensionRect, (CTissueRect{410 - kW, 38 - 20, 410, 38}));
-    EXPECT_EQ(b.halfTimeRect, (CTissueRect{0, 18, kW, 38}));
+    EXPECT_EQ(b.tensionRect, (CRect{410 - kW, 38 - 20, 410, 38}));
+    EXPECT_EQ(b.halfTimeRect, (CRect{0, 18, kW, 38}));
     EXPECT_EQ(b.strHalfTime, " 12.3  ");
     EXPECT_EQ(b.strMark, "+");
     EXPECT_TRUE(b.bTolerated);
@@ -218,43 +210,6 @@ TEST(TissueLayout, LabelsSitAtTheBottomOfTheirBand)
 
 // ---- painting ----
 
-class RecordingCanvas : public CTissueCanvas {
-public:
-    CTissueTextSize MeasureText(const std::string& text, int px) const override
-    {
-        return FixedMeasure().MeasureText(text, px);
-    }
-    void SetFont(int px) override { ops.push_back("font " + std::to_string(px)); }
-    void FillRect(const CTissueRect& r, CTissueRGB c) override { ops.push_back("fill " + Rect(r) + Rgb(c)); }
-    void FrameRect(const CTissueRect& r, CTissueRGB c) override { ops.push_back("frame " + Rect(r) + Rgb(c)); }
-    void DrawLine(int x0, int y0, int x1, int y1, CTissueRGB c) override
-    {
-        ops.push_back("line " + Rect({x0, y0, x1, y1}) + Rgb(c));
-    }
-    void DrawText(const CTissueRect& r, const std::string& text, TissueTextAlign align) override
-    {
-        ops.push_back(std::string(align == TissueTextAlign::RightTop ? "right " : "centre ") + Rect(r) + "'" +
-                      text + "'");
-    }
-    void TextOut(int x, int y, const std::string& text) override
-    {
-        ops.push_back("textout " + std::to_string(x) + "," + std::to_string(y) + " '" + text + "'");
-    }
-
-    std::vector<std::string> ops;
-
-private:
-    static std::string Rect(const CTissueRect& r)
-    {
-        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-               std::to_string(r.bottom) + " ";
-    }
-    static std::string Rgb(CTissueRGB c)
-    {
-        return std::to_string(c.r) + "/" + std::to_string(c.g) + "/" + std::to_string(c.b);
-    }
-};
-
 TEST(TissuePaint, PaintsEachBandSoThatBarsCoverTensionLabelsAndTheRedTickComesLast)
 {
     CTissueFrame frame = MakeFrame(1, 3.5);
@@ -265,7 +220,7 @@ TEST(TissuePaint, PaintsEachBandSoThatBarsCoverTensionLabelsAndTheRedTickComesLa
     frame.bands[0].dTolerated = 2.0;
     // One compartment in 40 pixels: a band of 39, font 37, line 40.
     const CTissueDrawing d = LayOut(frame, 300, 40);
-    RecordingCanvas canvas;
+    CRecordingCanvas canvas;
     PaintTissueDrawing(d, canvas);
     const std::vector<std::string> expected = {
         "font 37",
@@ -290,7 +245,7 @@ TEST(TissuePaint, WithoutALevelOnlyBarsTensionsAndMarksArePainted)
 {
     CTissueFrame frame = MakeFrame(1, 0.5);  // below the surface: no bar at all
     frame.bands[0].wFlag = 2;
-    RecordingCanvas canvas;
+    CRecordingCanvas canvas;
     PaintTissueDrawing(LayOut(frame, 300, 40), canvas);
     const std::vector<std::string> expected = {
         "font 37",
@@ -426,7 +381,7 @@ TEST_F(TissueFrameTest, AGasWithoutInertGasHasNoToleratedTension)
 
 class TissueViewTest : public TissueFrameTest {
 protected:
-    CTissueDrawing Draw() { return m_view.OnDraw(m_doc, 400, 320, FixedMeasure()); }
+    CTissueDrawing Draw() { return m_view.OnDraw(m_doc, 400, 320, CFixedMeasure()); }
     std::string FirstTension() { return Draw().bands.at(0).strTension; }
 
     CTissueViewLogic m_view;
@@ -531,7 +486,7 @@ TEST_F(TissueViewTest, RemembersWhereTheMaximumLineWasLastDrawn)
     EXPECT_EQ(m_view.GetLineBottom(), 320);
     EXPECT_EQ(m_view.GetLineX(), kW + static_cast<int>((2.75 - (0.75 + 5.06625e-06)) * 30));
     // A paint too small to draw leaves the line where it was.
-    m_view.OnDraw(m_doc, 400, 3, FixedMeasure());
+    m_view.OnDraw(m_doc, 400, 3, CFixedMeasure());
     EXPECT_EQ(m_view.GetLineBottom(), 320);
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/ui/app.h"
 #include "app/ui/liability_dlg.h"
-#include "app/ui/modal.h"
+#include "dialogs/ui/modal.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
 

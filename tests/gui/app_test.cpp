@@ -2,7 +2,7 @@
 
 #include "app/ui/main_frame.h"
 #include "app/ui/wx_user_interface.h"
-#include "app/control_ids.h"
+#include "dialogs/control_ids.h"
 #include "resources/command_ids.h"
 
 #include <wx/menu.h>

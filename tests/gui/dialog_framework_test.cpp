@@ -1,8 +1,8 @@
-#include "app/control_ids.h"
-#include "app/ui/default_dialog.h"
-#include "app/ui/modal.h"
-#include "app/ui/num_edit.h"
-#include "app/ui/wx_controls.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/default_dialog.h"
+#include "dialogs/ui/modal.h"
+#include "dialogs/ui/num_edit.h"
+#include "dialogs/ui/wx_controls.h"
 #include "model/unit_labels.h"
 #include "platform/scripted_ui.h"
 

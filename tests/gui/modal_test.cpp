@@ -1,4 +1,4 @@
-#include "app/ui/modal.h"
+#include "dialogs/ui/modal.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ui/print_text.h"
+#include "draw/ui/print_text.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>

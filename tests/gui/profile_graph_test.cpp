@@ -5,7 +5,6 @@
 
 #include "app_harness.h"
 
-#include "app/control_ids.h"
 #include "app/profile_picture.h"
 #include "app/repetitive_dive.h"
 #include "app/ui/duvra_document.h"
@@ -15,8 +14,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
-#include "app/ui/wx_controls.h"
 #include "app/waypoint_logic.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_controls.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "resources/command_ids.h"
@@ -130,7 +130,7 @@ protected:
     wxFrame* DiveFrame() { return dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame()); }
     CProfileScale& Scale() { return *View().GetScale(); }
 
-    void Mouse(wxEventType type, CGraphPoint at, bool leftDown)
+    void Mouse(wxEventType type, CPoint at, bool leftDown)
     {
         wxWindow* graph = View().GetGraphWindow();
         wxMouseEvent event(type);
@@ -140,12 +140,12 @@ protected:
         event.m_leftDown = leftDown;
         graph->GetEventHandler()->ProcessEvent(event);
     }
-    void Press(CGraphPoint at) { Mouse(wxEVT_LEFT_DOWN, at, true); }
-    void Move(CGraphPoint at, bool leftDown) { Mouse(wxEVT_MOTION, at, leftDown); }
-    void Release(CGraphPoint at) { Mouse(wxEVT_LEFT_UP, at, false); }
+    void Press(CPoint at) { Mouse(wxEVT_LEFT_DOWN, at, true); }
+    void Move(CPoint at, bool leftDown) { Mouse(wxEVT_MOTION, at, leftDown); }
+    void Release(CPoint at) { Mouse(wxEVT_LEFT_UP, at, false); }
 
     // Where the graph draws a level's marker.
-    CGraphPoint MarkerOf(const CDescentData& level)
+    CPoint MarkerOf(const CDescentData& level)
     {
         return Scale().PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(Doc(), level));
     }
@@ -174,15 +174,15 @@ protected:
         for (const CDescentData* level : Doc().m_Levels) {
             SCOPED_TRACE("level " + std::to_string(index) + " at " + std::to_string(Feet(level->m_Depth)) + " ft");
             const CLevelShape expected = BuildLevelShape(Doc(), Scale(), *level, previous, 125);
-            const CGraphPoint at = MarkerOf(*level);
+            const CPoint at = MarkerOf(*level);
             EXPECT_EQ(drawn.levels[index].centre, at);
             // The marker's middle, as far as it lies in the plot: lines and
             // the next markers may cross it, never cover it.
-            const CGraphRect& plot = drawn.axes.plotArea;
+            const CRect& plot = drawn.axes.plotArea;
             int inPlot = 0, matching = 0;
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx) {
-                    const CGraphPoint p{at.x + dx, at.y + dy};
+                    const CPoint p{at.x + dx, at.y + dy};
                     if (!plot.Contains(p) || p.x >= image.GetWidth() || p.y >= image.GetHeight())
                         continue;
                     ++inPlot;
@@ -238,7 +238,7 @@ TEST_F(ProfileGraph, ANewDiveAStopADragAndTheAscentShowAsThePlan)
     EXPECT_EQ(View().GetLastPicture().levels.size(), 1u);
 
     // ---- a stop: a rubber band from the plan's end down to 100 ft ----
-    const CGraphPoint stopAt = Scale().PlanToClient(6.0, 100.0);
+    const CPoint stopAt = Scale().PlanToClient(6.0, 100.0);
     ASSERT_LT(stopAt.y, View().GetGraphWindow()->GetClientSize().y);
     Move(stopAt, false);
     ASSERT_NE(View().GetBubble(), nullptr);
@@ -268,11 +268,11 @@ TEST_F(ProfileGraph, ANewDiveAStopADragAndTheAscentShowAsThePlan)
     ExpectPictureShowsThePlan();
 
     // ---- the stop dragged down to 130 ft ----
-    const CGraphPoint grab = MarkerOf(*bottom);
+    const CPoint grab = MarkerOf(*bottom);
     Press(grab);
     Move({grab.x + 2, grab.y + 2}, true);
     EXPECT_TRUE(View().GetEditor()->IsGrabPending()) << "two pixels are a click, not a drag";
-    const CGraphPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
+    const CPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
     Move(drop, true);
     ASSERT_TRUE(View().GetEditor()->IsDragging());
     EXPECT_EQ(View().GetBubble()->GetState().GetText().substr(0, 4), "130.");
@@ -316,7 +316,7 @@ TEST_F(ProfileGraph, ANewDiveAStopADragAndTheAscentShowAsThePlan)
     ExpectPictureShowsThePlan();
 
     // A surfaced plan takes no new stop from the mouse.
-    const CGraphPoint beyond = Scale().PlanToClient(Doc().GetTotalTime() + 3.0, 20.0);
+    const CPoint beyond = Scale().PlanToClient(Doc().GetTotalTime() + 3.0, 20.0);
     harness.ui.Clear();
     Press(beyond);
     Release(beyond);
@@ -330,7 +330,7 @@ TEST_F(ProfileGraph, TitlesZoomAndTheScrollBarMovesTheTimeAxis)
     NewDive([](wxDialog&) {});
     const CProfileAxes& axes = View().GetLastPicture().axes;
     const int minutes = Scale().GetMinutesPerTic();
-    const CGraphPoint time = {(axes.timeTitleHit.left + axes.timeTitleHit.right) / 2,
+    const CPoint time = {(axes.timeTitleHit.left + axes.timeTitleHit.right) / 2,
                               (axes.timeTitleHit.top + axes.timeTitleHit.bottom) / 2};
     Press(time);
     Release(time);
@@ -385,7 +385,7 @@ TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
     EXPECT_EQ(depths.back(), 66.0);
     EXPECT_EQ(harness.ui.Messages().back(), "At end - no next entry");
 
-    const CGraphPoint grab = MarkerOf(*LastUserLevel());
+    const CPoint grab = MarkerOf(*LastUserLevel());
     Press(grab);
     Move({grab.x, grab.y + 40}, true);
     ASSERT_TRUE(View().GetEditor()->IsDragging());
@@ -591,7 +591,7 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
     });
     shoot("profile_02_new_plan");
 
-    const CGraphPoint stopAt = Scale().PlanToClient(6.0, 100.0);
+    const CPoint stopAt = Scale().PlanToClient(6.0, 100.0);
     Press(stopAt);
     Move({stopAt.x + 1, stopAt.y}, true);
     shoot("profile_03_rubber_band");
@@ -604,9 +604,9 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
     Release({stopAt.x + 1, stopAt.y});
     shoot("profile_05_stop_added");
 
-    const CGraphPoint grab = MarkerOf(*LastUserLevel());
+    const CPoint grab = MarkerOf(*LastUserLevel());
     Press(grab);
-    const CGraphPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
+    const CPoint drop = {grab.x, Scale().PlanToClient(0.0, 130.0).y};
     Move(drop, true);
     shoot("profile_06_dragging");
     harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
@@ -618,7 +618,7 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
     shoot("profile_08_dragged");
 
     DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
-    const CGraphPoint hover = Scale().PlanToClient(Doc().GetTotalTime() / 3, 40.0);
+    const CPoint hover = Scale().PlanToClient(Doc().GetTotalTime() / 3, 40.0);
     Move(hover, false);  // the first move after a drop only ends it
     Move(hover, false);
     shoot("profile_09_surfaced");

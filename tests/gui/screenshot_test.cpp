@@ -9,7 +9,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/page_setup_dlg.h"
-#include "app/control_ids.h"
+#include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 

@@ -4,15 +4,14 @@
 
 #include "app_harness.h"
 
-#include "app/control_ids.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/tissue3d_view.h"
 #include "app/ui/tissue_view.h"
-#include "app/ui/wx_tissue_canvas.h"
 #include "chart3d/chart3d.h"
+#include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 #include "tests/app/tissue_test_support.h"
@@ -24,7 +23,6 @@
 #include <wx/splitter.h>
 #include <wx/utils.h>
 
-#include <array>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -326,80 +324,6 @@ TEST_F(TissuePanes, APaneLeavesTheDocumentWithItsWindow)
 }
 
 // ---- the pieces ----
-
-wxImage CanvasPicture(const std::function<void(CWxTissueCanvas&)>& paint, wxColour background = *wxWHITE)
-{
-    wxBitmap bitmap(60, 40, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(background));
-        dc.Clear();
-        CWxTissueCanvas canvas(dc);
-        paint(canvas);
-    }
-    return bitmap.ConvertToImage();
-}
-
-std::array<int, 3> At(const wxImage& image, int x, int y)
-{
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
-}
-
-TEST(WxTissueCanvas, RectanglesAndLinesCoverThePixelsTheLayoutCounts)
-{
-    constexpr std::array<int, 3> kWhite{255, 255, 255}, kRed{255, 0, 0}, kGrey{64, 64, 64};
-    const wxImage image = CanvasPicture([](CWxTissueCanvas& canvas) {
-        canvas.FillRect({2, 3, 6, 8}, kTissueRed);
-        canvas.FrameRect({10, 10, 20, 16}, kTissueDarkGrey);
-        canvas.DrawLine(30, 2, 30, 6, kTissueRed);    // downwards
-        canvas.DrawLine(33, 6, 33, 2, kTissueRed);    // upwards
-        canvas.DrawLine(40, 20, 44, 20, kTissueRed);  // to the right
-        canvas.FillRect({50, 5, 50, 9}, kTissueRed);  // empty
-    });
-    const struct {
-        int x, y;
-        std::array<int, 3> colour;
-    } cases[] = {
-        {2, 3, kRed},    {5, 7, kRed},     {6, 7, kWhite},   {5, 8, kWhite},   {1, 3, kWhite},
-        {10, 10, kGrey}, {19, 15, kGrey},  {19, 10, kGrey},  {10, 15, kGrey},  {11, 11, kWhite},
-        {20, 12, kWhite}, {15, 16, kWhite}, {30, 2, kRed},    {30, 5, kRed},    {30, 6, kWhite},
-        {33, 6, kRed},   {33, 3, kRed},    {33, 2, kWhite},  {40, 20, kRed},   {43, 20, kRed},
-        {44, 20, kWhite}, {40, 21, kWhite}, {50, 6, kWhite},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(At(image, c.x, c.y), c.colour) << "(" << c.x << ", " << c.y << ")";
-}
-
-TEST(WxTissueCanvas, TextIsBlackOnWhatLiesBehindItAndStaysInItsRectangle)
-{
-    CTissueTextSize size;
-    const wxImage image = CanvasPicture(
-        [&size](CWxTissueCanvas& canvas) {
-            size = canvas.MeasureText(" 0000.00  ", 14);
-            canvas.SetFont(14);
-            canvas.DrawText({5, 5, 35, 25}, "88.88", TissueTextAlign::RightTop);
-        },
-        wxColour(0, 0, 255));
-    // Arial's characters are 14 pixels high; the line adds its leading.
-    EXPECT_GE(size.height, 15);
-    EXPECT_LE(size.height, 18);
-    EXPECT_GT(size.width, 50);
-    EXPECT_LT(size.width, 75);
-
-    int ink = 0;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            const auto [r, g, b] = At(image, x, y);
-            if (b == 255 && r == 0 && g == 0)
-                continue;  // the background shows through
-            const bool inside = x >= 5 && x < 35 && y >= 5 && y < 25;
-            EXPECT_TRUE(inside) << "(" << x << ", " << y << ")";
-            EXPECT_EQ(r, g);  // black blended into blue: no red or green of its own
-            ++ink;
-        }
-    }
-    EXPECT_GT(ink, 20);
-}
 
 TEST(PaintNow, APaintHandlerLetsNoFurtherPaintThrough)
 {

@@ -1,6 +1,6 @@
-#include "app/ui/modal.h"
-#include "app/ui/wx_string.h"
 #include "app/ui/wx_user_interface.h"
+#include "dialogs/ui/modal.h"
+#include "dialogs/ui/wx_string.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "settings/algorithm_logic.h"
 #include "settings/rgbm_logic.h"
 
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "model/template_data.h"
 #include "platform/scripted_ui.h"
 #include "resources/string_table.h"

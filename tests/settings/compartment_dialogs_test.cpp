@@ -1,8 +1,8 @@
 #include "settings/compartment_logic.h"
 #include "settings/jfactor_logic.h"
 
-#include "app/memory_controls.h"
-#include "app/number_text.h"
+#include "dialogs/memory_controls.h"
+#include "dialogs/number_text.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

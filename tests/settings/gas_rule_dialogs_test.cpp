@@ -1,7 +1,7 @@
 #include "settings/gas_list_logic.h"
 #include "settings/reserve_gas_rule.h"
 
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
 

@@ -1,7 +1,7 @@
 #include "settings/contingency_logic.h"
 #include "settings/scaling_logic.h"
 
-#include "app/memory_controls.h"
+#include "dialogs/memory_controls.h"
 #include "model/descent_data.h"
 #include "platform/scripted_ui.h"
 

@@ -1,0 +1,30 @@
+#include "dialogs/exchange_window.h"
+
+#include "resources/string_table.h"
+
+namespace {
+
+constexpr unsigned kResetLabel = 62000;  // "&Reset"
+
+}  // namespace
+
+void CExchangeWindow::DoDataExchange(CDataExchange&) {}
+
+bool CExchangeWindow::UpdateData(bool save)
+{
+    return ::UpdateData(Controls(), save, [this](CDataExchange& dx) { DoDataExchange(dx); });
+}
+
+void CExchangeWindow::InitDialog()
+{
+    UpdateData(false);
+    SetUnitLabels(Controls());
+}
+
+const std::string& GetSheetResetLabel() { return LoadResourceString(kResetLabel); }
+
+void OnSheetApplyNow(CExchangePage* active)
+{
+    if (active)
+        active->OnReset();
+}

@@ -1,0 +1,7 @@
+#include "draw/ui/print_data.h"
+
+wxPrintData& GetProgramPrintData()
+{
+    static wxPrintData data;
+    return data;
+}

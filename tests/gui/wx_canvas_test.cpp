@@ -1,0 +1,147 @@
+// The wx canvas on a bitmap: every primitive covers the pixels the layouts
+// count, and no more.
+
+#include "draw/ui/wx_canvas.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr CColour kRed{255, 0, 0};
+constexpr CColour kDarkGrey{64, 64, 64};
+constexpr CColour kGreen{0, 255, 0};
+
+// "Arial" at normal weight with this character height in pixels.
+LOGFONT ArialFont(int pixels)
+{
+    LOGFONT font;
+    font.lfHeight = -pixels;
+    font.lfWeight = 400;
+    SetFaceName(font, "Arial");
+    return font;
+}
+
+wxImage CanvasPicture(const std::function<void(CWxCanvas&)>& paint, wxColour background = *wxWHITE)
+{
+    wxBitmap bitmap(60, 40, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        CWxCanvas canvas(dc);
+        paint(canvas);
+    }
+    return bitmap.ConvertToImage();
+}
+
+std::array<int, 3> At(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+TEST(WxCanvas, RectanglesAndLinesCoverThePixelsTheLayoutCounts)
+{
+    constexpr std::array<int, 3> kWhite{255, 255, 255}, kRed3{255, 0, 0}, kGrey{64, 64, 64};
+    const wxImage image = CanvasPicture([](CWxCanvas& canvas) {
+        canvas.FillRect({2, 3, 6, 8}, kRed);
+        canvas.FrameRect({10, 10, 20, 16}, kDarkGrey);
+        canvas.DrawLine({30, 2}, {30, 6}, kRed);    // downwards
+        canvas.DrawLine({33, 6}, {33, 2}, kRed);    // upwards
+        canvas.DrawLine({40, 20}, {44, 20}, kRed);  // to the right
+        canvas.FillRect({50, 5, 50, 9}, kRed);      // empty
+    });
+    const struct {
+        int x, y;
+        std::array<int, 3> colour;
+    } cases[] = {
+        {2, 3, kRed3},    {5, 7, kRed3},     {6, 7, kWhite},   {5, 8, kWhite},   {1, 3, kWhite},
+        {10, 10, kGrey},  {19, 15, kGrey},   {19, 10, kGrey},  {10, 15, kGrey},  {11, 11, kWhite},
+        {20, 12, kWhite}, {15, 16, kWhite},  {30, 2, kRed3},   {30, 5, kRed3},   {30, 6, kWhite},
+        {33, 6, kRed3},   {33, 3, kRed3},    {33, 2, kWhite},  {40, 20, kRed3},  {43, 20, kRed3},
+        {44, 20, kWhite}, {40, 21, kWhite},  {50, 6, kWhite},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(At(image, c.x, c.y), c.colour) << "(" << c.x << ", " << c.y << ")";
+}
+
+TEST(WxCanvas, TextIsBlackOnWhatLiesBehindItAndStaysInItsRectangle)
+{
+    CSize size;
+    const wxImage image = CanvasPicture(
+        [&size](CWxCanvas& canvas) {
+            size = canvas.MeasureText(" 0000.00  ", ArialFont(14));
+            canvas.SetFont(ArialFont(14));
+            canvas.DrawText({5, 5, 35, 25}, "88.88", TextAlign::RightTop);
+        },
+        wxColour(0, 0, 255));
+    // Arial's characters are 14 pixels high; the line adds its leading.
+    EXPECT_GE(size.cy, 15);
+    EXPECT_LE(size.cy, 18);
+    EXPECT_GT(size.cx, 50);
+    EXPECT_LT(size.cx, 75);
+
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const auto [r, g, b] = At(image, x, y);
+            if (b == 255 && r == 0 && g == 0)
+                continue;  // the background shows through
+            const bool inside = x >= 5 && x < 35 && y >= 5 && y < 25;
+            EXPECT_TRUE(inside) << "(" << x << ", " << y << ")";
+            EXPECT_EQ(r, g);  // black blended into blue: no red or green of its own
+            ++ink;
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
+// Two fonts that name no face differ by their family alone: each is drawn
+// in its own stand-in.
+TEST(WxCanvas, FontsWithoutAFaceAreTakenByTheirFamily)
+{
+    LOGFONT mono;
+    mono.lfHeight = -14;
+    mono.lfPitchAndFamily = 0x30;  // modern
+    LOGFONT serif = mono;
+    serif.lfPitchAndFamily = 0x10;  // roman
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    CWxCanvas canvas(dc);
+    const int monoWidth = canvas.MeasureText("iiiiiiii", mono).cx;
+    const int serifWidth = canvas.MeasureText("iiiiiiii", serif).cx;
+    EXPECT_GT(monoWidth, serifWidth + 20);
+}
+
+// Markers and the ceiling curve of the profile graph: nothing reaches past
+// the clip, and a marker's middle takes its fill.
+TEST(WxCanvas, EllipsesAndPolylinesStayInsideTheClip)
+{
+    const wxImage image = CanvasPicture([](CWxCanvas& canvas) {
+        canvas.SetClip({0, 0, 30, 40});
+        canvas.DrawEllipse({5, 5, 16, 16}, kGreen, kDarkGrey);
+        canvas.DrawPolyline({{0, 30}, {20, 35}, {59, 20}}, kRed);
+        canvas.DrawEllipse({40, 5, 51, 16}, kGreen, kDarkGrey);  // clipped away
+        canvas.ResetClip();
+        canvas.DrawLine({40, 30}, {45, 30}, kRed);  // the clip is gone
+    });
+    EXPECT_EQ(At(image, 10, 10), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(At(image, 45, 10), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(At(image, 42, 30), (std::array<int, 3>{255, 0, 0}));
+    int curve = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const auto [r, g, b] = At(image, x, y);
+            const bool red = r > 200 && g < 100 && b < 100;
+            if (!red || (y == 30 && x >= 40 && x < 45))
+                continue;
+            EXPECT_LT(x, 30) << "(" << x << ", " << y << ")";
+            ++curve;
+        }
+    EXPECT_GT(curve, 15);
+}
+
+}  // namespace
