@@ -2,6 +2,7 @@
 
 #include "app/number_text.h"
 #include "model/physics.h"
+#include "model/plan_edits.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
@@ -71,13 +72,6 @@ int GasListOfFamily(int family)
 }
 
 CLength MaxRate(bool metric) { return metric ? CLength(46.0, 1) : CLength(150.0, 0); }
-
-CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth)
-{
-    if (depth == CLength(0.0, 0))
-        return tmpl.m_AscDescDefaults.GetDescentRate(depth);
-    return tmpl.m_AscDescDefaults.GetAscentRate(depth);
-}
 
 CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateData& tmpl, bool surfaceMode)
     : CDialogLogic(metric ? 1 : 0),
@@ -190,7 +184,12 @@ double CNewDiveLogic::GetPlainDepthFeet() const { return InFeet(m_Level.m_Depth)
 void CNewDiveLogic::SetPreviousDepth(const CLength& previous)
 {
     m_PreviousDepth = previous;
-    m_Level.m_Rate = OfferedRate(m_Template, m_Level.m_Depth);
+    m_Level.m_Rate = GetOfferedRate();
+}
+
+CLength CNewDiveLogic::GetOfferedRate() const
+{
+    return OfferedRate(m_Template, m_Level.m_Depth, m_NextDepth ? &*m_NextDepth : nullptr);
 }
 
 void CNewDiveLogic::ApplyListEntry(int list)

@@ -15,6 +15,7 @@
 #include "model/level_data.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,10 @@ public:
 
     // ---- the values ----
     // Stores the depth of the waypoint before and offers the rate for
-    // leaving this one at its depth (OfferedRate).
+    // leaving this one at its depth towards m_NextDepth (OfferedRate).
     void SetPreviousDepth(const CLength& previous);
+    // The rate offered for leaving the waypoint at its depth.
+    CLength GetOfferedRate() const;
     const CLength& GetAltitude() const { return m_Altitude; }
     // A fraction as the diver sees it: without its J-factor.
     double GetPlainFraction(int gas) const;
@@ -131,6 +134,8 @@ public:
     bool m_bSurfaceMode;
     CLength m_Altitude;
     CLength m_PreviousDepth;
+    // The depth of the waypoint that follows; none at the end of the plan.
+    std::optional<CLength> m_NextDepth;
     double m_dSurfacePressure;
 
 protected:
@@ -179,10 +184,6 @@ private:
 
 // The deepest a waypoint may be entered, and the next dive's maximum depth.
 const CLength& GetMaxEntryDepth();
-
-// The rate offered for leaving a waypoint at `depth`: a dive starts from the
-// surface, so there the descent rate; anywhere else the ascent rate.
-CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth);
 
 // Which list combo belongs to a gas family; -1 for Air and 100% Oxygen.
 int GasListOfFamily(int family);

@@ -112,7 +112,7 @@ void CNewStopLogic::OnDepthChanged()
     CLength depth(typed, GetUnits());
     depth *= DepthFactor();
     m_Level.m_Depth = depth;
-    m_Level.m_Rate = OfferedRate(Template(), m_Level.m_Depth);
+    m_Level.m_Rate = GetOfferedRate();
     ReloadDerived();
 }
 

@@ -47,8 +47,9 @@ public:
     std::vector<CControlState> GetControlStates() const override;
     void DoDataExchange(CDataExchange& dx) override;
 
-    // The depth edit changed: the rate for leaving the new depth is offered
-    // (OfferedRate) and the END and partial pressures follow.
+    // The depth edit changed: the rate for leaving the new depth towards the
+    // next waypoint is offered (OfferedRate) and the END and partial
+    // pressures follow.
     void OnDepthChanged();
     // The time edit changed: a stay of 2 minutes or more is bottom time, and
     // takes the bottom workload unless the creator asked to keep it.

@@ -353,6 +353,20 @@ TEST_F(NewStopTest, TheRateOfferedIsTheRateForLeavingTheWaypoint)
     dlg->m_Level.m_Depth = CLength(100.0, 0);
     dlg->SetPreviousDepth(CLength(0.0, 0));
     EXPECT_DOUBLE_EQ(Feet(dlg->m_Level.m_Rate), 60.0);
+
+    // A waypoint inserted before a deeper one is left descending, at the
+    // descent rate for its depth; before a shallower one ascending.
+    for (const Case& k : {Case{"30", "75.0"}, Case{"80", "150.0"}, Case{"130", "60.0"}}) {
+        auto inserted = Dialog(false, false, 0.0);
+        inserted->m_Level.m_Depth = CLength(100.0, 0);
+        inserted->m_NextDepth = CLength(100.0, 0);
+        inserted->SetPreviousDepth(CLength(0.0, 0));
+        EXPECT_DOUBLE_EQ(Feet(inserted->m_Level.m_Rate), 60.0);
+        CMemoryControls& c = Open(*inserted);
+        c.SetText(kIdcDepth, k.depth);
+        inserted->OnDepthChanged();
+        EXPECT_EQ(c.GetText(kIdcRate), k.rate) << "before 100 ft from " << k.depth;
+    }
 }
 
 TEST_F(NewStopTest, ABottomTimeTakesTheBottomWorkload)
