@@ -54,6 +54,8 @@ struct CNumEditSetup {
     double min;
     double max;
     int spinId;
+    // How a step writes a percentage: as the dialog shows it.
+    const char* format = nullptr;
 };
 
 // What the window does to one control after a handler ran.
@@ -99,13 +101,17 @@ public:
     // The controls are filled without their change notifications doing
     // anything; the window's text setter must not raise them either.
     void OnInitDialog();
-    // A gas family radio was clicked.
+    // A gas family radio was clicked. Nitrox and heliox without a list entry
+    // keep no gas they do not show: it is set to 0 and the family's inert
+    // gas makes the mix up to 100 %.
     void OnGasFamily(int family);
     // A list combo is dropping down: its family's radio is selected.
     void OnGasListDropDown(int list);
     // An entry of a list combo was chosen.
     void OnGasListSelect(int list);
-    // The text of a fraction edit changed (typed or spun).
+    // The text of a fraction edit changed (typed or spun). A mix changed
+    // from a list entry is no longer that entry: the combo is cleared, and
+    // the mix is kept at 100 % as without an entry.
     void OnFractionChanged(int gas);
     void OnWaterType(int waterType);
     // True when the dialog may close with OK: the mix of the fraction edits
@@ -146,8 +152,9 @@ protected:
     // Writes the fraction edits from the record, without their change
     // notifications doing anything.
     void WriteFractions();
-    // The fraction total and the partial-pressure read-outs.
-    void RefreshTotals();
+    // The read-outs that follow the depth and the gas: the fraction total
+    // and the partial pressures, and whatever a dialog adds to them.
+    virtual void RefreshTotals();
     // Rewrites one control from the record.
     void Reload(const std::function<void(CDataExchange&)>& exchange);
     // True while the dialog writes its own controls.

@@ -80,9 +80,11 @@ public:
     // family does not use.
     std::optional<double> m_Suggestion[3];
 
-private:
-    void ReloadDerived();
+protected:
+    // The END too follows the depth and the gas.
+    void RefreshTotals() override;
 
+private:
     const CDuvraDoc& m_Doc;
     double m_dEnteredTime = 0.0;
 };

@@ -26,11 +26,18 @@ public:
     void PlanExtentChanged() override {}
     void UpdateOtherViews() override {}
     bool RunNewStop(CNewStopLogic& dlg) override { return fillStop(dlg); }
-    int RunModifyWaypoint(CModifyWaypointLogic&) override { return kIdcCancel; }
+    int RunModifyWaypoint(CModifyWaypointLogic& dlg) override
+    {
+        shown.push_back(dlg.m_Waypoint);
+        shownRunTimes.push_back(dlg.m_dRunTime);
+        return kIdcCancel;
+    }
     bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
 
     bool captured = false;
     std::function<bool(CNewStopLogic&)> fillStop;
+    std::vector<CWaypointData> shown;
+    std::vector<double> shownRunTimes;
 };
 
 TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
@@ -181,6 +188,13 @@ TEST(PlanEditing, TheDragPreviewTravelsAsTheComputationDoes)
         ASSERT_TRUE(doc.IsComputationOK());
         EXPECT_EQ(doc.GetLevelBefore(dragged), levels[1]);
         EXPECT_DOUBLE_EQ(dragged->m_dTravelTime, preview) << c.rate;
+        // Modify Waypoint, opened by the drop before the plan is computed
+        // again, showed the level where it was dropped.
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dTravelTime, dragged->m_dTravelTime);
+        EXPECT_DOUBLE_EQ(host.shownRunTimes[0], dragged->m_dRunTime);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dPO2Departure, dragged->m_dWork[3]);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dOtuArrival, dragged->m_dWork[0]);
     }
     SetAppServices(nullptr);
     SetUI(nullptr);
