@@ -118,6 +118,7 @@ void CProfileEditor::OnUpdate(CDocObserver*, long hint)
 
 void CProfileEditor::ShowMessage(unsigned id)
 {
+    m_Host.HideReadout();
     GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Information);
 }
 
@@ -276,6 +277,8 @@ void CProfileEditor::OnMouseLeave()
         m_Host.HideReadout();
 }
 
+void CProfileEditor::OnKillFocus() { OnMouseLeave(); }
+
 void CProfileEditor::OnCaptureLost()
 {
     m_bCaptured = false;
@@ -373,6 +376,15 @@ void CProfileEditor::EndDrag(CGraphPoint client)
 
 void CProfileEditor::OnKeyUp(int key)
 {
+    switch (key) {
+    case 'N':
+    case 'n':
+    case 'F':
+    case 'f':
+    case 'L':
+    case 'l': m_Host.HideReadout(); break;
+    default: return;
+    }
     switch (key) {
     case 'N':
     case 'n': OnInsertWaypoint(); break;

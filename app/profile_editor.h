@@ -105,11 +105,15 @@ public:
     void OnLButtonUp(CGraphPoint client);
     void OnRButtonUp(CGraphPoint client);
     void OnMouseMove(CGraphPoint client, bool leftButtonDown);
+    // The pointer left the graph, or the graph lost the focus: the read-out
+    // goes, unless a drag or rubber band holds the pointer.
     void OnMouseLeave();
+    void OnKillFocus();
     // The window lost the capture it held (another window took it): the
     // drag or rubber band ends as with Esc, without recalculating.
     void OnCaptureLost();
-    // 'N' new stop, 'F' first level, 'L' last level.
+    // 'N' new stop, 'F' first level, 'L' last level; the read-out goes
+    // before their dialogs come up.
     void OnKeyUp(int key);
     // Esc (27) cancels whatever is in progress and recalculates.
     void OnChar(int ch);

@@ -12,6 +12,7 @@
 #include "app/ui/modal.h"
 #include "app/ui/page_setup_dlg.h"
 #include "app/ui/print_text.h"
+#include "app/ui/simple_bubble.h"
 #include "app/ui/wx_profile.h"
 #include "app/ui/wx_string.h"
 #include "app/ui/wx_user_interface.h"
@@ -120,7 +121,9 @@ bool CDuvraApp::OnInit()
 
         m_settings.LoadStoredSettings();
 
-        CLiabilityDlg release(0, nullptr, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
+        // Modal over the main frame, so that every window manager keeps it
+        // above the frame the person cannot use until they answer.
+        CLiabilityDlg release(0, m_pMainFrame, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
         if (!release.LoadRelease() || RunModalDialog(release) != wxID_OK) {
             TearDown();
             return false;
@@ -237,8 +240,19 @@ void CDuvraApp::CloseSplash()
 
 int CDuvraApp::FilterEvent(wxEvent& event)
 {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SHOW && wxDynamicCast(event.GetEventObject(), wxDialog)) {
+        if (static_cast<wxShowEvent&>(event).IsShown())
+            // A read-out beside the pointer would stand over the dialog.
+            CSimpleBubble::HideAll();
+        else
+            // The commands may have changed while it was up.
+            RefreshCommandStatesLater();
+    } else if (type == wxEVT_MENU_OPEN ||
+               (type == wxEVT_ACTIVATE_APP && !static_cast<wxActivateEvent&>(event).GetActive())) {
+        CSimpleBubble::HideAll();
+    }
     if (m_pSplash) {
-        const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
             type == wxEVT_MIDDLE_DOWN)
             CloseSplash();

@@ -6,6 +6,7 @@
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
@@ -38,6 +39,7 @@ constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing di
 // Hints of the document (see CDuvraDoc::Recalculate and ComputeDive).
 constexpr long kHintLevelComputed = 2;
 constexpr long kHintUnitsChanged = 3;
+constexpr long kHintComputationDone = 10;
 // Hints 1 to 11 but these two leave the graph as it is.
 constexpr long kHintQuietLast = 11;
 
@@ -91,6 +93,11 @@ public:
         Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
             if (CProfileEditor* editor = m_pView->GetEditor())
                 editor->OnMouseLeave();
+            event.Skip();
+        });
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnKillFocus();
             event.Skip();
         });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
@@ -300,6 +307,8 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
     CDuvraDoc* doc = Doc();
     if (!doc || !m_pGraph || doc->m_bHoldViewUpdates || !doc->m_bViewsLive)
         return;
+    if (hint == kHintComputationDone)
+        RefreshCommandStatesLater();
     if (hint == kHintLevelComputed) {
         // The computation holds the thread: the level just computed shows now.
         ApplyViewRefresh(*m_pGraph, ViewRefresh::Now);
@@ -574,12 +583,22 @@ void CDuvraView::UpdateOtherViews()
 
 wxWindow* CDuvraView::DialogParent() const { return m_pGraph ? wxGetTopLevelParent(m_pGraph) : nullptr; }
 
-bool CDuvraView::RunNewStop(CNewStopLogic& dlg) { return RunNewStopDialog(DialogParent(), dlg); }
+// The read-out beside the pointer goes before any dialog comes up.
+bool CDuvraView::RunNewStop(CNewStopLogic& dlg)
+{
+    HideReadout();
+    return RunNewStopDialog(DialogParent(), dlg);
+}
 
-int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg) { return RunModifyWaypointDialog(DialogParent(), dlg); }
+int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg)
+{
+    HideReadout();
+    return RunModifyWaypointDialog(DialogParent(), dlg);
+}
 
 bool CDuvraView::RunRepetitiveDive(CRepetitiveDiveLogic& dlg)
 {
+    HideReadout();
     return RunRepetitiveDiveDialog(wxGetActiveWindow() ? wxGetActiveWindow() : DialogParent(), dlg);
 }
 
