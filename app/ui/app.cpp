@@ -24,6 +24,7 @@
 #include "resources/string_table.h"
 
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -121,10 +122,15 @@ bool CDuvraApp::OnInit()
 
         m_settings.LoadStoredSettings();
 
-        // Modal over the main frame, so that every window manager keeps it
-        // above the frame the person cannot use until they answer.
-        CLiabilityDlg release(0, m_pMainFrame, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
-        if (!release.LoadRelease() || RunModalDialog(release) != wxID_OK) {
+        bool agreed = false;
+        {
+            // Modal over the main frame, so that every window manager keeps
+            // it above the frame the person cannot use until they answer. As
+            // a child of the frame it is gone before the frame may go.
+            CLiabilityDlg release(0, m_pMainFrame, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
+            agreed = release.LoadRelease() && RunModalDialog(release) == wxID_OK;
+        }
+        if (!agreed) {
             TearDown();
             return false;
         }
@@ -464,6 +470,25 @@ void CDuvraApp::OnHelpContents()
         m_help = std::move(help);
     }
     m_help->DisplayContents();
+    PlaceHelpWindow();
+}
+
+void CDuvraApp::PlaceHelpWindow()
+{
+    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
+    if (!frame || !m_pMainFrame)
+        return;
+    // The help frame opens where the toolkit or the window manager puts it,
+    // which can be partly off the screen: it goes over the main frame, on
+    // that frame's screen.
+    const int index = wxDisplay::GetFromWindow(m_pMainFrame);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect owner = m_pMainFrame->GetRect();
+    const wxRect window = frame->GetRect();
+    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
+                                             {owner.x, owner.y, owner.width, owner.height},
+                                             {area.x, area.y, area.width, area.height});
+    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
 }
 
 void CDuvraApp::OnRecentFile(int index)

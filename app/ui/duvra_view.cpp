@@ -3,6 +3,7 @@
 #include "app/control_ids.h"
 #include "app/doc_plan_operations.h"
 #include "app/profile_options.h"
+#include "app/ui/app.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
@@ -46,6 +47,10 @@ constexpr long kHintQuietLast = 11;
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
 bool g_bPaintGuard = false;
+
+unsigned g_nDiveWindows = 0;
+// The dive window active last, by number; 0 for none yet.
+unsigned g_nActiveDiveWindow = 0;
 
 wxColour Colour(CGraphRGB c) { return wxColour(c.r, c.g, c.b); }
 wxPoint Point(CGraphPoint p) { return wxPoint(p.x, p.y); }
@@ -148,7 +153,7 @@ std::vector<wxString> Lines(const std::string& text)
 
 }  // namespace
 
-CDuvraView::CDuvraView()
+CDuvraView::CDuvraView() : m_nWindowNumber(++g_nDiveWindows)
 {
     const CProfileViewOptions& options = GetProfileViewOptions();
     m_scale = std::make_unique<CProfileScale>(options);
@@ -321,6 +326,16 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
         UpdateScrollRange();
         m_pGraph->Refresh();
     }
+}
+
+void CDuvraView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)
+{
+    wxView::OnActivateView(activate, activeView, deactiveView);
+    if (!activate || activeView != this || g_nActiveDiveWindow == m_nWindowNumber)
+        return;
+    g_nActiveDiveWindow = m_nWindowNumber;
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetStatusBarText(kIdleStatusText);
 }
 
 void CDuvraView::ScheduleRecalculation()

@@ -39,7 +39,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
     // One pane that stretches over the whole bar.
     CreateStatusBar(1);
-    SetStatusText("Ready");
+    SetStatusText(kIdleStatusText);
     m_normalRect = GetRect();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);

@@ -11,6 +11,9 @@
 class wxDocManager;
 class wxMenu;
 
+// What the status bar says when nothing is reported.
+inline constexpr char kIdleStatusText[] = "Ready";
+
 class CMainFrame : public wxDocMDIParentFrame {
 public:
     explicit CMainFrame(wxDocManager* manager);

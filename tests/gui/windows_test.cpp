@@ -25,6 +25,7 @@
 #include "resources/command_ids.h"
 
 #include <wx/dialog.h>
+#include <wx/mdi.h>
 #include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -38,6 +39,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -352,6 +355,53 @@ TEST_F(Windows, TheToolbarFollowsTheCommandsAfterDialogsAndComputations)
     Doc().Recalculate();
     Dispatch();
     expectCurrent("a computation");
+}
+
+// The tab's "*" is the document's modified flag as it stands, whoever
+// changed it: here the model, recomputing a plan with a waypoint moved.
+TEST_F(Windows, TheTabShowsTheModifiedFlagAsItStands)
+{
+    StartWithAPlan();
+    const fs::path path = harness.home / "DIVES" / "Moved.DPD";
+    ASSERT_TRUE(document->OnSaveDocument(ToWx(path.string())));
+    wxWindow* frame = View().GetFrame();
+    const std::string title = FromWx(frame->GetLabel());
+    EXPECT_EQ(title.substr(0, 9), "Moved.DPD");
+    ASSERT_NE(title.back(), '*');
+
+    CDescentData* bottom = Doc().GetLastLevel();
+    bottom->m_Depth = CLength(120.0, 0);
+    Doc().LevelMoved(*bottom);
+    Doc().Recalculate();
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(FromWx(frame->GetLabel()), title + "*");
+
+    ASSERT_TRUE(document->OnSaveDocument(ToWx(path.string())));
+    EXPECT_EQ(FromWx(frame->GetLabel()), title);
+}
+
+// The status bar speaks of the plan in the active window: a warning of one
+// plan goes when another dive window becomes active, and stays while its
+// own window is active again.
+TEST_F(Windows, TheStatusBarIsClearedWhenAnotherDiveWindowBecomesActive)
+{
+    StartWithAPlan();
+    CMainFrame* main = wxGetApp().GetMainFrame();
+    wxWindow* first = View().GetFrame();
+    // The menu bar on show is the active dive window's.
+    dynamic_cast<wxFrame*>(first)->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 2u);
+    wxView* second = wxGetApp().GetDocManager()->GetDocumentsVector()[1]->GetFirstView();
+    Settle(200);
+
+    second->Activate(true);
+    main->SetStatusBarText("WARNING: PPO2 of 1.65 at 130 ft");
+    second->Activate(true);
+    EXPECT_EQ(main->GetStatusBarText(), "WARNING: PPO2 of 1.65 at 130 ft");
+    dynamic_cast<wxMDIChildFrame*>(first)->Activate();
+    Settle(200);
+    EXPECT_EQ(main->GetStatusBarText(), kIdleStatusText);
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetCurrentView(), &View());
 }
 
 }  // namespace
