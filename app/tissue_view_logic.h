@@ -90,8 +90,10 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
 
 struct CTissueBandDrawing {
     int nCompartment = 0;
-    CTissueRect band;  // white
-    CTissueRect tensionRect;  // white, the label right-aligned at its top
+    CTissueRect band;  // white, on to a little past the pane's right edge
+    // White, the label right-aligned at its top: a column as wide as the
+    // labels at the pane's right edge, so that no digit falls outside it.
+    CTissueRect tensionRect;
     std::string strTension;
     CTissueRect bar;  // palette colour, framed dark grey; empty below the surface tension
     int nColour = 0;  // palette index
@@ -103,7 +105,10 @@ struct CTissueBandDrawing {
     CTissueRect halfTimeRect;  // white, the label right-aligned at its top
     std::string strHalfTime;
     bool bTolerated = false;
-    int nToleratedX = 0;  // red line from band.top to band.bottom; label at (x, band.top)
+    int nToleratedX = 0;  // red line from band.top to band.bottom
+    // The label, left-aligned from the line and cut short of the tension
+    // column; empty when the line stands in that column.
+    CTissueRect toleratedRect;
     std::string strTolerated;
 };
 
@@ -141,6 +146,7 @@ public:
 enum class TissueTextAlign {
     RightTop,      // right-aligned on the rectangle's top line
     CentreMiddle,  // centred both ways, one line
+    LeftTop,       // from the rectangle's top left corner
 };
 
 // The few primitives the view paints with. Text is black on a transparent

@@ -93,6 +93,8 @@ void CWxTissueCanvas::DrawText(const CTissueRect& rect, const std::string& text,
     if (align == TissueTextAlign::CentreMiddle) {
         x = rect.left + (rect.right - rect.left - width) / 2;
         y = rect.top + (rect.bottom - rect.top - height) / 2;
+    } else if (align == TissueTextAlign::LeftTop) {
+        x = rect.left;
     }
     // Text stays inside its rectangle.
     wxDCClipper clip(m_dc, wxRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
