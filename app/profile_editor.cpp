@@ -378,15 +378,6 @@ void CProfileEditor::OnKeyUp(int key)
 {
     switch (key) {
     case 'N':
-    case 'n':
-    case 'F':
-    case 'f':
-    case 'L':
-    case 'l': m_Host.HideReadout(); break;
-    default: return;
-    }
-    switch (key) {
-    case 'N':
     case 'n': OnInsertWaypoint(); break;
     case 'F':
     case 'f':
@@ -418,6 +409,8 @@ void CProfileEditor::OnChar(int ch)
 
 void CProfileEditor::OnInsertWaypoint()
 {
+    // No read-out stays over the dialog or message that follows.
+    m_Host.HideReadout();
     if (HasSurfaced()) {
         ShowMessage(kIdsSurfaced);
         return;
@@ -548,6 +541,7 @@ void CProfileEditor::AppendLevel(const CLevelData& record, CDescentData* last)
 
 void CProfileEditor::EditLevel(CDescentData* level)
 {
+    m_Host.HideReadout();
     const CTemplateData& tmpl = *m_Doc.GetTemplateData();
     while (level) {
         CModifyWaypointLogic dlg(m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure, tmpl);

@@ -112,8 +112,7 @@ public:
     // The window lost the capture it held (another window took it): the
     // drag or rubber band ends as with Esc, without recalculating.
     void OnCaptureLost();
-    // 'N' new stop, 'F' first level, 'L' last level; the read-out goes
-    // before their dialogs come up.
+    // 'N' new stop, 'F' first level, 'L' last level.
     void OnKeyUp(int key);
     // Esc (27) cancels whatever is in progress and recalculates.
     void OnChar(int ch);
@@ -125,7 +124,8 @@ public:
     void OnRecalc();
 
     // ---- operations ----
-    // The Modify Waypoint loop from `level`.
+    // The Modify Waypoint loop from `level`. The read-out goes before any
+    // dialog of the editor comes up.
     void EditLevel(CDescentData* level);
     // A waypoint from New Stop Data after `last`, shallower (an ascent, with
     // its decompression stops) or not (with the default rate changes of the

@@ -635,7 +635,7 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
 
 // A multi-level descent planned in metres as a diver plans it: a waypoint at
 // 30 m, the bottom at 60 m (descended to at the descent rate), the ascent.
-TEST_F(ProfileGraph, DISABLED_MultiLevelDescentScreenshot)
+TEST_F(ProfileGraph, DISABLED_MultiLevelDescentScreenshots)
 {
     const char* folder = std::getenv("DUVRA_SHOT_DIR");
     const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
