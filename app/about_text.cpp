@@ -77,3 +77,15 @@ CScreenRect PlaceSplash(int pictureWidth, int pictureHeight, const std::optional
     splash.y = std::max(0, std::min(splash.y, screenHeight - splash.height));
     return splash;
 }
+
+CScreenRect PlaceOnScreen(const CScreenRect& window, const CScreenRect& owner, const CScreenRect& area)
+{
+    CScreenRect placed;
+    placed.width = std::clamp(window.width, 0, std::max(0, area.width));
+    placed.height = std::clamp(window.height, 0, std::max(0, area.height));
+    placed.x = owner.x + (owner.width - placed.width) / 2;
+    placed.y = owner.y + (owner.height - placed.height) / 2;
+    placed.x = std::clamp(placed.x, area.x, area.x + area.width - placed.width);
+    placed.y = std::clamp(placed.y, area.y, area.y + area.height - placed.height);
+    return placed;
+}

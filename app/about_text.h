@@ -1,6 +1,7 @@
 #pragma once
 // The texts and the placement of the windows that present the program: the
-// About box's version line and the splash picture's position.
+// About box's version line, the splash picture's position and the help
+// window's.
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct CScreenRect {
     int y = 0;
     int width = 0;
     int height = 0;
+    friend bool operator==(const CScreenRect&, const CScreenRect&) = default;
 };
 
 // The splash window is the picture with a 7-pixel frame, centred on its
@@ -33,6 +35,11 @@ struct CScreenRect {
 // screen's corner.
 CScreenRect PlaceSplash(int pictureWidth, int pictureHeight, const std::optional<CScreenRect>& owner,
                         int screenWidth, int screenHeight);
+
+// Where a window of `window`'s size (the help window) opens over `owner`
+// on a screen whose usable area is `area`: centred on the owner, moved and
+// if need be shrunk so that all of it lies in the area.
+CScreenRect PlaceOnScreen(const CScreenRect& window, const CScreenRect& owner, const CScreenRect& area);
 
 // How long the splash stays when nothing dismisses it, in milliseconds.
 inline constexpr int kSplashMilliseconds = 6000;

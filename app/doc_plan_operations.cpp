@@ -4,23 +4,19 @@
 
 void CDocPlanOperations::Recalculate() { m_Doc.Recalculate(); }
 
-void CDocPlanOperations::ComputeSegment(CDescentData& level, CDescentData& previous)
+void CDocPlanOperations::AppendLevel(const CLevelData& record, CDescentData& last)
 {
-    m_Doc.ComputeSegment(&level, &previous, true);
+    m_Doc.AppendUserLevel(record, &last);
 }
 
-bool CDocPlanOperations::ComputeAscent(CDescentData& from, CDescentData& to) { return m_Doc.ComputeAscent(&from, &to); }
-
-double CDocPlanOperations::ComputeLevelPhysiologyFactor(CDescentData& level)
+bool CDocPlanOperations::AppendAscent(const CLevelData& record, CDescentData& last)
 {
-    return m_Doc.ComputeLevelPhysiologyFactor(&level);
+    return m_Doc.AppendUserAscent(record, &last);
 }
 
 double CDocPlanOperations::ComputeCnsToLevel(CDescentData& level) { return m_Doc.ComputeCnsToLevel(&level); }
 
 CLength CDocPlanOperations::GetLastDiveMaxDepth() { return m_Doc.GetLastDiveMaxDepth(); }
-
-void CDocPlanOperations::AddLevel(std::unique_ptr<CDescentData> level) { m_Doc.AddLevel(std::move(level)); }
 
 void CDocPlanOperations::InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing)
 {

@@ -10,12 +10,10 @@ public:
     explicit CDocPlanOperations(CDuvraDoc& doc) : m_Doc(doc) {}
 
     void Recalculate() override;
-    void ComputeSegment(CDescentData& level, CDescentData& previous) override;
-    bool ComputeAscent(CDescentData& from, CDescentData& to) override;
-    double ComputeLevelPhysiologyFactor(CDescentData& level) override;
+    void AppendLevel(const CLevelData& record, CDescentData& last) override;
+    bool AppendAscent(const CLevelData& record, CDescentData& last) override;
     double ComputeCnsToLevel(CDescentData& level) override;
     CLength GetLastDiveMaxDepth() override;
-    void AddLevel(std::unique_ptr<CDescentData> level) override;
     void InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing) override;
     void InsertLevelAfter(std::unique_ptr<CDescentData> level, CDescentData& existing) override;
 

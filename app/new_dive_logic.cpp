@@ -2,6 +2,7 @@
 
 #include "dialogs/number_text.h"
 #include "model/physics.h"
+#include "model/plan_edits.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
@@ -17,6 +18,9 @@ constexpr unsigned kIdsFirstWorkload = 40110;  // "1 Resting" .. "5 Extreme"
 constexpr unsigned kIdsGasMix = 40121;         // "Gas Mix #1" ..
 
 constexpr int Bit(int gas) { return 1 << gas; }
+
+// A fraction is shown to a tenth of a percent, typed or stepped.
+constexpr char kFractionFormat[] = "%.1f";
 
 // The gases each family shows, and those the diver may type, in family order
 // Air, Nitrox, Trimix, Heliox, Custom, 100% Oxygen.
@@ -64,13 +68,6 @@ int GasListOfFamily(int family)
 }
 
 CLength MaxRate(bool metric) { return metric ? CLength(46.0, 1) : CLength(150.0, 0); }
-
-CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth)
-{
-    if (depth == CLength(0.0, 0))
-        return tmpl.m_AscDescDefaults.GetDescentRate(depth);
-    return tmpl.m_AscDescDefaults.GetAscentRate(depth);
-}
 
 CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateData& tmpl, bool surfaceMode)
     : CDialogLogic(metric ? 1 : 0),
@@ -127,7 +124,7 @@ std::vector<CNumEditSetup> CNewDiveLogic::GetNumEdits() const
     edits.push_back({kIdcTemperature, kNumEditMaskTemperature, -50.0, 180.0,
                      m_bSurfaceMode ? kIdcTemperatureSpin : kIdcStopTemperatureSpin});
     for (int gas = 0; gas < kMixGases; ++gas)
-        edits.push_back({kIdcFraction[gas], kNumEditMaskPercent, 0.0, 1.0, kIdcFractionSpin[gas]});
+        edits.push_back({kIdcFraction[gas], kNumEditMaskPercent, 0.0, 1.0, kIdcFractionSpin[gas], kFractionFormat});
     return edits;
 }
 
@@ -183,7 +180,12 @@ double CNewDiveLogic::GetPlainDepthFeet() const { return InFeet(m_Level.m_Depth)
 void CNewDiveLogic::SetPreviousDepth(const CLength& previous)
 {
     m_PreviousDepth = previous;
-    m_Level.m_Rate = OfferedRate(m_Template, m_Level.m_Depth);
+    m_Level.m_Rate = GetOfferedRate();
+}
+
+CLength CNewDiveLogic::GetOfferedRate() const
+{
+    return OfferedRate(m_Template, m_Level.m_Depth, m_NextDepth ? &*m_NextDepth : nullptr);
 }
 
 void CNewDiveLogic::ApplyListEntry(int list)
@@ -243,6 +245,15 @@ void CNewDiveLogic::ApplyFamilyRule(int family)
             SetPlainFraction(gas, family == kGasFamilyAir ? air[gas] : oxygen[gas]);
     } else if (own >= 0 && m_Level.m_nGasList[own] > 0) {
         ApplyListEntry(own);
+    } else if (family == kGasFamilyNitrox || family == kGasFamilyHeliox) {
+        // A gas the family does not show would stay in the mix unseen and
+        // uneditable, and the total could never read 100 % again: the
+        // family's one inert gas takes its place.
+        const int inert = family == kGasFamilyNitrox ? kGasN2 : kGasHe;
+        for (int gas = 0; gas < kMixGases; ++gas)
+            if (gas != kGasO2 && gas != inert)
+                SetPlainFraction(gas, 0.0);
+        SetPlainFraction(inert, std::max(0.0, 1.0 - GetPlainFraction(kGasO2)));
     }
 }
 
@@ -368,7 +379,12 @@ void CNewDiveLogic::OnFractionChanged(int gas)
     if (family >= 0)
         m_Level.m_nGasFamily = family;
     const int list = GasListOfFamily(m_Level.m_nGasFamily);
-    if (list >= 0 && m_Level.m_nGasFamily != kGasFamilyCustom && m_Level.m_nGasList[list] == 0)
+    if (list >= 0 && m_Level.m_nGasList[list] != 0) {
+        // The mix is the diver's own now: the list no longer names it.
+        m_Level.m_nGasList[list] = 0;
+        controls.SetSelection(kIdcGasList[list], 0);
+    }
+    if (list >= 0 && m_Level.m_nGasFamily != kGasFamilyCustom)
         BalanceAfterEdit(gas);
     RefreshTotals();
 }
@@ -452,7 +468,7 @@ double CNewDiveLogic::ExchangeFraction(CDataExchange& dx, int gas)
 {
     const int id = kIdcFraction[gas];
     return ExchangeScaled(dx, id, m_Level.m_dFraction[gas], GasFactor(gas),
-                          [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, "%.1f"); });
+                          [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, kFractionFormat); });
 }
 
 double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,

@@ -15,6 +15,7 @@
 #include "model/level_data.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,17 @@ public:
     // The controls are filled without their change notifications doing
     // anything; the window's text setter must not raise them either.
     void OnInitDialog();
-    // A gas family radio was clicked.
+    // A gas family radio was clicked. Nitrox and heliox without a list entry
+    // keep no gas they do not show: it is set to 0 and the family's inert
+    // gas makes the mix up to 100 %.
     void OnGasFamily(int family);
     // A list combo is dropping down: its family's radio is selected.
     void OnGasListDropDown(int list);
     // An entry of a list combo was chosen.
     void OnGasListSelect(int list);
-    // The text of a fraction edit changed (typed or spun).
+    // The text of a fraction edit changed (typed or spun). A mix changed
+    // from a list entry is no longer that entry: the combo is cleared, and
+    // the mix is kept at 100 % as without an entry.
     void OnFractionChanged(int gas);
     void OnWaterType(int waterType);
     // True when the dialog may close with OK: the mix of the fraction edits
@@ -81,8 +86,10 @@ public:
 
     // ---- the values ----
     // Stores the depth of the waypoint before and offers the rate for
-    // leaving this one at its depth (OfferedRate).
+    // leaving this one at its depth towards m_NextDepth (OfferedRate).
     void SetPreviousDepth(const CLength& previous);
+    // The rate offered for leaving the waypoint at its depth.
+    CLength GetOfferedRate() const;
     const CLength& GetAltitude() const { return m_Altitude; }
     // A fraction as the diver sees it: without its J-factor.
     double GetPlainFraction(int gas) const;
@@ -99,6 +106,8 @@ public:
     bool m_bSurfaceMode;
     CLength m_Altitude;
     CLength m_PreviousDepth;
+    // The depth of the waypoint that follows; none at the end of the plan.
+    std::optional<CLength> m_NextDepth;
     double m_dSurfacePressure;
 
 protected:
@@ -109,8 +118,9 @@ protected:
     // Writes the fraction edits from the record, without their change
     // notifications doing anything.
     void WriteFractions();
-    // The fraction total and the partial-pressure read-outs.
-    void RefreshTotals();
+    // The read-outs that follow the depth and the gas: the fraction total
+    // and the partial pressures, and whatever a dialog adds to them.
+    virtual void RefreshTotals();
     // Rewrites one control from the record.
     void Reload(const std::function<void(CDataExchange&)>& exchange);
     // True while the dialog writes its own controls.
@@ -147,10 +157,6 @@ private:
 
 // The deepest a waypoint may be entered, and the next dive's maximum depth.
 const CLength& GetMaxEntryDepth();
-
-// The rate offered for leaving a waypoint at `depth`: a dive starts from the
-// surface, so there the descent rate; anywhere else the ascent rate.
-CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth);
 
 // Which list combo belongs to a gas family; -1 for Air and 100% Oxygen.
 int GasListOfFamily(int family);

@@ -5,6 +5,7 @@
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
+#include "model/plan_edits.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
@@ -37,15 +38,6 @@ bool IsInitialSurface(const CDescentData& level) { return level.IsAtSurface() &&
 CPoint Offset(CPoint p, CPoint by) { return {p.x + by.x, p.y + by.y}; }
 
 }  // namespace
-
-double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate)
-{
-    const double perMinute = std::fabs(InFeet(rate));
-    if (!(perMinute > 0.0) || !std::isfinite(perMinute))
-        return 0.0;
-    const double minutes = std::fabs(InFeet(to) - InFeet(from)) / perMinute;
-    return std::isfinite(minutes) ? minutes : 0.0;
-}
 
 double StayOffer(double minutes)
 {
@@ -126,6 +118,7 @@ void CProfileEditor::OnUpdate(CDocObserver*, long hint)
 
 void CProfileEditor::ShowMessage(unsigned id)
 {
+    m_Host.HideReadout();
     GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Information);
 }
 
@@ -166,7 +159,10 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
     // The tentative level is drawn like the user level it becomes, so it is
     // held as one: with the depth J-factor, and shown under the pointer.
     m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y) * DepthFactor(), source.m_Depth);
-    const double travel = TravelMinutes(previous.m_Depth, m_Tentative.m_Depth, previous.m_Rate);
+    // Travelled as the computation will: at the rate the level left takes
+    // once this one follows it.
+    const double travel = TravelMinutes(previous.m_Depth, m_Tentative.m_Depth,
+                                        RateTowards(*m_Doc.GetTemplateData(), previous, m_Tentative.m_Depth));
     m_Tentative.m_dTravelTime = travel;
     if (keepStay) {
         m_Tentative.m_dRunTime = previous.m_dRunTime + m_Tentative.m_dStayTime + travel;
@@ -281,6 +277,8 @@ void CProfileEditor::OnMouseLeave()
         m_Host.HideReadout();
 }
 
+void CProfileEditor::OnKillFocus() { OnMouseLeave(); }
+
 void CProfileEditor::OnCaptureLost()
 {
     m_bCaptured = false;
@@ -356,6 +354,10 @@ void CProfileEditor::EndDrag(CPoint client)
         if (t >= 0.0 && d >= 0.0) {
             CDescentData* level = m_pAnchorLevel;
             level->m_Depth = FeetLike(d * DepthFactor(), level->m_Depth);
+            m_Doc.LevelMoved(*level);
+            // Modify Waypoint shows the level where it was dropped, before
+            // the plan is computed again.
+            m_Doc.ComputeLevelReadouts(level);
             m_bShowTentative = false;
             m_Host.Redraw();
             EditLevel(level);
@@ -407,6 +409,8 @@ void CProfileEditor::OnChar(int ch)
 
 void CProfileEditor::OnInsertWaypoint()
 {
+    // No read-out stays over the dialog or message that follows.
+    m_Host.HideReadout();
     if (HasSurfaced()) {
         ShowMessage(kIdsSurfaced);
         return;
@@ -505,106 +509,31 @@ void CProfileEditor::NewStop()
     m_Host.UpdateOtherViews();
 }
 
-std::unique_ptr<CDescentData> CProfileEditor::LevelFromRecord(const CLevelData& record)
-{
-    auto level = std::make_unique<CDescentData>();
-    CopyLevelDataToLevel(record, *level);
-    level->m_wKind = kLevelUser;
-    level->m_dTravelTime = 0.0;
-    return level;
-}
-
 bool CProfileEditor::AppendAscent(const CLevelData& record, CDescentData* last)
 {
     if (!last)
         return false;
-    std::unique_ptr<CDescentData> level = LevelFromRecord(record);
-    level->m_wOptions[1] = m_Doc.IsInDecoPhase(last) ? 3 : level->m_dStayTime > 2.0 ? 1 : 2;
-    level->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*level);
-    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
-    if (!last->IsAtSurface() && level->IsAtSurface())
-        ++m_Doc.m_nDiveCount;
-
-    // One ascent computed on its own cannot place deep stops, which need the
-    // whole plan; the switch is the diver's and comes back afterwards.
-    int& deepStops = m_Doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops;
-    const int diverDeepStops = deepStops;
-    deepStops = 0;
-    const bool scheduled = m_Plan.ComputeAscent(*last, *level);
-    if (!scheduled) {
-        deepStops = diverDeepStops;
-        m_Doc.SetComputationOK(false);
+    const double totalTime = m_Doc.GetTotalTime();
+    if (!m_Plan.AppendAscent(record, *last)) {
         m_Host.Redraw();
         GetUI().MessageBox(LoadResourceString(kIdsFatalComputation), MsgButtons::OK, MsgIcon::Stop);
         return false;
     }
-    m_Plan.ComputeSegment(*level, *m_Doc.GetLastLevel());
-    deepStops = diverDeepStops;
-    CDescentData* added = level.get();
-    m_Plan.AddLevel(std::move(level));
-    if (m_Doc.GetTotalTime() <= added->m_dRunTime) {
-        m_Doc.SetTotalTime(added->m_dRunTime);
+    if (m_Doc.GetTotalTime() != totalTime)
         m_Host.PlanExtentChanged();
-    }
     m_Host.Redraw();
-    m_Doc.SetRecalcPending(true);
     return true;
-}
-
-void CProfileEditor::RaiseExtent(const CDescentData& level)
-{
-    bool raised = false;
-    if (m_Doc.GetMaxDepth() < level.m_Depth) {
-        m_Doc.SetMaxDepth(level.m_Depth);
-        raised = true;
-    }
-    if (m_Doc.GetTotalTime() < level.m_dRunTime) {
-        m_Doc.SetTotalTime(level.m_dRunTime);
-        raised = true;
-    }
-    if (raised)
-        m_Host.PlanExtentChanged();
 }
 
 void CProfileEditor::AppendLevel(const CLevelData& record, CDescentData* last)
 {
     if (!last)
         return;
-    std::unique_ptr<CDescentData> level = LevelFromRecord(record);
-    level->m_wOptions[1] = m_Doc.IsInDecoPhase(last) ? 3 : level->m_dStayTime > 2.0 ? 1 : 0;
-    level->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*level);
-    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
-    if (!last->IsAtSurface() && level->IsAtSurface())
-        ++m_Doc.m_nDiveCount;
-
-    CDescentData* previous = last;
-    if (m_Doc.m_bDefaultsEnabled) {
-        const CAscDescDefaults& rates = m_Doc.GetTemplateData()->m_AscDescDefaults;
-        for (int row = 1; row < CAscDescDefaults::kRows; ++row) {
-            const CRateRow& r = rates.m_Descent[row];
-            if (!r.m_bEnabled || r.m_From == CLength(0.0, 0) || !(previous->m_Depth < r.m_From) ||
-                !(r.m_From <= level->m_Depth))
-                continue;
-            auto change = std::make_unique<CDescentData>(*previous);
-            change->m_wKind = kLevelDefaultRateChange;
-            change->m_Depth = r.m_From;
-            change->m_Rate = r.m_Rate;
-            change->m_dStayTime = 0.0;
-            change->m_dTravelTime = 0.0;
-            change->m_dWork[0] = 0.0;
-            change->m_dWork[2] = 0.0;
-            change->m_wOptions[1] = 0;
-            m_Plan.ComputeSegment(*change, *previous);
-            CDescentData* added = change.get();
-            m_Plan.AddLevel(std::move(change));
-            RaiseExtent(*added);
-            previous = added;
-        }
-    }
-    m_Plan.ComputeSegment(*level, *previous);
-    CDescentData* added = level.get();
-    m_Plan.AddLevel(std::move(level));
-    RaiseExtent(*added);
+    const CLength maxDepth = m_Doc.GetMaxDepth();
+    const double totalTime = m_Doc.GetTotalTime();
+    m_Plan.AppendLevel(record, *last);
+    if (m_Doc.GetMaxDepth() != maxDepth || m_Doc.GetTotalTime() != totalTime)
+        m_Host.PlanExtentChanged();
     m_Host.Redraw();
 }
 
@@ -612,6 +541,7 @@ void CProfileEditor::AppendLevel(const CLevelData& record, CDescentData* last)
 
 void CProfileEditor::EditLevel(CDescentData* level)
 {
+    m_Host.HideReadout();
     const CTemplateData& tmpl = *m_Doc.GetTemplateData();
     while (level) {
         CModifyWaypointLogic dlg(m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure, tmpl);
@@ -701,7 +631,10 @@ void CProfileEditor::DeleteLevel(CDescentData* level)
         return;
     }
     ForgetLevels();
+    CDescentData* before = m_Doc.GetKeptLevelBefore(level);
     m_Doc.RemoveLevelAt(m_Doc.FindLevel(level));
+    // The level before is followed by another now.
+    m_Doc.KeepOfferedRate(before);
     m_Plan.Recalculate();
 }
 
@@ -718,8 +651,11 @@ void CProfileEditor::NewStopFor(CDescentData* level, int command)
     dlg.m_bAskAscent = m_Doc.m_nPenetration != 0;
     CopyLevelToLevelData(*level, dlg.m_Level);
     dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
-    // A new waypoint is offered the rate for leaving it; a changed one keeps
-    // its own until its depth is changed.
+    // A waypoint is offered the rate for leaving it towards the one that
+    // follows it; a changed one keeps its own until its depth is changed.
+    const CDescentData* next = command == kIdcBefore ? level : m_Doc.GetKeptLevelAfter(level);
+    if (next)
+        dlg.m_NextDepth = next->m_Depth;
     if (command != kIdcModify)
         dlg.SetPreviousDepth(previousDepth);
     dlg.m_bDecoStop = previous && m_Doc.IsInDecoPhase(previous);
@@ -736,21 +672,6 @@ void CProfileEditor::NewStopFor(CDescentData* level, int command)
         else
             m_Plan.InsertLevelAfter(std::move(inserted), *level);
     }
-    CopyLevelDataToLevel(dlg.m_Level, *target);
-    target->m_wKind = kLevelUser;
-    WORD phase = target->m_wOptions[1];
-    if (!previous)
-        phase = 0;
-    else if (m_Doc.IsInDecoPhase(previous))
-        phase = 3;
-    else if (target->m_dStayTime > 2.0)
-        phase = 1;
-    else if (target->m_Depth > previous->m_Depth)
-        phase = 0;
-    else if (target->m_Depth < previous->m_Depth)
-        phase = 2;
-    target->m_wOptions[1] = phase;
-    target->m_dPhysiologyFactor = m_Plan.ComputeLevelPhysiologyFactor(*target);
-    std::fill(std::begin(m_Doc.m_wWarnLeft), std::end(m_Doc.m_wWarnLeft), WORD{2});
+    m_Doc.EnterUserLevel(*target, dlg.m_Level, previous);
     m_Plan.Recalculate();
 }

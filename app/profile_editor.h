@@ -47,17 +47,15 @@ class IPlanOperations {
 public:
     virtual ~IPlanOperations() = default;
     virtual void Recalculate() = 0;
-    // Times, oxygen values and tissue loading of `level` reached from
-    // `previous`, with ceiling samples.
-    virtual void ComputeSegment(CDescentData& level, CDescentData& previous) = 0;
-    // The ascent schedule from `from` to `to`; its stops are added to the
-    // plan. False when no schedule completes the ascent.
-    virtual bool ComputeAscent(CDescentData& from, CDescentData& to) = 0;
-    virtual double ComputeLevelPhysiologyFactor(CDescentData& level) = 0;
+    // A waypoint of New Stop Data appended after `last`, computed with the
+    // default rate changes before it (CDuvraDoc::AppendUserLevel).
+    virtual void AppendLevel(const CLevelData& record, CDescentData& last) = 0;
+    // A shallower waypoint after `last` with its ascent schedule; false when
+    // no schedule completes the ascent (CDuvraDoc::AppendUserAscent).
+    virtual bool AppendAscent(const CLevelData& record, CDescentData& last) = 0;
     // The CNS clock in percent at the end of the level.
     virtual double ComputeCnsToLevel(CDescentData& level) = 0;
     virtual CLength GetLastDiveMaxDepth() = 0;
-    virtual void AddLevel(std::unique_ptr<CDescentData> level) = 0;
     virtual void InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing) = 0;
     virtual void InsertLevelAfter(std::unique_ptr<CDescentData> level, CDescentData& existing) = 0;
 };
@@ -107,7 +105,10 @@ public:
     void OnLButtonUp(CPoint client);
     void OnRButtonUp(CPoint client);
     void OnMouseMove(CPoint client, bool leftButtonDown);
+    // The pointer left the graph, or the graph lost the focus: the read-out
+    // goes, unless a drag or rubber band holds the pointer.
     void OnMouseLeave();
+    void OnKillFocus();
     // The window lost the capture it held (another window took it): the
     // drag or rubber band ends as with Esc, without recalculating.
     void OnCaptureLost();
@@ -123,11 +124,14 @@ public:
     void OnRecalc();
 
     // ---- operations ----
-    // The Modify Waypoint loop from `level`.
+    // The Modify Waypoint loop from `level`. The read-out goes before any
+    // dialog of the editor comes up.
     void EditLevel(CDescentData* level);
     // A waypoint from New Stop Data after `last`, shallower (an ascent, with
     // its decompression stops) or not (with the default rate changes of the
-    // enabled descent rows it passes). False when no ascent schedule exists.
+    // enabled descent rows it passes), made by the document's plan edits.
+    // False, after the computation-failed message, when no ascent schedule
+    // exists.
     bool AppendAscent(const CLevelData& record, CDescentData* last);
     void AppendLevel(const CLevelData& record, CDescentData* last);
     // The plan ends at the surface after no more than half a minute there.
@@ -163,8 +167,6 @@ private:
     void NewStopFor(CDescentData* level, int command);
     void DeleteLevel(CDescentData* level);
     void PrepareNewStop(CNewStopLogic& dlg, const CDescentData& last, const CLength& newDepth);
-    void RaiseExtent(const CDescentData& level);
-    std::unique_ptr<CDescentData> LevelFromRecord(const CLevelData& record);
     void ShowMessage(unsigned id);
     double DepthFactor() const;
 
@@ -190,10 +192,6 @@ private:
     bool m_bShowTentative = false;
     const CDescentData* m_pTentativePrevious = nullptr;
 };
-
-// Minutes to travel between two depths at `rate` (depth units per minute);
-// 0 when the rate is 0 or not a number, so no time comes out infinite.
-double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate);
 
 // The stay New Stop Data offers for a rubber band: the pointer's time past
 // the plan's end less the travel, rounded up to a quarter minute; 0.25 when

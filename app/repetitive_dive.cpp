@@ -5,6 +5,9 @@
 void CRepetitiveDiveLogic::DoDataExchange(CDataExchange& dx)
 {
     DDX_Number(dx, kIdcSurfaceInterval, m_dSurfaceInterval, "%.2lf");
+    // A negative interval would make the factors of a dive before the last
+    // one; the surface stay of New Stop Data has the same bounds.
+    DDV_MinMaxDouble(dx, m_dSurfaceInterval, 0.0, kMaxSurfaceInterval);
     DDX_Length(dx, kIdcNextMaxDepth, m_NextMaxDepth);
     DDV_LengthRange(dx, m_NextMaxDepth, CLength(0.0, 0), GetMaxEntryDepth());
 }

@@ -10,6 +10,11 @@
 inline constexpr int kIdcSurfaceInterval = 2765;
 inline constexpr int kIdcNextMaxDepth = 2766;
 
+// The longest surface interval the dialog takes, in minutes.
+inline constexpr double kMaxSurfaceInterval = 60000.0;
+
+// The surface interval is taken from 0 to 60000 minutes and the next
+// maximum depth from 0 to the deepest entry.
 class CRepetitiveDiveLogic : public CDialogLogic {
 public:
     explicit CRepetitiveDiveLogic(bool metric) : CDialogLogic(metric ? 1 : 0) {}

@@ -27,6 +27,9 @@ constexpr double kLeastShownTension = 0.1;
 // this many columns stepping from the one before.
 constexpr int kLevelSubdivisions = 5;
 
+// The least width of the strip a single column is drawn as.
+constexpr double kSingleColumnMinutes = 1.0;
+
 const CColor3D kBlack{0.0, 0.0, 0.0, 1.0};
 const CColor3D kGrey{0.5, 0.5, 0.5, 1.0};
 
@@ -38,6 +41,18 @@ double ShownTension(const CTissueLoad& load)
 {
     const double total = TotalTension(load);
     return total <= kLeastShownTension ? 0.0 : total;
+}
+
+// Where the strip of a single column ends: at the last sample or level of
+// the computation, or a little after the column when nothing came later.
+double SingleColumnEnd(const CDuvraDoc& doc, double columnTime)
+{
+    double end = columnTime;
+    if (const CCeilingData* last = doc.m_Ceilings.GetTail())
+        end = std::max(end, last->m_dTime);
+    if (const CDescentData* last = doc.GetLastLevel())
+        end = std::max(end, last->m_dRunTime);
+    return end > columnTime ? end : columnTime + kSingleColumnMinutes;
 }
 
 }  // namespace
@@ -247,6 +262,17 @@ ViewRefresh CTissue3DLogic::BuildSurface(const CDuvraDoc& doc)
         return BuildSurfaceFromLevels(doc);
     if (!m_bPending || m_nPoints == 0 || m_nColumns == 0 || m_dLastColumnTime == 0.0)
         return ViewRefresh::None;
+    if (m_nColumns == 1) {
+        // One column makes no polygon: a plan that has not surfaced (one
+        // sample at the bottom) is drawn as a strip of that column, on to
+        // the end of what was computed.
+        const double end = SingleColumnEnd(doc, m_dLastColumnTime);
+        for (int c = 0; c < kColumnPoints; ++c)
+            m_pPoints[kColumnPoints + c] = {end, m_pPoints[c].y, m_pPoints[c].z};
+        m_pColumnRef[1] = m_pColumnRef[0];
+        m_nColumns = 2;
+        m_nPoints = 2 * kColumnPoints;
+    }
 
     ShowSurface(m_pPoints.get(), m_nPoints, m_pColumnRef.get());
     m_port.PolysurfaceChart3D();
@@ -318,6 +344,14 @@ ViewRefresh CTissue3DLogic::BuildSurfaceFromLevels(const CDuvraDoc& doc)
         std::copy(z, z + kColumnPoints, prevZ);
     }
 
+    if (refs.size() == 1) {
+        // As with the samples: one column is drawn as a strip.
+        const double end = SingleColumnEnd(doc, points.front().x);
+        for (int c = 0; c < kColumnPoints; ++c)
+            points.push_back({end, points[static_cast<std::size_t>(c)].y, points[static_cast<std::size_t>(c)].z});
+        refs.push_back(refs.front());
+        lastRunTime = std::max(lastRunTime, end);
+    }
     ShowSurface(points.data(), static_cast<int>(points.size()), refs.data());
     m_port.PolysurfaceChart3D();
     m_port.DeletePolysurface();

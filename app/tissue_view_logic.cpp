@@ -250,7 +250,7 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
         }
 
         band.band = {labelWidth, y, width + kBandOverhang, bottom};
-        band.tensionRect = {band.band.right - labelWidth, bottom - out.nTextHeight, band.band.right, bottom};
+        band.tensionRect = {width - labelWidth, bottom - out.nTextHeight, width, bottom};
         band.strTension = FormatTension(p + excess);
         band.bar = {labelWidth, y, xOf(p), bottom};
         band.nColour = colour;
@@ -269,6 +269,7 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
             band.bTolerated = fig.bTolerated;
             if (fig.bTolerated) {
                 band.nToleratedX = xOf(fig.dTolerated);
+                band.toleratedRect = {band.nToleratedX, y, band.tensionRect.left, bottom};
                 band.strTolerated = FormatTension(fig.dTolerated);
             }
         }
@@ -364,7 +365,8 @@ void PaintTissueDrawing(const CTissueDrawing& drawing, ICanvas& canvas)
         canvas.DrawText(band.halfTimeRect, band.strHalfTime, TextAlign::RightTop);
         if (band.bTolerated) {
             canvas.DrawLine({band.nToleratedX, band.band.top}, {band.nToleratedX, band.band.bottom}, kTissueRed);
-            canvas.TextOut({band.nToleratedX, band.band.top}, band.strTolerated);
+            if (!band.toleratedRect.IsEmpty())
+                canvas.DrawText(band.toleratedRect, band.strTolerated, TextAlign::LeftTop);
         }
     }
 }

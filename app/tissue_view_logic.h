@@ -70,8 +70,10 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
 
 struct CTissueBandDrawing {
     int nCompartment = 0;
-    CRect band;  // white
-    CRect tensionRect;  // white, the label right-aligned at its top
+    CRect band;  // white, on to a little past the pane's right edge
+    // White, the label right-aligned at its top: a column as wide as the
+    // labels at the pane's right edge, so that no digit falls outside it.
+    CRect tensionRect;
     std::string strTension;
     CRect bar;  // palette colour, framed dark grey; empty below the surface tension
     int nColour = 0;  // palette index
@@ -83,7 +85,10 @@ struct CTissueBandDrawing {
     CRect halfTimeRect;  // white, the label right-aligned at its top
     std::string strHalfTime;
     bool bTolerated = false;
-    int nToleratedX = 0;  // red line from band.top to band.bottom; label at (x, band.top)
+    int nToleratedX = 0;  // red line from band.top to band.bottom
+    // The label, left-aligned from the line and cut short of the tension
+    // column; empty when the line stands in that column.
+    CRect toleratedRect;
     std::string strTolerated;
 };
 

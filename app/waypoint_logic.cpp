@@ -86,20 +86,20 @@ void CNewStopLogic::DoDataExchange(CDataExchange& dx)
 
     if (m_bAskAscent)
         DDX_Radio(dx, kIdcPenetration, m_Level.m_nPenetration);
-    if (!dx.IsSaving()) {
-        CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
-        DDX_Length(dx, kIdcEnd, end);
-    }
+    // The depth was exchanged after the gas panel refreshed its read-outs.
+    if (!dx.IsSaving())
+        RefreshTotals();
 }
 
-void CNewStopLogic::ReloadDerived()
+void CNewStopLogic::RefreshTotals()
 {
+    CNewDiveLogic::RefreshTotals();
+    if (!Controls().HasControl(kIdcEnd))
+        return;
     Reload([this](CDataExchange& dx) {
-        DDX_LengthFine(dx, kIdcRate, m_Level.m_Rate);
         CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
         DDX_Length(dx, kIdcEnd, end);
     });
-    RefreshTotals();
 }
 
 void CNewStopLogic::OnDepthChanged()
@@ -112,8 +112,9 @@ void CNewStopLogic::OnDepthChanged()
     CLength depth(typed, GetUnits());
     depth *= DepthFactor();
     m_Level.m_Depth = depth;
-    m_Level.m_Rate = OfferedRate(Template(), m_Level.m_Depth);
-    ReloadDerived();
+    m_Level.m_Rate = GetOfferedRate();
+    Reload([this](CDataExchange& dx) { DDX_LengthFine(dx, kIdcRate, m_Level.m_Rate); });
+    RefreshTotals();
 }
 
 void CNewStopLogic::OnTimeChanged()

@@ -47,8 +47,9 @@ public:
     std::vector<CControlState> GetControlStates() const override;
     void DoDataExchange(CDataExchange& dx) override;
 
-    // The depth edit changed: the rate for leaving the new depth is offered
-    // (OfferedRate) and the END and partial pressures follow.
+    // The depth edit changed: the rate for leaving the new depth towards the
+    // next waypoint is offered (OfferedRate) and the END and partial
+    // pressures follow.
     void OnDepthChanged();
     // The time edit changed: a stay of 2 minutes or more is bottom time, and
     // takes the bottom workload unless the creator asked to keep it.
@@ -79,9 +80,11 @@ public:
     // family does not use.
     std::optional<double> m_Suggestion[3];
 
-private:
-    void ReloadDerived();
+protected:
+    // The END too follows the depth and the gas.
+    void RefreshTotals() override;
 
+private:
     const CDuvraDoc& m_Doc;
     double m_dEnteredTime = 0.0;
 };

@@ -18,6 +18,8 @@ struct CNumEditSetup {
     double min;
     double max;
     int spinId;
+    // How a step writes a percentage: as the dialog shows it.
+    const char* format = nullptr;
 };
 
 // What the window does to one control after a handler ran.

@@ -18,7 +18,7 @@ struct StepRule {
     double imperialStep;
     double metricStep;
     void (*read)(const CUnitDataExchange&, CDataExchange&, int, double&);
-    void (*write)(const CUnitDataExchange&, CDataExchange&, int, double);
+    void (*write)(const CUnitDataExchange&, CDataExchange&, int, double, const char*);
 };
 
 void ReadLength(const CUnitDataExchange& u, CDataExchange& dx, int id, double& feet)
@@ -28,7 +28,7 @@ void ReadLength(const CUnitDataExchange& u, CDataExchange& dx, int id, double& f
     feet = length.GetValueIn(0);
 }
 
-void WriteLength(const CUnitDataExchange& u, CDataExchange& dx, int id, double feet)
+void WriteLength(const CUnitDataExchange& u, CDataExchange& dx, int id, double feet, const char*)
 {
     CLength length(feet, 0);
     u.DDX_Length(dx, id, length);
@@ -41,18 +41,24 @@ void ReadLengthFine(const CUnitDataExchange& u, CDataExchange& dx, int id, doubl
     feet = length.GetValueIn(0);
 }
 
-void WriteLengthFine(const CUnitDataExchange& u, CDataExchange& dx, int id, double feet)
+void WriteLengthFine(const CUnitDataExchange& u, CDataExchange& dx, int id, double feet, const char*)
 {
     CLength length(feet, 0);
     u.DDX_LengthFine(dx, id, length);
 }
 
 void ReadTemperature(const CUnitDataExchange& u, CDataExchange& dx, int id, double& f) { u.DDX_Temperature(dx, id, f); }
-void WriteTemperature(const CUnitDataExchange& u, CDataExchange& dx, int id, double f) { u.DDX_Temperature(dx, id, f); }
+void WriteTemperature(const CUnitDataExchange& u, CDataExchange& dx, int id, double f, const char*)
+{
+    u.DDX_Temperature(dx, id, f);
+}
 void ReadPercent(const CUnitDataExchange& u, CDataExchange& dx, int id, double& x) { u.DDX_Percent(dx, id, x); }
-void WritePercent(const CUnitDataExchange& u, CDataExchange& dx, int id, double x) { u.DDX_Percent(dx, id, x); }
+void WritePercent(const CUnitDataExchange& u, CDataExchange& dx, int id, double x, const char* format)
+{
+    u.DDX_Percent(dx, id, x, format);
+}
 void ReadNumber(const CUnitDataExchange&, CDataExchange& dx, int id, double& x) { DDX_Number(dx, id, x); }
-void WriteNumber(const CUnitDataExchange&, CDataExchange& dx, int id, double x) { DDX_Number(dx, id, x); }
+void WriteNumber(const CUnitDataExchange&, CDataExchange& dx, int id, double x, const char*) { DDX_Number(dx, id, x); }
 
 void ReadInteger(const CUnitDataExchange&, CDataExchange& dx, int id, double& x)
 {
@@ -61,7 +67,7 @@ void ReadInteger(const CUnitDataExchange&, CDataExchange& dx, int id, double& x)
     x = n;
 }
 
-void WriteInteger(const CUnitDataExchange&, CDataExchange& dx, int id, double x)
+void WriteInteger(const CUnitDataExchange&, CDataExchange& dx, int id, double x, const char*)
 {
     int n = static_cast<int>(x);
     DDX_Text(dx, id, n);
@@ -159,5 +165,5 @@ void CNumEditLogic::StepValue(NumEditStep step, IControlAccess& parent, const CU
         return;
 
     CDataExchange write(parent, false);
-    rule->write(units, write, m_nID, value);
+    rule->write(units, write, m_nID, value, m_pFormat);
 }

@@ -47,6 +47,9 @@ public:
     // false when the parent has no such control.
     bool SubclassDlgItem(int id, const IControlAccess& parent, WORD mask, double min, double max);
     void SetRange(double min, double max);
+    // The format a percentage step writes the value in, the one the
+    // dialog's own exchange shows it with; null for the exchange's default.
+    void SetFormat(const char* format) { m_pFormat = format; }
     void SetBadInputHandler(BadInputHandler handler) { m_badInput = std::move(handler); }
 
     int GetId() const { return m_nID; }
@@ -82,5 +85,6 @@ private:
     WORD m_wMask = 0;
     double m_dMin = 0.0;
     double m_dMax = 0.0;
+    const char* m_pFormat = nullptr;
     BadInputHandler m_badInput;
 };

@@ -26,6 +26,7 @@ public:
 enum class TextAlign {
     RightTop,      // right-aligned on the rectangle's top line
     CentreMiddle,  // centred both ways, one line
+    LeftTop,       // from the rectangle's top left corner
 };
 
 // The primitives pictures are drawn with. Text is black on a transparent

@@ -1,6 +1,7 @@
 #pragma once
 // Small length helpers shared by the computation's source files.
 
+#include "model/plan_edits.h"
 #include "model/units.h"
 #include "platform/types.h"
 
@@ -28,14 +29,9 @@ inline double RawValue(const CLength& length)
     return copy.GetValueIn(copy.GetUnits());
 }
 
-// A distance over a rate: the distance is taken into the rate's unit, and a
-// zero rate leaves it undivided, as the unit values divide. Time never runs
-// backwards, whatever sign a rate read from a file carries.
-inline double TravelMinutes(CLength distance, const CLength& rate)
-{
-    distance /= rate;
-    return std::fabs(RawValue(distance));
-}
+// The one travel time of the program, which the profile graph's previews
+// share.
+using ::TravelMinutes;
 
 // The multiplier of a J-factor. A factor of -100 % or less (only a damaged
 // file holds one) would zero what it scales and divide by zero when taken

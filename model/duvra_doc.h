@@ -10,7 +10,7 @@
 // The class is split by topic: duvra_doc.cpp (life cycle, save and window
 // commands), doc_file.cpp (the .DPD stream and writing it to disk),
 // doc_levels.cpp (level list), doc_queries.cpp, doc_gas_mix.cpp,
-// level_status.cpp.
+// level_status.cpp, plan_edits.cpp (the profile graph's edits).
 
 #include "model/ceiling_data.h"
 #include "model/computation_state.h"
@@ -239,6 +239,39 @@ public:
     void ComputeDiveRGBM();
     void RunGasOptimization();
 
+    // ---- plan edits (plan_edits.cpp) ----
+    // The profile graph's edits. Each keeps the rate a waypoint was offered
+    // in step with the waypoint that now follows it (RateTowards).
+
+    // A waypoint from New Stop Data after `last`, the plan's last level, at
+    // its depth or deeper: the default rate changes of the enabled descent
+    // rows it passes, then the waypoint, each computed; the plan's depth and
+    // time grow to it. Null without a last level.
+    CDescentData* AppendUserLevel(const CLevelData& record, CDescentData* last);
+    // A shallower waypoint after `last`: its ascent schedule (stops added to
+    // the plan, deep stops left to the recalculation of the whole plan that
+    // is marked pending), then the waypoint. False when no schedule completes
+    // the ascent: the computation is marked failed and the waypoint dropped.
+    bool AppendUserAscent(const CLevelData& record, CDescentData* last);
+    // New Stop Data's entry written into `level`, a waypoint of the plan
+    // changed or just inserted, which follows `previous` (null for the
+    // first): kind, phase, physiology factor, and the rates on either side.
+    void EnterUserLevel(CDescentData& level, const CLevelData& record, const CDescentData* previous);
+    // `level` changed its depth: the kept level before it and the level
+    // itself take the rates for what now follows them.
+    void LevelMoved(CDescentData& level);
+    // The level's rate for the kept level that now follows it; nothing at
+    // the end of the plan or for a null level.
+    void KeepOfferedRate(CDescentData* level);
+    // The nearest level of kind 0 or 4 before or after `level`; null at
+    // either end and for a level not in the plan.
+    CDescentData* GetKeptLevelBefore(const CDescentData* level) const;
+    CDescentData* GetKeptLevelAfter(const CDescentData* level) const;
+    // The travel, run time, oxygen values and OTU of `level` from the level
+    // before it, with no tissue loading and no warning: what Modify
+    // Waypoint shows of a level just moved, before the plan is computed.
+    void ComputeLevelReadouts(CDescentData* level);
+
     // ---- compartment models (compute_dive.cpp, tissue_loading.cpp) ----
 
     // Rebuilds the plan from the user's levels: descent-rate changes, every
@@ -373,6 +406,10 @@ private:
     void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
                      bool computeOtu = true);
     CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
+    // A user level from the record to follow `last`, with `shallowPhase` for a
+    // short stay outside decompression; `last` takes its rate towards it.
+    std::unique_ptr<CDescentData> NewUserLevel(const CLevelData& record, CDescentData* last, WORD shallowPhase);
+    void RaisePlanExtent(const CDescentData& level);
     CLength CalculationStep();
     CLength StopInterval() const;
     double RepetitiveDiveFactor();

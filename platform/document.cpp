@@ -25,3 +25,12 @@ void CDocumentBase::UpdateAllViews(CDocObserver* sender, long hint)
         observer->OnUpdate(sender, hint);
     }
 }
+
+void CDocumentBase::SetModifiedFlag(bool modified)
+{
+    if (modified == m_bModified)
+        return;
+    m_bModified = modified;
+    if (m_onModified)
+        m_onModified(modified);
+}

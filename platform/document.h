@@ -1,7 +1,8 @@
 #pragma once
 // Document base: a title, a path, a modified flag and the observers (views)
-// that receive its update hints.
+// that receive its update hints. Nothing here fails.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
     void UpdateAllViews(CDocObserver* sender, long hint = 0);
 
     bool IsModified() const { return m_bModified; }
-    virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Whoever shows the flag (a window title's "*") is told of every change
+    // of it, whoever makes the change.
+    virtual void SetModifiedFlag(bool modified = true);
+    void SetModifiedListener(std::function<void(bool modified)> listener) { m_onModified = std::move(listener); }
 
     const std::string& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const std::string& title) { m_strTitle = title; }
@@ -41,6 +45,7 @@ public:
 private:
     std::vector<CDocObserver*> m_observers;
     bool m_bModified = false;
+    std::function<void(bool)> m_onModified;
     std::string m_strTitle;
     std::string m_strPathName;
 };

@@ -9,6 +9,7 @@
 #include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/page_setup_dlg.h"
+#include "app/ui/simple_bubble.h"
 #include "app/ui/wx_profile.h"
 #include "app/ui/wx_user_interface.h"
 #include "dialogs/control_ids.h"
@@ -23,6 +24,7 @@
 #include "resources/string_table.h"
 
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
@@ -120,8 +122,15 @@ bool CDuvraApp::OnInit()
 
         m_settings.LoadStoredSettings();
 
-        CLiabilityDlg release(0, nullptr, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
-        if (!release.LoadRelease() || RunModalDialog(release) != wxID_OK) {
+        bool agreed = false;
+        {
+            // Modal over the main frame, so that every window manager keeps
+            // it above the frame the person cannot use until they answer. As
+            // a child of the frame it is gone before the frame may go.
+            CLiabilityDlg release(0, m_pMainFrame, JoinHomePath(GetProgramFolder(), kLiabilityFileName));
+            agreed = release.LoadRelease() && RunModalDialog(release) == wxID_OK;
+        }
+        if (!agreed) {
             TearDown();
             return false;
         }
@@ -237,8 +246,19 @@ void CDuvraApp::CloseSplash()
 
 int CDuvraApp::FilterEvent(wxEvent& event)
 {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SHOW && wxDynamicCast(event.GetEventObject(), wxDialog)) {
+        if (static_cast<wxShowEvent&>(event).IsShown())
+            // A read-out beside the pointer would stand over the dialog.
+            CSimpleBubble::HideAll();
+        else
+            // The commands may have changed while it was up.
+            RefreshCommandStatesLater();
+    } else if (type == wxEVT_MENU_OPEN ||
+               (type == wxEVT_ACTIVATE_APP && !static_cast<wxActivateEvent&>(event).GetActive())) {
+        CSimpleBubble::HideAll();
+    }
     if (m_pSplash) {
-        const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
             type == wxEVT_MIDDLE_DOWN)
             CloseSplash();
@@ -450,6 +470,25 @@ void CDuvraApp::OnHelpContents()
         m_help = std::move(help);
     }
     m_help->DisplayContents();
+    PlaceHelpWindow();
+}
+
+void CDuvraApp::PlaceHelpWindow()
+{
+    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
+    if (!frame || !m_pMainFrame)
+        return;
+    // The help frame opens where the toolkit or the window manager puts it,
+    // which can be partly off the screen: it goes over the main frame, on
+    // that frame's screen.
+    const int index = wxDisplay::GetFromWindow(m_pMainFrame);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect owner = m_pMainFrame->GetRect();
+    const wxRect window = frame->GetRect();
+    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
+                                             {owner.x, owner.y, owner.width, owner.height},
+                                             {area.x, area.y, area.width, area.height});
+    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
 }
 
 void CDuvraApp::OnRecentFile(int index)

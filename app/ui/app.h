@@ -105,6 +105,7 @@ private:
     void OnFilePrintSetup();
     void OnAppAbout();
     void OnHelpContents();
+    void PlaceHelpWindow();
     void OnRecentFile(int index);
     void OnWindowNew();
 

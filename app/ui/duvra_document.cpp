@@ -20,9 +20,16 @@ CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
 {
     Bind(wxEVT_MENU, &CDuvraDocument::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CDuvraDocument::OnUpdateCommand, this);
+    // The plan is changed by the model itself (an edit, a computation): the
+    // titles' "*" follows every change of the flag.
+    m_doc->SetModifiedListener([this](bool modified) {
+        wxDocument::Modify(modified);
+        for (wxView* view : GetViewsVector())
+            view->OnChangeFilename();
+    });
 }
 
-CDuvraDocument::~CDuvraDocument() = default;
+CDuvraDocument::~CDuvraDocument() { m_doc->SetModifiedListener(nullptr); }
 
 CDuvraDocument* CDuvraDocument::FindFor(const CDocumentBase& doc)
 {
@@ -109,6 +116,7 @@ bool CDuvraDocument::IsModified() const { return m_doc->IsModified(); }
 void CDuvraDocument::Modify(bool modified)
 {
     m_doc->SetModifiedFlag(modified);
+    // The flag may not have changed, and the toolkit's own flag still must.
     wxDocument::Modify(modified);
 }
 

@@ -3,9 +3,11 @@
 #include "app/doc_plan_operations.h"
 #include "app/profile_options.h"
 #include "app/profile_paint.h"
+#include "app/ui/app.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
@@ -37,12 +39,17 @@ constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing di
 // Hints of the document (see CDuvraDoc::Recalculate and ComputeDive).
 constexpr long kHintLevelComputed = 2;
 constexpr long kHintUnitsChanged = 3;
+constexpr long kHintComputationDone = 10;
 // Hints 1 to 11 but these two leave the graph as it is.
 constexpr long kHintQuietLast = 11;
 
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
 bool g_bPaintGuard = false;
+
+unsigned g_nDiveWindows = 0;
+// The dive window active last, by number; 0 for none yet.
+unsigned g_nActiveDiveWindow = 0;
 
 wxPoint Point(CPoint p) { return wxPoint(p.x, p.y); }
 CPoint GraphPoint(const wxPoint& p) { return {p.x, p.y}; }
@@ -90,6 +97,11 @@ public:
                 editor->OnMouseLeave();
             event.Skip();
         });
+        Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            if (CProfileEditor* editor = m_pView->GetEditor())
+                editor->OnKillFocus();
+            event.Skip();
+        });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
             if (CProfileEditor* editor = m_pView->GetEditor())
                 editor->OnCaptureLost();
@@ -129,7 +141,7 @@ bool CloseView(wxView& view, bool deleteWindow)
 
 }  // namespace
 
-CDuvraView::CDuvraView()
+CDuvraView::CDuvraView() : m_nWindowNumber(++g_nDiveWindows)
 {
     const CProfileViewOptions& options = GetProfileViewOptions();
     m_scale = std::make_unique<CProfileScale>(options);
@@ -288,6 +300,8 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
     CDuvraDoc* doc = Doc();
     if (!doc || !m_pGraph || doc->m_bHoldViewUpdates || !doc->m_bViewsLive)
         return;
+    if (hint == kHintComputationDone)
+        RefreshCommandStatesLater();
     if (hint == kHintLevelComputed) {
         // The computation holds the thread: the level just computed shows now.
         ApplyViewRefresh(*m_pGraph, ViewRefresh::Now);
@@ -300,6 +314,16 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
         UpdateScrollRange();
         m_pGraph->Refresh();
     }
+}
+
+void CDuvraView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView)
+{
+    wxView::OnActivateView(activate, activeView, deactiveView);
+    if (!activate || activeView != this || g_nActiveDiveWindow == m_nWindowNumber)
+        return;
+    g_nActiveDiveWindow = m_nWindowNumber;
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+        frame->SetStatusBarText(kIdleStatusText);
 }
 
 void CDuvraView::ScheduleRecalculation()
@@ -479,12 +503,22 @@ void CDuvraView::UpdateOtherViews()
 
 wxWindow* CDuvraView::DialogParent() const { return m_pGraph ? wxGetTopLevelParent(m_pGraph) : nullptr; }
 
-bool CDuvraView::RunNewStop(CNewStopLogic& dlg) { return RunNewStopDialog(DialogParent(), dlg); }
+// The read-out beside the pointer goes before any dialog comes up.
+bool CDuvraView::RunNewStop(CNewStopLogic& dlg)
+{
+    HideReadout();
+    return RunNewStopDialog(DialogParent(), dlg);
+}
 
-int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg) { return RunModifyWaypointDialog(DialogParent(), dlg); }
+int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg)
+{
+    HideReadout();
+    return RunModifyWaypointDialog(DialogParent(), dlg);
+}
 
 bool CDuvraView::RunRepetitiveDive(CRepetitiveDiveLogic& dlg)
 {
+    HideReadout();
     return RunRepetitiveDiveDialog(wxGetActiveWindow() ? wxGetActiveWindow() : DialogParent(), dlg);
 }
 

@@ -36,6 +36,9 @@ public:
     // The document was opened or made: the scales start from its template.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     void OnUpdate(CDocObserver* sender, long hint) override;
+    // Another dive window than the one last active: the status bar's text
+    // (a warning of the other plan) goes.
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
     // The window of the top pane (the graph over its scroll bar), made by
     // the frame as it lays out its panes.
@@ -112,6 +115,9 @@ private:
     int m_nGray = 125;
     bool m_bInitialUpdateDone = false;
     bool m_bRecalcScheduled = false;
+    // Tells the dive windows apart for OnActivateView, even when one opens
+    // where a closed one was.
+    unsigned m_nWindowNumber;
 };
 
 // The view of the report and workbook windows until their own views are

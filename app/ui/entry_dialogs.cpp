@@ -86,6 +86,7 @@ wxSizer* CEntryDialog::Value(wxWindow* parent, int id, int chars)
         return row;
     }
     auto* edit = new CNumEdit(parent, id, setup->mask, setup->min, setup->max, EditSize(chars));
+    edit->SetFormat(setup->format);
     edit->SetWindowStyleFlag(edit->GetWindowStyleFlag() | wxTE_RIGHT);
     row->Add(edit, Cell());
     if (setup->spinId > 0) {

@@ -42,6 +42,17 @@ CLiabilityDlg::CLiabilityDlg(int units, wxWindow* parent, const std::string& pat
 
     Bind(wxEVT_BUTTON, &CLiabilityDlg::OnBack, this, kLiabilityBack);
     Bind(wxEVT_BUTTON, &CLiabilityDlg::OnPrint, this, kLiabilityPrint);
+    // The program waits for this answer: whatever a window manager does
+    // with a new window, the release comes up in front of the frame with
+    // the initials to type.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown())
+            CallAfter([this] {
+                Raise();
+                Controls().SetFocus(kLiabilityInitials);
+            });
+        event.Skip();
+    });
 }
 
 bool CLiabilityDlg::LoadRelease() { return m_release.Open(); }

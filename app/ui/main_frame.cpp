@@ -39,7 +39,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
     // One pane that stretches over the whole bar.
     CreateStatusBar(1);
-    SetStatusText("Ready");
+    SetStatusText(kIdleStatusText);
     m_normalRect = GetRect();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -106,6 +106,12 @@ void CMainFrame::RestoreWindowPlacement(int nCmdShow)
         Iconize();
 }
 
+void CMainFrame::RefreshCommandStates()
+{
+    if (wxToolBar* toolbar = GetToolBar())
+        toolbar->UpdateWindowUI();
+}
+
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     WriteWindowPlacement(GetWindowPlacement());
@@ -134,4 +140,13 @@ void SetStatusBarText(const std::string& text)
         frame->SetStatusBarText(text);
         frame->GetStatusBar()->Update();
     }
+}
+
+void RefreshCommandStatesLater()
+{
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
+        frame->CallAfter([] {
+            if (CMainFrame* now = wxGetApp().GetMainFrame())
+                now->RefreshCommandStates();
+        });
 }

@@ -11,6 +11,9 @@
 class wxDocManager;
 class wxMenu;
 
+// What the status bar says when nothing is reported.
+inline constexpr char kIdleStatusText[] = "Ready";
+
 class CMainFrame : public wxDocMDIParentFrame {
 public:
     explicit CMainFrame(wxDocManager* manager);
@@ -27,6 +30,11 @@ public:
     // The frame's placement as "Frame"/"WindowPos" holds it.
     CWindowPlacement GetWindowPlacement() const;
 
+    // The toolbar's buttons take the states of their commands now. The
+    // toolkit updates them only when it next idles, which after a dialog
+    // or a computation may wait for the pointer to move over the program.
+    void RefreshCommandStates();
+
 private:
     void OnClose(wxCloseEvent& event);
     void OnSizeOrMove(wxEvent& event);
@@ -41,3 +49,6 @@ private:
 // Sets the main frame's status bar text at once, also while a computation
 // holds the thread.
 void SetStatusBarText(const std::string& text);
+
+// The main frame's RefreshCommandStates, once the event in hand is done.
+void RefreshCommandStatesLater();

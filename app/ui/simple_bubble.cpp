@@ -7,10 +7,18 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 wxColour BubbleColour() { return wxColour(kBubbleBackground.r, kBubbleBackground.g, kBubbleBackground.b); }
+
+// Every bubble alive, for HideAll.
+std::vector<CSimpleBubble*>& Bubbles()
+{
+    static std::vector<CSimpleBubble*> bubbles;
+    return bubbles;
+}
 
 }  // namespace
 
@@ -20,6 +28,15 @@ CSimpleBubble::CSimpleBubble(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_
     SetBackgroundColour(BubbleColour());
     SetFont(BubbleFont());
     Bind(wxEVT_PAINT, &CSimpleBubble::OnPaint, this);
+    Bubbles().push_back(this);
+}
+
+CSimpleBubble::~CSimpleBubble() { std::erase(Bubbles(), this); }
+
+void CSimpleBubble::HideAll()
+{
+    for (CSimpleBubble* bubble : Bubbles())
+        bubble->HideBubble();
 }
 
 const wxFont& CSimpleBubble::BubbleFont()

@@ -14,12 +14,16 @@
 class CSimpleBubble : public wxPopupWindow {
 public:
     explicit CSimpleBubble(wxWindow* parent);
+    ~CSimpleBubble() override;
 
     // Shows the bubble with its top-left at `screen` (made visible again
     // after Hide); a new text resizes and repaints it, the same text only
     // moves it. `data` is the owner's.
     void Track(const wxPoint& screen, const std::string& text, long data = 0);
     void HideBubble();
+    // Hides every bubble of the program: a dialog or a menu opened, or the
+    // program lost the focus, and no read-out may stay over it.
+    static void HideAll();
 
     const CSimpleBubbleState& GetState() const { return m_state; }
 

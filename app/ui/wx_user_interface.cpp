@@ -11,6 +11,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+// After msgdlg.h, which declares the base it derives from.
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 namespace {
@@ -80,8 +82,10 @@ CMainFrame* CWxUserInterface::MainFrame()
 MsgResult CWxUserInterface::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                        const std::string& caption)
 {
-    wxMessageDialog dlg(nullptr, ToWx(text), caption.empty() ? wxString("Duvra") : ToWx(caption),
-                        ButtonStyle(buttons) | IconStyle(icon));
+    // GTK's own message dialog shows no icon; wx's generic one takes the
+    // information, exclamation, question and stop icons from the icon theme.
+    wxGenericMessageDialog dlg(nullptr, ToWx(text), caption.empty() ? wxString("Duvra") : ToWx(caption),
+                               ButtonStyle(buttons) | IconStyle(icon));
     dlg.SetName(kMessageBoxName);
     wxBusyCursorSuspender normalCursor;
     return ToResult(RunModalDialog(dlg), buttons);

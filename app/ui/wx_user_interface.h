@@ -1,7 +1,9 @@
 #pragma once
 // The user interface the model reaches through GetUI(), shown with wx.
 // Every message box and file prompt runs through RunModalDialog under the
-// names below, so a dialog script can answer them too.
+// names below, so a dialog script can answer them too. Message boxes are
+// wx's generic message dialog (a wxMessageDialogBase), which shows the
+// icon asked for.
 
 #include "platform/ui.h"
 

@@ -112,6 +112,8 @@ void CWxCanvas::DrawText(const CRect& rect, const std::string& text, TextAlign a
     if (align == TextAlign::CentreMiddle) {
         x = rect.left + (rect.Width() - width) / 2;
         y = rect.top + (rect.Height() - height) / 2;
+    } else if (align == TextAlign::LeftTop) {
+        x = rect.left;
     }
     wxDCClipper clip(m_dc, ToWxRect(rect));
     m_dc.DrawText(wxText, x, y);

@@ -49,3 +49,25 @@ TEST(SplashPlacement, CentresOnTheOwnerAndStaysOnTheScreen)
     }
     EXPECT_EQ(kSplashMilliseconds, 6000);
 }
+
+TEST(PlaceOnScreen, AWindowOpensOverItsOwnerAndWhollyOnTheScreen)
+{
+    const CScreenRect screen{0, 0, 1280, 1024};
+    struct Case {
+        CScreenRect window, owner, placed;
+    };
+    const Case cases[] = {
+        // Centred on the owner where it fits.
+        {{0, 0, 900, 650}, {100, 100, 1100, 800}, {200, 175, 900, 650}},
+        // An owner near the edge: moved back onto the screen.
+        {{0, 0, 900, 650}, {900, 700, 1100, 800}, {380, 374, 900, 650}},
+        {{0, 0, 900, 650}, {-600, -500, 400, 300}, {0, 0, 900, 650}},
+        // Larger than the screen: shrunk to it.
+        {{0, 0, 1600, 1200}, {0, 0, 1280, 1024}, {0, 0, 1280, 1024}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnScreen(c.window, c.owner, screen), c.placed) << c.owner.x << "," << c.owner.y;
+    // A second screen to the right: the window stays on the owner's.
+    const CScreenRect right{1280, 0, 1920, 1080};
+    EXPECT_EQ(PlaceOnScreen({0, 0, 900, 650}, {3000, 900, 400, 300}, right), (CScreenRect{2300, 430, 900, 650}));
+}

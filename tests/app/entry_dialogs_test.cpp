@@ -1,4 +1,5 @@
 #include "app/new_dive_logic.h"
+#include "dialogs/num_edit_logic.h"
 #include "app/repetitive_dive.h"
 #include "app/waypoint_logic.h"
 #include "dialogs/memory_controls.h"
@@ -146,13 +147,68 @@ TEST_F(EntryDialogTest, TypingAFractionKeepsAListFamilyWithoutAnEntryAtOneHundre
     dlg.OnFractionChanged(kGasO2);
     EXPECT_EQ(c.GetText(kIdcFraction[kGasHe]), "33.0");
 
-    // With an entry chosen the diver's typing is not balanced.
-    c.SetSelection(kIdcGasList[0], 2);
+    // A mix typed over a list entry is no longer the entry: the combo is
+    // cleared and the mix kept at 100 % from the first change on.
+    c.SetSelection(kIdcGasList[0], 4);  // "EANx 40"
     dlg.OnGasListSelect(0);
+    c.SetText(kIdcFraction[kGasO2], "50");
+    dlg.OnFractionChanged(kGasO2);
+    EXPECT_EQ(c.GetSelection(kIdcGasList[0]), 0);
+    EXPECT_EQ(dlg.m_Level.m_nGasList[0], 0);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasN2]), "50.0");
+    EXPECT_EQ(c.GetText(kIdcFractionTotal), "100.0%");
+    c.SetText(kIdcFraction[kGasN2], "60");
+    dlg.OnFractionChanged(kGasN2);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasO2]), "40.0");
+    // The same in a custom mix, which is never balanced.
+    c.SetSelection(kIdcGasList[3], 1);
+    dlg.OnGasListSelect(3);
     c.SetText(kIdcFraction[kGasO2], "30");
     dlg.OnFractionChanged(kGasO2);
-    EXPECT_EQ(c.GetText(kIdcFraction[kGasN2]), "68.0");
-    EXPECT_EQ(c.GetText(kIdcFractionTotal), "98.0%");
+    EXPECT_EQ(dlg.m_Level.m_nGasList[3], 0);
+    EXPECT_EQ(c.GetSelection(kIdcGasList[3]), 0);
+}
+
+TEST_F(EntryDialogTest, NitroxAndHelioxKeepNoGasTheyDoNotShow)
+{
+    struct Case {
+        int family;
+        std::vector<std::string> fractions;
+    };
+    for (const Case& k : {Case{kGasFamilyNitrox, {"18.0", "82.0", "0.0", "0.0", "0.0", "0.0"}},
+                          Case{kGasFamilyHeliox, {"18.0", "0.0", "82.0", "0.0", "0.0", "0.0"}}}) {
+        CNewDiveLogic dlg(false, false, m_tmpl);
+        CMemoryControls& c = Open(dlg);
+        c.SetSelection(kIdcGasList[3], 1);  // a custom mix with neon and argon
+        dlg.OnGasListSelect(3);
+        dlg.OnGasFamily(kGasFamilyTrimix);
+        c.SetText(kIdcFraction[kGasO2], "18");
+        dlg.OnFractionChanged(kGasO2);
+        // The blank list entry, as a diver leaving a list gets it.
+        c.SetSelection(kIdcGasList[GasListOfFamily(k.family)], 0);
+        dlg.OnGasListSelect(GasListOfFamily(k.family));
+        EXPECT_EQ(FractionTexts(), k.fractions) << k.family;
+        EXPECT_EQ(c.GetText(kIdcFractionTotal), "100.0%");
+        EXPECT_TRUE(dlg.OnOK());
+    }
+}
+
+TEST_F(EntryDialogTest, AFractionSpinWritesAsTheDialogShows)
+{
+    CNewDiveLogic dlg(false, false, m_tmpl);
+    CMemoryControls& c = Open(dlg);
+    const std::vector<CNumEditSetup> edits = dlg.GetNumEdits();
+    const auto o2 = std::find_if(edits.begin(), edits.end(),
+                                 [](const CNumEditSetup& e) { return e.id == kIdcFraction[kGasO2]; });
+    ASSERT_NE(o2, edits.end());
+    CNumEditLogic edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(o2->id, c, o2->mask, o2->min, o2->max));
+    edit.SetFormat(o2->format);
+    edit.OnStep(NumEditStep::Down, c, &dlg);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasO2]), "20.0");
+    c.SetText(kIdcFraction[kGasO2], "19.5");
+    edit.OnStep(NumEditStep::Up, c, &dlg);
+    EXPECT_EQ(c.GetText(kIdcFraction[kGasO2]), "20.5");
 }
 
 TEST_F(EntryDialogTest, OKRoundsTheMixToAWholePercent)
@@ -353,6 +409,71 @@ TEST_F(NewStopTest, TheRateOfferedIsTheRateForLeavingTheWaypoint)
     dlg->m_Level.m_Depth = CLength(100.0, 0);
     dlg->SetPreviousDepth(CLength(0.0, 0));
     EXPECT_DOUBLE_EQ(Feet(dlg->m_Level.m_Rate), 60.0);
+
+    // A waypoint inserted before a deeper one is left descending, at the
+    // descent rate for its depth; before a shallower one ascending.
+    for (const Case& k : {Case{"30", "75.0"}, Case{"80", "150.0"}, Case{"130", "60.0"}}) {
+        auto inserted = Dialog(false, false, 0.0);
+        inserted->m_Level.m_Depth = CLength(100.0, 0);
+        inserted->m_NextDepth = CLength(100.0, 0);
+        inserted->SetPreviousDepth(CLength(0.0, 0));
+        EXPECT_DOUBLE_EQ(Feet(inserted->m_Level.m_Rate), 60.0);
+        CMemoryControls& c = Open(*inserted);
+        c.SetText(kIdcDepth, k.depth);
+        inserted->OnDepthChanged();
+        EXPECT_EQ(c.GetText(kIdcRate), k.rate) << "before 100 ft from " << k.depth;
+    }
+}
+
+// The END and the partial pressures are of the depth and the gas as they
+// stand: what the dialog shows when opened on them.
+TEST_F(NewStopTest, TheEndAndPartialPressuresFollowTheGas)
+{
+    auto dlg = Dialog(false, false, 30.0);
+    dlg->m_Level.m_Depth = CLength(70.0, 0);
+    CMemoryControls& c = Open(*dlg);
+    auto readouts = [&c] {
+        std::vector<std::string> texts{c.GetText(kIdcEnd), c.GetText(kIdcPartialPressureTotal)};
+        for (int id : kIdcPartialPressure)
+            texts.push_back(c.GetText(id));
+        return texts;
+    };
+    auto asOpened = [this, &dlg] {
+        auto fresh = Dialog(false, false, 30.0);
+        fresh->m_Level = dlg->m_Level;
+        CMemoryControls controls;
+        AddControls(controls, *fresh);
+        fresh->AttachControls(&controls);
+        fresh->OnInitDialog();
+        std::vector<std::string> texts{controls.GetText(kIdcEnd), controls.GetText(kIdcPartialPressureTotal)};
+        for (int id : kIdcPartialPressure)
+            texts.push_back(controls.GetText(id));
+        return texts;
+    };
+
+    dlg->OnGasFamily(kGasFamilyTrimix);
+    c.SetText(kIdcFraction[kGasO2], "18");
+    dlg->OnFractionChanged(kGasO2);
+    c.SetText(kIdcFraction[kGasHe], "45");
+    dlg->OnFractionChanged(kGasHe);
+    EXPECT_EQ(c.GetText(kIdcEnd), "24");
+    EXPECT_EQ(readouts(), asOpened());
+
+    dlg->OnGasFamily(kGasFamilyNitrox);
+    EXPECT_EQ(c.GetText(kIdcEnd), "70");
+    EXPECT_EQ(readouts(), asOpened());
+    c.SetText(kIdcFraction[kGasO2], "50");
+    dlg->OnFractionChanged(kGasO2);
+    EXPECT_EQ(c.GetText(kIdcEnd), "70");
+    EXPECT_EQ(readouts(), asOpened());
+
+    c.SetSelection(kIdcGasList[1], 2);  // "Tmx 18/50"
+    dlg->OnGasListSelect(1);
+    EXPECT_NE(c.GetText(kIdcEnd), "70");
+    EXPECT_EQ(readouts(), asOpened());
+    c.SetText(kIdcDepth, "100");
+    dlg->OnDepthChanged();
+    EXPECT_EQ(readouts(), asOpened());
 }
 
 TEST_F(NewStopTest, ABottomTimeTakesTheBottomWorkload)
@@ -555,6 +676,19 @@ TEST_F(EntryDialogTest, TheNextDiveMustNotGoBeyondTheDeepestEntry)
     c.SetText(kIdcNextMaxDepth, "130");
     EXPECT_TRUE(dlg.UpdateData(true));
     EXPECT_DOUBLE_EQ(Feet(dlg.m_NextMaxDepth), 130.0);
+
+    // A surface interval outside 0 .. 60000 minutes is refused: the dialog
+    // stays open, so no factor is computed from it.
+    for (const char* interval : {"-5", "60000.5"}) {
+        m_ui.Clear();
+        c.SetText(kIdcSurfaceInterval, interval);
+        EXPECT_FALSE(dlg.UpdateData(true)) << interval;
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter a number between 0 and 60000."});
+    }
+    for (const char* interval : {"0", "60000"}) {
+        c.SetText(kIdcSurfaceInterval, interval);
+        EXPECT_TRUE(dlg.UpdateData(true)) << interval;
+    }
 }
 
 }  // namespace

@@ -26,11 +26,18 @@ public:
     void PlanExtentChanged() override {}
     void UpdateOtherViews() override {}
     bool RunNewStop(CNewStopLogic& dlg) override { return fillStop(dlg); }
-    int RunModifyWaypoint(CModifyWaypointLogic&) override { return kIdcCancel; }
+    int RunModifyWaypoint(CModifyWaypointLogic& dlg) override
+    {
+        shown.push_back(dlg.m_Waypoint);
+        shownRunTimes.push_back(dlg.m_dRunTime);
+        return kIdcCancel;
+    }
     bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
 
     bool captured = false;
     std::function<bool(CNewStopLogic&)> fillStop;
+    std::vector<CWaypointData> shown;
+    std::vector<double> shownRunTimes;
 };
 
 TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
@@ -117,6 +124,77 @@ TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
         CLength rise(bottom->m_Depth);
         rise -= next->m_Depth;
         EXPECT_NEAR(next->m_dTravelTime, rise.GetValueIn(0) / 60.0, 1e-9);
+    }
+    SetAppServices(nullptr);
+    SetUI(nullptr);
+    SetProfile(nullptr);
+}
+
+// Dragging a waypoint shows the travel the computation then gives it, at
+// whatever rate the level before leaves with: a rate of 0 (the distance
+// undivided), a typed rate, and the ascent rate it was offered, which turns
+// into the descent rate once a deeper level follows.
+TEST(PlanEditing, TheDragPreviewTravelsAsTheComputationDoes)
+{
+    CMemoryProfile profile;
+    CScriptedUserInterface ui;
+    CFakeAppServices app;
+    SetProfile(&profile);
+    SetUI(&ui);
+    SetAppServices(&app);
+    struct Case {
+        double rate;     // of the waypoint at 100 ft, per minute
+        double minutes;  // from there to 150 ft
+    };
+    for (const Case& c : {Case{0.0, 50.0}, Case{30.0, 50.0 / 30.0}, Case{60.0, 50.0 / 150.0}}) {
+        CDuvraDoc doc;
+        doc.m_bDefaultsEnabled = false;
+        doc.m_bWarningsEnabled = false;
+        doc.PrepareNewPlan();
+        const double rows[][3] = {{0, 0, 150}, {100, 5, c.rate}, {130, 10, 60}, {0, 0.25, 60}};
+        std::vector<CDescentData*> levels;
+        for (const auto& row : rows) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(row[0], 0);
+            level->m_dStayTime = row[1];
+            level->m_Rate = CLength(row[2], 0);
+            level->m_dFraction[0] = 0.32;
+            level->m_dFraction[1] = 0.68;
+            levels.push_back(doc.AddLevel(std::move(level)));
+        }
+        doc.Recalculate();
+        ASSERT_TRUE(doc.IsComputationOK());
+
+        CProfileViewOptions options;
+        CProfileScale scale(options);
+        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, false);
+        scale.SetAutoScale(false);
+        CDialogHost host;
+        CDocPlanOperations plan(doc);
+        CProfileEditor editor(doc, scale, host, plan);
+        editor.SetClientSize(1200, 900);
+
+        CDescentData* dragged = levels[2];
+        const CPoint grab = scale.PlanToClient(dragged->m_dRunTime - dragged->m_dStayTime, 130.0);
+        const CPoint drop = scale.PlanToClient(dragged->m_dRunTime - dragged->m_dStayTime, 150.0);
+        editor.OnLButtonDown(grab);
+        editor.OnMouseMove(drop, true);
+        ASSERT_TRUE(editor.IsDragging()) << c.rate;
+        ASSERT_NE(editor.GetTentative(), nullptr);
+        const double preview = editor.GetTentative()->m_dTravelTime;
+        EXPECT_NEAR(preview, c.minutes, 0.05 * c.minutes) << c.rate;
+        editor.OnLButtonUp(drop);
+
+        ASSERT_TRUE(doc.IsComputationOK());
+        EXPECT_EQ(doc.GetLevelBefore(dragged), levels[1]);
+        EXPECT_DOUBLE_EQ(dragged->m_dTravelTime, preview) << c.rate;
+        // Modify Waypoint, opened by the drop before the plan is computed
+        // again, showed the level where it was dropped.
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dTravelTime, dragged->m_dTravelTime);
+        EXPECT_DOUBLE_EQ(host.shownRunTimes[0], dragged->m_dRunTime);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dPO2Departure, dragged->m_dWork[3]);
+        EXPECT_DOUBLE_EQ(host.shown[0].m_dOtuArrival, dragged->m_dWork[0]);
     }
     SetAppServices(nullptr);
     SetUI(nullptr);

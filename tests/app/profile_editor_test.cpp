@@ -4,6 +4,7 @@
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
+#include "model/plan_edits.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
@@ -54,28 +55,33 @@ public:
         m_doc.m_bRecalcPending = false;
         m_doc.UpdateAllViews(nullptr, 10);
     }
-    void ComputeSegment(CDescentData& level, CDescentData& previous) override
+    // The model's appends as far as the editor can tell: the level after
+    // `last`, and for an ascent one stop before it.
+    void AppendLevel(const CLevelData& record, CDescentData& last) override
     {
-        segmentChain.push_back({Feet(previous.m_Depth), Feet(level.m_Depth)});
-        Times(level, previous);
+        appended.push_back(Feet(record.m_Depth));
+        Add(record, last);
     }
-    bool ComputeAscent(CDescentData& from, CDescentData&) override
+    bool AppendAscent(const CLevelData& record, CDescentData& last) override
     {
-        deepStopsDuringAscent.push_back(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops);
-        if (!ascentSucceeds)
+        appended.push_back(Feet(record.m_Depth));
+        if (!ascentSucceeds) {
+            m_doc.SetComputationOK(false);
             return false;
-        auto stop = std::make_unique<CDescentData>(from);
+        }
+        auto stop = std::make_unique<CDescentData>(last);
         stop->m_wKind = kLevelDecoStop;
         stop->m_Depth = CLength(10.0, 0);
         stop->m_dStayTime = 3.0;
-        Times(*stop, from);
+        Times(*stop, last);
+        CDescentData& added = *stop;
         m_doc.m_Levels.AddTail(std::move(stop));
+        Add(record, added);
+        m_doc.m_bRecalcPending = true;
         return true;
     }
-    double ComputeLevelPhysiologyFactor(CDescentData&) override { return 0.9; }
     double ComputeCnsToLevel(CDescentData&) override { return 12.5; }
     CLength GetLastDiveMaxDepth() override { return CLength(100.0, 0); }
-    void AddLevel(std::unique_ptr<CDescentData> level) override { m_doc.m_Levels.AddTail(std::move(level)); }
     void InsertLevelBefore(std::unique_ptr<CDescentData> level, CDescentData& existing) override
     {
         m_doc.m_Levels.InsertBefore(m_doc.FindLevel(&existing), std::move(level));
@@ -93,11 +99,19 @@ public:
 
     int recalculations = 0;
     bool ascentSucceeds = true;
-    std::vector<int> deepStopsDuringAscent;
-    std::vector<std::pair<double, double>> segmentChain;  // (previous, level) depths in feet
+    std::vector<double> appended;  // depths in feet
     std::function<void()> rebuild;
 
 private:
+    void Add(const CLevelData& record, const CDescentData& previous)
+    {
+        auto level = std::make_unique<CDescentData>();
+        CopyLevelDataToLevel(record, *level);
+        Times(*level, previous);
+        m_doc.SetTotalTime(level->m_dRunTime);
+        m_doc.m_Levels.AddTail(std::move(level));
+    }
+
     CDuvraDoc& m_doc;
 };
 
@@ -352,17 +366,20 @@ TEST_F(ProfileEditorTest, DeletingTheDraggedLevelLetsGoOfIt)
     EXPECT_EQ(m_editor.GetAnchorLevel(), nullptr);
 }
 
-TEST_F(ProfileEditorTest, TravelFromARateOfZeroTakesNoTime)
+TEST_F(ProfileEditorTest, TheRubberBandTravelsAsTheComputationDoes)
 {
-    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(0, 0), CLength(100, 0), CLength(0, 0)), 0.0);
-    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(0, 0), CLength(100, 0), CLength(std::nan(""), 0)), 0.0);
-    EXPECT_DOUBLE_EQ(TravelMinutes(CLength(30, 1), CLength(0, 0), CLength(10, 1)), 3.0);
-
+    // A rate of 0 leaves the distance undivided, as in the computation:
+    // 50 feet take 50 minutes, and the stay offered is the least there is.
     const auto levels = Plan({{0, 0, 100}, {100, 20, 0.0}});
     m_editor.OnLButtonDown(At(levels[1]->m_dRunTime + 4.0, 150.0));
     ASSERT_NE(m_editor.GetTentative(), nullptr);
-    EXPECT_DOUBLE_EQ(m_editor.GetTentative()->m_dTravelTime, 0.0);
-    EXPECT_TRUE(std::isfinite(m_editor.GetTentative()->m_dStayTime));
+    EXPECT_NEAR(m_editor.GetTentative()->m_dTravelTime, 50.0, 0.3);
+    CDescentData computed(*m_editor.GetTentative());
+    m_doc.ComputeTravelTime(levels[1], &computed);
+    EXPECT_DOUBLE_EQ(m_editor.GetTentative()->m_dTravelTime, computed.m_dTravelTime);
+    m_editor.OnLButtonUp(At(levels[1]->m_dRunTime + 4.0, 150.0));
+    ASSERT_EQ(m_host.newStops.size(), 1u);
+    EXPECT_DOUBLE_EQ(m_host.newStops[0].m_dTime, 0.25);
 }
 
 TEST_F(ProfileEditorTest, TheStayOfferedIsRoundedUpToAQuarterMinute)
@@ -399,106 +416,25 @@ TEST_F(ProfileEditorTest, ANewStopFollowsTheRubberBandToWhereTheButtonIsReleased
 
     ASSERT_EQ(m_host.newStops.size(), 1u);
     EXPECT_NEAR(Feet(m_host.newStops[0].m_Depth), 150.0, 0.3);
-    // 50 feet at 60 ft/min take 0.83 minutes of the 10.
-    EXPECT_DOUBLE_EQ(m_host.newStops[0].m_dTime, 9.25);
+    // The bottom left at the ascent rate it was offered descends at the
+    // descent rate: 50 feet at 150 ft/min take a third of the 10 minutes.
+    EXPECT_DOUBLE_EQ(m_host.newStops[0].m_dTime, 9.75);
     ASSERT_EQ(m_doc.GetLevelCount(), 3);
     EXPECT_EQ(m_doc.GetLastLevel()->m_wKind, kLevelUser);
     EXPECT_EQ(m_host.otherViews, 1);
     EXPECT_FALSE(m_host.captured);
 }
 
-class AppendLevelTest : public ProfileEditorTest {
-protected:
-    void SetUp() override
-    {
-        ProfileEditorTest::SetUp();
-        m_doc.m_bDefaultsEnabled = true;
-        CAscDescDefaults& rates = m_doc.GetTemplateData()->m_AscDescDefaults;
-        for (int row : {1, 2, 4})
-            rates.m_Descent[row].m_bEnabled = 1;
-        rates.m_Descent[1].m_Rate = CLength(75.0, 0);
-    }
-    CLevelData Record(double feet)
-    {
-        CLevelData record;
-        record.m_Depth = CLength(feet, 0);
-        record.m_Rate = CLength(60.0, 0);
-        record.m_dTime = 20.0;
-        return record;
-    }
-};
-
-TEST_F(AppendLevelTest, ADescentPastEnabledRowsGetsTheirRateChangesInRowOrder)
-{
-    const auto levels = Plan({{0, 0, 100}});
-    m_editor.AppendLevel(Record(150.0), levels[0]);
-
-    std::vector<std::pair<WORD, double>> plan;
-    for (const CDescentData* level : m_doc.m_Levels)
-        plan.push_back({level->m_wKind, Feet(level->m_Depth)});
-    const std::vector<std::pair<WORD, double>> expected{
-        {kLevelUser, 0.0}, {kLevelDefaultRateChange, 60.0}, {kLevelDefaultRateChange, 120.0}, {kLevelUser, 150.0}};
-    EXPECT_EQ(plan, expected);
-    const std::vector<std::pair<double, double>> chain{{0, 60}, {60, 120}, {120, 150}};
-    EXPECT_EQ(m_plan.segmentChain, chain);
-
-    POSITION pos = m_doc.GetLevelHeadPosition();
-    m_doc.GetNextLevel(pos);
-    const CDescentData* change = m_doc.GetNextLevel(pos);
-    EXPECT_DOUBLE_EQ(Feet(change->m_Rate), 75.0);
-    EXPECT_DOUBLE_EQ(change->m_dStayTime, 0.0);
-    EXPECT_EQ(change->m_wOptions[1], 0);
-    const CDescentData* added = m_doc.GetLastLevel();
-    EXPECT_EQ(added->m_wOptions[1], 1);  // a stay over 2 minutes is the bottom
-    EXPECT_DOUBLE_EQ(added->m_dPhysiologyFactor, 0.9);
-    EXPECT_DOUBLE_EQ(Feet(m_doc.GetMaxDepth()), 150.0);
-    EXPECT_DOUBLE_EQ(m_doc.GetTotalTime(), added->m_dRunTime);
-}
-
-TEST_F(AppendLevelTest, RowsAtOrAboveThePreviousLevelOrDisabledAddNothing)
-{
-    struct Case {
-        bool defaults;
-        double from;
-        double to;
-        int changes;
-    };
-    for (const Case& c : {Case{true, 60.0, 110.0, 0}, Case{true, 50.0, 120.0, 2}, Case{false, 0.0, 250.0, 0},
-                          Case{true, 0.0, 250.0, 3}}) {
-        m_doc.DeleteContents();
-        m_doc.m_bDefaultsEnabled = c.defaults;
-        const auto levels = Plan({{c.from, 0, 100}});
-        m_editor.AppendLevel(Record(c.to), levels[0]);
-        int changes = 0;
-        for (const CDescentData* level : m_doc.m_Levels)
-            changes += level->m_wKind == kLevelDefaultRateChange;
-        EXPECT_EQ(changes, c.changes) << c.from << " to " << c.to;
-    }
-}
-
-TEST_F(ProfileEditorTest, AnAscentIsScheduledWithoutDeepStopsThatStayTheDiversChoice)
+TEST_F(ProfileEditorTest, AnAscentWithoutAScheduleIsReportedAndAddsNothing)
 {
     const auto levels = Plan({{0, 0, 100}, {100, 20}});
-    m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops = 1;
     CLevelData record;
     record.m_Depth = CLength(0.0, 0);
     record.m_dTime = 0.25;
-
-    ASSERT_TRUE(m_editor.AppendAscent(record, levels[1]));
-    EXPECT_EQ(m_plan.deepStopsDuringAscent, std::vector<int>{0});
-    EXPECT_EQ(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops, 1);
-    ASSERT_EQ(m_doc.GetLevelCount(), 4);  // the scheduler's stop, then the surface
-    EXPECT_EQ(m_doc.GetLastLevel()->m_wOptions[1], 2);
-    EXPECT_EQ(m_doc.m_nDiveCount, 1);
-    EXPECT_TRUE(m_doc.m_bRecalcPending);
-
     m_plan.ascentSucceeds = false;
-    m_doc.m_bRecalcPending = false;
-    EXPECT_FALSE(m_editor.AppendAscent(record, m_doc.GetLastLevel()));
-    EXPECT_EQ(m_doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops, 1);
-    EXPECT_EQ(m_doc.GetLevelCount(), 4);
+    EXPECT_FALSE(m_editor.AppendAscent(record, levels[1]));
+    EXPECT_EQ(m_doc.GetLevelCount(), 2);
     EXPECT_FALSE(m_doc.IsComputationOK());
-    EXPECT_FALSE(m_doc.m_bRecalcPending);
     ASSERT_EQ(m_ui.Calls().size(), 1u);
     EXPECT_EQ(m_ui.Calls()[0].text, LoadResourceString(kIdsFatalComputation));
     EXPECT_EQ(m_ui.Calls()[0].icon, MsgIcon::Stop);
@@ -581,6 +517,34 @@ TEST_F(ProfileEditorTest, InsertingAfterAWaypointFollowsThatWaypoint)
     EXPECT_DOUBLE_EQ(Feet(inserted->m_Depth), 60.0);
     EXPECT_EQ(inserted->m_wKind, kLevelUser);
     EXPECT_EQ(inserted->m_wOptions[1], 2);  // shallower than the bottom: ascent
+    EXPECT_EQ(m_plan.recalculations, 1);
+}
+
+TEST_F(ProfileEditorTest, AWaypointInsertedBeforeTheBottomDescendsToIt)
+{
+    const auto levels = Plan({{0, 0, 150}, {100, 20}, {0, 0.25}});
+    m_host.commands = {kIdcBefore};
+    m_host.newStop = [](CNewStopLogic& dlg) {
+        EXPECT_EQ(dlg.m_NextDepth, CLength(100.0, 0));
+        dlg.m_Level.m_Depth = CLength(50.0, 0);
+        dlg.m_Level.m_Rate = dlg.GetOfferedRate();
+        dlg.m_Level.m_dTime = 1.0;
+        return true;
+    };
+    m_editor.EditLevel(levels[1]);
+    const CDescentData* inserted = m_doc.GetLevelBefore(levels[1]);
+    ASSERT_NE(inserted, levels[0]);
+    EXPECT_EQ(inserted->m_Rate, CLength(150.0, 0));
+    EXPECT_NEAR(levels[1]->m_dTravelTime, 50.0 / 150.0, 1e-12);
+}
+
+TEST_F(ProfileEditorTest, DeletingTheBottomTurnsTheWaypointBeforeItBackToAscending)
+{
+    const auto levels = Plan({{0, 0, 150}, {60, 1, 150}, {130, 20}, {30, 5}});
+    m_host.commands = {kIdcDelete};
+    m_editor.EditLevel(levels[2]);
+    EXPECT_EQ(m_doc.GetLevelCount(), 3);
+    EXPECT_EQ(levels[1]->m_Rate, CLength(60.0, 0));
     EXPECT_EQ(m_plan.recalculations, 1);
 }
 

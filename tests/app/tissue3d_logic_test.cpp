@@ -472,6 +472,21 @@ TEST_F(Tissue3DTest, QuadsJoinNeighbouringColumnsAndTakeTheLeftColumnsColour)
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3), tail);
 }
 
+// One column makes no polygon: it is drawn as a strip, on to the end of
+// what was computed, or a minute wide when nothing came after it.
+TEST_F(Tissue3DTest, ASingleColumnIsDrawnAsAStrip)
+{
+    SetUpView();
+    EXPECT_EQ(Compute({{5.0, 2.0, 2.0}}), ViewRefresh::Later);
+    ASSERT_EQ(m_port.points.size(), 64u);
+    ASSERT_EQ(m_port.polygons.size(), 31u);
+    for (int c = 0; c < 32; ++c) {
+        EXPECT_EQ(m_port.points[c].x, 5.0);
+        EXPECT_EQ(m_port.points[32 + c].x, 6.0);
+        EXPECT_EQ(m_port.points[32 + c].z, m_port.points[c].z);
+    }
+}
+
 TEST_F(Tissue3DTest, TheBoxFollowsTheSamplesWithinItsLimits)
 {
     struct Case {
@@ -830,6 +845,24 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     }
     EXPECT_NE(FormatTension(TotalTension(witness.tissue[0])), FormatTension(TotalTension(doc.m_Tissue[0])));
     doc.RemoveObserver(&witness);
+}
+
+TEST(TissueViewsOnAComputedPlan, APlanThatHasNotSurfacedShowsItsBottom)
+{
+    TissueServices services;
+    CDuvraDoc doc;
+    AddTrimixPlan(doc);
+    doc.RemoveLevelAt(doc.GetLevelTailPosition());  // no ascent yet
+    RecordingChartPort port;
+    CTissue3DLogic view3d(port);
+    ASSERT_TRUE(view3d.Create());
+    view3d.OnInitialUpdate();
+    TwoViews views(doc, view3d);
+    doc.Recalculate();
+    ASSERT_TRUE(doc.IsComputationOK());
+    ASSERT_GE(port.points.size(), 64u);
+    EXPECT_EQ(port.polygons.size(), (port.points.size() / 32 - 1) * 31);
+    EXPECT_DOUBLE_EQ(port.points.back().x, doc.GetLastLevel()->m_dRunTime);
 }
 
 // ---- on the real chart ----

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -195,12 +196,13 @@ TEST(TissueLayout, LabelsSitAtTheBottomOfTheirBand)
     const CTissueDrawing d = LayOut(frame, 400, 320);
     // Font 17 pixels, a line 20 pixels; band 1 (compartment 2) runs 20..38.
     const CTissueBandDrawing& b = d.bands[1];
-    EXPECT_EQ(b.tensionRect, (CRect{410 - kW, 38 - 20, 410, 38}));
+    EXPECT_EQ(b.tensionRect, (CRect{400 - kW, 38 - 20, 400, 38}));
     EXPECT_EQ(b.halfTimeRect, (CRect{0, 18, kW, 38}));
     EXPECT_EQ(b.strHalfTime, " 12.3  ");
     EXPECT_EQ(b.strMark, "+");
     EXPECT_TRUE(b.bTolerated);
     EXPECT_EQ(b.nToleratedX, kW + 45);
+    EXPECT_EQ(b.toleratedRect, (CRect{kW + 45, 20, 400 - kW, 38}));
     EXPECT_EQ(b.strTolerated, " 2.50  ");
     EXPECT_EQ(d.bands[2].strMark, "-");
     EXPECT_EQ(d.bands[0].strMark, "");
@@ -209,6 +211,40 @@ TEST(TissueLayout, LabelsSitAtTheBottomOfTheirBand)
 }
 
 // ---- painting ----
+
+// The tension figures stand whole inside the pane, and the red label of the
+// tolerated tension ends where their column begins.
+TEST(TissueLayout, TensionFiguresStayInThePaneAndTheRedLabelStopsShortOfThem)
+{
+    CTissueFrame frame = MakeFrame(1, 2.0, 20.0);
+    frame.bHasLevel = true;
+    frame.bands[0].dTension = 14.88;
+    frame.bands[0].bTolerated = true;
+    for (int width : {kW + 1, 200, 400}) {
+        const CTissueDrawing d = LayOut(frame, width, 40);
+        ASSERT_EQ(d.bands.size(), 1u) << width;
+        const CTissueBandDrawing& b = d.bands[0];
+        EXPECT_EQ(b.tensionRect.right, width);
+        EXPECT_LE(CFixedMeasure().MeasureText(b.strTension, TissueLabelFont(d.nFontPixelHeight)).cx,
+                  b.tensionRect.right - b.tensionRect.left);
+    }
+    // 5 pixels a tenth of a bar: the line at 60 + 30 x (M - 1).
+    struct Case {
+        double tolerated;
+        CRect label;
+    };
+    for (const Case& c : {Case{3.0, {120, 0, 340, 38}}, Case{10.0, {330, 0, 340, 38}}, Case{10.5, {345, 0, 340, 38}}}) {
+        frame.bands[0].dTolerated = c.tolerated;
+        const CTissueDrawing d = LayOut(frame, 400, 40);
+        EXPECT_EQ(d.bands[0].toleratedRect, c.label) << c.tolerated;
+        CRecordingCanvas canvas;
+        PaintTissueDrawing(d, canvas);
+        const bool labelled = std::any_of(canvas.ops.begin(), canvas.ops.end(), [](const std::string& op) {
+            return op.rfind("left ", 0) == 0;
+        });
+        EXPECT_EQ(labelled, !c.label.IsEmpty()) << c.tolerated;
+    }
+}
 
 TEST(TissuePaint, PaintsEachBandSoThatBarsCoverTensionLabelsAndTheRedTickComesLast)
 {
@@ -226,8 +262,8 @@ TEST(TissuePaint, PaintsEachBandSoThatBarsCoverTensionLabelsAndTheRedTickComesLa
         "font 37",
         "line 120,0,120,40 0/0/0",
         "fill 60,0,310,38 255/255/255",
-        "fill 250,-2,310,38 255/255/255",
-        "right 250,-2,310,38 ' 3.50  '",
+        "fill 240,-2,300,38 255/255/255",
+        "right 240,-2,300,38 ' 3.50  '",
         "fill 60,0,120,38 255/0/0",
         "frame 60,0,120,38 64/64/64",
         "fill 120,0,135,38 0/0/0",
@@ -236,7 +272,7 @@ TEST(TissuePaint, PaintsEachBandSoThatBarsCoverTensionLabelsAndTheRedTickComesLa
         "fill 0,-2,60,38 255/255/255",
         "right 0,-2,60,38 ' 5.0  '",
         "line 90,0,90,38 255/0/0",
-        "textout 90,0 ' 2.00  '",
+        "left 90,0,240,38 ' 2.00  '",
     };
     EXPECT_EQ(canvas.ops, expected);
 }
@@ -251,8 +287,8 @@ TEST(TissuePaint, WithoutALevelOnlyBarsTensionsAndMarksArePainted)
         "font 37",
         "line 120,0,120,40 0/0/0",
         "fill 60,0,310,38 255/255/255",
-        "fill 250,-2,310,38 255/255/255",
-        "right 250,-2,310,38 ' 0.50  '",
+        "fill 240,-2,300,38 255/255/255",
+        "right 240,-2,300,38 ' 0.50  '",
         "centre 45,0,55,38 '-'",
         "line 120,0,120,38 0/0/0",
     };

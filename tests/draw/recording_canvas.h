@@ -34,7 +34,8 @@ public:
     }
     void DrawText(const CRect& r, const std::string& text, TextAlign align) override
     {
-        ops.push_back(std::string(align == TextAlign::RightTop ? "right " : "centre ") + Rect(r) + "'" + text + "'");
+        const char* how = align == TextAlign::RightTop ? "right " : align == TextAlign::LeftTop ? "left " : "centre ";
+        ops.push_back(how + Rect(r) + "'" + text + "'");
     }
     void TextOut(CPoint at, const std::string& text) override
     {

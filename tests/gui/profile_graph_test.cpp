@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -630,6 +631,41 @@ TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
         return int(wxID_CANCEL);
     });
     View().RunRepetitiveDive(repetitive);
+}
+
+// A multi-level descent planned in metres as a diver plans it: a waypoint at
+// 30 m, the bottom at 60 m (descended to at the descent rate), the ascent.
+TEST_F(ProfileGraph, DISABLED_MultiLevelDescentScreenshots)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+    fs::create_directories(shots);
+    CTemplateData imperial;
+    imperial.Copy(g_DefaultTemplate);
+    g_DefaultTemplate.m_bMetric = 1;
+    g_DefaultTemplate.ResetToDefaults();
+    NewDive([](wxDialog&) {});
+    for (const auto& [depth, minutes, time] : {std::tuple{"30", "1", 3.0}, std::tuple{"60", "20", 8.0}}) {
+        const CPoint at = Scale().PlanToClient(Doc().GetTotalTime() + time, 50.0);
+        harness.dialogs.On(CNewStopDlg::kName, [&](wxDialog& dlg) {
+            Type(dlg, kIdcDepth, depth);
+            Type(dlg, kIdcTimeAtDepth, minutes);
+            return int(wxID_OK);
+        });
+        Move(at, false);
+        Move(at, false);
+        Press(at);
+        Release(at);
+    }
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    Settle(500);
+    const std::string command = "import -window root " + (shots / "plan_30m_60m.png").string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    for (const CDescentData* level : Doc().m_Levels)
+        std::printf("kind %d depth %.1f m rate %.1f travel %.3f stay %.2f run %.2f\n", level->m_wKind,
+                    Feet(level->m_Depth) * 0.3048, Feet(level->m_Rate) * 0.3048, level->m_dTravelTime,
+                    level->m_dStayTime, level->m_dRunTime);
+    g_DefaultTemplate.Copy(imperial);
 }
 
 }  // namespace

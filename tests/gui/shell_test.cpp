@@ -17,6 +17,9 @@
 #include "resources/command_ids.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/html/helpctrl.h>
@@ -485,6 +488,22 @@ TEST(Shell, HelpContentsOpensTheHelpBook)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->IsShown());
     EXPECT_TRUE(harness.ui.Messages().empty());
+    // All of it on the main frame's screen, wherever that frame stands.
+    for (const wxPoint& at : {wxPoint(700, 600), wxPoint(-300, -200)}) {
+        app.GetMainFrame()->SetSize(at.x, at.y, 900, 700);
+        app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
+        {
+            wxGUIEventLoop loop;
+            wxEventLoopActivator active(&loop);
+            for (int round = 0; round < 20; ++round) {
+                while (loop.Pending())
+                    loop.Dispatch();
+                wxMilliSleep(10);
+            }
+        }
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        EXPECT_TRUE(screen.Contains(help->GetRect())) << at.x << "," << at.y;
+    }
     harness.Exit();
 
     CAppHarness missing;

@@ -384,6 +384,15 @@ TEST_F(TissuePanes, DISABLED_TissueScreenshots)
     up.m_x = View3D().GetClientSize().x / 3;
     InsideLoop([&] { View3D().GetEventHandler()->ProcessEvent(up); });
     shoot("tissue_picked");
+
+    // The 2D pane as narrow as it still draws its bands: the labels' width
+    // and a little bar.
+    Compute();
+    wxSplitterWindow* inner = frame->GetInnerSplitter();
+    inner->SetSashPosition(inner->GetClientSize().x - 190);
+    shoot("tissue_narrow");
+    inner->SetSashPosition(inner->GetClientSize().x - 60);
+    shoot("tissue_narrowest");
 }
 
 }  // namespace

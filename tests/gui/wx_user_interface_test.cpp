@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -82,7 +84,7 @@ TEST_F(WxUserInterface, MessageBoxShowsButtonsAndIconAndMapsTheAnswer)
         long style = 0;
         wxString message, caption;
         script.On(CWxUserInterface::kMessageBoxName, [&](wxDialog& dlg) {
-            auto& box = dynamic_cast<wxMessageDialog&>(dlg);
+            auto& box = dynamic_cast<wxMessageDialogBase&>(dlg);
             style = box.GetMessageDialogStyle();
             message = box.GetMessage();
             caption = box.GetCaption();
@@ -97,11 +99,36 @@ TEST_F(WxUserInterface, MessageBoxShowsButtonsAndIconAndMapsTheAnswer)
 
     wxString caption;
     script.On(CWxUserInterface::kMessageBoxName, [&](wxDialog& dlg) {
-        caption = dynamic_cast<wxMessageDialog&>(dlg).GetCaption();
+        caption = dynamic_cast<wxMessageDialogBase&>(dlg).GetCaption();
         return int(wxID_OK);
     });
     ui.MessageBox("Saved.", MsgButtons::OK, MsgIcon::None, "Dive Planner");
     EXPECT_EQ(caption, "Dive Planner");
+}
+
+// Shown for real, each box carries the icon it was asked for.
+TEST_F(WxUserInterface, MessageBoxesShowTheirIcons)
+{
+    SetDialogScript(nullptr);
+    for (MsgIcon icon : {MsgIcon::Information, MsgIcon::Exclamation, MsgIcon::Question, MsgIcon::Stop}) {
+        wxSize iconSize;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* top : wxTopLevelWindows) {
+                auto* box = dynamic_cast<wxDialog*>(top);
+                if (!box || !box->IsModal())
+                    continue;
+                for (wxWindow* child : box->GetChildren())
+                    if (auto* bitmap = dynamic_cast<wxStaticBitmap*>(child))
+                        iconSize = bitmap->GetBitmap().IsOk() ? bitmap->GetBitmap().GetSize() : wxSize();
+                box->EndModal(wxID_OK);
+            }
+        });
+        look.StartOnce(300);
+        ui.MessageBox("Check the gas.", MsgButtons::OK, icon);
+        EXPECT_GE(iconSize.x, 16) << int(icon);
+        EXPECT_GE(iconSize.y, 16) << int(icon);
+    }
 }
 
 TEST_F(WxUserInterface, UnmatchedEndWaitCursorDoesNotSwallowTheNextBegin)
@@ -169,7 +196,7 @@ TEST_F(WxFilePrompt, SaveAsksBeforeReplacingTheNameWithTheExtension)
     std::vector<wxString> questions;
     int replace = wxID_NO;
     script.On(CWxUserInterface::kMessageBoxName, [&](wxDialog& dlg) {
-        questions.push_back(dynamic_cast<wxMessageDialog&>(dlg).GetMessage());
+        questions.push_back(dynamic_cast<wxMessageDialogBase&>(dlg).GetMessage());
         return replace;
     });
 

@@ -49,6 +49,17 @@ TEST(DocumentBase, ObserversMayLeaveDuringAnUpdate)
     EXPECT_TRUE(doc.GetObservers().empty());
 }
 
+TEST(DocumentBase, TheModifiedListenerHearsEveryChangeOfTheFlag)
+{
+    CDocumentBase doc;
+    std::vector<bool> heard;
+    doc.SetModifiedListener([&heard](bool modified) { heard.push_back(modified); });
+    for (bool modified : {true, true, false, false, true})
+        doc.SetModifiedFlag(modified);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST(FakeAppServices, HomePathJoinsRelativeNames)
 {
     CFakeAppServices app;

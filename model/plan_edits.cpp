@@ -1,0 +1,204 @@
+#include "model/plan_edits.h"
+
+#include "model/computation_detail.h"
+#include "model/duvra_doc.h"
+#include "model/level_data.h"
+#include "model/template_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What the entry dialogs show of a rate: a tenth of a foot per minute, a
+// hundredth of a metre. Half the coarser step tells a typed rate apart.
+constexpr double kRateResolutionFeet = 0.05 + 1e-9;
+
+bool IsKept(const CDescentData* level)
+{
+    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
+}
+
+}  // namespace
+
+double TravelMinutes(CLength distance, const CLength& rate)
+{
+    distance /= rate;
+    return std::fabs(computation_detail::RawValue(distance));
+}
+
+double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate) { return TravelMinutes(from - to, rate); }
+
+CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth, const CLength* next)
+{
+    const CAscDescDefaults& rates = tmpl.m_AscDescDefaults;
+    const bool descends = next ? *next > depth : depth == CLength(0.0, 0);
+    return descends ? rates.GetDescentRate(depth) : rates.GetAscentRate(depth);
+}
+
+bool IsSameRate(const CLength& a, const CLength& b)
+{
+    return std::fabs(computation_detail::InFeet(a) - computation_detail::InFeet(b)) <= kRateResolutionFeet;
+}
+
+CLength RateTowards(const CTemplateData& tmpl, const CDescentData& level, const CLength& next)
+{
+    const CAscDescDefaults& rates = tmpl.m_AscDescDefaults;
+    const CLength descent = rates.GetDescentRate(level.m_Depth);
+    const CLength ascent = rates.GetAscentRate(level.m_Depth);
+    if (next > level.m_Depth && IsSameRate(level.m_Rate, ascent) && !IsSameRate(level.m_Rate, descent))
+        return descent;
+    if (next < level.m_Depth && IsSameRate(level.m_Rate, descent) && !IsSameRate(level.m_Rate, ascent))
+        return ascent;
+    return level.m_Rate;
+}
+
+// ---- the document's edits ----
+
+CDescentData* CDuvraDoc::GetKeptLevelBefore(const CDescentData* level) const
+{
+    POSITION pos = FindLevel(level);
+    if (!pos)
+        return nullptr;
+    GetPrevLevel(pos);
+    while (pos) {
+        CDescentData* before = GetPrevLevel(pos);
+        if (IsKept(before))
+            return before;
+    }
+    return nullptr;
+}
+
+CDescentData* CDuvraDoc::GetKeptLevelAfter(const CDescentData* level) const
+{
+    POSITION pos = FindLevel(level);
+    if (!pos)
+        return nullptr;
+    GetNextLevel(pos);
+    while (pos) {
+        CDescentData* after = GetNextLevel(pos);
+        if (IsKept(after))
+            return after;
+    }
+    return nullptr;
+}
+
+void CDuvraDoc::KeepOfferedRate(CDescentData* level)
+{
+    if (!level)
+        return;
+    if (const CDescentData* next = GetKeptLevelAfter(level))
+        level->m_Rate = RateTowards(m_Template, *level, next->m_Depth);
+}
+
+std::unique_ptr<CDescentData> CDuvraDoc::NewUserLevel(const CLevelData& record, CDescentData* last,
+                                                      WORD shallowPhase)
+{
+    auto level = std::make_unique<CDescentData>();
+    CopyLevelDataToLevel(record, *level);
+    level->m_wKind = kLevelUser;
+    level->m_dTravelTime = 0.0;
+    level->m_wOptions[1] = IsInDecoPhase(last)              ? computation_detail::kPhaseDeco
+                           : level->m_dStayTime > 2.0        ? computation_detail::kPhaseBottom
+                                                             : shallowPhase;
+    level->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(level.get());
+    // A changed plan may warn again.
+    std::fill(std::begin(m_wWarnLeft), std::end(m_wWarnLeft), WORD{2});
+    if (!last->IsAtSurface() && level->IsAtSurface())
+        ++m_nDiveCount;
+    // The level left now has this one after it.
+    last->m_Rate = RateTowards(m_Template, *last, level->m_Depth);
+    return level;
+}
+
+void CDuvraDoc::RaisePlanExtent(const CDescentData& level)
+{
+    if (m_MaxDepth < level.m_Depth)
+        m_MaxDepth = level.m_Depth;
+    if (m_dTotalTime < level.m_dRunTime)
+        m_dTotalTime = level.m_dRunTime;
+}
+
+CDescentData* CDuvraDoc::AppendUserLevel(const CLevelData& record, CDescentData* last)
+{
+    if (!last)
+        return nullptr;
+    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, computation_detail::kPhaseDescent);
+    CDescentData* previous = InsertDescentRateChanges(last, level.get());
+    ComputeSegment(level.get(), previous, true);
+    CDescentData* added = AddLevel(std::move(level));
+    RaisePlanExtent(*added);
+    return added;
+}
+
+bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
+{
+    if (!last)
+        return false;
+    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, computation_detail::kPhaseAscent);
+
+    // One ascent scheduled on its own cannot place deep stops, which need the
+    // whole plan; the switch is the diver's and comes back afterwards.
+    int& deepStops = m_Template.m_DecoDefaults.m_bDeepStops;
+    const int diverDeepStops = deepStops;
+    deepStops = 0;
+    const bool scheduled = ComputeAscent(last, level.get());
+    if (scheduled)
+        ComputeSegment(level.get(), GetLastLevel(), true);
+    deepStops = diverDeepStops;
+    if (!scheduled) {
+        m_bComputationOK = false;
+        return false;
+    }
+    CDescentData* added = AddLevel(std::move(level));
+    // Only the total time: a shallower level makes the plan no deeper.
+    if (m_dTotalTime <= added->m_dRunTime)
+        m_dTotalTime = added->m_dRunTime;
+    // The schedule was made from this one level; the next paint computes the
+    // whole plan again.
+    m_bRecalcPending = true;
+    return true;
+}
+
+void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, const CDescentData* previous)
+{
+    using namespace computation_detail;
+    CopyLevelDataToLevel(record, level);
+    level.m_wKind = kLevelUser;
+    WORD phase = level.m_wOptions[1];
+    if (!previous)
+        phase = kPhaseDescent;
+    else if (IsInDecoPhase(previous))
+        phase = kPhaseDeco;
+    else if (level.m_dStayTime > 2.0)
+        phase = kPhaseBottom;
+    else if (level.m_Depth > previous->m_Depth)
+        phase = kPhaseDescent;
+    else if (level.m_Depth < previous->m_Depth)
+        phase = kPhaseAscent;
+    level.m_wOptions[1] = phase;
+    level.m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(&level);
+    std::fill(std::begin(m_wWarnLeft), std::end(m_wWarnLeft), WORD{2});
+    LevelMoved(level);
+}
+
+void CDuvraDoc::LevelMoved(CDescentData& level)
+{
+    KeepOfferedRate(GetKeptLevelBefore(&level));
+    KeepOfferedRate(&level);
+}
+
+void CDuvraDoc::ComputeLevelReadouts(CDescentData* level)
+{
+    CDescentData* prev = GetLevelBefore(level);
+    if (!prev)
+        return;
+    level->m_dWork[0] = 0.0;
+    level->m_dWork[2] = 0.0;
+    ComputeTravelTime(prev, level);
+    level->m_dRunTime = prev->m_dRunTime + level->m_dTravelTime + level->m_dStayTime;
+    if (level->m_Depth < CLength())
+        return;
+    ComputeLevelPPO2(level, prev);
+    ComputeOtu(level, prev);
+}

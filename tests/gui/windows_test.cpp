@@ -1,0 +1,407 @@
+// The program's windows as a person meets them: the release in front of the
+// frame with the focus where the initials go, the read-out beside the
+// pointer gone whenever the pointer, the focus or a dialog takes the stage
+// away from the graph, and the toolbar's commands current after dialogs and
+// computations.
+//
+// Some of these run under a window manager: the test script starts openbox
+// on the virtual display for the tests named *UnderAWindowManager* and sets
+// DUVRA_WINDOW_MANAGER, and they fail when none comes up; elsewhere they are
+// skipped.
+
+#include "app_harness.h"
+
+#include "dialogs/control_ids.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/duvra_view.h"
+#include "app/ui/entry_dialogs.h"
+#include "app/ui/liability_dlg.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/simple_bubble.h"
+#include "dialogs/ui/wx_string.h"
+#include "app/waypoint_logic.h"
+#include "model/duvra_doc.h"
+#include "resources/command_ids.h"
+
+#include <wx/dialog.h>
+#include <wx/mdi.h>
+#include <wx/evtloop.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lets the windows lay themselves out and paint, idling as the main loop
+// does.
+void Settle(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 20) {
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(20);
+    }
+}
+
+// The events in hand, and nothing the toolkit would do only when it idles.
+void Dispatch()
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int round = 0; round < 5; ++round) {
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(10);
+    }
+}
+
+// The display as a window manager sees it, on a connection of its own.
+class CXDisplay {
+public:
+    CXDisplay() : m_display(XOpenDisplay(nullptr)) {}
+    ~CXDisplay()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    CXDisplay(const CXDisplay&) = delete;
+    CXDisplay& operator=(const CXDisplay&) = delete;
+
+    bool HasWindowManager() { return !Windows("_NET_SUPPORTING_WM_CHECK").empty(); }
+
+    // The managed windows' titles, bottom of the stack first.
+    std::vector<std::string> StackedTitles()
+    {
+        std::vector<std::string> titles;
+        for (Window window : Windows("_NET_CLIENT_LIST_STACKING"))
+            titles.push_back(Title(window));
+        return titles;
+    }
+    std::string ActiveTitle()
+    {
+        const std::vector<Window> active = Windows("_NET_ACTIVE_WINDOW");
+        return active.empty() ? std::string() : Title(active[0]);
+    }
+
+private:
+    std::vector<Window> Windows(const char* property)
+    {
+        std::vector<Window> windows;
+        if (!m_display)
+            return windows;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, property, False), 0,
+                               4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            data) {
+            const auto* ids = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                if (ids[i] != None)
+                    windows.push_back(ids[i]);
+            XFree(data);
+        }
+        return windows;
+    }
+    std::string Title(Window window)
+    {
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(m_display, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+        return title;
+    }
+
+    Display* m_display;
+};
+
+// Whether a window manager runs on the display; where the test script
+// started one, it is waited for a few seconds.
+bool WindowManagerRuns()
+{
+    const bool expected = std::getenv("DUVRA_WINDOW_MANAGER") != nullptr;
+    for (int waited = 0;; waited += 100) {
+        if (CXDisplay().HasWindowManager())
+            return true;
+        if (!expected)
+            return false;
+        if (waited >= 5000) {
+            ADD_FAILURE() << "the window manager did not come up";
+            return false;
+        }
+        wxMilliSleep(100);
+    }
+}
+
+class Windows : public ::testing::Test {
+protected:
+    void StartWithAPlan()
+    {
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().CloseSplash();
+        wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+        harness.dialogs.On(CNewDiveDlg::kName, [](wxDialog&) { return int(wxID_OK); });
+        wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+        ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+        ASSERT_NE(document, nullptr);
+        // A bottom at 100 ft, so the graph has a plan under the pointer.
+        CLevelData bottom;
+        CopyLevelToLevelData(*Doc().GetLastLevel(), bottom);
+        bottom.m_Depth = CLength(100.0, 0);
+        bottom.m_dTime = 20.0;
+        Doc().AppendUserLevel(bottom, Doc().GetLastLevel());
+        Settle(400);
+    }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+    CDuvraView& View() { return *dynamic_cast<CDuvraView*>(document->GetFirstView()); }
+    wxWindow* Graph() { return View().GetGraphWindow(); }
+    CSimpleBubble* Bubble() { return View().GetBubble(); }
+
+    // The pointer moved over the graph, as the toolkit reports it.
+    void Point(CPoint at)
+    {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetEventObject(Graph());
+        event.m_x = at.x;
+        event.m_y = at.y;
+        Graph()->GetEventHandler()->ProcessEvent(event);
+    }
+    CPoint OverThePlan() { return View().GetScale()->PlanToClient(5.0, 60.0); }
+    bool ReadoutShown() { return Bubble() && Bubble()->IsShown(); }
+
+    CAppHarness harness;
+    CDuvraDocument* document = nullptr;
+};
+
+// The release is what the person must answer before anything else: it is
+// modal over the frame, in front of it, and the initials take the keys.
+void ExpectReleaseInFront(CAppHarness& harness, bool underWindowManager)
+{
+    bool checked = false;
+    harness.dialogs.On(CLiabilityDlg::kName, [&](wxDialog& dlg) {
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            checked = true;
+            EXPECT_EQ(dlg.GetParent(), wxGetApp().GetMainFrame());
+            EXPECT_TRUE(dlg.IsShown());
+            EXPECT_TRUE(dlg.IsModal()) << "the frame waits for the answer";
+            wxWindow* focus = wxWindow::FindFocus();
+            EXPECT_TRUE(focus && focus->GetId() == kLiabilityInitials)
+                << "focus on " << (focus ? focus->GetName() : wxString("nothing"));
+            if (underWindowManager) {
+                CXDisplay display;
+                const std::vector<std::string> stack = display.StackedTitles();
+                const auto frame = std::find(stack.begin(), stack.end(), "Duvra");
+                const auto release = std::find(stack.begin(), stack.end(), FromWx(dlg.GetTitle()));
+                ASSERT_NE(frame, stack.end());
+                ASSERT_NE(release, stack.end());
+                EXPECT_GT(release - stack.begin(), frame - stack.begin()) << "the release is above the frame";
+                EXPECT_EQ(display.ActiveTitle(), FromWx(dlg.GetTitle()));
+            }
+            dlg.EndModal(wxID_OK);
+        });
+        look.StartOnce(800);
+        return dlg.ShowModal();
+    });
+    ASSERT_TRUE(harness.Start());
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(Windows, TheReleaseIsModalOverTheFrameWithTheFocusInTheInitials)
+{
+    ExpectReleaseInFront(harness, false);
+}
+
+TEST_F(Windows, TheReleaseComesUpInFrontUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    ExpectReleaseInFront(harness, true);
+}
+
+TEST_F(Windows, TheReadoutGoesWhenTheGraphLosesThePointerOrTheFocus)
+{
+    StartWithAPlan();
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+    };
+    const Case cases[] = {
+        {"the pointer leaves the graph",
+         [this] {
+             wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+             leave.SetEventObject(Graph());
+             Graph()->GetEventHandler()->ProcessEvent(leave);
+         }},
+        {"the graph loses the focus",
+         [this] {
+             wxFocusEvent lost(wxEVT_KILL_FOCUS, Graph()->GetId());
+             lost.SetEventObject(Graph());
+             Graph()->GetEventHandler()->ProcessEvent(lost);
+         }},
+        {"a menu opens",
+         [] {
+             wxMenuEvent open(wxEVT_MENU_OPEN, 0, nullptr);
+             open.SetEventObject(wxGetApp().GetMainFrame());
+             wxGetApp().GetMainFrame()->GetEventHandler()->ProcessEvent(open);
+         }},
+        {"the program loses the focus",
+         [] {
+             wxActivateEvent away(wxEVT_ACTIVATE_APP, false);
+             wxTheApp->ProcessEvent(away);
+         }},
+        {"a dialog comes up",
+         [] {
+             wxDialog dlg(wxGetApp().GetMainFrame(), wxID_ANY, "Any dialog");
+             dlg.Show();
+             EXPECT_TRUE(dlg.IsShown());
+         }},
+    };
+    for (const Case& c : cases) {
+        Point(OverThePlan());
+        ASSERT_TRUE(ReadoutShown()) << c.what;
+        c.happen();
+        EXPECT_FALSE(ReadoutShown()) << c.what;
+    }
+
+    // The keys that open dialogs take it away before the dialog shows.
+    for (int key : {'L', 'F', 'N'}) {
+        Point(OverThePlan());
+        ASSERT_TRUE(ReadoutShown());
+        bool shownOverDialog = true;
+        auto answer = [&](wxDialog&) {
+            shownOverDialog = ReadoutShown();
+            return int(wxID_CANCEL);
+        };
+        harness.dialogs.On(CModifyWaypointDlg::kName, answer);
+        harness.dialogs.On(CNewStopDlg::kName, answer);
+        wxKeyEvent up(wxEVT_KEY_UP);
+        up.m_keyCode = key;
+        up.SetEventObject(Graph());
+        Graph()->GetEventHandler()->ProcessEvent(up);
+        EXPECT_FALSE(shownOverDialog) << char(key);
+    }
+}
+
+// The pointer leaving the graph for the menu bar, moved as a person moves
+// it.
+TEST_F(Windows, TheReadoutGoesWhenThePointerLeavesForTheMenuBarUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    StartWithAPlan();
+    wxGetApp().GetMainFrame()->Raise();
+    Settle(300);
+    wxUIActionSimulator pointer;
+    const CPoint over = OverThePlan();
+    pointer.MouseMove(Graph()->ClientToScreen(wxPoint(over.x, over.y)));
+    Settle(300);
+    pointer.MouseMove(Graph()->ClientToScreen(wxPoint(over.x + 3, over.y + 3)));
+    Settle(300);
+    ASSERT_TRUE(ReadoutShown());
+    wxFrame* frame = wxGetApp().GetMainFrame();
+    const wxPoint menuBar = frame->GetMenuBar()->GetScreenPosition() + wxPoint(200, 5);
+    pointer.MouseMove(menuBar);
+    Settle(300);
+    EXPECT_FALSE(ReadoutShown());
+}
+
+// A dialog or a computation may change what the dive commands can do; the
+// toolbar shows it at once, not when the pointer next moves over it.
+TEST_F(Windows, TheToolbarFollowsTheCommandsAfterDialogsAndComputations)
+{
+    StartWithAPlan();
+    wxToolBar* toolbar = wxGetApp().GetMainFrame()->GetToolBar();
+    const int commands[] = {ID_ASCENT_TO_SURFACE, ID_INSERT_WAYPOINT, ID_RECALC, ID_TOOLS_DEEP_STOPS};
+    auto stale = [&] {
+        for (int id : commands)
+            toolbar->EnableTool(ToCommandWindowId(id), false);
+    };
+    auto expectCurrent = [&](const char* after) {
+        for (int id : commands)
+            EXPECT_TRUE(toolbar->GetToolEnabled(ToCommandWindowId(id))) << id << " after " << after;
+    };
+
+    stale();
+    CAboutDlg about(wxGetApp().GetMainFrame());
+    about.CallAfter([&about] { about.EndModal(wxID_OK); });
+    about.ShowModal();
+    Dispatch();
+    expectCurrent("a dialog");
+
+    stale();
+    Doc().Recalculate();
+    Dispatch();
+    expectCurrent("a computation");
+}
+
+// The tab's "*" is the document's modified flag as it stands, whoever
+// changed it: here the model, recomputing a plan with a waypoint moved.
+TEST_F(Windows, TheTabShowsTheModifiedFlagAsItStands)
+{
+    StartWithAPlan();
+    const fs::path path = harness.home / "DIVES" / "Moved.DPD";
+    ASSERT_TRUE(document->OnSaveDocument(ToWx(path.string())));
+    wxWindow* frame = View().GetFrame();
+    const std::string title = FromWx(frame->GetLabel());
+    EXPECT_EQ(title.substr(0, 9), "Moved.DPD");
+    ASSERT_NE(title.back(), '*');
+
+    CDescentData* bottom = Doc().GetLastLevel();
+    bottom->m_Depth = CLength(120.0, 0);
+    Doc().LevelMoved(*bottom);
+    Doc().Recalculate();
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(FromWx(frame->GetLabel()), title + "*");
+
+    ASSERT_TRUE(document->OnSaveDocument(ToWx(path.string())));
+    EXPECT_EQ(FromWx(frame->GetLabel()), title);
+}
+
+// The status bar speaks of the plan in the active window: a warning of one
+// plan goes when another dive window becomes active, and stays while its
+// own window is active again.
+TEST_F(Windows, TheStatusBarIsClearedWhenAnotherDiveWindowBecomesActive)
+{
+    StartWithAPlan();
+    CMainFrame* main = wxGetApp().GetMainFrame();
+    wxWindow* first = View().GetFrame();
+    // The menu bar on show is the active dive window's.
+    dynamic_cast<wxFrame*>(first)->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 2u);
+    wxView* second = wxGetApp().GetDocManager()->GetDocumentsVector()[1]->GetFirstView();
+    Settle(200);
+
+    second->Activate(true);
+    main->SetStatusBarText("WARNING: PPO2 of 1.65 at 130 ft");
+    second->Activate(true);
+    EXPECT_EQ(main->GetStatusBarText(), "WARNING: PPO2 of 1.65 at 130 ft");
+    dynamic_cast<wxMDIChildFrame*>(first)->Activate();
+    Settle(200);
+    EXPECT_EQ(main->GetStatusBarText(), kIdleStatusText);
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetCurrentView(), &View());
+}
+
+}  // namespace
