@@ -236,7 +236,9 @@ bool CAscDescDefaults::IsCustom() const
 
 void CRmvDefaults::SetMetricDefaults()
 {
-    m_dRmv = 0.14;
+    // 14 litres a minute, held in cubic feet like every RMV. A bare 0.14
+    // here would be read as cubic feet: under 4 litres, a quarter of the gas.
+    m_dRmv = LitresToCubicFeet(14.0);
     m_bFullFaceMask = 1;
     m_bComms = 1;
 }

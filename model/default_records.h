@@ -172,6 +172,7 @@ struct CRebreatherDefaults {
 // ---- respiratory minute volume ----
 
 struct CRmvDefaults {
+    // 14 litres a minute, a full-face mask and communications.
     void SetMetricDefaults();
     // The RMV raised 6 % with both a full-face mask and communications, 3 %
     // with one of them.
