@@ -98,7 +98,7 @@ void CDefaultsPageLogic::OnTextChanged(int) {}
 
 void CDefaultsPageLogic::OnClicked(int) {}
 
-void CDefaultsPageLogic::ExchangeRadio(CDataExchange& dx, int firstId, int& index)
+void ExchangeRadio(CDataExchange& dx, int firstId, int& index)
 {
     int shown = index;
     DDX_Radio(dx, firstId, shown);
@@ -106,7 +106,7 @@ void CDefaultsPageLogic::ExchangeRadio(CDataExchange& dx, int firstId, int& inde
         index = shown;
 }
 
-void CDefaultsPageLogic::ExchangeIndex(CDataExchange& dx, int id, int& index)
+void ExchangeIndex(CDataExchange& dx, int id, int& index)
 {
     int shown = index;
     DDX_CBIndex(dx, id, shown);
@@ -114,8 +114,7 @@ void CDefaultsPageLogic::ExchangeIndex(CDataExchange& dx, int id, int& index)
         index = shown;
 }
 
-void CDefaultsPageLogic::ExchangeChoice(CDataExchange& dx, int id, const std::vector<double>& values,
-                                        CChoiceMatch rule, double& value)
+void ExchangeChoice(CDataExchange& dx, int id, const std::vector<double>& values, CChoiceMatch rule, double& value)
 {
     int index = dx.IsSaving() ? -1 : FindChoice(values, value, rule);
     DDX_CBIndex(dx, id, index);

@@ -89,6 +89,18 @@ std::string MinutesText(int minutes);
 // "1 foot", "10 feet", "1 metre", "3 metres".
 std::string LengthChoiceText(int value, bool metric);
 
+// ---- exchanges that never read a value outside their choices ----
+
+// A radio group; saving with no button checked keeps the stored index.
+void ExchangeRadio(CDataExchange& dx, int firstId, int& index);
+// A list whose entry index is stored; saving with no entry selected keeps
+// the stored index.
+void ExchangeIndex(CDataExchange& dx, int id, int& index);
+// A list of numbers: loading selects the entry `rule` picks; saving stores
+// the selected entry's number, or keeps the stored value when no entry is
+// selected.
+void ExchangeChoice(CDataExchange& dx, int id, const std::vector<double>& values, CChoiceMatch rule, double& value);
+
 // ---- the page ----
 
 // A check that fails on OK, on what the record holds: what to tell, and the
@@ -130,16 +142,6 @@ public:
     virtual void OnClicked(int id);
 
 protected:
-    // A radio group; saving with no button checked keeps the stored index.
-    static void ExchangeRadio(CDataExchange& dx, int firstId, int& index);
-    // A list whose entry index is stored; saving with no entry selected
-    // keeps the stored index.
-    static void ExchangeIndex(CDataExchange& dx, int id, int& index);
-    // A list of numbers: loading selects the entry `rule` picks; saving
-    // stores the selected entry's number, or keeps the stored value when no
-    // entry is selected.
-    static void ExchangeChoice(CDataExchange& dx, int id, const std::vector<double>& values, CChoiceMatch rule,
-                               double& value);
     // A percentage edit that may hold 0 to 100: the framework's check on the
     // whole percent, after a check on the number as typed, so that 100.4
     // cannot pass as 100 and store a fraction above 1.
