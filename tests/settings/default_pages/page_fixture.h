@@ -4,12 +4,14 @@
 // user interface records the messages.
 
 #include "app/memory_controls.h"
+#include "app/number_text.h"
 #include "model/unit_labels.h"
 #include "platform/scripted_ui.h"
 #include "settings/default_pages/defaults_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
