@@ -381,16 +381,25 @@ TEST_F(TemplateRecords, ThermalScoreAndFactor)
 TEST_F(TemplateRecords, ChoicesOutsideTheirFactorTablesAreRefused)
 {
     CPersonalDefaults p;
+    EXPECT_TRUE(p.HasChoicesInTables());
+    p.m_nChoice[CPersonalDefaults::kSpecialtyTraining] = 4;
+    EXPECT_TRUE(p.HasChoicesInTables());
     p.m_nChoice[CPersonalDefaults::kGender] = 2;
     EXPECT_THROW(p.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(p.HasChoicesInTables());
     p.m_nChoice[CPersonalDefaults::kGender] = -1;
     EXPECT_THROW(p.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(p.HasChoicesInTables());
     p.m_bEnabled = 0;
     EXPECT_EQ(p.GetPhysiologyScore(), 100.0);
 
     CThermalDefaults t;
+    EXPECT_TRUE(t.HasChoicesInTables());
+    t.m_nChoice[CThermalDefaults::kSuit] = 10;
+    EXPECT_TRUE(t.HasChoicesInTables());
     t.m_nChoice[CThermalDefaults::kSuit] = 11;
     EXPECT_THROW(t.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(t.HasChoicesInTables());
 
     const CThermalDefaults factory;
     EXPECT_THROW(factory.GetThermalFactor(true, 6, 50.0), std::out_of_range);
