@@ -161,7 +161,10 @@ std::optional<COkRefusal> CDecoGasesPageLogic::CheckOnOK() const
     return std::nullopt;
 }
 
-void CDecoGasesPageLogic::ShowTotal(int row) { Controls().SetText(kIdcDecoTotal + row, TotalText(m_pRecord->m_Gas[row])); }
+void CDecoGasesPageLogic::ShowTotal(int row)
+{
+    Controls().SetText(kIdcDecoTotal + row, TotalText(m_pRecord->m_Gas[row]));
+}
 
 // The "to" read-outs as the saved page would derive them, from the checks
 // and "From" texts as they stand. A row whose search meets a "From" that is

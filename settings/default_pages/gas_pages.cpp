@@ -86,7 +86,8 @@ CPageLayout CTravelPageLogic::GetLayout() const
 {
     CPageLayout layout{{PageText(""), PageText("Desired PPO2"), PageText("Allowable variation")}};
     for (int p = 0; p < kPhases; ++p)
-        layout.push_back({PageText(PhaseName(p)), PageDropList(kIdcRebreatherPPO2 + p, Texts(SetPointChoices(), "%.1f")),
+        layout.push_back({PageText(PhaseName(p)),
+                          PageDropList(kIdcRebreatherPPO2 + p, Texts(SetPointChoices(), "%.1f")),
                           PageDropList(kIdcVariation + p, Texts(VariationChoices(), "+/-%.2f"))});
     return layout;
 }

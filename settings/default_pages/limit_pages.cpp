@@ -4,8 +4,6 @@
 #include "model/physics.h"
 #include "resources/string_table.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr unsigned kIdsFirstPhase = 40330;  // "Descent", "Bottom", "Ascent", "Decompression"
@@ -90,8 +88,8 @@ CPageLayout CCnsPageLogic::GetLayout() const
     CPageLayout layout;
     for (int row = m_nFirstRow; row < m_nFirstRow + m_nRows; ++row) {
         const CCnsPo2Row& standard = CnsPo2Table[static_cast<std::size_t>(row)];
-        const std::string label =
-            "PPO2=" + FormatDouble("%.1f", standard.m_dPO2) + ", CNS= " + FormatDouble("%g", standard.m_dRate) + "%/min";
+        const std::string label = "PPO2=" + FormatDouble("%.1f", standard.m_dPO2) +
+                                  ", CNS= " + FormatDouble("%g", standard.m_dRate) + "%/min";
         layout.push_back({PageText(label), PageDropList(kIdcCnsAdjust + row, CnsAdjustTexts())});
     }
     layout.push_back({PageText("Each choice raises the CNS clock rate of its PPO2 by that percentage.")});

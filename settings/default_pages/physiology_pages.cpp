@@ -20,7 +20,9 @@ constexpr double kMaxWaterTemperature = 120.0;
 
 CPhysiologyPageLogic::CPhysiologyPageLogic(int units, int dialogId, std::string caption, int enabledId,
                                            std::vector<CPhysiologyQuestion> questions)
-    : CDefaultsPageLogic(units, dialogId, std::move(caption)), m_nEnabledId(enabledId), m_questions(std::move(questions))
+    : CDefaultsPageLogic(units, dialogId, std::move(caption)),
+      m_nEnabledId(enabledId),
+      m_questions(std::move(questions))
 {
 }
 
@@ -151,7 +153,10 @@ CSpecialtyPageLogic::CSpecialtyPageLogic(CPersonalDefaults* record, int units)
                            P::kCaveTraining,
                            "Cave training",
                            {"None", "Intro to Cave.", "Apprentice.", "Full Cave."}},
-                          {kIdcWreckTraining, P::kWreckTraining, "Wreck training", {"None", "Recreational.", "Technical."}},
+                          {kIdcWreckTraining,
+                           P::kWreckTraining,
+                           "Wreck training",
+                           {"None", "Recreational.", "Technical."}},
                           {kIdcSpecialtyTraining,
                            P::kSpecialtyTraining,
                            "Specialty training",

@@ -149,8 +149,9 @@ CWorkModifiersPageLogic::CWorkModifiersPageLogic(CRmvDefaults* record, int units
 
 CPageLayout CWorkModifiersPageLogic::GetLayout() const
 {
-    constexpr const char* kLevels[kWorkloadLevels] = {"At Rest = 1",     "Mild Work Load = 1.5", "Moderate Work = 2.0",
-                                                      "Heavy Work Load = 3", "Very Heavy Work = 4", "Extreme Workload =5"};
+    constexpr const char* kLevels[kWorkloadLevels] = {"At Rest = 1",         "Mild Work Load = 1.5",
+                                                      "Moderate Work = 2.0", "Heavy Work Load = 3",
+                                                      "Very Heavy Work = 4", "Extreme Workload =5"};
     CPageLayout layout;
     for (int level = 0; level < kWorkloadLevels; ++level)
         layout.push_back({PageText(kLevels[level]), PageDropList(kIdcWorkModifier + level, WorkModifierTexts())});

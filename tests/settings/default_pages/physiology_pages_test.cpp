@@ -53,7 +53,8 @@ TEST_F(PhysiologyPages, EveryButtonOfAGroupHasItsFactorAndNoMore)
             thermal = CThermalDefaults();
         }
     }
-    EXPECT_EQ(questions, int{CPersonalDefaults::kChoices} + int{CThermalDefaults::kChoices} - 4) << "four thermal checks";
+    const int thermalChecks = 4;
+    EXPECT_EQ(questions, int{CPersonalDefaults::kChoices} + int{CThermalDefaults::kChoices} - thermalChecks);
 }
 
 TEST_F(PhysiologyPages, FactoryScores)
