@@ -35,6 +35,15 @@ void CMemoryControls::AddRadioGroup(int firstId, int count)
         Add(firstId + i, {Kind::RadioButton});
 }
 
+void CMemoryControls::AddRadioGroup(const std::vector<int>& buttonIds)
+{
+    if (buttonIds.empty())
+        throw std::logic_error("a radio group needs a button");
+    Add(buttonIds.front(), {Kind::RadioGroup, {}, -1, static_cast<int>(buttonIds.size())});
+    for (std::size_t i = 1; i < buttonIds.size(); ++i)
+        Add(buttonIds[i], {Kind::RadioButton});
+}
+
 void CMemoryControls::AddCombo(int id, std::vector<std::string> entries, bool editable)
 {
     Add(id, {editable ? Kind::Combo : Kind::DropList, {}, -1, 0, std::move(entries)});

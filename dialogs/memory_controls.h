@@ -17,6 +17,9 @@ public:
     void AddCheck(int id, int state = 0);
     // Buttons firstId .. firstId + count - 1; the group is named by firstId.
     void AddRadioGroup(int firstId, int count);
+    // Buttons with their own ids, in group order; the group is named by the
+    // first. For windows where two groups begin at neighbouring ids.
+    void AddRadioGroup(const std::vector<int>& buttonIds);
     // A combo box with an edit field takes any text; a drop-down list
     // (editable false) only shows its entries.
     void AddCombo(int id, std::vector<std::string> entries, bool editable);

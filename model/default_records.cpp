@@ -14,10 +14,15 @@ CLength Feet(double value) { return CLength(value, 0); }
 CLength Metres(double value) { return CLength(value, 1); }
 CLength InSystem(int metric, double feet, double metres) { return metric ? Metres(metres) : Feet(feet); }
 
+bool InTable(std::span<const double> table, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < table.size();
+}
+
 // Each choice's factor, by the index of the chosen entry.
 double FactorOf(std::span<const double> table, int index, const char* what)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+    if (!InTable(table, index))
         throw std::out_of_range(std::string(what) + " choice " + std::to_string(index) +
                                 " has no factor");
     return table[static_cast<std::size_t>(index)];
@@ -152,6 +157,14 @@ double CPersonalDefaults::GetPhysiologyScore() const
     return std::clamp(score, 0.0, 100.0);
 }
 
+bool CPersonalDefaults::HasChoicesInTables() const
+{
+    for (int i = 0; i < kChoices; ++i)
+        if (!InTable(kPersonalFactors[i], m_nChoice[i]))
+            return false;
+    return true;
+}
+
 // ---- END and PPO2 limits ----
 
 bool CLimitDefaults::DiffersFrom(const CLimitDefaults& other) const
@@ -236,7 +249,9 @@ bool CAscDescDefaults::IsCustom() const
 
 void CRmvDefaults::SetMetricDefaults()
 {
-    m_dRmv = 0.14;
+    // 14 litres a minute, held in cubic feet like every RMV. A bare 0.14
+    // here would be read as cubic feet: under 4 litres, a quarter of the gas.
+    m_dRmv = LitresToCubicFeet(14.0);
     m_bFullFaceMask = 1;
     m_bComms = 1;
 }
@@ -264,6 +279,14 @@ double CThermalDefaults::GetPhysiologyScore() const
     for (int i = 0; i < kChoices; ++i)
         score += FactorOf(kThermalFactors[i], m_nChoice[i], "thermal");
     return std::clamp(score, 0.0, 1.0);
+}
+
+bool CThermalDefaults::HasChoicesInTables() const
+{
+    for (int i = 0; i < kChoices; ++i)
+        if (!InTable(kThermalFactors[i], m_nChoice[i]))
+            return false;
+    return true;
 }
 
 double CThermalDefaults::GetThermalFactor(bool addBooster, int workloadLevel, double waterTemperature) const

@@ -94,6 +94,9 @@ struct CPersonalDefaults {
     // 0 to 100; a disabled record scores 100. A choice outside its factor
     // table throws std::out_of_range rather than score from unrelated memory.
     double GetPhysiologyScore() const;
+    // False when a choice names no entry of its factor table (a damaged
+    // file): the record has no score to show.
+    bool HasChoicesInTables() const;
 
     int m_bEnabled = 1;
     int m_nChoice[kChoices] = {0, 1, 1, 2, 2, 1, 1, 0, 0, 0, 0};
@@ -172,6 +175,7 @@ struct CRebreatherDefaults {
 // ---- respiratory minute volume ----
 
 struct CRmvDefaults {
+    // 14 litres a minute, a full-face mask and communications.
     void SetMetricDefaults();
     // The RMV raised 6 % with both a full-face mask and communications, 3 %
     // with one of them.
@@ -207,6 +211,7 @@ struct CThermalDefaults {
     // 0 to 1; a disabled record scores 0. A choice outside its factor table
     // throws std::out_of_range.
     double GetPhysiologyScore() const;
+    bool HasChoicesInTables() const;
     // The score scaled down as the water (plus the workload's booster) warms
     // towards 80 F; never below 0. A workload level outside 0 to 5 throws
     // std::out_of_range when the booster is asked for.

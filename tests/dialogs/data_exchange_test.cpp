@@ -142,6 +142,24 @@ TEST_F(DataExchangeTest, RangeChecksNameTheirLimitsAndActOnlyWhenSaving)
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 
+TEST_F(DataExchangeTest, RadioGroupsMayBeginAtNeighbouringIds)
+{
+    m_controls.AddRadioGroup({20, 30});
+    m_controls.AddRadioGroup({21, 31});
+    int first = 1, second = 0;
+    auto exchange = [&](CDataExchange& dx) {
+        DDX_Radio(dx, 20, first);
+        DDX_Radio(dx, 21, second);
+    };
+    ASSERT_TRUE(Load(exchange));
+    EXPECT_EQ(m_controls.GetRadioIndex(20), 1);
+    EXPECT_EQ(m_controls.GetRadioIndex(21), 0);
+    m_controls.SetRadioIndex(21, 2);
+    ASSERT_TRUE(Save(exchange));
+    EXPECT_EQ(second, -1) << "an index outside the group checks no button";
+    EXPECT_THROW(m_controls.AddRadioGroup({30}), std::logic_error);
+}
+
 TEST_F(DataExchangeTest, ChoicesGoBothWays)
 {
     m_controls.AddCheck(10);

@@ -222,7 +222,7 @@ TEST_F(TemplateRecords, MetricFactoryValues)
     CRmvDefaults rmv;
     rmv.m_dWorkModifier[2] = 0.25;
     rmv.SetMetricDefaults();
-    EXPECT_EQ(rmv.m_dRmv, 0.14);
+    EXPECT_EQ(rmv.m_dRmv, 14.0 / 28.316);  // 14 L/min
     EXPECT_EQ(rmv.m_bFullFaceMask, 1);
     EXPECT_EQ(rmv.m_bComms, 1);
     EXPECT_EQ(rmv.m_dWorkModifier[2], 0.25);
@@ -381,16 +381,25 @@ TEST_F(TemplateRecords, ThermalScoreAndFactor)
 TEST_F(TemplateRecords, ChoicesOutsideTheirFactorTablesAreRefused)
 {
     CPersonalDefaults p;
+    EXPECT_TRUE(p.HasChoicesInTables());
+    p.m_nChoice[CPersonalDefaults::kSpecialtyTraining] = 4;
+    EXPECT_TRUE(p.HasChoicesInTables());
     p.m_nChoice[CPersonalDefaults::kGender] = 2;
     EXPECT_THROW(p.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(p.HasChoicesInTables());
     p.m_nChoice[CPersonalDefaults::kGender] = -1;
     EXPECT_THROW(p.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(p.HasChoicesInTables());
     p.m_bEnabled = 0;
     EXPECT_EQ(p.GetPhysiologyScore(), 100.0);
 
     CThermalDefaults t;
+    EXPECT_TRUE(t.HasChoicesInTables());
+    t.m_nChoice[CThermalDefaults::kSuit] = 10;
+    EXPECT_TRUE(t.HasChoicesInTables());
     t.m_nChoice[CThermalDefaults::kSuit] = 11;
     EXPECT_THROW(t.GetPhysiologyScore(), std::out_of_range);
+    EXPECT_FALSE(t.HasChoicesInTables());
 
     const CThermalDefaults factory;
     EXPECT_THROW(factory.GetThermalFactor(true, 6, 50.0), std::out_of_range);
@@ -402,7 +411,7 @@ TEST_F(TemplateRecords, AdjustedRmv)
 {
     CRmvDefaults metric;
     metric.SetMetricDefaults();
-    EXPECT_EQ(metric.GetAdjustedRmv(), 0.14 * 1.06);
+    EXPECT_EQ(metric.GetAdjustedRmv(), 14.0 / 28.316 * 1.06);
 
     CRmvDefaults r;
     EXPECT_EQ(r.GetAdjustedRmv(), 0.5);
@@ -721,7 +730,7 @@ TEST_F(TemplateRecords, ResetToDefaultsKeepsAndPublishesTheUnitSystem)
             ExpectLimits(t.m_EndDefaults, {30, 39, 45}, {45, 42, 36, 33, 27, 24}, 1, "END");
             ExpectRates(t.m_AscDescDefaults.m_Descent, kDescentMetres, 1, "descent");
             ExpectRates(t.m_AscDescDefaults.m_Ascent, kAscentMetres, 1, "ascent");
-            EXPECT_EQ(t.m_RmvDefaults.m_dRmv, 0.14);
+            EXPECT_EQ(t.m_RmvDefaults.m_dRmv, 14.0 / 28.316);
             ExpectLength(t.m_ContingencyDefaults.m_DepthIncrement, 3, 1, "contingency");
             ExpectLength(t.m_ScalingDefaults.m_DepthPerTick, 18, 1, "depth per tick");
             ExpectLength(t.m_ScalingDefaults.m_CalcInterval, 3, 1, "calculation interval");

@@ -1,0 +1,215 @@
+#include "settings/default_pages/rate_pages.h"
+
+#include "tests/settings/default_pages/page_fixture.h"
+
+namespace {
+
+using CDescent = CPageUnderTest<CDescentPageLogic, CAscDescDefaults>;
+using CAscent = CPageUnderTest<CAscentPageLogic, CAscDescDefaults>;
+using CPostDive = CPageUnderTest<CPostDivePageLogic, CAltitudeDefaults>;
+using CPreDive = CPageUnderTest<CPreDivePageLogic, CAltitudeDefaults>;
+
+class RatePages : public CPageTest {};
+
+CAscDescDefaults MetricRates()
+{
+    CAscDescDefaults rates;
+    rates.SetMetricDefaults();
+    return rates;
+}
+
+TEST_F(RatePages, RowsShowTheirDepthsAndRatesInThePageUnits)
+{
+    CDescent imperial(0);
+    EXPECT_EQ(imperial.controls.GetText(kIdcDescentFrom + 0), "0");
+    EXPECT_EQ(imperial.controls.GetText(kIdcDescentTo + 0), "60");
+    EXPECT_EQ(imperial.controls.GetText(kIdcDescentFrom + 1), "60");
+    EXPECT_EQ(imperial.controls.GetText(kIdcDescentRate + 4), "150");
+    EXPECT_EQ(imperial.controls.GetText(6314), "ft") << "unit labels";
+
+    CAscent metric(1);
+    EXPECT_EQ(metric.controls.GetText(kIdcAscentFrom + 0), "6") << "20 ft";
+    EXPECT_EQ(metric.controls.GetText(kIdcAscentTo + 1), "6") << "row 1 ends where row 0 starts";
+    EXPECT_EQ(metric.controls.GetText(kIdcAscentRate + 0), "18");
+}
+
+TEST_F(RatePages, ResetPutsBackOnlyItsOwnHalf)
+{
+    struct Case {
+        const char* name;
+        int units;
+        bool descent;
+    };
+    for (const Case& c : {Case{"descent imperial", 0, true}, Case{"descent metric", 1, true},
+                          Case{"ascent imperial", 0, false}, Case{"ascent metric", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        CAscDescDefaults edited;
+        for (CRateRow* half : {edited.m_Descent, edited.m_Ascent}) {
+            for (int k = 0; k < CAscDescDefaults::kRows; ++k) {
+                half[k].m_bEnabled = 1;
+                half[k].m_Rate = CLength(33.0, 0);
+            }
+        }
+        CAscDescDefaults factory = c.units ? MetricRates() : CAscDescDefaults();
+        CAscDescDefaults after = edited;
+        if (c.descent) {
+            CDescent page(c.units, edited);
+            page.page.OnReset();
+            after = page.record;
+            EXPECT_EQ(page.controls.GetText(kIdcDescentRate + 0), c.units ? "46" : "150");
+        } else {
+            CAscent page(c.units, edited);
+            page.page.OnReset();
+            after = page.record;
+            EXPECT_EQ(page.controls.GetText(kIdcAscentRate + 0), c.units ? "18" : "60");
+        }
+        const CRateRow* reset = c.descent ? after.m_Descent : after.m_Ascent;
+        const CRateRow* kept = c.descent ? after.m_Ascent : after.m_Descent;
+        const CRateRow* factoryHalf = c.descent ? factory.m_Descent : factory.m_Ascent;
+        for (int k = 0; k < CAscDescDefaults::kRows; ++k) {
+            EXPECT_EQ(reset[k].m_bEnabled, 0);
+            EXPECT_EQ(reset[k].m_From, factoryHalf[k].m_From);
+            EXPECT_EQ(reset[k].m_To, factoryHalf[k].m_To);
+            EXPECT_EQ(reset[k].m_Rate, factoryHalf[k].m_Rate);
+            EXPECT_EQ(reset[k].m_Rate.GetUnits(), c.units);
+            EXPECT_EQ(kept[k].m_bEnabled, 1);
+            EXPECT_EQ(kept[k].m_Rate, CLength(33.0, 0));
+        }
+    }
+}
+
+TEST_F(RatePages, RatesAreCheckedOnEveryRowDepthsOnlyOnEnabledRows)
+{
+    struct Case {
+        const char* name;
+        int units;
+        int enabled;
+        const char* to;    // row 2's typed depth (row 1 ends at 120 ft / 35 m)
+        const char* rate;  // row 2's rate
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"disabled rate 0", 0, 0, "180", "0", NumberRange("1", "150")},
+        {"disabled rate 0 metric", 1, 0, "55", "0", NumberRange("1", "46")},
+        {"151 ft/min", 0, 1, "180", "151", NumberRange("1", "150")},
+        {"150 ft/min", 0, 1, "180", "150", ""},
+        {"47 m/min", 1, 1, "55", "47", NumberRange("1", "46")},
+        {"46 m/min", 1, 1, "55", "46", ""},
+        {"disabled row above the one before", 0, 0, "100", "60", ""},
+        {"enabled row above the one before", 0, 1, "100", "60", NumberRange("120", "99999")},
+        {"enabled row above the one before, metric", 1, 1, "30", "18", NumberRange("35", "99999")},
+        {"enabled row level with the one before", 0, 1, "120", "60", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMessages();
+        CDescent page(c.units, c.units ? MetricRates() : CAscDescDefaults());
+        page.controls.SetCheck(kIdcDescentEnabled + 2, c.enabled);
+        page.controls.SetText(kIdcDescentTo + 2, c.to);
+        page.controls.SetText(kIdcDescentRate + 2, c.rate);
+        EXPECT_EQ(page.Save(), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(Messages().empty());
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            const int expectedFocus = c.message.find("99999") != std::string::npos ? kIdcDescentTo + 2
+                                                                                     : kIdcDescentRate + 2;
+            EXPECT_EQ(page.controls.GetFocus(), expectedFocus);
+        }
+    }
+}
+
+TEST_F(RatePages, AscentRowsStartNoHigherThanTheRowBefore)
+{
+    CAscent page(0);
+    page.controls.SetCheck(kIdcAscentEnabled + 1, 1);
+    page.controls.SetText(kIdcAscentFrom + 1, "15");
+    EXPECT_FALSE(page.Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "99999")});
+    EXPECT_EQ(page.controls.GetFocus(), kIdcAscentFrom + 1);
+}
+
+TEST_F(RatePages, SavedRowsAreContiguous)
+{
+    CDescent page(0);
+    page.controls.SetText(kIdcDescentTo + 0, "75");
+    ASSERT_TRUE(page.Save());
+    EXPECT_EQ(page.record.m_Descent[0].m_To, CLength(75.0, 0));
+    EXPECT_EQ(page.record.m_Descent[1].m_From, CLength(75.0, 0));
+
+    CAscent metric(1);
+    metric.controls.SetText(kIdcAscentFrom + 2, "40");
+    ASSERT_TRUE(metric.Save());
+    EXPECT_EQ(metric.record.m_Ascent[3].m_To, CLength(40.0, 1));
+}
+
+TEST_F(RatePages, ATypedDepthShowsAtOnceInTheNextRow)
+{
+    CDescent descent(0);
+    CPagePerson person = descent.Person();
+    person.Type(kIdcDescentTo + 0, "75");
+    EXPECT_EQ(descent.controls.GetText(kIdcDescentFrom + 1), "75");
+    person.Type(kIdcDescentTo + 0, "7x");
+    EXPECT_EQ(descent.controls.GetText(kIdcDescentFrom + 1), "75") << "text that is no number is not copied";
+    person.Type(kIdcDescentTo + 4, "400");
+    EXPECT_EQ(descent.record.m_Descent[4].m_To, CLength(300.0, 0)) << "typing alone writes nothing";
+
+    CAscent ascent(0);
+    ascent.Person().Type(kIdcAscentFrom + 3, "200");
+    EXPECT_EQ(ascent.controls.GetText(kIdcAscentTo + 4), "200");
+}
+
+TEST_F(RatePages, PostDiveResetGivesTheFactoryAltitudeOfThePageUnits)
+{
+    CAltitudeDefaults edited;
+    edited.m_AscentAltitude = CLength(1770.49, 0);
+    edited.m_dCabinPressure = 0.9;
+    edited.m_dTravelTime = 30.0;
+
+    CPostDive metric(1, edited);
+    metric.page.OnReset();
+    EXPECT_EQ(metric.record.m_AscentAltitude.GetUnits(), 1);
+    EXPECT_EQ(metric.record.m_AscentAltitude, CLength(270.0, 1));
+    EXPECT_EQ(metric.controls.GetText(kIdcAscentAltitude), "270");
+    EXPECT_EQ(metric.record.m_dCabinPressure, CAltitudeDefaults().m_dCabinPressure);
+    EXPECT_EQ(metric.record.m_dTravelTime, 30.0) << "a Pre-Dive field";
+
+    CPostDive imperial(0, edited);
+    imperial.page.OnReset();
+    EXPECT_EQ(imperial.record.m_AscentAltitude, CLength(885.0, 0));
+    EXPECT_EQ(imperial.record.m_AscentAltitude.GetUnits(), 0);
+}
+
+TEST_F(RatePages, CabinPressureShowsInAtmospheresOnAnImperialPage)
+{
+    CAltitudeDefaults altitude;
+    altitude.m_dCabinPressure = 1.013247 * 0.75;
+    CPostDive imperial(0, altitude);
+    EXPECT_EQ(imperial.controls.GetText(kIdcCabinPressure), "0.75");
+    EXPECT_EQ(imperial.controls.GetText(6303), "ATM");
+    CPostDive metric(1, altitude);
+    EXPECT_EQ(metric.controls.GetText(kIdcCabinPressure), "0.76");
+
+    metric.controls.SetText(kIdcCabinPressure, "0.8");
+    ASSERT_TRUE(metric.Save());
+    EXPECT_EQ(metric.record.m_dCabinPressure, 0.8);
+}
+
+TEST_F(RatePages, PreDiveResetLeavesThePostDiveFields)
+{
+    CAltitudeDefaults edited;
+    edited.m_InitialAltitude = CLength(5000.0, 0);
+    edited.m_FinalAltitude = CLength(3000.0, 0);
+    edited.m_dTravelTime = 90.0;
+    edited.m_AscentAltitude = CLength(325.0, 0);
+    CPreDive page(1, edited);
+    EXPECT_EQ(page.controls.GetText(kIdcTravelTime), "90.00");
+    page.page.OnReset();
+    EXPECT_EQ(page.record.m_InitialAltitude, CLength(0.0, 0));
+    EXPECT_EQ(page.record.m_FinalAltitude, CLength(0.0, 0));
+    EXPECT_EQ(page.record.m_dTravelTime, 0.0);
+    EXPECT_EQ(page.record.m_AscentAltitude, CLength(325.0, 0));
+    EXPECT_EQ(page.controls.GetText(kIdcTravelTime), "0.00");
+}
+
+}  // namespace
