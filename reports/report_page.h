@@ -17,7 +17,9 @@
 //     y = top margin - item top + band.offsetY
 // so the top of a printed band lands on the paper's top margin. The window
 // or printout scales twips to its device (with the print fit of
-// reports/print_fit.h on paper).
+// reports/print_fit.h on paper). Rules are DrawLine calls one twip wide: a
+// canvas that scales twips down must still draw them at least one device
+// pixel wide, as a default pen does.
 //
 // Text is measured through the ITextMeasure the page holds (in twips: a
 // font's negative height is its character height in twips), never through a

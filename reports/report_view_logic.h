@@ -5,9 +5,10 @@
 // forwards to it:
 //
 //   construction   CReportViewLogic(measure): the page with the ten report
-//                  fonts and its left margin; the measure is the one every
-//                  layout uses (twips, the same on every display), so a page
-//                  count agrees with paper.
+//                  fonts and its left margin. The measure answers in twips
+//                  for fonts whose heights are twips, at one fixed
+//                  resolution whatever the display's, so that a layout and
+//                  its page count agree on every machine and on paper.
 //   OnUpdate       logic.OnUpdate(doc, sender == this, hint, payload); on
 //                  Built set the scroll extent to GetReportSize() (twips) and
 //                  repaint; on Repaint repaint; on None nothing.

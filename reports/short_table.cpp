@@ -43,7 +43,14 @@ std::string Format(std::string_view format, std::initializer_list<CMessageArg> a
     return FormatMessageText(format, args);
 }
 
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
+// Run positions count characters, as the page draws them.
+int Length(const std::string& text)
+{
+    int characters = 0;
+    for (char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters;
+}
 
 double InUnits(CLength length, bool metric) { return length.GetValueIn(metric ? 1 : 0); }
 
