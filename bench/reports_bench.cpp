@@ -1,9 +1,13 @@
 #include "bench/bench_plans.h"
 #include "reports/profile_table.h"
+#include "reports/report_date.h"
+#include "reports/short_table.h"
+#include "tests/reports/twips_measure.h"
 
 #include <benchmark/benchmark.h>
 
-// The plan item every table and worksheet is made from, on computed plans.
+// The plan item every table and worksheet is made from, and the short table
+// laid out from it with fixed text metrics, on computed plans.
 
 namespace {
 
@@ -64,3 +68,25 @@ static void BM_TravelSum_300ftDescent(benchmark::State& state)
         benchmark::DoNotOptimize(GetTravelPressureMinutes(*doc, from, to));
 }
 BENCHMARK(BM_TravelSum_300ftDescent);
+
+// The whole short table of the 79 m plan: the plan item, every row, the
+// stops, the summary and the gas blocks, measured with fixed metrics.
+static void BM_ShortTableLayout_Trimix79m(benchmark::State& state)
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    SetReportClock([] { return CReportDate{2025, 3, 5}; });
+    const auto measure = std::make_shared<CTwipsMeasure>();
+    std::size_t items = 0;
+    for (auto _ : state) {
+        CReportPage page(measure);
+        AddReportFonts(page);
+        CShortTable().Build(page, *doc, true);
+        items = page.GetItems().size();
+        benchmark::DoNotOptimize(page.GetLowestY());
+    }
+    SetReportClock({});
+    state.counters["levels"] = doc->GetLevelCount();
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_ShortTableLayout_Trimix79m);

@@ -30,13 +30,15 @@ enum class TextAlign {
 };
 
 // The primitives pictures are drawn with. Text is black on a transparent
-// background. Lines are one unit wide and leave out their end point;
+// background until SetTextColour says otherwise. Lines are one unit wide and leave out their end point;
 // rectangles cover their left and top edges but not their right and bottom
 // ones, and empty ones draw nothing.
 class ICanvas : public ITextMeasure {
 public:
     // The font of the text drawn from now on.
     virtual void SetFont(const LOGFONT& font) = 0;
+    // The colour of the text drawn from now on.
+    virtual void SetTextColour(CColour colour) = 0;
 
     virtual void FillRect(const CRect& rect, CColour colour) = 0;
     // A one-unit border just inside the rectangle.

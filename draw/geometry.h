@@ -1,8 +1,10 @@
 #pragma once
 // Points, sizes, rectangles and colours, the one vocabulary of everything
 // that is drawn, on screen or on paper. Coordinates are whole units of the
-// surface drawn on: pixels for a window, twips for a printed report. Nothing
-// here fails; an inverted rectangle is merely empty.
+// surface drawn on: pixels for a window, twips for a printed report. Colours
+// also come as COLORREF values (0x00BBGGRR), the form the printed reports
+// name theirs in. Nothing here fails; an inverted rectangle is merely empty,
+// and the top byte of a COLORREF is not read.
 
 #include <cstdint>
 
@@ -42,3 +44,19 @@ struct CColour {
 
     friend bool operator==(const CColour&, const CColour&) = default;
 };
+
+// A colour as the printed reports name it: 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF MakeColorRef(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return static_cast<COLORREF>(r) | static_cast<COLORREF>(g) << 8 | static_cast<COLORREF>(b) << 16;
+}
+
+constexpr CColour FromColorRef(COLORREF colour)
+{
+    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8 & 0xFF),
+            static_cast<std::uint8_t>(colour >> 16 & 0xFF)};
+}
+
+constexpr COLORREF ToColorRef(CColour colour) { return MakeColorRef(colour.r, colour.g, colour.b); }

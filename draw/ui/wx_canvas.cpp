@@ -41,6 +41,8 @@ CSize CWxCanvas::MeasureText(const std::string& text, const LOGFONT& font) const
 
 void CWxCanvas::SetFont(const LOGFONT& font) { m_dc.SetFont(Font(font)); }
 
+void CWxCanvas::SetTextColour(CColour colour) { m_dc.SetTextForeground(ToWxColour(colour)); }
+
 // Filled without an outline: a pen would straddle the edges and spill half
 // a pixel on either side on an anti-aliased device.
 void CWxCanvas::Fill(int left, int top, int right, int bottom, CColour colour)

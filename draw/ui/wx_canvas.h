@@ -2,9 +2,10 @@
 // The canvas on a wx device context, in the context's logical units, drawn
 // the way the layouts count them: rectangles cover their left and top edges
 // but not their right and bottom ones, upright and level lines leave out
-// their end point, and text is black on a transparent background. Fonts are
-// made from their entries for the resolution given, each once for the
-// canvas's life. Nothing fails: the toolkit draws what it can.
+// their end point, and text is black on a transparent background until a
+// colour is set. Fonts are made from their entries for the resolution given,
+// each once for the canvas's life. Nothing fails: the toolkit draws what it
+// can.
 
 #include "draw/canvas.h"
 
@@ -21,6 +22,7 @@ public:
 
     CSize MeasureText(const std::string& text, const LOGFONT& font) const override;
     void SetFont(const LOGFONT& font) override;
+    void SetTextColour(CColour colour) override;
     void FillRect(const CRect& rect, CColour colour) override;
     void FrameRect(const CRect& rect, CColour colour) override;
     void DrawLine(CPoint from, CPoint to, CColour colour) override;

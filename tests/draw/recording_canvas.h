@@ -15,6 +15,7 @@ public:
         return CFixedMeasure().MeasureText(text, font);
     }
     void SetFont(const LOGFONT& font) override { ops.push_back("font " + std::to_string(-font.lfHeight)); }
+    void SetTextColour(CColour c) override { ops.push_back("textcolour " + Rgb(c)); }
     void FillRect(const CRect& r, CColour c) override { ops.push_back("fill " + Rect(r) + Rgb(c)); }
     void FrameRect(const CRect& r, CColour c) override { ops.push_back("frame " + Rect(r) + Rgb(c)); }
     void DrawLine(CPoint from, CPoint to, CColour c) override

@@ -99,6 +99,27 @@ TEST(WxCanvas, TextIsBlackOnWhatLiesBehindItAndStaysInItsRectangle)
     EXPECT_GT(ink, 20);
 }
 
+TEST(WxCanvas, TextTakesTheColourSet)
+{
+    const wxImage image = CanvasPicture([](CWxCanvas& canvas) {
+        canvas.SetFont(ArialFont(20));
+        canvas.SetTextColour({0, 0, 200});
+        canvas.TextOut({2, 2}, "WWW");
+    });
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const auto [r, g, b] = At(image, x, y);
+            if (r == 255 && g == 255 && b == 255)
+                continue;
+            EXPECT_EQ(r, g);  // blue blended into white
+            EXPECT_GT(b, r);
+            ++ink;
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
 // Two fonts that name no face differ by their family alone: each is drawn
 // in its own stand-in.
 TEST(WxCanvas, FontsWithoutAFaceAreTakenByTheirFamily)

@@ -1,0 +1,31 @@
+#pragma once
+// The update hints that ask for a table or a worksheet, and what travels
+// with them.
+//
+// A table or worksheet command reads the display unit system once (the
+// active window changes when the new report window opens) and sends it with
+// its hint, so that every builder and writer uses that value and never asks
+// the document again. The document's UpdateAllViews does not carry a payload
+// yet: the report view's logic takes it as an argument, and the window hands
+// it on from whatever UpdateAllViews comes to deliver (a pointer, null for
+// every other hint). Nothing here fails.
+
+#include "reports/plan_records.h"
+
+inline constexpr long kHintShortTable = 6;
+inline constexpr long kHintLongTable = 7;
+inline constexpr long kHintBailOutTable = 8;
+inline constexpr long kHintContingencyWorksheet = 12;
+inline constexpr long kHintDiveProfileWorksheet = 13;
+
+// The payload of hints 6, 7, 8, 12 and 13. It lives only as long as the
+// broadcast: a view copies what it keeps.
+struct CReportRequest {
+    // Hints 6, 7 and 13: the display unit system the command read.
+    bool m_bMetric = false;
+    // Hints 8 and 12: the contingency cases, which carry their own unit
+    // system.
+    const CBailOutRequest* m_pBailOut = nullptr;
+
+    bool IsMetricRequest() const { return m_pBailOut ? m_pBailOut->m_bMetric : m_bMetric; }
+};

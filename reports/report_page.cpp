@@ -1,0 +1,265 @@
+#include "reports/report_page.h"
+
+#include "resources/string_table.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr BYTE kSwissDefaultPitch = 32;
+
+struct ReportFontSpec {
+    const char* face;
+    int height;
+    int weight;
+    bool italic;
+};
+
+constexpr ReportFontSpec kReportFonts[kReportFontCount] = {
+    {"Arial", -200, 400, false},   {"Bahamas", -400, 400, false}, {"Bahamas", -400, 700, false},
+    {"Arial", -140, 400, false},   {"Arial", -140, 400, true},    {"Arial", -200, 700, false},
+    {"Arial", -200, 700, true},    {"Arial", -200, 400, true},    {"Arial", -160, 400, false},
+    {"Arial", -240, 700, false},
+};
+
+// The code points of UTF-8 text, each as the bytes that make it: a run
+// position counts characters, and a character is never drawn in halves.
+std::vector<std::string> SplitCharacters(const std::string& text)
+{
+    std::vector<std::string> characters;
+    for (char c : text) {
+        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (continuation && !characters.empty())
+            characters.back() += c;
+        else
+            characters.emplace_back(1, c);
+    }
+    return characters;
+}
+
+template <class T>
+void SetRun(std::vector<T>& runs, int position, T value, T none)
+{
+    if (position < 0)
+        return;
+    const std::size_t at = static_cast<std::size_t>(position);
+    if (runs.size() <= at)
+        runs.resize(at + 1, none);
+    runs[at] = value;
+}
+
+}  // namespace
+
+LOGFONT GetReportFont(int index)
+{
+    const ReportFontSpec& spec = kReportFonts[index >= 0 && index < kReportFontCount ? index : 0];
+    LOGFONT font;
+    font.lfHeight = spec.height;
+    font.lfWeight = spec.weight;
+    font.lfItalic = spec.italic ? 1 : 0;
+    font.lfPitchAndFamily = kSwissDefaultPitch;
+    SetFaceName(font, spec.face);
+    return font;
+}
+
+void AddReportFonts(CReportPage& page)
+{
+    for (int i = 0; i < kReportFontCount; ++i)
+        page.AddFont(GetReportFont(i));
+}
+
+// ---- text ----
+
+CReportText::CReportText(std::string text, int top, int left, COLORREF colour, int font)
+    : CReportItem(top, left), m_strText(std::move(text)), m_Colour(colour), m_nFont(font)
+{
+}
+
+CReportText::CReportText(unsigned id, int top, int left, COLORREF colour, int font)
+    : CReportText(LoadResourceString(id), top, left, colour, font)
+{
+}
+
+void CReportText::SetColumnFont(int position, int font) { SetRun(m_Fonts, position, font, kNoFontChange); }
+
+void CReportText::SetColumnColour(int position, COLORREF colour)
+{
+    SetRun(m_Colours, position, colour, kNoColourChange);
+}
+
+int CReportText::GetWidth(const CReportPage& page) const { return page.MeasureText(m_strText, m_nFont).cx; }
+
+int CReportText::GetHeight(const CReportPage& page) const { return page.MeasureText(m_strText, m_nFont).cy; }
+
+void CReportText::Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const
+{
+    const CPoint at = page.GetCanvasPoint(*this, band);
+    if (m_Fonts.empty() && m_Colours.empty()) {
+        canvas.SetFont(page.GetFont(m_nFont));
+        canvas.SetTextColour(FromColorRef(m_Colour));
+        canvas.TextOut(at, m_strText);
+        return;
+    }
+    int font = m_nFont;
+    COLORREF colour = m_Colour;
+    int x = at.x;
+    const std::vector<std::string> characters = SplitCharacters(m_strText);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i < m_Colours.size() && m_Colours[i] != kNoColourChange)
+            colour = m_Colours[i];
+        if (i < m_Fonts.size() && m_Fonts[i] != kNoFontChange)
+            font = m_Fonts[i];
+        const LOGFONT& logfont = page.GetFont(font);
+        canvas.SetFont(logfont);
+        canvas.SetTextColour(FromColorRef(colour));
+        canvas.TextOut({x, at.y}, characters[i]);
+        x += canvas.MeasureText(characters[i], logfont).cx;
+    }
+}
+
+// ---- rules and boxes ----
+
+CReportHLine::CReportHLine(int length, int top, int left, int thickness)
+    : CReportItem(top, left), m_nLength(length), m_nThickness(thickness)
+{
+}
+
+void CReportHLine::Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const
+{
+    const CPoint at = page.GetCanvasPoint(*this, band);
+    canvas.DrawLine(at, {at.x + m_nLength, at.y}, FromColorRef(kReportBlack));
+}
+
+CReportVLine::CReportVLine(int length, int top, int left, int thickness)
+    : CReportItem(top, left), m_nLength(length), m_nThickness(thickness)
+{
+}
+
+void CReportVLine::Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const
+{
+    const CPoint at = page.GetCanvasPoint(*this, band);
+    canvas.DrawLine(at, {at.x, at.y + m_nLength}, FromColorRef(kReportBlack));
+}
+
+CReportBox::CReportBox(int width, int height, int top, int left, COLORREF colour)
+    : CReportItem(top, left), m_nWidth(width), m_nHeight(height), m_Colour(colour)
+{
+}
+
+void CReportBox::Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const
+{
+    const CPoint at = page.GetCanvasPoint(*this, band);
+    canvas.FillRect({at.x, at.y, at.x + m_nWidth, at.y + m_nHeight}, FromColorRef(m_Colour));
+}
+
+// ---- page ----
+
+CReportPage::CReportPage(std::shared_ptr<const ITextMeasure> measure) : m_pMeasure(std::move(measure))
+{
+    if (!m_pMeasure)
+        throw std::invalid_argument("a report page needs a text measure");
+}
+
+void CReportPage::AddItem(std::unique_ptr<CReportItem> item)
+{
+    const int bottom = item->GetTop() - item->GetHeight(*this);
+    m_Items.push_back(std::move(item));
+    m_bStale = true;
+    m_nLowestY = std::min(m_nLowestY, bottom);
+}
+
+void CReportPage::AddItemCentred(std::unique_ptr<CReportItem> item)
+{
+    item->SetLeft((m_nPageWidth - item->GetWidth(*this)) / 2 - m_nLeftMargin);
+    AddItem(std::move(item));
+}
+
+void CReportPage::DeleteAllItems() { m_Items.clear(); }
+
+int CReportPage::GetRightmostX() const
+{
+    int right = 0;
+    for (const auto& item : m_Items)
+        right = std::max(right, item->GetLeft() + item->GetWidth(*this));
+    return right;
+}
+
+int CReportPage::AddFont(const LOGFONT& font)
+{
+    m_Fonts.push_back(font);
+    return static_cast<int>(m_Fonts.size()) - 1;
+}
+
+const LOGFONT& CReportPage::GetFont(int index) const
+{
+    static const LOGFONT fallback = GetReportFont(g_nFontNormal);
+    if (m_Fonts.empty())
+        return fallback;
+    return m_Fonts[index >= 0 && index < GetFontCount() ? index : 0];
+}
+
+CSize CReportPage::MeasureText(const std::string& text, int font) const
+{
+    return m_pMeasure->MeasureText(text, GetFont(font));
+}
+
+void CReportPage::SetPageHeight(int height)
+{
+    m_nPageHeight = height;
+    m_bStale = true;
+}
+
+int CReportPage::GetUsableHeight() const
+{
+    return m_nPageHeight - m_nTopMargin - m_nBottomMargin - kTwipsPerInch;
+}
+
+void CReportPage::Paginate()
+{
+    const int usable = GetUsableHeight();
+    m_nPageCount = usable > 0 ? -m_nLowestY / usable + 1 : 1;
+    m_bStale = false;
+}
+
+int CReportPage::GetPageCount()
+{
+    if (m_bStale)
+        Paginate();
+    return m_nPageCount;
+}
+
+void CReportPage::SetCurrentPage(int page)
+{
+    if (page >= 1 && page <= GetPageCount())
+        m_nCurrentPage = page;
+}
+
+CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY) const
+{
+    return {0, m_nLowestY - 1, scrollX, -scrollY};
+}
+
+CReportBand CReportPage::GetPrintBand(int page) const
+{
+    const int usable = GetUsableHeight();
+    if (usable <= 0)
+        return {0, m_nLowestY - 1, 0, 0};
+    const int top = (1 - page) * usable;
+    return {top, -page * usable, 0, top};
+}
+
+void CReportPage::Draw(ICanvas& canvas, const CReportBand& band) const
+{
+    for (const auto& item : m_Items) {
+        const int top = item->GetTop();
+        if (band.bottom < top && top <= band.top)
+            item->Draw(canvas, *this, band);
+    }
+}
+
+CPoint CReportPage::GetCanvasPoint(const CReportItem& item, const CReportBand& band) const
+{
+    return {m_nLeftMargin + item.GetLeft() - band.offsetX, m_nTopMargin - item.GetTop() + band.offsetY};
+}

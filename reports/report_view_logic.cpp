@@ -1,0 +1,86 @@
+#include "reports/report_view_logic.h"
+
+#include "reports/short_table.h"
+
+#include <utility>
+
+CReportBuilders GetReportBuilders()
+{
+    CReportBuilders builders;
+    builders.m_ShortTable = [](CReportPage& page, const CDuvraDoc& doc, const CReportRequest& request) {
+        CShortTable().Build(page, doc, request.IsMetricRequest());
+    };
+    return builders;
+}
+
+CReportViewLogic::CReportViewLogic(std::shared_ptr<const ITextMeasure> measure, CReportBuilders builders)
+    : m_Page(std::move(measure)), m_Builders(std::move(builders))
+{
+    AddReportFonts(m_Page);
+    m_Page.SetLeftMargin(180);
+}
+
+ReportViewUpdate CReportViewLogic::OnUpdate(const CDuvraDoc& doc, bool fromThisView, long hint,
+                                            const CReportRequest* request)
+{
+    if (fromThisView || !doc.m_bViewsLive || doc.m_bHoldViewUpdates)
+        return ReportViewUpdate::None;
+    switch (hint) {
+    // The computation's and the tissue views' own hints: a report shows
+    // the plan as it was when the report was asked for.
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+        return ReportViewUpdate::None;
+    case kHintShortTable:
+    case kHintLongTable:
+    case kHintBailOutTable:
+        if (m_nReportKind != 0 || !request || (hint == kHintBailOutTable && !request->m_pBailOut))
+            return ReportViewUpdate::None;
+        Build(hint, doc, *request);
+        return ReportViewUpdate::Built;
+    default:
+        return ReportViewUpdate::Repaint;
+    }
+}
+
+void CReportViewLogic::Build(long hint, const CDuvraDoc& doc, const CReportRequest& request)
+{
+    m_nReportKind = static_cast<int>(hint);
+    const CSize size = hint == kHintLongTable ? kLandscapeLongPage : kPortraitPage;
+    m_Page.SetPageWidth(size.cx);
+    m_Page.SetPageHeight(size.cy);
+    const ReportBuilder& builder = hint == kHintShortTable  ? m_Builders.m_ShortTable
+                                   : hint == kHintLongTable ? m_Builders.m_LongTable
+                                                            : m_Builders.m_BailOutTable;
+    if (builder)
+        builder(m_Page, doc, request);
+
+    int width = size.cx;
+    // The bail-out grid may widen its page; its extent takes the margins in.
+    if (hint == kHintBailOutTable)
+        width = m_Page.GetPageWidth() + m_Page.GetLeftMargin() + m_Page.GetRightMargin();
+    m_ReportSize = {width, m_Page.GetTopMargin() - m_Page.GetLowestY() + m_Page.GetBottomMargin()};
+}
+
+void CReportViewLogic::Draw(ICanvas& canvas, CPoint scrolled) const
+{
+    if (m_ReportSize.cx <= 0 || m_ReportSize.cy <= 0)
+        return;
+    m_Page.Draw(canvas, m_Page.GetScreenBand(scrolled.x, scrolled.y));
+}
+
+int CReportViewLogic::GetPageCount() { return m_Page.GetPageCount(); }
+
+void CReportViewLogic::DrawPrintPage(ICanvas& canvas, int page)
+{
+    if (page < 1 || page > m_Page.GetPageCount())
+        return;
+    m_Page.SetCurrentPage(page);
+    m_Page.Draw(canvas, m_Page.GetPrintBand(page));
+}
