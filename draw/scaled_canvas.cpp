@@ -9,6 +9,17 @@ namespace {
 
 // Letters, figures and the widths between: what a table's columns hold.
 constexpr char kSample[] = "Total Gas Required 0123456789 DECO Stops, Run Time (min) / PPO2 mix";
+// What a line may run over its layout width before it is drawn smaller: a
+// device unit, and a hundredth for the rounding of its letters.
+constexpr double kFitTolerance = 0.01;
+
+int CountCharacters(const std::string& text)
+{
+    int count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
 
 }  // namespace
 
@@ -58,14 +69,38 @@ CSize CScaledCanvas::MeasureText(const std::string& text, const LOGFONT& font) c
 {
     if (!Draws())
         return {};
+    // Text keeps to the room the layout gave it (FitText): a line drawn a
+    // character at a time goes on where the layout has its next character.
+    if (m_pLayout)
+        return m_pLayout->MeasureText(text, font);
     const CSize size = m_device.MeasureText(text, GetDeviceFont(font));
     return {static_cast<int>(std::lround(size.cx / m_dScale)), static_cast<int>(std::lround(size.cy / m_dScale))};
 }
 
 void CScaledCanvas::SetFont(const LOGFONT& font)
 {
+    m_Font = font;
+    m_bFontSet = true;
     if (Draws())
         m_device.SetFont(GetDeviceFont(font));
+}
+
+LOGFONT CScaledCanvas::FitText(const std::string& text, const LOGFONT& font) const
+{
+    LOGFONT device = GetDeviceFont(font);
+    // A line drawn a character at a time is placed by the layout already,
+    // and a letter's width is all rounding.
+    if (!m_pLayout || CountCharacters(text) < 2)
+        return device;
+    const double wanted = m_pLayout->MeasureText(text, font).cx * m_dScale;
+    const int drawn = m_device.MeasureText(text, device).cx;
+    if (wanted <= 0.0 || drawn <= wanted * (1.0 + kFitTolerance) + 1.0)
+        return device;
+    // Rounded toward a smaller font, and never to nothing.
+    const double fitted = device.lfHeight * wanted / drawn;
+    const auto height = static_cast<std::int32_t>(std::trunc(fitted));
+    device.lfHeight = height != 0 ? height : (device.lfHeight < 0 ? -1 : 1);
+    return device;
 }
 
 void CScaledCanvas::SetTextColour(CColour colour) { m_device.SetTextColour(colour); }
@@ -123,8 +158,21 @@ void CScaledCanvas::DrawText(const CRect& rect, const std::string& text, TextAli
 
 void CScaledCanvas::TextOut(CPoint at, const std::string& text)
 {
-    if (Draws())
+    if (!Draws())
+        return;
+    if (!m_bFontSet) {
         m_device.TextOut(Map(at), text);
+        return;
+    }
+    const LOGFONT& set = GetDeviceFont(m_Font);
+    const LOGFONT fitted = FitText(text, m_Font);
+    if (fitted.lfHeight == set.lfHeight) {
+        m_device.TextOut(Map(at), text);
+        return;
+    }
+    m_device.SetFont(fitted);
+    m_device.TextOut(Map(at), text);
+    m_device.SetFont(set);
 }
 
 void CScaledCanvas::SetClip(const CRect& rect)

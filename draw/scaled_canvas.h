@@ -16,7 +16,14 @@
 // measure, each font is also sized so that a sample line takes as much room
 // on the device (scaled) as the layout measure gave it, whatever the device
 // makes of a font's nominal size: text drawn stays in the columns the layout
-// gave it. MeasureText answers in this canvas's units.
+// gave it. Small fonts do not scale smoothly (a device rounds their
+// letters' widths), so a line of text that would still come out wider than
+// the layout measured it (by more than a device unit and a hundredth) is
+// drawn in a font just small enough to keep to its width. MeasureText answers in this canvas's
+// units: with a layout measure, the room the layout gives the text (which
+// the text drawn keeps to), so that a line drawn a character at a time
+// places each character where the layout has it; without one, the device's
+// measure scaled back.
 //
 // Nothing fails: a scale of 0 or less draws nothing, and a device that
 // measures nothing gets the fonts unadjusted.
@@ -55,12 +62,17 @@ private:
     CPoint Map(CPoint p) const { return {MapX(p.x), MapY(p.y)}; }
     CRect MapRect(const CRect& rect) const;
     bool Draws() const { return m_dScale > 0.0; }
+    // `font` made just small enough for `text` to keep to the layout's
+    // width; `font` itself when it does.
+    LOGFONT FitText(const std::string& text, const LOGFONT& font) const;
 
     ICanvas& m_device;
     double m_dScale;
     CPoint m_Origin;
     int m_nFontUnits;
     const ITextMeasure* m_pLayout;
+    LOGFONT m_Font;  // the font set, in this canvas's units
+    bool m_bFontSet = false;
     // By the font's entry and family.
     mutable std::map<std::string, LOGFONT> m_fonts;
 };

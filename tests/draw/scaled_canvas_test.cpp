@@ -111,3 +111,39 @@ TEST(ScaledCanvas, FontsScaleWithTheDrawingAndAreCompensatedForTheDevice)
     CScaledCanvas tiny(device, 0.001, {0, 0});
     EXPECT_EQ(tiny.GetDeviceFont(Font(-140)).lfHeight, -1);
 }
+
+namespace {
+
+// A device on which a W is three times as wide as the layout has it, and an
+// i one unit wider.
+class CWideWDevice : public CRecordingCanvas {
+public:
+    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
+    {
+        const int height = std::abs(font.lfHeight);
+        int width = 0;
+        for (char c : text)
+            width += c == 'W' ? height * 3 / 2 : c == 'i' ? height / 2 + 1 : height / 2;
+        return {width, height};
+    }
+};
+
+}  // namespace
+
+// A line the device would draw wider than the layout measured it is drawn
+// in a font small enough to keep to its width, and the font set comes back;
+// a line that keeps to it (within a unit and a hundredth) or a single letter
+// is drawn as it is.
+TEST(ScaledCanvas, TextThatWouldRunWiderThanItsLayoutIsDrawnSmaller)
+{
+    const CHalfHeightMeasure layout;
+    CWideWDevice device;
+    CScaledCanvas canvas(device, 0.5, {0, 0}, 1, &layout);
+    canvas.SetFont(Font(-200));
+    canvas.TextOut({0, 0}, "WWWW");
+    canvas.TextOut({0, 40}, "abc");
+    canvas.TextOut({0, 80}, "ii");
+    canvas.TextOut({0, 120}, "W");
+    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 33", "textout 0,0 'WWWW'", "font 100",
+                                                    "textout 0,20 'abc'", "textout 0,40 'ii'", "textout 0,60 'W'"}));
+}
