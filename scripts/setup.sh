@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libxlsxwriter-dev
   xvfb xauth x11-apps imagemagick fonts-liberation2 openbox adwaita-icon-theme
   python3 python3-openpyxl
+  libcairo2-dev poppler-utils
 )
 
 missing=()

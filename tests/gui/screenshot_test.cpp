@@ -5,16 +5,22 @@
 // The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
 
 #include "app_harness.h"
+#include "report_pdf.h"
 
 #include "app/ui/about_dlg.h"
+#include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/page_setup_dlg.h"
 #include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
+#include "reports/ui/report_commands.h"
+#include "reports/ui/report_view.h"
 #include "resources/command_ids.h"
+#include "tests/reports/scripted_table_port.h"
 
 #include <wx/docview.h>
 #include <wx/evtloop.h>
+#include <wx/print.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -104,4 +110,61 @@ TEST(DISABLED_Screenshots, MainWindowReleaseAboutAndSplash)
     CAppHarness harness;
     ASSERT_TRUE(harness.Start());
     Shoot("splash");
+}
+
+// The short table of a trimix plan with two deco gases, in its window and
+// in the preview, and printed to a PDF beside the pictures (with a picture
+// of its first page).
+TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
+{
+    CAppHarness harness;
+    {
+        CDuvraDoc doc;
+        doc.m_Template.m_bMetric = 1;
+        const double levels[][4] = {{0, 0, 0, 0.18}, {60, 3.5, 25, 0.18}, {0, 0, 0, 0.18}};
+        for (const auto& l : levels) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(l[0], 1);
+            level->m_Rate = CLength(18.0, 1);
+            level->m_dTravelTime = l[1];
+            level->m_dStayTime = l[2];
+            level->m_dFraction[0] = l[3];
+            level->m_dFraction[1] = 0.37;
+            level->m_dFraction[2] = 1.0 - l[3] - 0.37;
+            doc.m_Levels.AddTail(std::move(level));
+        }
+        doc.OnSaveDocument((harness.home / "DIVES" / "trimix").string());
+        harness.commandLine = {doc.GetPathName()};
+    }
+    CScriptedTablePort port;
+    SetTableCommandPort(&port);
+    ASSERT_TRUE(harness.Start());
+    wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 900);
+    auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    document->GetDoc().Recalculate();
+    auto* dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+    dive->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+    CReportView* view = nullptr;
+    for (wxView* v : document->GetViewsVector())
+        if (auto* report = dynamic_cast<CReportView*>(v))
+            view = report;
+    ASSERT_NE(view, nullptr);
+    Shoot("report");
+    view->GetReportWindow()->Scroll(0, 40);
+    Shoot("report-scrolled");
+
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = ShotFolder() / "report.pdf";
+    PrintToPdf(*printout, pdf);
+    const std::string toPng = "pdftoppm -png -r 100 -f 1 -l 1 '" + pdf.string() + "' '" +
+                              (ShotFolder() / "report-paper").string() + "'";
+    EXPECT_EQ(std::system(toPng.c_str()), 0) << toPng;
+
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    Shoot("report-preview");
+    preview->GetFrame()->Close(true);
+    Settle(100);
+    harness.Exit();
+    SetTableCommandPort(nullptr);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The dialogs the Deco-Tables commands ask with, as the program shows them:
+// the Reserve Gas Rule dialog and the RMV sheet, each run through
+// RunModalDialog so that a dialog script answers for them in tests and
+// unattended runs. Their parent is the program's main window.
+
+#include "reports/reserve_gas.h"
+
+class CWxTableCommandPort : public ITableCommandPort {
+public:
+    std::optional<int> AskReserveGasRule() override;
+    bool EditRmv(CRmvDefaults& rmv, bool metric) override;
+};

@@ -1,0 +1,293 @@
+// The report window as a diver meets it: a plan opened, Short Profile Table
+// picked, the short table in a window of its own, previewed page by page and
+// printed; the printout drawn on a PDF and read back as text.
+
+#include "app_harness.h"
+#include "report_pdf.h"
+
+#include "app/ui/duvra_document.h"
+#include "dialogs/control_ids.h"
+#include "draw/ui/print_data.h"
+#include "model/duvra_doc.h"
+#include "reports/level_readouts.h"
+#include "reports/report_view_logic.h"
+#include "reports/run_column.h"
+#include "reports/ui/report_commands.h"
+#include "reports/ui/report_printout.h"
+#include "reports/ui/report_view.h"
+#include "resources/command_ids.h"
+#include "tests/reports/scripted_table_port.h"
+
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 40 m on air for 25 minutes, planned in metres: decompression stops.
+std::string WriteDecoPlan(const fs::path& path)
+{
+    CDuvraDoc doc;
+    doc.m_Template.m_bMetric = 1;
+    const double levels[][3] = {{0, 0, 0}, {40, 2.5, 25}, {0, 0, 0}};
+    for (const auto& l : levels) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(l[0], 1);
+        level->m_Rate = CLength(18.0, 1);
+        level->m_dTravelTime = l[1];
+        level->m_dStayTime = l[2];
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
+    return doc.GetPathName();
+}
+
+// A command sent as its menu item or accelerator would send it, also one
+// that has no item.
+void SendCommand(wxFrame* frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, ToCommandWindowId(id));
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+}
+
+bool IsEnabled(wxFrame* frame, int id)
+{
+    wxUpdateUIEvent update(ToCommandWindowId(id));
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+// Prints through the printout as the print framework does, on a page of
+// Letter paper at 100 dots per inch, and writes down what it was asked.
+class CRecordingReportPrinter : public CReportPrinter {
+public:
+    bool Print(wxWindow*, wxPrintout& printout, wxPrintData& data, bool prompt) override
+    {
+        prompts.push_back(prompt);
+        orientations.push_back(data.GetOrientation());
+        const wxSize sheet(850, 1100);
+        wxBitmap bitmap(sheet);
+        wxMemoryDC dc(bitmap);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(100, 100);
+        printout.SetPageSizePixels(sheet.x, sheet.y);
+        printout.SetPageSizeMM(216, 279);
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), sheet));
+        int first = 0, last = 0, from = 0, to = 0;
+        printout.GetPageInfo(&first, &last, &from, &to);
+        pages = 0;
+        for (int page = first; page <= last; ++page)
+            pages += printout.OnPrintPage(page) ? 1 : 0;
+        printout.SetDC(nullptr);
+        return succeeds;
+    }
+    std::vector<bool> prompts;
+    std::vector<wxPrintOrientation> orientations;
+    int pages = 0;
+    bool succeeds = true;
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The words of a line, spaces dropped.
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+class ReportWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.commandLine = {WriteDecoPlan(harness.home / "DIVES" / "deco")};
+        SetTableCommandPort(&port);
+        SetReportPrinter(&printer);
+        ASSERT_TRUE(harness.Start());
+        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+        ASSERT_NE(document, nullptr);
+        dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+        ASSERT_NE(dive, nullptr);
+        Doc().Recalculate();
+    }
+    void TearDown() override
+    {
+        harness.Exit();
+        SetTableCommandPort(nullptr);
+        SetReportPrinter(nullptr);
+    }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+
+    std::vector<CReportView*> ReportViews()
+    {
+        std::vector<CReportView*> views;
+        for (wxView* view : document->GetViewsVector())
+            if (auto* report = dynamic_cast<CReportView*>(view))
+                views.push_back(report);
+        return views;
+    }
+
+    CReportView* ShortTable()
+    {
+        dive->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+        const std::vector<CReportView*> views = ReportViews();
+        return views.empty() ? nullptr : views.back();
+    }
+
+    CAppHarness harness;
+    CScriptedTablePort port;
+    CRecordingReportPrinter printer;
+    CDuvraDocument* document = nullptr;
+    wxFrame* dive = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
+{
+    port.m_Rule = 4;
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Doc().m_nReportKind, 4);
+    EXPECT_EQ(view->GetLogic().GetReportKind(), kHintShortTable);
+    const CSize twips = view->GetLogic().GetReportSize();
+    EXPECT_EQ(twips.cx, 12240);
+    EXPECT_GT(twips.cy, 0);
+    wxScrolledCanvas* window = view->GetReportWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetVirtualSize(), wxSize(816, (twips.cy * 96 + 1439) / 1440)) << "true size on a 96 dpi screen";
+
+    auto* frame = dynamic_cast<wxFrame*>(view->GetFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_NE(frame->GetMenuBar()->FindMenu("Deco-Tables"), wxNOT_FOUND);
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SHORT_PROFILE_TABLE})
+        EXPECT_TRUE(IsEnabled(frame, id)) << id;
+    document->GetFirstView()->Activate(true);
+    EXPECT_FALSE(IsEnabled(dive, ID_FILE_PRINT)) << "the dive window prints nothing yet";
+
+    // A later table hint leaves this report as it is; the next command
+    // opens a window of its own.
+    port.m_Rule = 1;
+    ASSERT_NE(ShortTable(), view);
+    EXPECT_EQ(ReportViews().size(), 2u);
+    EXPECT_EQ(view->GetLogic().GetReportSize(), twips);
+}
+
+TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
+{
+    Doc().m_nReportKind = 2;
+    port.m_Rule.reset();
+    EXPECT_EQ(ShortTable(), nullptr);
+    EXPECT_EQ(Doc().m_nReportKind, 2);
+
+    Doc().GetTemplateData()->m_RmvDefaults.m_dRmv = 0.0;
+    port.m_Rule = 4;
+    port.m_dEditedRmv = 0.7;
+    ASSERT_NE(ShortTable(), nullptr);
+    EXPECT_EQ(harness.ui.Messages().back(), "Your Respiratory Minute Volume must not be zero.");
+    EXPECT_EQ(port.m_nRmvAsked, 1);
+    EXPECT_TRUE(port.m_bRmvMetric) << "the plan is shown in metres";
+    EXPECT_DOUBLE_EQ(Doc().GetTemplateData()->m_RmvDefaults.m_dRmv, 0.7);
+}
+
+TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetMinPage(), 1);
+    EXPECT_EQ(preview->GetMaxPage(), view->GetLogic().GetPageCount());
+    ASSERT_NE(preview->GetFrame(), nullptr);
+    preview->GetFrame()->Close(true);
+}
+
+// Print asks with the dialog, the direct print does not; both print every
+// page upright, and a failure is reported.
+TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<wxFrame*>(view->GetFrame());
+    GetProgramPrintData().SetOrientation(wxLANDSCAPE);
+    SendCommand(frame, ID_FILE_PRINT);
+    SendCommand(frame, ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(printer.prompts, (std::vector<bool>{true, false}));
+    EXPECT_EQ(printer.orientations, (std::vector<wxPrintOrientation>{wxPORTRAIT, wxPORTRAIT}));
+    EXPECT_EQ(printer.pages, view->GetLogic().GetPageCount());
+    EXPECT_EQ(GetProgramPrintData().GetOrientation(), wxLANDSCAPE) << "the program's own stays";
+    EXPECT_TRUE(harness.ui.Messages().empty());
+
+    printer.succeeds = false;
+    SendCommand(frame, ID_FILE_PRINT);
+    EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Could not print the report."});
+    GetProgramPrintData().SetOrientation(wxPORTRAIT);
+}
+
+// What a diver reads on paper: every stop of the plan with its time, and
+// the gas the plan needs.
+TEST_F(ReportWindow, ThePrintedPagesShowTheStopsAndTheGasRequired)
+{
+    port.m_Rule = 4;
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = harness.home / "short.pdf";
+    PrintToPdf(*printout, pdf);
+    const std::string text = ReadPdfText(pdf);
+    EXPECT_NE(text.find("Total Gas Required"), std::string::npos) << text;
+    EXPECT_NE(text.find("Thirds"), std::string::npos) << "the rule chosen";
+
+    const std::vector<std::string> lines = SplitLines(text);
+    std::size_t stops = 0;
+    while (stops < lines.size() && lines[stops].find("DECO Stops") == std::string::npos)
+        ++stops;
+    ASSERT_LT(stops, lines.size()) << text;
+
+    // Each stop on a line of its own, in plan order: depth in metres, then
+    // the time at the stop.
+    CRunColumn column(Doc());
+    std::size_t line = stops;
+    int count = 0;
+    for (const CDescentData* level : Doc().m_Levels) {
+        const CRunColumnEntry entry = column.Next(*level);
+        if (Doc().GetLevelStatus(level) != LevelStatusDeco)
+            continue;
+        ++count;
+        char depth[32], time[32];
+        std::snprintf(depth, sizeof depth, "%.0f", CLength(level->m_Depth).GetValueIn(1));
+        std::snprintf(time, sizeof time, "%.1f", entry.m_dTime);
+        bool found = false;
+        while (!found && ++line < lines.size()) {
+            const std::vector<std::string> words = Words(lines[line]);
+            found = words.size() >= 2 && words[0] == depth && words[1] == time;
+        }
+        EXPECT_TRUE(found) << "stop " << depth << " m, " << time << " min\n" << text;
+    }
+    EXPECT_GE(count, 2) << "a plan with stops";
+}
+
