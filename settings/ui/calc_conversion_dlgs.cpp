@@ -27,6 +27,15 @@ constexpr int kUnitDcResult = 6331;
 constexpr int kUnitDcStartDepth = 6300;
 constexpr int kUnitDcEndDepth = 6302;
 
+// A label as wide as the longest of its column, so that the fields of the
+// boxes stacked in that column line up.
+wxStaticText* Label(wxWindow* parent, const char* text, const char* longest)
+{
+    auto* label = new wxStaticText(parent, wxID_STATIC, text);
+    label->SetMinSize(wxSize(label->GetTextExtent(longest).GetWidth(), -1));
+    return label;
+}
+
 }  // namespace
 
 // ---- CUnitsConversionDlg ----
@@ -41,7 +50,7 @@ CUnitsConversionDlg::CUnitsConversionDlg(bool metric) : CCalcDialog(metric, kUni
         wxWindow* b = sizer->GetStaticBox();
         auto* grid = new CFormGrid(gap);
         for (const auto& [label, id] : rows)
-            grid->Row(Text(b, label), Edit(b, id, kFigureChars), nullptr);
+            grid->Row(Label(b, label, "Atmospheres"), Edit(b, id, kFigureChars), nullptr);
         sizer->Add(grid, wxSizerFlags().Border(wxALL, gap));
         return sizer;
     };
@@ -100,7 +109,7 @@ CVolumesDlg::CVolumesDlg(bool metric) : CCalcDialog(metric, kVolumesCaption, kNa
         for (const Field& f : fields) {
             wxWindow* field = f.id == resultId ? static_cast<wxWindow*>(Output(b, f.id, kFigureChars))
                                                : static_cast<wxWindow*>(Edit(b, f.id, kFigureChars));
-            grid->Row(Text(b, f.label), field, f.unit ? UnitLabel(b, f.unit) : nullptr);
+            grid->Row(Label(b, f.label, "Starting temperature"), field, f.unit ? UnitLabel(b, f.unit) : nullptr);
         }
         sizer->Add(grid, wxSizerFlags().Border(wxALL, gap));
         return sizer;

@@ -34,6 +34,8 @@ wxTextCtrl* CCalcDialog::Edit(wxWindow* parent, int id, int chars)
     auto* edit = new wxTextCtrl(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition,
                                 ConvertDialogToPixels(wxSize(4 * chars + 8, -1)), wxTE_RIGHT);
     edit->Bind(wxEVT_TEXT, &CCalcDialog::OnText, this);
+    if (!m_pFirstEdit)
+        m_pFirstEdit = edit;
     return edit;
 }
 
@@ -103,6 +105,9 @@ void CCalcDialog::OnInitDialog()
 {
     CDefaultDialog::OnInitDialog();
     InitButtons();
+    // Typing starts in the first field, wherever the toolkit would begin.
+    if (m_pFirstEdit)
+        m_pFirstEdit->SetFocus();
     if (m_bConnected)
         Apply(m_calculator.init());
 }

@@ -73,4 +73,5 @@ private:
 
     Calculator m_calculator;
     bool m_bConnected = false;
+    wxTextCtrl* m_pFirstEdit = nullptr;
 };

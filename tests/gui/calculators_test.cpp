@@ -21,6 +21,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -75,9 +76,17 @@ bool IsChosen(wxDialog& dlg, int id)
 // Lets the windows lay themselves out, paint and take the keys sent.
 void Settle(int milliseconds)
 {
+    // Inside a modal window its own loop runs; outside, one is made here.
+    std::unique_ptr<wxGUIEventLoop> own;
+    std::unique_ptr<wxEventLoopActivator> active;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop) {
+        own = std::make_unique<wxGUIEventLoop>();
+        active = std::make_unique<wxEventLoopActivator>(own.get());
+        loop = own.get();
+    }
     for (int waited = 0; waited < milliseconds; waited += 20) {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        while (loop && loop->Pending())
+        while (loop->Pending())
             loop->Dispatch();
         wxTheApp->ProcessIdle();
         wxMilliSleep(20);
@@ -381,4 +390,96 @@ TEST_F(Calculators, PlaceholdersShowTheirCaptionsAndText)
                  "Duvra.";
     }
     EXPECT_TRUE(found);
+}
+
+// Pictures of the calculators for a person to look at; not part of the run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1;
+//       build/tests/gui/settings_gui_tests --gtest_also_run_disabled_tests
+//       --gtest_filter="*CalculatorScreenshots*"'
+// The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
+TEST_F(Calculators, DISABLED_CalculatorScreenshots)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const std::filesystem::path shots = folder ? folder : "/tmp/duvra-shots";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&shots](CCalcDialog& dlg, const std::string& name, const std::function<void()>& fill) {
+        dlg.Show();
+        Settle(300);
+        if (fill)
+            fill();
+        Settle(500);
+        const wxRect r = dlg.GetScreenRect().Inflate(40);
+        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                    std::to_string(r.height) + "+" + std::to_string(std::max(r.x, 0)) + "+" +
+                                    std::to_string(std::max(r.y, 0)) + " " + (shots / (name + ".png")).string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        dlg.Hide();
+    };
+    for (bool metric : {false, true}) {
+        const std::string suffix = metric ? "-metric" : "";
+        for (const Maker& m : kCalculators) {
+            std::unique_ptr<CCalcDialog> dlg = m.make(metric);
+            shoot(*dlg, std::string("calc-") + m.name + suffix, nullptr);
+        }
+    }
+    for (const Maker& m : kPlaceholders) {
+        std::unique_ptr<CCalcDialog> dlg = m.make(false);
+        shoot(*dlg, std::string("calc-") + m.name, nullptr);
+    }
+    // The diver's cases, filled in.
+    {
+        CGasMixPpDlg dlg(false);
+        shoot(dlg, "calc-GasMixPp-blend", [&dlg] {
+            Type(dlg, CGasMixPpLogic::kIdcCurrentPressure, "0");
+            Type(dlg, CGasMixPpLogic::kIdcDesiredPressure, "3000");
+            Type(dlg, CGasMixPpLogic::kIdcDesired[kBlendO2], "32");
+            Type(dlg, CGasMixPpLogic::kIdcDesired[kBlendN2], "68");
+            Choose(dlg, CGasMixPpLogic::kIdcTopUpEanx);
+            Choose(dlg, CGasMixPpLogic::kIdcTopUpAir);
+        });
+        shoot(dlg, "calc-GasMixPp-blend-bar", [&dlg] { Choose(dlg, CGasMixPpLogic::kIdcBar); });
+    }
+    {
+        CGasMixMwDlg dlg(false);
+        shoot(dlg, "calc-GasMixMw-trimix", [&dlg] {
+            Type(dlg, CGasMixMwLogic::kIdcCurrentVolume, "0");
+            Type(dlg, CGasMixMwLogic::kIdcDesiredVolume, "80");
+            Type(dlg, CGasMixMwLogic::kIdcDesired[kBlendHe], "35");
+            Type(dlg, CGasMixMwLogic::kIdcDesired[kBlendN2], "44");
+        });
+    }
+    {
+        CToolsDlg dlg(false, true);
+        shoot(dlg, "calc-Tools-trimix", [&dlg] {
+            Type(dlg, CToolsLogic::kIdcFraction[kGasHe], "35");
+            Type(dlg, CToolsLogic::kIdcFraction[kGasN2], "44");
+            Type(dlg, CToolsLogic::kIdcDepth, "200");
+        });
+    }
+    {
+        CUnitsConversionDlg dlg(false);
+        shoot(dlg, "calc-UnitsConversion-depth", [&dlg] {
+            Type(dlg, CUnitsConversionLogic::kIdcFeet, "33.08");
+            Type(dlg, CUnitsConversionLogic::kIdcGasPsi, "3000");
+            Type(dlg, CUnitsConversionLogic::kIdcFahrenheit, "212");
+            Type(dlg, CUnitsConversionLogic::kIdcPounds, "1000");
+        });
+    }
+    {
+        CVolumesDlg dlg(false);
+        shoot(dlg, "calc-Volumes-filled", [&dlg] {
+            for (const auto& [id, text] : {std::pair{CVolumesLogic::kIdcCubicFeet, "80"},
+                                           {CVolumesLogic::kIdcCvPressure, "3000"},
+                                           {CVolumesLogic::kIdcCvStartTemperature, "70"},
+                                           {CVolumesLogic::kIdcCvEndTemperature, "100"},
+                                           {CVolumesLogic::kIdcCpVolume, "80"},
+                                           {CVolumesLogic::kIdcCpStartTemperature, "70"},
+                                           {CVolumesLogic::kIdcCpEndTemperature, "40"},
+                                           {CVolumesLogic::kIdcDcVolume, "80"},
+                                           {CVolumesLogic::kIdcDcStartDepth, "0"},
+                                           {CVolumesLogic::kIdcDcEndDepth, "99"}})
+                Type(dlg, id, text);
+        });
+        shoot(dlg, "calc-Volumes-filled-metric", [&dlg] { Choose(dlg, CVolumesLogic::kIdcMetric); });
+    }
 }
