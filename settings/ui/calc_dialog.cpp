@@ -1,6 +1,7 @@
 #include "settings/ui/calc_dialog.h"
 
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_controls.h"
 #include "dialogs/ui/wx_string.h"
 #include "dialogs/unit_label_controls.h"
 #include "model/unit_labels.h"
@@ -117,10 +118,9 @@ void CCalcDialog::Apply(const CCalcUpdate& update)
     IControlAccess& controls = Controls();
     for (const CFieldText& text : update.texts)
         controls.SetText(text.id, text.text);
-    for (const CFieldEnable& enable : update.enables) {
-        if (wxWindow* window = FindWindow(ToWindowId(enable.id)))
-            window->Enable(enable.enabled);
-    }
+    // A control the window lacks is a wiring fault, and throws.
+    for (const CFieldEnable& enable : update.enables)
+        CWxControlAccess(this).Window(enable.id)->Enable(enable.enabled);
     if (update.unitsChanged && m_calculator.metric) {
         SetUnits(m_calculator.metric() ? 1 : 0);
         SetUnitLabels(controls);

@@ -392,7 +392,8 @@ TEST_F(Calculators, PlaceholdersShowTheirCaptionsAndText)
     EXPECT_TRUE(found);
 }
 
-// Pictures of the calculators for a person to look at; not part of the run:
+// Pictures of the calculators for a person to look at; not part of the run.
+// A window manager, where one is installed, adds the title bars:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1;
 //       build/tests/gui/settings_gui_tests --gtest_also_run_disabled_tests
 //       --gtest_filter="*CalculatorScreenshots*"'
