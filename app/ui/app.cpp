@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "resources/command_ids.h"
 #include "resources/string_table.h"
+#include "settings/ui/calc_tools_commands.h"
 
 #include <wx/config.h>
 #include <wx/display.h>
@@ -375,7 +376,7 @@ void CDuvraApp::OnCommand(wxCommandEvent& event)
     default:
         if (IsRecentFileCommand(id))
             OnRecentFile(id - ID_FILE_MRU_FILE1);
-        else
+        else if (!RunToolsCommand(id))
             event.Skip();
         break;
     }
@@ -407,7 +408,8 @@ bool CDuvraApp::UpdateAppCommand(wxUpdateUIEvent& event)
         event.Check(m_settings.m_b3DView);
         return true;
     default:
-        if (!IsRecentFileCommand(id))
+        // The Tools calculators serve with or without a plan.
+        if (!IsRecentFileCommand(id) && !IsToolsCommand(id))
             return false;
         event.Enable(true);
         return true;
