@@ -1,4 +1,5 @@
 #include "model/level_data.h"
+#include "tests/workbook/recording_sheet_canvas.h"
 #include "tests/workbook/sheet_facts.h"
 #include "tests/workbook/workbook_fixture.h"
 
@@ -130,6 +131,33 @@ TEST_F(WorkBookBuilder, EachBuildTakesTheUnitSystemItIsSent)
     EXPECT_EQ(Text("A14"), "30");
     EXPECT_EQ(Text("H12"), "(L)");
     EXPECT_EQ(Text("G7"), "DECO Stop Interval = 3 metres");
+}
+
+TEST_F(WorkBookBuilder, APaintedWorksheetShowsEveryValueWhole)
+{
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 25, 60), Air(0, 60, 60), Air(90, 30, 60), Air(0, 0, 60)});
+    m_doc->Recalculate();
+    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+
+    CRecordingSheetCanvas canvas;
+    const CSheetPainter painter(Sheet(), canvas, CSheetPaintStyle{});
+    const CSize extent = painter.Layout().Extent();
+    painter.Paint(canvas, {0, 0, extent.cx, extent.cy}, {});
+    // A cell's runs, and a wrapped text's lines, are drawn one after the
+    // other, so every value shows in the drawn texts taken together.
+    std::string drawn;
+    for (const auto* text : canvas.CellTexts()) {
+        drawn += text->text;
+        EXPECT_EQ(text->text.find('#'), std::string::npos) << "a number too wide for its cell";
+    }
+    int values = 0;
+    for (const auto& [address, cell] : Sheet().StoredCells()) {
+        if (cell.Kind() == ESheetValue::Empty)
+            continue;
+        ++values;
+        EXPECT_NE(drawn.find(cell.Text()), std::string::npos) << SheetCellName(address) << " " << cell.Text();
+    }
+    EXPECT_GT(values, 250);
 }
 
 // A builder whose last section runs off the bottom of the sheet.
