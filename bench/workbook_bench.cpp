@@ -1,4 +1,8 @@
+#include "bench/bench_plans.h"
+#include "draw/canvas.h"
+#include "workbook/sheet_painter.h"
 #include "workbook/sheet_range.h"
+#include "workbook/workbook_builder.h"
 #include "workbook/worksheet.h"
 #include "workbook/xlsx_writer.h"
 
@@ -85,12 +89,6 @@ static void BM_FillWorksheet(benchmark::State& state)
 BENCHMARK(BM_FillWorksheet)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // ---- the dive profile worksheet ----
-
-#include "bench/bench_plans.h"
-#include "draw/canvas.h"
-#include "platform/ui.h"
-#include "workbook/sheet_painter.h"
-#include "workbook/workbook_builder.h"
 
 namespace {
 

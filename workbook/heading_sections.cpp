@@ -177,7 +177,8 @@ CSheetRange CWorkBookBuilder::WriteSettings(CSheetRange start)
     constexpr int kColumns = 15;
     start.Resize(kRows, kColumns).Font().SetSize(8);
     start.Resize(1, kColumns).Borders(ESheetEdge::Top).SetLineStyle(ESheetLineStyle::Continuous);
-    start.Offset(kRows - 1, 0).Resize(1, kColumns).Borders(ESheetEdge::Bottom).SetLineStyle(ESheetLineStyle::Continuous);
+    const CSheetRange lastRow = start.Offset(kRows - 1, 0).Resize(1, kColumns);
+    lastRow.Borders(ESheetEdge::Bottom).SetLineStyle(ESheetLineStyle::Continuous);
 
     const CPlanItem& item = *m_pPlanItem;
     const int units = m_bMetric ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "workbook/sheet_address.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <string>
@@ -37,6 +38,10 @@ int Digits(int n)
         ++digits;
     return digits;
 }
+
+// A sheet a million rows long at printer resolution is longer than an int
+// counts: its far end is drawn as far away as an int goes.
+int Clamped(long long units) { return static_cast<int>(std::clamp<long long>(units, INT_MIN, INT_MAX)); }
 
 CRect Intersect(const CRect& a, const CRect& b)
 {
@@ -95,8 +100,8 @@ CSheetLayout::CSheetLayout(const CWorksheet& sheet, const ITextMeasure& measure,
     m_columnLefts.assign(static_cast<std::size_t>(lastColumn) + 1, 0);
     for (int c = 1; c <= lastColumn; ++c)
         m_columnLefts[static_cast<std::size_t>(c)] =
-            m_columnLefts[static_cast<std::size_t>(c) - 1] +
-            Units(ColumnPixels(sheet.ColumnWidth(c)) * kPointsPerPixel, upp);
+            Clamped(static_cast<long long>(m_columnLefts[static_cast<std::size_t>(c) - 1]) +
+                    Units(ColumnPixels(sheet.ColumnWidth(c)) * kPointsPerPixel, upp));
 
     std::vector<int> heights(static_cast<std::size_t>(lastRow) + 1, m_nDefaultHeight);
     if (!fixedRows) {
@@ -112,7 +117,8 @@ CSheetLayout::CSheetLayout(const CWorksheet& sheet, const ITextMeasure& measure,
     m_rowTops.assign(static_cast<std::size_t>(lastRow) + 1, 0);
     for (int r = 1; r <= lastRow; ++r)
         m_rowTops[static_cast<std::size_t>(r)] =
-            m_rowTops[static_cast<std::size_t>(r) - 1] + heights[static_cast<std::size_t>(r)];
+            Clamped(static_cast<long long>(m_rowTops[static_cast<std::size_t>(r) - 1]) +
+                    heights[static_cast<std::size_t>(r)]);
 
     if (style.headings) {
         CSheetFont headingFont;
@@ -130,7 +136,7 @@ int CSheetLayout::ColumnLeft(int column) const
     const long long i = std::clamp<long long>(column, 1, kSheetColumns + 1) - 1;
     if (i <= last)
         return m_columnLefts[static_cast<std::size_t>(i)];
-    return static_cast<int>(m_columnLefts.back() + (i - last) * m_nDefaultWidth);
+    return Clamped(m_columnLefts.back() + (i - last) * m_nDefaultWidth);
 }
 
 int CSheetLayout::RowTop(int row) const
@@ -139,7 +145,7 @@ int CSheetLayout::RowTop(int row) const
     const long long i = std::clamp<long long>(row, 1, kSheetRows + 1) - 1;
     if (i <= last)
         return m_rowTops[static_cast<std::size_t>(i)];
-    return static_cast<int>(m_rowTops.back() + (i - last) * m_nDefaultHeight);
+    return Clamped(m_rowTops.back() + (i - last) * m_nDefaultHeight);
 }
 
 namespace {

@@ -86,7 +86,6 @@ public:
     // of the build.
     void MakePlanItem(bool metric);
     CPlanItem& GetPlanItem() { return *m_pPlanItem; }
-    bool IsMetric() const { return m_bMetric; }
     // 1.0 while the dive profile worksheet is built, 0.8 for the contingency
     // worksheet, whose columns are narrower.
     double GetColumnScale() const { return m_dColumnScale; }

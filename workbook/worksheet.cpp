@@ -333,7 +333,8 @@ void CWorksheet::ChangeFont(const CSheetArea& area, const CSheetFontChange& chan
 void CWorksheet::ChangeRun(const CSheetArea& area, int start, int length, const CSheetFontChange& change)
 {
     CheckArea(area);
-    const auto it = m_touched.valid && m_touched.it->first == area.TopLeft() ? m_touched.it : m_cells.find(area.TopLeft());
+    const bool touched = m_touched.valid && m_touched.it->first == area.TopLeft();
+    const auto it = touched ? m_touched.it : m_cells.find(area.TopLeft());
     if (it == m_cells.end() || it->second.m_kind != ESheetValue::Text || length <= 0)
         return;
     CSheetCell& cell = it->second;

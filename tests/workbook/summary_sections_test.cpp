@@ -145,8 +145,8 @@ TEST_F(SummarySections, AGasOfTheSecondDiveHasItsColumnInEveryBlock)
         const std::string volume = metric ? "566.3" : "20.0";
         const std::vector<std::string> air = {"21", "79", "0", volume, "0.0"};
         const std::vector<std::string> trimix = {"21", "35", "44", volume, "0.0"};
-        EXPECT_EQ(RowTexts(42, 5),
-                  (std::vector<std::string>{"O2%", "N2%", "He%", metric ? "(L)" : "(CuFt)", metric ? "(L)" : "(CuFt)"}));
+        const std::string unit = metric ? "(L)" : "(CuFt)";
+        EXPECT_EQ(RowTexts(42, 5), (std::vector<std::string>{"O2%", "N2%", "He%", unit, unit}));
         EXPECT_EQ(Text("A43"), "Dive 1");
         EXPECT_EQ(RowTexts(44, 5), air);
         EXPECT_EQ(Text("A45"), "Dive 2");
