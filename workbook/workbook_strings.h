@@ -3,7 +3,8 @@
 // sheet names, headings, labels, formats and the unit labels only the
 // worksheets use (the others are named in reports/report_strings.h). Texts
 // that come in runs are loaded as their first id plus an index the caller
-// keeps in range.
+// keeps in range. Only names: an id missing from the table makes
+// LoadResourceString throw, a fault the tests catch.
 
 namespace workbook_strings {
 
