@@ -48,7 +48,7 @@ public:
 class CStandInHost : public ISettingsHost {
 public:
     ISettingsDialogs& Dialogs() override { return m_dialogs; }
-    IDivePanes* ActiveDivePanes() override { return nullptr; }
+    std::unique_ptr<IDivePanes> ActiveDivePanes() override { return nullptr; }
 
 private:
     CCancellingDialogs m_dialogs;

@@ -19,6 +19,8 @@
 
 #include "model/default_records.h"
 
+#include <memory>
+
 class CABValuesLogic;
 class CAlgorithmLogic;
 class CCmdUI;
@@ -104,8 +106,9 @@ public:
     virtual ~ISettingsHost() = default;
     virtual ISettingsDialogs& Dialogs() = 0;
     // The panes of the active child window when it is a dive window; null
-    // when no window is active or the active one is not a dive window.
-    virtual IDivePanes* ActiveDivePanes() = 0;
+    // when no window is active or the active one is not a dive window. The
+    // caller keeps them for the length of one command.
+    virtual std::unique_ptr<IDivePanes> ActiveDivePanes() = 0;
 };
 
 // The host installed by the program; until one is, every dialog is

@@ -127,7 +127,8 @@ TEST(Shell, StartsThroughTheReleaseAndExitWritesTheSettings)
     // Commands of later parts are there but not offered.
     EXPECT_TRUE(IsEnabled(frame, ID_APP_ABOUT));
     EXPECT_TRUE(IsEnabled(frame, ID_FILE_OPEN));
-    EXPECT_FALSE(IsEnabled(frame, ID_DEFAULTS_ALGORITHM));
+    EXPECT_TRUE(IsEnabled(frame, ID_DEFAULTS_ALGORITHM)) << "the default template's";
+    EXPECT_FALSE(IsEnabled(frame, ID_DEFAULTS_RGBM)) << "only for the bubble model";
     EXPECT_FALSE(IsEnabled(frame, ID_TOOLS_CNS_OTU));
     EXPECT_FALSE(IsEnabled(frame, ID_FILE_CLOSE)) << "nothing to close";
     SetStatusBarText("Computing ascent");
