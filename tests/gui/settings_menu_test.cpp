@@ -7,6 +7,7 @@
 #include "app/profile_scale.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
+#include "app/ui/entry_dialogs.h"
 #include "app/ui/main_frame.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
@@ -189,6 +190,30 @@ TEST_F(SettingsMenu, ScalingByHandPutsFiveMinutesOnATick)
     // Automatic scaling back on from the toolbar.
     Command(ID_AUTOMATIC_SCALING);
     EXPECT_TRUE(View().GetScale()->IsAutoScale());
+}
+
+// With no plan open the commands set the next plan's defaults.
+TEST(SettingsMenuNoPlan, TheDefaultTemplatesIntervalGoesToTheNextPlan)
+{
+    CAppHarness harness;
+    ASSERT_TRUE(harness.Start());
+    wxGetApp().CloseSplash();
+    CMainFrame* frame = wxGetApp().GetMainFrame();
+    frame->ProcessCommand(ToCommandWindowId(ID_CALC_INTERVAL_2FT));
+    EXPECT_FALSE(g_DefaultTemplate.m_ScalingDefaults.m_CalcInterval != CLength(2.0, 0));
+    EXPECT_EQ(g_DefaultTemplate.m_bModified, 1) << "offered for saving at exit";
+
+    harness.dialogs.Answer(CNewDiveDlg::kName, wxID_OK);
+    frame->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->GetDoc().m_CalcInterval != CLength(2.0, 0));
+
+    // The default template is the program's: put it back for the tests after.
+    g_DefaultTemplate.ResetToDefaults();
+    g_DefaultTemplate.m_bModified = 0;
+    document->Modify(false);
 }
 
 // Pictures of the dive window around the commands, for a person to look at.
