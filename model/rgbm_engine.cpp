@@ -522,10 +522,21 @@ bool CRgbmEngine::Iterate(int dive)
                 break;
             }
         }
-        if (n <= m_dLastStop && n != 0.0) {
+        // The last stop is the shallowest the schedule holds: a next depth
+        // above it is lifted to it, but once the diver is at the last stop
+        // (or at a level above it) the way goes on to the next level or the
+        // surface. Lifting there would hold the diver at the same depth, or
+        // send them down again, for ever.
+        if (n <= m_dLastStop && n != 0.0 && S > m_dLastStop) {
             m_dStep = m_dLastStop;
             n = m_dLastStop;
         }
+        if (n < m_dStartDepth)
+            n = m_dStartDepth;
+        // Every stop must lead upwards; one that does not (a depth that is no
+        // number) is a schedule the model cannot finish.
+        if (!(n < S))
+            return false;
 
         if (static_cast<int>(m_StopSamples.size()) <= stop)
             m_StopSamples.resize(stop + 1);

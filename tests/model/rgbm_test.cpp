@@ -508,3 +508,66 @@ TEST_F(RgbmTest, ParametersThatMakeTheCeilingNoNumberFailTheComputation)
     doc.ComputeDiveRGBM();
     EXPECT_FALSE(doc.IsComputationOK());
 }
+
+// A level between the last stop and the surface, or a plan ending there, is
+// where the way goes on after the last stop; lifting the next depth back to
+// the last stop held the diver there for ever while the stop list grew.
+TEST_F(RgbmTest, ALevelAboveTheLastStopIsReachedOnceTheLastStopClears)
+{
+    struct Case {
+        const char* name;
+        int units;
+        double bottom, shallow;  // in the plan's units
+        bool surfaces;
+    };
+    const Case cases[] = {
+        {"5 ft level under a 10 ft last stop", 0, 130.0, 5.0, true},
+        {"plan ending at 5 ft", 0, 130.0, 5.0, false},
+        {"1 m level under a 3 m last stop", 1, 40.0, 1.0, true},
+        {"plan ending at 1 m", 1, 40.0, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLength::SetDefaultUnits(c.units);
+        CDuvraDoc doc;
+        doc.m_Template.m_bMetric = c.units;
+        doc.m_Template.ResetToDefaults();
+        UseBubbleModel(doc);
+        auto add = [&](double depth, double rate, double stay) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(depth, c.units);
+            level->m_Rate = CLength(rate, c.units);
+            level->m_dStayTime = stay;
+            level->m_dFraction[0] = 0.18;
+            level->m_dFraction[1] = 0.37;
+            level->m_dFraction[2] = 0.45;
+            doc.AddLevel(std::move(level));
+        };
+        const double rate = c.units ? 9.0 : 30.0;
+        add(0.0, 2 * rate, 0.0);
+        add(c.bottom, rate, 25.0);
+        add(c.shallow, rate, 2.0);
+        if (c.surfaces)
+            add(0.0, rate, 0.0);
+        doc.ComputeDiveRGBM();
+        CLength::SetDefaultUnits(0);
+
+        EXPECT_TRUE(doc.IsComputationOK());
+        EXPECT_TRUE(m_ui.Messages().empty());
+        const std::vector<Stop> stops = Stops(doc);
+        ASSERT_FALSE(stops.empty());
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            EXPECT_LT(stops[i].depth, stops[i - 1].depth) << "stop " << i;
+        const double lastStopFeet = c.units ? 3.0 / 0.3048 : 10.0;
+        const double shallowFeet = c.units ? c.shallow / 0.3048 : c.shallow;
+        EXPECT_NEAR(stops.back().depth, c.surfaces ? shallowFeet : lastStopFeet, 1e-9);
+        // The last stop clears for the level above it, where the diver waits
+        // until the surface is safe.
+        EXPECT_NEAR(stops[stops.size() - (c.surfaces ? 2 : 1)].depth, lastStopFeet, 1e-9);
+        const CDescentData* last = doc.GetLastLevel();
+        EXPECT_EQ(last->m_wKind, kLevelUser);
+        EXPECT_NEAR(CLength(last->m_Depth).GetValueIn(0), c.surfaces ? 0.0 : shallowFeet, 1e-9);
+        ExpectAllFinite(doc);
+        m_ui.Clear();
+    }
+}
