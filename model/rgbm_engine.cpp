@@ -1,6 +1,7 @@
 #include "model/rgbm_engine.h"
 
 #include "model/ceiling_data.h"
+#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
@@ -119,9 +120,11 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
     m_dSurfaceInterval = 4320.0;
     m_bSmallestSet = false;
 
-    // A stop increment that is no distance would never get the diver up.
+    // A stop increment of next to nothing (only a damaged file holds one)
+    // would make millions of stops, and one that is no distance would never
+    // get the diver up: both keep the model's own step.
     double increment = Feet(tpl->m_DecoDefaults.m_StopInterval);
-    if (std::isfinite(increment) && increment > 0.0)
+    if (std::isfinite(increment) && increment >= computation_detail::kSmallestInterval)
         m_dStopIncrement = increment;
     m_dStep = m_dStopIncrement;
 

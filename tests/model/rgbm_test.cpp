@@ -571,3 +571,25 @@ TEST_F(RgbmTest, ALevelAboveTheLastStopIsReachedOnceTheLastStopClears)
         m_ui.Clear();
     }
 }
+
+// A stop increment of next to nothing would make millions of stops; below a
+// tenth of a foot the model keeps its own 10 fsw step, as it does for none.
+TEST_F(RgbmTest, AStopIncrementBelowATenthOfAFootKeepsTheModelsStep)
+{
+    auto schedule = [&](double increment) {
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(increment, 0);
+        AddPlan(doc, Trimix60m());
+        doc.ComputeDiveRGBM();
+        EXPECT_TRUE(doc.IsComputationOK());
+        return Stops(doc);
+    };
+    const std::vector<Stop> tenFeet = schedule(10.0);
+    ASSERT_EQ(tenFeet.size(), 13u);
+    for (double increment : {1e-6, 0.0999, 0.0, -5.0}) {
+        SCOPED_TRACE(increment);
+        EXPECT_EQ(schedule(increment), tenFeet);
+    }
+    EXPECT_GT(schedule(0.1).size(), 100u);  // a tenth of a foot is taken
+}
