@@ -34,12 +34,14 @@ bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row)
     return true;
 }
 
-// The gas family word of a mix, by its whole percentages.
+// The gas family word of a mix, by its whole percentages. The sums are
+// taken wide: a fraction far out of range rounds to the largest int, and two
+// of those would overflow.
 WORD MixTypeOf(const CDescentData& level)
 {
-    const int o2 = RoundPercent(level.m_dFraction[0]);
-    const int n2 = RoundPercent(level.m_dFraction[1]);
-    const int he = RoundPercent(level.m_dFraction[2]);
+    const long long o2 = RoundPercent(level.m_dFraction[0]);
+    const long long n2 = RoundPercent(level.m_dFraction[1]);
+    const long long he = RoundPercent(level.m_dFraction[2]);
     if (o2 == 100)
         return 5;
     if (o2 + n2 == 100)

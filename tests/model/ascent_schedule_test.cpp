@@ -348,3 +348,23 @@ TEST_F(AscentTest, ADiveThatDoesNotStartAtTheSurfaceGetsNoDeepStops)
 }
 
 }  // namespace
+
+// Fractions far out of range round each to the largest whole percent there
+// is; the family of such a mix is still worked out (as a custom mix) without
+// an overflow, which the sanitizer build would stop at.
+TEST_F(AscentTest, AGasSwitchToAMixFarOutOfRangeIsACustomMix)
+{
+    CDecoGasRow& row = m_doc->m_Template.m_DecoDefaults.m_Gas[1];
+    row.m_bEnabled = 1;
+    row.m_dFraction[0] = 1e20;
+    row.m_dFraction[1] = 1e20;
+    m_doc->m_bDefaultsEnabled = true;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
+    m_doc->ComputeDive();
+    const CDescentData* change = nullptr;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelDefaultDecoGasChange)
+            change = level;
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->m_wOptions[2], 4);
+}
