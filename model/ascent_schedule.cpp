@@ -2,6 +2,7 @@
 
 #include "model/computation_detail.h"
 #include "model/message_format.h"
+#include "model/plan_limits.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -267,6 +268,16 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 {
     if (!m_bComputationOK)
         return false;
+    // The surface reached is the one the diver travels on to after the dive.
+    // One no diver can reach has a pressure that is none (or no number),
+    // which would let the last stop go: the ascent cannot be planned.
+    CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
+    if (!plan_limits::IsReachableAltitude(postDiveAltitude))
+        return false;
+    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
+    if (!std::isfinite(postDivePressure) || !(postDivePressure > 0.0))
+        return false;
+
     const int units = m_Template.m_bMetric == 1 ? 1 : 0;
     fromLevel->m_Depth.SetUnits(units);
     to->m_Depth.SetUnits(units);
@@ -302,9 +313,6 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     a.cur->m_dStayTime = 0.0;
     a.next = s;
 
-    // The surface reached is the one the diver travels on to after the dive.
-    CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
-    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
 
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     // A dive that did not start from the surface has no first stop of its

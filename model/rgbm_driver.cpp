@@ -1,5 +1,6 @@
 #include "model/duvra_doc.h"
 
+#include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -56,8 +57,10 @@ void CDuvraDoc::ComputeDiveRGBM()
     if (CDescentData* last = GetLastLevel())
         RemoveCeilingsBetween(0.001, last->m_dRunTime);
 
+    // A post-dive altitude no diver can reach is no surface to plan for.
     CRgbmEngine engine;
-    const int result = engine.Run(this);
+    const bool reachable = plan_limits::IsReachableAltitude(m_Altitude + GetSafetyAltitude());
+    const int result = reachable ? engine.Run(this) : CRgbmEngine::kStopNeverClears;
 
     CDescentData* last = GetLastLevel();
     if (last && GetTotalTime() < last->m_dRunTime)
@@ -77,7 +80,8 @@ void CDuvraDoc::ComputeDiveRGBM()
     m_bDefaultsEnabled = defaultsEnabled;
     UpdateAllViews(nullptr, 2);
     if (result != CRgbmEngine::kOK) {
-        // A stop the model can never leave: the plan is not one to dive.
+        // A stop the model can never leave, or no surface to reach: the plan
+        // is not one to dive.
         SetComputationOK(false);
         GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
         return;

@@ -368,3 +368,42 @@ TEST_F(AscentTest, AGasSwitchToAMixFarOutOfRangeIsACustomMix)
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->m_wOptions[2], 4);
 }
+
+// Above some 44 km the standard atmosphere gives no pressure at all; used as
+// the target of the last step, that let the diver surface without the last
+// stop and the plan count as computed. An altitude no diver can reach is no
+// surface to plan for, whatever makes it up.
+TEST_F(AscentTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
+{
+    const std::string failed =
+        "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.";
+    struct Case {
+        const char* name;
+        double site, ascent;  // feet
+        bool computes;
+    };
+    const Case cases[] = {
+        {"the drive home 325 ft up", 0.0, 325.0, true},
+        {"a flight home, 8000 ft in the cabin", 0.0, 8000.0, true},
+        {"200,000 ft after the dive", 0.0, 200000.0, false},
+        {"each within its own limits, together too high", 60000.0, 50000.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_Altitude = CLength(c.site, 0);
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(c.ascent, 0);
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
+        m_ui.Clear();
+        doc.ComputeDive();
+        EXPECT_EQ(doc.IsComputationOK(), c.computes);
+        if (c.computes) {
+            EXPECT_TRUE(Messages().empty());
+            ASSERT_FALSE(Inserted(doc).empty());
+            EXPECT_EQ(Inserted(doc).back().depthFeet, 10.0);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{failed});
+        }
+    }
+}

@@ -593,3 +593,20 @@ TEST_F(RgbmTest, AStopIncrementBelowATenthOfAFootKeepsTheModelsStep)
     }
     EXPECT_GT(schedule(0.1).size(), 100u);  // a tenth of a foot is taken
 }
+
+TEST_F(RgbmTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
+{
+    for (double ascent : {885.0, 200000.0}) {
+        SCOPED_TRACE(ascent);
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(ascent, 0);
+        AddPlan(doc, Trimix60m());
+        m_ui.Clear();
+        doc.ComputeDiveRGBM();
+        const bool reachable = ascent < 100000.0;
+        EXPECT_EQ(doc.IsComputationOK(), reachable);
+        EXPECT_EQ(m_ui.Messages().size(), reachable ? 0u : 1u);
+        EXPECT_EQ(Stops(doc).empty(), !reachable);
+    }
+}
