@@ -33,6 +33,10 @@ void CDuvraDoc::ComputeDiveRGBM()
         level->m_dWork[0] = 0.0;
         level->m_dWork[2] = 0.0;
         level->m_dTravelTime = 0.0;
+        // Every computation rewrites every level's tissue state. The walk
+        // loads only the levels it descends to; this model shows no tissue
+        // data, so the others hold none rather than what a file left there.
+        ClearTissueState(*level);
         if (!prev) {
             level->m_dTravelTime = 0.0;
             level->m_dRunTime = 0.0;

@@ -667,6 +667,7 @@ void CRgbmEngine::WriteSchedule()
         level->m_dWork[1] = ppO2;
         level->m_dWork[2] = 0.0;
         level->m_dWork[3] = 0.0;
+        ClearTissueState(*level);
         CDescentData* stopLevel = level.get();
         doc.ComputeSegment(stopLevel, L, false);
         doc.InsertLevelAfter(std::move(level), L);

@@ -610,3 +610,36 @@ TEST_F(RgbmTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
         EXPECT_EQ(Stops(doc).empty(), !reachable);
     }
 }
+
+// Tensions read with a plan (a file may carry any) do not survive a
+// recalculation: the levels the walk descends to hold what it loaded, every
+// other level none, as this model shows no tissue data.
+TEST_F(RgbmTest, EveryRecalculationRewritesEveryLevelsTensions)
+{
+    CDuvraDoc doc;
+    UseBubbleModel(doc);
+    std::vector<CDescentData*> user =
+        AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(200.0, 30.0, 10.0), Trimix(150.0, 30.0, 15.0),
+                      Trimix(20.0, 30.0, 2.0), Trimix(0.0, 30.0, 0.0)});
+    for (CDescentData* level : user) {
+        for (CTissueLoad& t : level->m_Tissue)
+            t = {std::nan(""), 7.0, 7.0, 7.0};
+        for (WORD& flag : level->m_wTissueFlag)
+            flag = 1;
+    }
+    doc.ComputeDiveRGBM();
+    ASSERT_TRUE(doc.IsComputationOK());
+    ExpectAllFinite(doc);
+    for (const CDescentData* level : doc.m_Levels) {
+        // The descent is loaded on the gas of the level left, into it.
+        const bool loaded = level == user[0] || level == user[1];
+        for (int c = 0; c < kTissueCompartments; ++c) {
+            if (loaded) {
+                EXPECT_GT(level->m_Tissue[c].m_dN2, 0.0);
+            } else {
+                EXPECT_EQ(level->m_Tissue[c], CTissueLoad{}) << "compartment " << c + 1;
+                EXPECT_EQ(level->m_wTissueFlag[c], 0);
+            }
+        }
+    }
+}
