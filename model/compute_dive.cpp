@@ -82,10 +82,19 @@ void CDuvraDoc::ComputeDive()
         // A setting no dialog can enter (a choice without a factor, read from
         // a file) ends the computation as failed instead of ending the
         // program; the user's levels are already back in the plan.
-        m_bComputationOK = false;
-        if (!m_bInDeepStopPass)
-            GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+        ReportComputationFailed();
     }
+    if (!m_bComputationOK && HasNonFiniteResults())
+        ClearNonFiniteResults();
+}
+
+void CDuvraDoc::ReportComputationFailed()
+{
+    m_bComputationOK = false;
+    // The nested computations of a deep-stop pass leave the telling to the
+    // final one.
+    if (!m_bInDeepStopPass)
+        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
 }
 
 void CDuvraDoc::ComputePlan()
@@ -118,9 +127,7 @@ void CDuvraDoc::ComputePlan()
                 ComputeSegment(level, prev, true);
             } else {
                 if (!ComputeAscent(prev, level)) {
-                    m_bComputationOK = false;
-                    if (!m_bInDeepStopPass)
-                        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+                    ReportComputationFailed();
                     // The scope puts the failing level and the rest of the
                     // user's plan back after the computed levels.
                     return;
@@ -143,6 +150,12 @@ void CDuvraDoc::ComputePlan()
         UpdateAllViews(nullptr, 2);
     }
 
+    // A plan can come through every step with a value that is no number (a
+    // gas or a coefficient no dialog gives); it is not a plan to dive.
+    if (HasNonFiniteResults()) {
+        ReportComputationFailed();
+        return;
+    }
     m_bComputationOK = true;
     UpdateAllViews(nullptr, 0);
 }
@@ -215,4 +228,81 @@ void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) 
 {
     level->m_dWork[1] = DepthToPartialPressure(prev->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
     level->m_dWork[3] = DepthToPartialPressure(level->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+}
+
+namespace {
+
+// x * 0 is 0 for every number and NaN for an infinity or a NaN: a sum of such
+// products tells in one pass whether any value is not a number.
+double Poison(double x) { return x * 0.0; }
+
+double Poison(const CLength& length) { return Poison(RawValue(length)); }
+
+double Poison(const CTissueLoad& t) { return Poison(t.m_dN2) + Poison(t.m_dHe) + Poison(t.m_dAr) + Poison(t.m_dNe); }
+
+void Clear(double& x)
+{
+    if (!std::isfinite(x))
+        x = 0.0;
+}
+
+void Clear(CLength& length)
+{
+    if (!std::isfinite(RawValue(length)))
+        length = 0.0;
+}
+
+void Clear(CTissueLoad& t)
+{
+    Clear(t.m_dN2);
+    Clear(t.m_dHe);
+    Clear(t.m_dAr);
+    Clear(t.m_dNe);
+}
+
+}  // namespace
+
+bool CDuvraDoc::HasNonFiniteResults() const
+{
+    double poison = Poison(m_dTotalTime) + Poison(m_MaxDepth);
+    for (const CDescentData* level : m_Levels) {
+        poison += Poison(level->m_Depth) + Poison(level->m_dTravelTime) + Poison(level->m_dStayTime) +
+                  Poison(level->m_dRunTime);
+        for (double work : level->m_dWork)
+            poison += Poison(work);
+        for (const CTissueLoad& t : level->m_Tissue)
+            poison += Poison(t);
+    }
+    for (const CTissueLoad& t : m_Tissue)
+        poison += Poison(t);
+    for (const CCeilingData* sample : m_Ceilings)
+        poison += Poison(sample->m_Depth) + Poison(sample->m_dTime);
+    return std::isnan(poison);
+}
+
+void CDuvraDoc::ClearNonFiniteResults()
+{
+    Clear(m_dTotalTime);
+    Clear(m_MaxDepth);
+    Clear(m_dStepAmbient);
+    Clear(m_dInspiredInert);
+    for (CDescentData* level : m_Levels) {
+        Clear(level->m_dTravelTime);
+        Clear(level->m_dRunTime);
+        for (double& work : level->m_dWork)
+            Clear(work);
+        Clear(level->m_dInspiredInert);
+        Clear(level->m_LastStepDepth);
+        Clear(level->m_dPhysiologyFactor);
+        Clear(level->m_dStepLevelFactor);
+        Clear(level->m_dStepPhysiologyFactor);
+        for (CTissueLoad& t : level->m_Tissue)
+            Clear(t);
+    }
+    for (CTissueLoad& t : m_Tissue)
+        Clear(t);
+    for (CCeilingData* sample : m_Ceilings) {
+        Clear(sample->m_Depth);
+        Clear(sample->m_dTime);
+    }
 }

@@ -250,6 +250,14 @@ public:
     // The common start of every computation: tissues reset, results of the
     // last computation dropped, the user's levels moved to `userLevels`.
     void StartComputation(CLevelList& userLevels);
+    // Whether a computation left anything that is no number (NaN or
+    // infinite): a tension, a level's depth or times, an oxygen figure, a
+    // ceiling sample or the plan's totals. Such a computation has failed.
+    bool HasNonFiniteResults() const;
+    // Sets every computed value that is no number to 0, so that a failed
+    // computation leaves nothing a file could not hold; the user's own
+    // depths, stays and gases are left as they are.
+    void ClearNonFiniteResults();
     // ComputeDive's work, which may throw on settings out of range.
     void ComputePlan();
     // Times, oxygen values and, for a level deeper than `prev`, the loading
@@ -372,6 +380,9 @@ private:
     // once, when the ascent ends.
     void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
                      bool computeOtu = true);
+    // Marks the computation failed and shows why, except inside a deep-stop
+    // pass, whose final computation does the telling.
+    void ReportComputationFailed();
     CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
     CLength CalculationStep();
     CLength StopInterval() const;

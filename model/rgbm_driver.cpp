@@ -3,17 +3,10 @@
 #include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
 #include "platform/ui.h"
-#include "resources/string_table.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
-
-namespace {
-
-enum : unsigned { IDS_DECO_FAILED = 40012 };
-
-}  // namespace
 
 void CDuvraDoc::ComputeDiveRGBM()
 {
@@ -83,11 +76,13 @@ void CDuvraDoc::ComputeDiveRGBM()
 
     m_bDefaultsEnabled = defaultsEnabled;
     UpdateAllViews(nullptr, 2);
-    if (result != CRgbmEngine::kOK) {
-        // A stop the model can never leave, or no surface to reach: the plan
-        // is not one to dive.
-        SetComputationOK(false);
-        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+    // A stop the model can never leave, no surface to reach, or a value that
+    // is no number anywhere in the plan: it is not a plan to dive.
+    const bool finite = !HasNonFiniteResults();
+    if (result != CRgbmEngine::kOK || !finite) {
+        if (!finite)
+            ClearNonFiniteResults();
+        ReportComputationFailed();
         return;
     }
     SetComputationOK(true);

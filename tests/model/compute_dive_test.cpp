@@ -377,3 +377,47 @@ TEST_F(ComputeDiveTest, AJFactorOfMinusAHundredPercentCountsAsNone)
 }
 
 }  // namespace
+
+namespace {
+
+// A plan can come through every step of the computation with values that are
+// no number, most plainly when it never ascends: the ascent's own check never
+// runs. Such a computation fails with its message, sends no end hint, and
+// leaves no computed value that is no number behind.
+TEST_F(ComputeDiveTest, AComputationLeavingAValueThatIsNoNumberFails)
+{
+    const double noNumber = std::nan("");
+    struct Case {
+        const char* name;
+        std::vector<PlanRow> plan;
+        void (*damage)(CDuvraDoc&);
+    };
+    const std::vector<Case> cases = {
+        {"nitrogen that is no number, never ascending", {Air(0, 0, 60), {100, 30, 30, 0.21, noNumber}}, nullptr},
+        {"a half-time below zero, never ascending", {Air(0, 0, 60), Air(100, 30, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_CompartmentTable.m_dTable[0][0] = -1e-3; }},
+        {"an off-gassing half-time below zero", {Air(0, 0, 60), Air(100, 30, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_CompartmentTable.m_dOffGas[5][0] = -1e-3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, c.plan);
+        if (c.damage)
+            c.damage(doc);
+        CHintRecorder hints(doc);
+        doc.ComputeDive();
+        EXPECT_FALSE(doc.IsComputationOK());
+        EXPECT_EQ(Messages(), std::vector<std::string>{LoadResourceString(40012)});
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
+        EXPECT_EQ(NonFiniteResults(doc), std::vector<std::string>{});
+        std::size_t users = 0;
+        for (const CDescentData* level : doc.m_Levels)
+            users += level->m_wKind == kLevelUser ? 1 : 0;
+        EXPECT_EQ(users, c.plan.size()) << "the user's levels stay";
+    }
+}
+
+}  // namespace

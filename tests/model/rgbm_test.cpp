@@ -643,3 +643,20 @@ TEST_F(RgbmTest, EveryRecalculationRewritesEveryLevelsTensions)
         }
     }
 }
+
+// The driver's own figures (a level's oxygen, its compartments) are looked
+// at too, not only the model's ceilings.
+TEST_F(RgbmTest, AValueThatIsNoNumberAnywhereFailsTheComputation)
+{
+    CDuvraDoc doc;
+    UseBubbleModel(doc);
+    std::vector<Row> plan = Trimix60m();
+    plan.insert(plan.end() - 1, Trimix(50.0, 30.0, 2.0));
+    std::vector<CDescentData*> user = AddPlan(doc, plan);
+    user[2]->m_dFraction[0] = std::nan("");
+    doc.ComputeDiveRGBM();
+    EXPECT_FALSE(doc.IsComputationOK());
+    EXPECT_EQ(m_ui.Messages().size(), 1u);
+    user[2]->m_dFraction[0] = 0.18;  // the user's input is left as it was; everything computed is a number
+    ExpectAllFinite(doc);
+}
