@@ -312,8 +312,9 @@ public:
     void RemoveOptimizedLevels();
     // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
     // mixes from the gas-optimisation targets and computing the plan, then
-    // m_bGasOptimized. A plan that does not end at the surface is refused
-    // with a message. False when no pass computed the plan.
+    // m_bGasOptimized; a computation that fails ends the passes. A plan that
+    // does not end at the surface is refused with a message. False when no
+    // pass computed the plan.
     bool OptimizeGases();
     // Places an optimised-gas waypoint among the levels after the one at
     // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
