@@ -117,6 +117,7 @@ struct CDuvraDoc::CAscent {
 
 CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
 {
+    m_StepBound.Take(plan_limits::kStepsPerLevel);
     SegmentStep(level.get(), a.from, false, true);
     // The first level follows the private copy the ascent starts from, that
     // is the end of the plan; every later one follows the one before it.
@@ -268,6 +269,8 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 {
     if (!m_bComputationOK)
         return false;
+    if (!m_bComputing)
+        m_StepBound.Reset();
     // The surface reached is the one the diver travels on to after the dive.
     // One no diver can reach has a pressure that is none (or no number),
     // which would let the last stop go: the ascent cannot be planned.
@@ -385,7 +388,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             AddCeiling(start + t);
             double after = ComputeToleratedPressure();
             bool tooLong = t > kMaxStopMinutes;
-            while (!tooLong && nextPressure <= after) {
+            while (!tooLong && nextPressure <= after && !m_StepBound.IsSpent()) {
                 if (deepStopDue) {
                     // A deep stop that must be extended is a decompression
                     // stop; it grows by its time so far while nothing moves.
@@ -436,6 +439,12 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         SegmentStep(a.cur.get(), a.from, false, false, false);
         if (a.cur->m_Depth > lastStop && a.next < lastStop)
             a.next = lastStop;
+        // An ascent that needs more steps than any plan to dive cannot be
+        // planned.
+        if (m_StepBound.IsSpent()) {
+            result = false;
+            break;
+        }
     } while (a.cur->m_Depth > to->m_Depth || (a.cur->m_Depth == to->m_Depth && roundAtTarget));
 
     if (result) {

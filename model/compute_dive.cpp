@@ -45,6 +45,7 @@ private:
 
 void CDuvraDoc::StartComputation(CLevelList& userLevels)
 {
+    m_StepBound.Reset();
     m_bComputationOK = true;
     ResetTissues();
     ApplyPhysiologyFactors();
@@ -76,6 +77,7 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
 
 void CDuvraDoc::ComputeDive()
 {
+    CSwitchOn computing(m_bComputing);
     try {
         ComputePlan();
     } catch (const std::logic_error&) {
@@ -148,6 +150,12 @@ void CDuvraDoc::ComputePlan()
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
         UpdateAllViews(nullptr, 2);
+        // A plan that needs more steps than any plan to dive is not
+        // computed on for minutes.
+        if (m_StepBound.IsSpent()) {
+            ReportComputationFailed();
+            return;
+        }
     }
 
     // A plan can come through every step with a value that is no number (a
@@ -191,6 +199,8 @@ CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDes
 
 void CDuvraDoc::ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings)
 {
+    if (!m_bComputing)
+        m_StepBound.Reset();
     SegmentStep(level, prev, addCeilings, true);
 }
 

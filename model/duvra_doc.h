@@ -410,6 +410,12 @@ private:
     void ShowStopTooLong(const CLength& depth) const;
 
     CPlanScan m_Scan;
+    // The steps the running computation may still take. A level or an
+    // ascent computed on its own (the profile editor's) gets a bound of its
+    // own.
+    CStepBound m_StepBound;
+    // Set while ComputeDive or ComputeDiveRGBM runs.
+    bool m_bComputing = false;
     // Set while this document runs its deep-stop pass: its nested
     // computations show nothing and leave the tissue views' state alone.
     bool m_bInDeepStopPass = false;

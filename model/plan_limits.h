@@ -29,6 +29,19 @@ inline constexpr double kMaxJFactor = 0.5;
 inline constexpr double kMaxLevelFraction = 1.0 + kMaxJFactor;
 inline constexpr double kMaxGasFraction = 1.0;
 
+// The most steps one computation may take: tissue steps, ceiling samples,
+// the foot-by-foot oxygen steps of its travels, and a level's worth for each
+// level it inserts. The deepest dive the dialogs allow takes some 25000 on
+// their finest intervals, 256 repetitive dives some 160000, the longest stay
+// in half-minute real-time slices some 360000, and a stop ends at the 72
+// hours its abort allows. A plan that needs more fails with the computation's
+// message, in about a second, instead of running for minutes and filling
+// memory.
+inline constexpr long long kMaxComputationSteps = 2000000;
+// What a level inserted into the plan counts for: its record is as large as
+// some sixteen ceiling samples.
+inline constexpr long long kStepsPerLevel = 16;
+
 // Whether a diver can be at `altitude` (site plus post-dive ascent); beyond
 // it the surface pressure is no pressure a plan can end at.
 inline bool IsReachableAltitude(const CLength& altitude)

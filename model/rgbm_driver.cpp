@@ -11,6 +11,7 @@
 void CDuvraDoc::ComputeDiveRGBM()
 {
     CWaitCursor wait;
+    CSwitchOn computing(m_bComputing);
     const bool defaultsEnabled = m_bDefaultsEnabled;
     // The bubble model takes the levels as the user entered them: no J-factor
     // defaults, physiology factor 1.0.
@@ -76,10 +77,11 @@ void CDuvraDoc::ComputeDiveRGBM()
 
     m_bDefaultsEnabled = defaultsEnabled;
     UpdateAllViews(nullptr, 2);
-    // A stop the model can never leave, no surface to reach, or a value that
-    // is no number anywhere in the plan: it is not a plan to dive.
+    // A stop the model can never leave, no surface to reach, more steps than
+    // any plan to dive takes, or a value that is no number anywhere in the
+    // plan: it is not a plan to dive.
     const bool finite = !HasNonFiniteResults();
-    if (result != CRgbmEngine::kOK || !finite) {
+    if (result != CRgbmEngine::kOK || !finite || m_StepBound.IsSpent()) {
         if (!finite)
             ClearNonFiniteResults();
         ReportComputationFailed();

@@ -660,3 +660,26 @@ TEST_F(RgbmTest, AValueThatIsNoNumberAnywhereFailsTheComputation)
     user[2]->m_dFraction[0] = 0.18;  // the user's input is left as it was; everything computed is a number
     ExpectAllFinite(doc);
 }
+
+// A stop that never clears ends at the model's own limit per stop, long
+// before the steps of a computation run out; a plan of more stops and waits
+// than a computation may take ends there.
+TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
+{
+    auto run = [&](const std::vector<Row>& plan, void (*setUp)(CDuvraDoc&)) {
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        setUp(doc);
+        AddPlan(doc, plan);
+        doc.ComputeDiveRGBM();  // counts the dives and rebuilds the plan
+        EXPECT_FALSE(doc.IsComputationOK());
+        CRgbmEngine engine;
+        return engine.Run(&doc);
+    };
+    EXPECT_EQ(run({Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)},
+                  [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0); }),
+              CRgbmEngine::kStopNeverClears);
+    EXPECT_EQ(run({Trimix(0.0, 600.0, 0.0), Trimix(20000.0, 600.0, 30.0), Trimix(0.0, 600.0, 0.0)},
+                  [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(0.1, 0); }),
+              CRgbmEngine::kTooManySteps);
+}
