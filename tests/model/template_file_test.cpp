@@ -1,3 +1,4 @@
+#include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
@@ -7,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -186,13 +191,18 @@ std::vector<BYTE> StreamBytes(const CTemplateData& t, const StreamForm& form = {
     return b.Bytes();
 }
 
-// Gives every stored field a value of its own, lengths in both units. Two
-// templates changed with different seeds differ in every value; with
-// different unit systems their lengths' unit codes are opposite throughout.
+// Gives every stored field a value of its own, lengths in both units; gas
+// fractions and J-factors stay in the ranges a file may hold. Two templates
+// changed with different seeds differ in every value; with different unit
+// systems their lengths' unit codes are opposite throughout.
 void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
 {
     double next = seed;
     auto value = [&next] { return next += 1.0625; };
+    double nextFraction = seed / 8.0;
+    auto fraction = [&nextFraction] { return nextFraction += 0.0078125; };
+    double nextFactor = seed / 8.0 - 0.45;
+    auto factor = [&nextFactor] { return nextFactor += 0.0625; };
     int lengths = metric;
     auto length = [&](CLength& l) { l = CLength(value(), lengths++ % 2); };
     int counter = 2;
@@ -206,26 +216,26 @@ void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
     t.m_CnsDefaults.m_bOxygenNarcotic = 0;
     for (CCustomGasMix& mix : t.m_GasMixTable.m_Mix) {
         for (double& f : mix.m_dFraction)
-            f = value();
+            f = fraction();
         mix.SetName("Custom " + std::to_string(flag()));
     }
     for (CHelioxMix& mix : t.m_HelioxMixes)
-        mix.m_dOxygen = value(), mix.m_dHelium = value(), mix.SetName("Hlx " + std::to_string(flag()));
+        mix.m_dOxygen = fraction(), mix.m_dHelium = fraction(), mix.SetName("Hlx " + std::to_string(flag()));
     for (CTrimixMix& mix : t.m_TrimixMixes)
-        mix.m_dOxygen = value(), mix.m_dNitrogen = value(), mix.m_dHelium = value(),
+        mix.m_dOxygen = fraction(), mix.m_dNitrogen = fraction(), mix.m_dHelium = fraction(),
         mix.SetName(std::string(40, static_cast<char>('a' + flag())));
     for (CNitroxMix& mix : t.m_NitroxMixes)
-        mix.m_dOxygen = value(), mix.m_dNitrogen = value(), mix.SetName("EANx " + std::to_string(flag()));
+        mix.m_dOxygen = fraction(), mix.m_dNitrogen = fraction(), mix.SetName("EANx " + std::to_string(flag()));
     CDecoDefaults& d = t.m_DecoDefaults;
     for (CDecoGasRow& row : d.m_Gas) {
         row.m_bEnabled = flag();
         for (double& f : row.m_dFraction)
-            f = value();
+            f = fraction();
         length(row.m_SwitchDepth), length(row.m_EndDepth);
     }
     d.m_nMode = 3;
     length(d.m_StopInterval), length(d.m_LastStop), length(d.m_DeepStopLength);
-    d.m_dAirBreakO2 = value(), d.m_dAirBreakN2 = value();
+    d.m_dAirBreakO2 = fraction(), d.m_dAirBreakN2 = fraction();
     d.m_nAirBreakLength = flag(), d.m_nAirBreakInterval = 30, d.m_bDeepStops = 0;
     d.m_nFirstDeepStopTime = 3, d.m_nOtherDeepStopTime = 2;
     t.m_PersonalDefaults.m_bEnabled = 0;
@@ -261,8 +271,8 @@ void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
     for (int& level : t.m_WorkloadDefaults.m_nPhaseLevel)
         level = flag() % 6;
     for (double& f : t.m_JFactorDefaults.m_dFactor)
-        f = value();
-    length(t.m_JFactorDefaults.m_DepthFactor);
+        f = factor();
+    t.m_JFactorDefaults.m_DepthFactor = CLength(factor(), lengths++ % 2);
     t.m_JFactorDefaults.m_dExtra[0] = value(), t.m_JFactorDefaults.m_dExtra[1] = value();
     for (int i = 0; i < kPhases; ++i) {
         CGasOptDefaults& g = t.m_GasOptDefaults;
@@ -638,12 +648,12 @@ std::vector<BYTE> Version11File(bool secondBlock)
 
     COldBlock heliox(256);
     for (int i = 0; i < 4; ++i)
-        heliox.Double(i * 64, 0.2 + i).Double(i * 64 + 8, 0.8 + i).Text(i * 64 + 16, "Hlx old " + std::to_string(i));
+        heliox.Double(i * 64, 0.2 + 0.01 * i).Double(i * 64 + 8, 0.8 - 0.01 * i).Text(i * 64 + 16, "Hlx old " + std::to_string(i));
     Section(b, 6, heliox.Bytes());
 
     COldBlock trimix(360);
     for (int i = 0; i < 5; ++i)
-        trimix.Double(i * 72, 0.1 + i).Double(i * 72 + 8, 0.2 + i).Double(i * 72 + 16, 0.3 + i)
+        trimix.Double(i * 72, 0.1 + 0.01 * i).Double(i * 72 + 8, 0.2 + 0.01 * i).Double(i * 72 + 16, 0.3 + 0.01 * i)
             .Text(i * 72 + 24, "Tmx old " + std::to_string(i));
     Section(b, 7, trimix.Bytes());
 
@@ -698,7 +708,7 @@ std::vector<BYTE> Version11File(bool secondBlock)
 
     COldBlock jfactor(72);
     for (int i = 0; i < 6; ++i)
-        jfactor.Double(i * 8, 1.5 + i);
+        jfactor.Double(i * 8, 0.05 * i - 0.2);
     Section(b, 18, jfactor.Double(48, 0.35).Double(56, 8.5).Double(64, 9.5).Bytes());
 
     COldBlock gasopt(240);
@@ -721,7 +731,7 @@ std::vector<BYTE> Version11File(bool secondBlock)
 
     COldBlock nitrox(256);
     for (int i = 0; i < 4; ++i)
-        nitrox.Double(i * 64, 0.5 + i).Double(i * 64 + 8, 0.5 - i).Text(i * 64 + 16, "EANx old " + std::to_string(i));
+        nitrox.Double(i * 64, 0.5 + 0.1 * i).Double(i * 64 + 8, 0.5 - 0.1 * i).Text(i * 64 + 16, "EANx old " + std::to_string(i));
     Section(b, 24, nitrox.Bytes());
 
     b.Word(1);
@@ -764,12 +774,12 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     EXPECT_EQ(t.m_GasMixTable.m_Mix[0].GetName(), "Mix one");
     EXPECT_EQ(t.m_GasMixTable.m_Mix[1].GetName(), std::string(40, 'L'));
     EXPECT_EQ(t.m_GasMixTable.m_Mix[3].m_dFraction[4], 0.1 * 3 + 0.01 * 4);
-    EXPECT_EQ(t.m_HelioxMixes[3].m_dHelium, 0.8 + 3);
+    EXPECT_EQ(t.m_HelioxMixes[3].m_dHelium, 0.8 - 0.01 * 3);
     EXPECT_EQ(t.m_HelioxMixes[3].GetName(), "Hlx old 3");
-    EXPECT_EQ(t.m_TrimixMixes[4].m_dOxygen, 0.1 + 4);
-    EXPECT_EQ(t.m_TrimixMixes[4].m_dHelium, 0.3 + 4);
+    EXPECT_EQ(t.m_TrimixMixes[4].m_dOxygen, 0.1 + 0.01 * 4);
+    EXPECT_EQ(t.m_TrimixMixes[4].m_dHelium, 0.3 + 0.01 * 4);
     EXPECT_EQ(t.m_TrimixMixes[4].GetName(), "Tmx old 4");
-    EXPECT_EQ(t.m_NitroxMixes[2].m_dNitrogen, 0.5 - 2);
+    EXPECT_EQ(t.m_NitroxMixes[2].m_dNitrogen, 0.5 - 0.1 * 2);
     EXPECT_EQ(t.m_NitroxMixes[2].GetName(), "EANx old 2");
 
     const CDecoDefaults& d = t.m_DecoDefaults;
@@ -821,7 +831,7 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     EXPECT_EQ(t.m_ThermalDefaults.m_dWaterTemperature, 55.5);
     EXPECT_EQ(t.m_WorkloadDefaults.m_nPhaseLevel[3], 4);
 
-    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[5], 6.5);
+    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[5], 0.05 * 5 - 0.2);
     expectLength(t.m_JFactorDefaults.m_DepthFactor, 0.35, 0, "J-factor depth");
     EXPECT_EQ(t.m_JFactorDefaults.m_dExtra[1], 9.5);
 
@@ -1239,4 +1249,119 @@ TEST_F(TemplateFile, DefaultTemplateNameLivesInTheProfile)
     t.ResetToDefaults();
     t.SaveDefaultTemplateName();
     EXPECT_EQ(m_profile.GetProfileString("Template", "Default"), "");
+}
+
+// ---- values no copy of the program writes ----
+
+namespace {
+
+struct TemplateBound {
+    const char* what;
+    std::function<void(CTemplateData&, bool inside)> set;
+};
+
+std::vector<TemplateBound> TemplateBounds()
+{
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    auto pick = [](bool inside, double in, double out) { return inside ? in : out; };
+    return {
+        {"deco gas fraction of an enabled row",
+         [=](CTemplateData& t, bool in) {
+             t.m_DecoDefaults.m_Gas[0].m_bEnabled = 1;
+             t.m_DecoDefaults.m_Gas[0].m_dFraction[0] = pick(in, 1.0, 1e20);
+         }},
+        {"deco gas fraction below none", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_Gas[3].m_dFraction[4] = pick(in, 0.0, -1e-9); }},
+        {"custom mix fraction", [=](CTemplateData& t, bool in) { t.m_GasMixTable.m_Mix[2].m_dFraction[3] = pick(in, 1.0, 1.0001); }},
+        {"trimix list fraction", [=](CTemplateData& t, bool in) { t.m_TrimixMixes[4].m_dHelium = pick(in, 0.0, -0.0001); }},
+        {"air-break oxygen", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_dAirBreakO2 = pick(in, 1.0, 1.0001); }},
+        {"helium J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[1] = pick(in, 0.5, 0.5001); }},
+        {"nitrogen J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[4] = pick(in, -0.5, -0.5001); }},
+        {"bottom-time J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[5] = pick(in, 0.5, 1e12); }},
+        {"depth J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_DepthFactor = CLength(pick(in, -0.5, 1e12), 0); }},
+        {"post-dive ascent altitude", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_AscentAltitude = CLength(pick(in, 100000.0, 200000.0), 0); }},
+        {"site altitude before travelling", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_InitialAltitude = CLength(pick(in, -100000.0, -100000.5), 0); }},
+        {"last stop", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_LastStop = CLength(pick(in, 30479.0, 30481.0), 1); }},
+        {"descent rate", [=](CTemplateData& t, bool in) { t.m_AscDescDefaults.m_Descent[0].m_Rate = CLength(pick(in, 0.0, -1.0), 0); }},
+        {"END limit", [=](CTemplateData& t, bool in) { t.m_EndDefaults.m_Phase[1].m_Stop = CLength(pick(in, 100000.0, 100001.0), 0); }},
+        {"PPO2 limit", [=](CTemplateData& t, bool in) { t.m_Ppo2Defaults.m_Phase[1].m_Stop = CLength(pick(in, -5.0, noNumber), 0); }},
+        {"calculation interval", [=](CTemplateData& t, bool in) { t.m_ScalingDefaults.m_CalcInterval = CLength(pick(in, 0.0, -3.0), 1); }},
+        {"CNS half-time", [=](CTemplateData& t, bool in) { t.m_CnsDefaults.m_dHalfTime = pick(in, 0.0, noNumber); }},
+        {"off-gassing half-time", [=](CTemplateData& t, bool in) { t.m_CompartmentTable.m_dOffGas[31][3] = pick(in, -1e300, -std::numeric_limits<double>::infinity()); }},
+        {"bubble-model parameter", [=](CTemplateData& t, bool in) { t.m_AlgorithmDefaults.m_Rgbm.m_dFSBTTP = pick(in, 0.0, noNumber); }},
+    };
+}
+
+}  // namespace
+
+// Just inside a bound a template loads, and a plan computed with it ends,
+// with a result or with its message; just outside it Load Template refuses
+// the file with one message and the template stays as it was.
+TEST_F(TemplateFile, ValuesPastTheBoundsAreRefusedAndValuesWithinLoad)
+{
+    for (const TemplateBound& c : TemplateBounds()) {
+        for (bool inside : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (inside ? ", inside" : ", outside"));
+            CTemplateData source;
+            c.set(source, inside);
+            ASSERT_TRUE(source.SaveToFile(PathOf("bound")));
+            m_ui.Clear();
+            CLength::SetDefaultUnits(0);
+            g_dTemplateVersion = 9.9;
+
+            CTemplateData t;
+            t.m_strPath = "/before.DPT";
+            t.m_bModified = 1;
+            const State before = StateOf(t);
+            const bool loaded = t.LoadFromFile(PathOf("bound.DPT"));
+            if (!inside) {
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+                ExpectState(t, before);
+                continue;
+            }
+            ASSERT_TRUE(loaded);
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_TRUE(Stored(t) == Stored(source));
+
+            CDuvraDoc doc;
+            doc.m_Template.Copy(t);
+            doc.m_CalcInterval = doc.m_Template.m_ScalingDefaults.m_CalcInterval;
+            doc.m_bDefaultsEnabled = true;
+            for (double feet : {0.0, 130.0, 0.0}) {
+                auto level = std::make_unique<CDescentData>();
+                level->m_Depth = CLength(feet, 0);
+                level->m_Rate = CLength(30.0, 0);
+                level->m_dStayTime = feet > 0.0 ? 25.0 : 0.0;
+                level->m_dFraction[0] = 0.21;
+                level->m_dFraction[1] = 0.79;
+                doc.m_Levels.AddTail(std::move(level));
+            }
+            doc.ApplyJFactors();
+            doc.Recalculate();
+            for (const CDescentData* level : doc.m_Levels) {
+                EXPECT_TRUE(std::isfinite(level->m_dRunTime));
+                for (const CTissueLoad& tissue : level->m_Tissue)
+                    EXPECT_TRUE(std::isfinite(tissue.m_dN2) && std::isfinite(tissue.m_dHe));
+            }
+        }
+    }
+}
+
+// The old layout holds raw numbers; they pass the same bounds.
+TEST_F(TemplateFile, AVersion11FileWithAValuePastItsBoundIsRefused)
+{
+    std::vector<BYTE> file = Version11File(true);
+    // The first J-factor of the J-factor block (tag 18, 72 bytes), +150 %.
+    const std::vector<BYTE> tag18 = {18, 0, 72, 0, 0, 0};
+    const auto at = std::search(file.begin(), file.end(), tag18.begin(), tag18.end());
+    ASSERT_NE(at, file.end());
+    const auto value = std::bit_cast<std::uint64_t>(1.5);
+    for (int i = 0; i < 8; ++i)
+        at[6 + i] = static_cast<BYTE>(value >> (8 * i));
+    WriteFile(m_dir / "old.dpt", file);
+    CTemplateData t;
+    const State before = StateOf(t);
+    EXPECT_FALSE(t.LoadFromFile(PathOf("old.dpt")));
+    EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+    ExpectState(t, before);
 }
