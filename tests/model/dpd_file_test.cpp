@@ -6,6 +6,7 @@
 #include "platform/scripted_ui.h"
 #include "resources/string_table.h"
 
+#include "tests/model/old_layouts.h"
 #include "tests/model/record_bytes.h"
 
 #include <gtest/gtest.h>
@@ -368,49 +369,8 @@ TEST_F(DpdFileTest, SchemaOneFilesAreRecomputedAndSchemaTwoFilesKeepTheirResults
 
 // ---- files from before version 2.0 ----
 
-namespace {
-
-struct OldForm {
-    DWORD valuesLength;
-    DWORD recordLength;
-    int metric;
-    int algorithm = 0;
-};
-
-// An old file: bare numbers in the values block, records without a version
-// word padded to their stored size, and a version-1.1 template.
-std::vector<BYTE> OldFile(const OldForm& form)
-{
-    CBytes b;
-    b.Raw("Duvra Profile Data Version 1.50").Byte(0x1A);
-    b.Word(2).Dword(form.valuesLength);
-    b.Double(1200.0).Double(99.0).Double(130.0).Double(45.5).Double(0.97).Double(0.93);
-    b.Word(0xFFFF).Word(1);
-    b.Fill(form.valuesLength - 52, 0xEE);
-
-    b.Word(3).Dword(2 * form.recordLength);
-    for (int i = 0; i < 2; ++i) {
-        const std::size_t start = b.Bytes().size();
-        b.Word(static_cast<WORD>(i == 0 ? kLevelUser : kLevelDecoStop));
-        b.Double(i == 0 ? 100.0 : 20.0).Double(60.0 + i).Double(25.0 + i);
-        for (WORD w = 0; w < 7; ++w)
-            b.Word(static_cast<WORD>(10 * i + w));
-        b.Double(0.21).Double(0.79).Double(0.0).Double(0.0).Double(0.0).Double(0.0);
-        b.Double(55.0 + i).Word(static_cast<WORD>(i)).Double(1.05).Double(0.95).Double(0.85);
-        EXPECT_EQ(b.Bytes().size() - start, 122u);
-        b.Fill(form.recordLength - 122, 0xCD);
-    }
-    b.Word(1);
-
-    b.Raw("Duvra Template Data Version 1.10").Byte(0x1A);
-    b.Word(2).Dword(6).Raw("OLDPL").Byte(0);
-    b.Word(3).Dword(2).Byte(static_cast<BYTE>(form.metric)).Byte(0);
-    b.Word(23).Dword(4).Int(form.algorithm);
-    b.Word(1);
-    return b.Bytes();
-}
-
-}  // namespace
+using old_layouts::OldFile;
+using old_layouts::OldForm;
 
 TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
 {
