@@ -292,7 +292,8 @@ public:
     void CheckOxygenLimits(const CDescentData* level);
     // Percent at the end of the level; a level not in the plan is taken as
     // following its end.
-    double ComputeCnsToLevel(const CDescentData* level) const;
+    // The walk's steps are taken from `bound` when one is given.
+    double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const;
     std::string& FormatDepthMessage(std::string& out, unsigned id) const;
 
     // ---- ascent schedule (ascent_schedule.cpp) ----

@@ -93,29 +93,28 @@ void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
 
 void CDuvraDoc::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
 
-double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level) const
+double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
 {
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
     CCnsClock clock;
     for (const CDescentData* current : m_Levels) {
-        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;
     }
     // A level being computed is not in the plan yet: it follows its end.
     if (level)
-        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
     return clock.m_dTotal;
 }
 
 double CDuvraDoc::CnsAtEndOf(const CDescentData* level)
 {
     // Without the running sum (the bubble model inserts its stops inside the
-    // plan) the clock walks the whole plan, every time.
-    if (!m_Scan.m_bActive) {
-        m_StepBound.TakeAhead(m_Levels.GetCount());
-        return ComputeCnsToLevel(level);
-    }
+    // plan) the clock walks the whole plan, every time, and every level it
+    // takes in counts.
+    if (!m_Scan.m_bActive)
+        return ComputeCnsToLevel(level, &m_StepBound);
     // During a computation the level checked is about to be appended.
     CatchUpPlanScan();
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
