@@ -3,7 +3,8 @@
 // The plan only grows at its end during a computation, so each sum takes in
 // the levels appended since it was last asked and never walks the plan from
 // its head again: the CNS clock and the repetitive-dive factor are asked for
-// at every level and every stop minute.
+// at every level and every stop minute. Also the count of steps a computation
+// may still take (plan_limits.h), and a switch held for a scope.
 
 #include "model/descent_data.h"
 #include "model/plan_limits.h"

@@ -235,7 +235,8 @@ public:
     CLength GetLastDiveMaxDepth() const;
 
     // The bubble model's computation and the gas optimiser, which run in
-    // place of ComputeDive.
+    // place of ComputeDive. The bubble model fails, with the same message,
+    // as ComputeDive does, and also when a stop can never clear.
     void ComputeDiveRGBM();
     void RunGasOptimization();
 
@@ -245,7 +246,9 @@ public:
     // level's times, oxygen values and tissue state, the ascent schedules and
     // the ceiling series. Hint 2 per level, 0 at the end; a decompression
     // that cannot be completed is reported and leaves the user's levels
-    // after the ones computed.
+    // after the ones computed, as is a plan that needs more steps than a
+    // computation may take (plan_limits.h) or that leaves a value that is no
+    // number behind (such values are cleared).
     void ComputeDive();
     // The common start of every computation: tissues reset, results of the
     // last computation dropped, the user's levels moved to `userLevels`.
@@ -299,8 +302,10 @@ public:
     // ---- ascent schedule (ascent_schedule.cpp) ----
 
     // Inserts the stops, deep stops and default changes of the ascent from
-    // `from` up to `to`; false when a stop would exceed 72 hours (reported)
-    // or an earlier failure is still marked.
+    // `from` up to `to`; false when a stop would exceed 72 hours (reported),
+    // an earlier failure is still marked, the post-dive altitude is none a
+    // diver can reach, or the ascent needs more steps than a computation may
+    // take.
     bool ComputeAscent(CDescentData* from, CDescentData* to);
 
     // ---- gas optimisation (gas_optimization.cpp) ----
