@@ -4,7 +4,9 @@
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -242,13 +244,18 @@ void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) 
 
 namespace {
 
-// x * 0 is 0 for every number and NaN for an infinity or a NaN: a sum of such
-// products tells in one pass whether any value is not a number.
-double Poison(double x) { return x * 0.0; }
+// The exponent bits of a double are all set only in a NaN or an infinity;
+// adding one to them then carries into the sign bit. Or-ed together over many
+// values, the marks tell in one cheap pass whether any is not a number.
+constexpr std::uint64_t kExponentBits = 0x7ff0000000000000ULL;
+constexpr std::uint64_t kExponentOne = 0x0010000000000000ULL;
+constexpr std::uint64_t kCarry = 0x8000000000000000ULL;
 
-double Poison(const CLength& length) { return Poison(RawValue(length)); }
+std::uint64_t Mark(double x) { return (std::bit_cast<std::uint64_t>(x) & kExponentBits) + kExponentOne; }
 
-double Poison(const CTissueLoad& t) { return Poison(t.m_dN2) + Poison(t.m_dHe) + Poison(t.m_dAr) + Poison(t.m_dNe); }
+std::uint64_t Mark(const CLength& length) { return Mark(RawValue(length)); }
+
+std::uint64_t Mark(const CTissueLoad& t) { return Mark(t.m_dN2) | Mark(t.m_dHe) | Mark(t.m_dAr) | Mark(t.m_dNe); }
 
 void Clear(double& x)
 {
@@ -274,20 +281,20 @@ void Clear(CTissueLoad& t)
 
 bool CDuvraDoc::HasNonFiniteResults() const
 {
-    double poison = Poison(m_dTotalTime) + Poison(m_MaxDepth);
+    std::uint64_t marks = Mark(m_dTotalTime) | Mark(m_MaxDepth);
     for (const CDescentData* level : m_Levels) {
-        poison += Poison(level->m_Depth) + Poison(level->m_dTravelTime) + Poison(level->m_dStayTime) +
-                  Poison(level->m_dRunTime);
+        marks |= Mark(level->m_Depth) | Mark(level->m_dTravelTime) | Mark(level->m_dStayTime) |
+                 Mark(level->m_dRunTime);
         for (double work : level->m_dWork)
-            poison += Poison(work);
+            marks |= Mark(work);
         for (const CTissueLoad& t : level->m_Tissue)
-            poison += Poison(t);
+            marks |= Mark(t);
     }
     for (const CTissueLoad& t : m_Tissue)
-        poison += Poison(t);
+        marks |= Mark(t);
     for (const CCeilingData* sample : m_Ceilings)
-        poison += Poison(sample->m_Depth) + Poison(sample->m_dTime);
-    return std::isnan(poison);
+        marks |= Mark(sample->m_Depth) | Mark(sample->m_dTime);
+    return (marks & kCarry) != 0;
 }
 
 void CDuvraDoc::ClearNonFiniteResults()
