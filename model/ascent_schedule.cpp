@@ -316,7 +316,6 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     a.cur->m_dStayTime = 0.0;
     a.next = s;
 
-
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     // A dive that did not start from the surface has no first stop of its
     // own to place deep stops against, and gets none.

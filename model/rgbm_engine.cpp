@@ -525,20 +525,29 @@ bool CRgbmEngine::Iterate(int dive)
         CopyTensions();
         double arrival = m_dRunTime;
         double n = S - m_dStep;
-        for (const CEntry& entry : m_Ascent) {
-            if (S - m_dStep <= entry.m_dDepth && entry.m_dDepth < S) {
-                n = entry.m_dDepth;
-                break;
+        if (S > m_dLastStop) {
+            for (const CEntry& entry : m_Ascent) {
+                if (S - m_dStep <= entry.m_dDepth && entry.m_dDepth < S) {
+                    n = entry.m_dDepth;
+                    break;
+                }
             }
-        }
-        // The last stop is the shallowest the schedule holds: a next depth
-        // above it is lifted to it, but once the diver is at the last stop
-        // (or at a level above it) the way goes on to the next level or the
-        // surface. Lifting there would hold the diver at the same depth, or
-        // send them down again, for ever.
-        if (n <= m_dLastStop && n != 0.0 && S > m_dLastStop) {
-            m_dStep = m_dLastStop;
-            n = m_dLastStop;
+            // No stop is shallower than the last one.
+            if (n <= m_dLastStop && n != 0.0) {
+                m_dStep = m_dLastStop;
+                n = m_dLastStop;
+            }
+        } else {
+            // At the last stop, or at a level above it, the way goes on to
+            // the next level of the plan or the surface. Lifting that depth
+            // to the last stop would hold the diver there for ever.
+            n = m_dStartDepth;
+            for (const CEntry& entry : m_Ascent) {
+                if (entry.m_dDepth < S && entry.m_dDepth > m_dStartDepth) {
+                    n = entry.m_dDepth;
+                    break;
+                }
+            }
         }
         if (n < m_dStartDepth)
             n = m_dStartDepth;

@@ -683,3 +683,23 @@ TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
                   [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(0.1, 0); }),
               CRgbmEngine::kTooManySteps);
 }
+
+// However the first stop falls (at 80 ft for 30 minutes it is the last stop
+// itself), no stop is shallower than the last stop: from there the way goes
+// straight on to the surface.
+TEST_F(RgbmTest, NoStopIsShallowerThanTheLastStop)
+{
+    for (double depth : {60.0, 80.0, 100.0, 130.0}) {
+        for (double minutes : {10.0, 30.0, 60.0}) {
+            SCOPED_TRACE(std::to_string(depth) + " ft, " + std::to_string(minutes) + " min");
+            CDuvraDoc doc;
+            UseBubbleModel(doc);
+            doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
+            AddPlan(doc, {{0.0, 60.0, 0.0, 0.32, 0.0}, {depth, 30.0, minutes, 0.32, 0.0}, {0.0, 30.0, 0.0, 0.32, 0.0}});
+            doc.ComputeDiveRGBM();
+            EXPECT_TRUE(doc.IsComputationOK());
+            for (const Stop& stop : Stops(doc))
+                EXPECT_GE(stop.depth, 20.0);
+        }
+    }
+}
