@@ -217,96 +217,96 @@ void WriteRegressions(CWriter& out)
 {
     const double noNumber = std::numeric_limits<double>::quiet_NaN();
 
-    // 1: a level between the last stop and the surface held the bubble
-    // model's stop loop at the last stop for ever.
+    // A level between the last stop and the surface held the bubble model's
+    // stop loop at the last stop for ever.
     {
         auto doc = NewPlan(1, 3, {Trimix(0, 0, 18), Trimix(40, 25, 9), Trimix(1, 2, 9), Trimix(0, 0, 9)});
-        out.Plan("fault1-bubble-model-1-m-level-under-the-last-stop", *doc);
+        out.Plan("bubble-model-1-m-level-under-the-last-stop", *doc);
         auto ends = NewPlan(1, 3, {Trimix(0, 0, 18), Trimix(40, 25, 9), Trimix(1, 2, 9)});
-        out.Plan("fault1-bubble-model-plan-ending-at-1-m", *ends);
+        out.Plan("bubble-model-plan-ending-at-1-m", *ends);
     }
-    // 2: values from a file made the stepping loops run for ever; a file of
+    // Values from a file made the stepping loops run for ever; a file of
     // schema 1 is computed while it is read.
     {
         auto doc = NewPlan(0, 1, {{0, 0, 60}, {1e12, 20, 60}, {0, 0, 30}});
         std::vector<BYTE> bytes = fuzz::SavedPlan(*doc);
         bytes[32] = 1;
-        out.Bytes("fault2-depth-1e12-schema-1.DPD", bytes);
+        out.Bytes("depth-1e12-schema-1.DPD", bytes);
         auto stay = NewPlan(0, 1, {{0, 0, 60}, {30, 1e7, 30}, {0, 0, 30}});
         stay->m_Template.m_ScalingDefaults.m_bRealTime = 1;
-        out.Plan("fault2-nineteen-years-in-real-time-slices", *stay);
+        out.Plan("nineteen-years-in-real-time-slices", *stay);
         CTemplateData depth;
         depth.m_JFactorDefaults.m_DepthFactor = CLength(1e12, 0);
-        out.Template("fault2-depth-j-factor-1e12", depth);
+        out.Template("depth-j-factor-1e12", depth);
         CTemplateData bottom;
         bottom.m_JFactorDefaults.m_dFactor[5] = 1e12;
         bottom.m_ScalingDefaults.m_bRealTime = 1;
-        out.Template("fault2-bottom-time-j-factor-1e12", bottom);
+        out.Template("bottom-time-j-factor-1e12", bottom);
     }
-    // 3: values that are no number passed a computation reported as done.
+    // Values that are no number passed a computation reported as done.
     {
         auto doc = NewPlan(0, 1, {{0, 0, 60}, {100, 30, 30}});
         LevelAt(*doc, 1).m_dFraction[1] = noNumber;
-        out.Plan("fault3-gas-fraction-no-number", *doc);
+        out.Plan("gas-fraction-no-number", *doc);
         auto halfTime = NewPlan(0, 1, {{0, 0, 60}, {100, 30, 30}});
         halfTime->m_Template.m_CompartmentTable.m_dTable[0][0] = -1e-3;
-        out.Plan("fault3-half-time-below-zero-never-ascending", *halfTime);
+        out.Plan("half-time-below-zero-never-ascending", *halfTime);
         CTemplateData t;
         t.m_CompartmentTable.m_dOffGas[5][0] = -1e-3;
-        out.Template("fault3-off-gassing-half-time-below-zero", t);
+        out.Template("off-gassing-half-time-below-zero", t);
     }
-    // 4: a stop increment of next to nothing made millions of bubble-model
+    // A stop increment of next to nothing made millions of bubble-model
     // stops.
     {
         auto doc = NewPlan(0, 3, {Trimix(0, 0, 60), Trimix(200, 25, 30), Trimix(0, 0, 30)});
         doc->m_Template.m_DecoDefaults.m_StopInterval = CLength(1e-6, 0);
-        out.Plan("fault4-bubble-model-stop-increment-1e-6-ft", *doc);
+        out.Plan("bubble-model-stop-increment-1e-6-ft", *doc);
         CTemplateData t;
         t.m_AlgorithmDefaults.m_nAlgorithm = 3;
         t.m_CompartmentTable.LoadModelTable(3);
         t.m_DecoDefaults.m_StopInterval = CLength(1e-6, 0);
-        out.Template("fault4-bubble-model-stop-increment-1e-6-ft", t);
+        out.Template("bubble-model-stop-increment-1e-6-ft", t);
     }
-    // 5: deco-gas fractions of 1e20 overflowed the mix family's sum.
+    // Deco-gas fractions of 1e20 overflowed the mix family's sum.
     {
         CTemplateData t;
         t.m_DecoDefaults.m_Gas[1].m_bEnabled = 1;
         t.m_DecoDefaults.m_Gas[1].m_dFraction[0] = 1e20;
         t.m_DecoDefaults.m_Gas[1].m_dFraction[1] = 1e20;
-        out.Template("fault5-deco-gas-fractions-1e20", t);
+        out.Template("deco-gas-fractions-1e20", t);
         auto doc = NewPlan(0, 1, {{0, 0, 60}, {100, 25, 30}, {0, 0, 30}});
         doc->m_Template.m_DecoDefaults.m_Gas[1] = t.m_DecoDefaults.m_Gas[1];
-        out.Plan("fault5-deco-gas-fractions-1e20", *doc);
+        out.Plan("deco-gas-fractions-1e20", *doc);
     }
-    // 6: with an optimised waypoint and a deep stop past 72 hours the
-    // deep-stop passes alternated for ever.
+    // With an optimised waypoint and a deep stop past 72 hours the deep-stop
+    // passes alternated for ever.
     {
         auto doc = NewPlan(1, 1, {Trimix(0, 0, 18), Trimix(63, 22, 9), Trimix(30, 0, 9), Trimix(0, 0, 9)});
         LevelAt(*doc, 2).m_wKind = kLevelOptimizedGas;
         doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
         doc->m_Template.m_DecoDefaults.m_nFirstDeepStopTime = 5000;
         doc->SetMaxDepth(CLength(63, 1));
-        out.Plan("fault6-deep-stop-passes-with-an-optimised-waypoint", *doc);
+        out.Plan("deep-stop-passes-with-an-optimised-waypoint", *doc);
     }
-    // 7: a post-dive altitude above 44 km dropped the last stop.
+    // A post-dive altitude above 44 km dropped the last stop.
     {
         CTemplateData t;
         t.m_AltitudeDefaults.m_AscentAltitude = CLength(200000.0, 0);
-        out.Template("fault7-ascent-altitude-200000-ft", t);
+        out.Template("ascent-altitude-200000-ft", t);
         auto doc = NewPlan(0, 1, {{0, 0, 60}, {100, 25, 30}, {0, 0, 30}});
         doc->m_Altitude = CLength(60000.0, 0);
         doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(50000.0, 0);
-        out.Plan("fault7-site-and-ascent-altitude-together-too-high", *doc);
+        out.Plan("site-and-ascent-altitude-together-too-high", *doc);
     }
-    // 8: tensions read with a bubble-model plan survived a recalculation.
+    // Tensions read with a bubble-model plan survived a recalculation.
     {
         auto doc = NewPlan(0, 3, {Trimix(0, 0, 60), Trimix(200, 10, 30), Trimix(150, 15, 30), Trimix(20, 2, 30), Trimix(0, 0, 30)});
         for (int i = 2; i < 5; ++i)
             for (CTissueLoad& t : LevelAt(*doc, i).m_Tissue)
                 t = {7.0, 7.0, 7.0, 7.0};
-        out.Plan("fault8-bubble-model-stale-tensions", *doc);
+        out.Plan("bubble-model-stale-tensions", *doc);
         LevelAt(*doc, 3).m_Tissue[4].m_dN2 = noNumber;
-        out.Plan("fault8-bubble-model-tension-no-number", *doc);
+        out.Plan("bubble-model-tension-no-number", *doc);
     }
 }
 
