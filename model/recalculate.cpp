@@ -65,8 +65,16 @@ void CDuvraDoc::RunDeepStopPass()
     m_bWarningsEnabled = false;
     m_bInDeepStopPass = true;
 
+    // The seed is the plan's maximum depth. The previous computation's one is
+    // not enough on its own: a plan that was never computed, or whose last
+    // computation failed, holds 0 there, and its first pass would end at once
+    // and place the deep stops against a first stop that they then shift.
+    CLength seed = m_MaxDepth;
+    for (const CDescentData* level : m_Levels)
+        if (level->m_Depth > seed)
+            seed = level->m_Depth;
     m_FirstStopDepths.clear();
-    m_FirstStopDepths.push_back(m_MaxDepth);
+    m_FirstStopDepths.push_back(seed);
     const CLength interval = StopInterval();
     for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
         m_nDeepStopState = 0;

@@ -1,5 +1,7 @@
 #include "tests/model/computation_fixture.h"
 
+#include "bench/bench_plans.h"
+
 #include "platform/cmd_ui.h"
 #include "resources/string_table.h"
 
@@ -489,6 +491,31 @@ TEST_F(RecalculateTest, TheDeepStopPassesAreBounded)
     EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1 + 25);
     EXPECT_TRUE(m_doc->IsComputationOK());
     EXPECT_TRUE(m_doc->m_bViewsLive);
+}
+
+// A plan that was never computed, or whose last computation failed, holds no
+// maximum depth of its own: its first recalculation still gives the schedule
+// every later one gives (on the benchmarks' 79 m plan it lacked its 30 m deep
+// stop until the plan was computed a second time).
+TEST_F(RecalculateTest, TheFirstRecalculationGivesTheScheduleOfTheNext)
+{
+    const auto schedule = [](const CDuvraDoc& doc) {
+        std::vector<std::pair<double, double>> levels;  // depth in feet, run time
+        for (const CDescentData* level : doc.m_Levels)
+            levels.emplace_back(Feet(level->m_Depth), level->m_dRunTime);
+        return levels;
+    };
+    const std::unique_ptr<CDuvraDoc> doc = MakeTrimix79mPlan();
+    doc->m_bWarningsEnabled = false;
+    ASSERT_EQ(Feet(doc->m_MaxDepth), 0.0);
+    doc->Recalculate();
+    const auto first = schedule(*doc);
+    doc->Recalculate();
+    EXPECT_EQ(schedule(*doc), first);
+
+    doc->m_MaxDepth = CLength(0.0, 0);  // as a failed computation leaves it
+    doc->Recalculate();
+    EXPECT_EQ(schedule(*doc), first);
 }
 
 }  // namespace
