@@ -1,4 +1,8 @@
+#include "bench/bench_plans.h"
+#include "draw/canvas.h"
+#include "workbook/sheet_painter.h"
 #include "workbook/sheet_range.h"
+#include "workbook/workbook_builder.h"
 #include "workbook/worksheet.h"
 #include "workbook/xlsx_writer.h"
 
@@ -83,3 +87,97 @@ static void BM_FillWorksheet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillWorksheet)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// ---- the dive profile worksheet ----
+
+namespace {
+
+// Three trimix dives, each a deep bottom and a slow multi-level ascent of
+// 3-minute waypoints every 2 m up to 21 m, with deep stops, EAN36 and oxygen
+// and two-hour surface intervals: about 150 levels once computed.
+std::unique_ptr<CDuvraDoc> MakeThreeTrimixDivesPlan()
+{
+    Plan plan;
+    plan.deepStops = true;
+    plan.defaults = true;
+    plan.decoGases = true;
+    auto doc = MakeDocument(plan, {});
+    const auto add = [&](double depth, double stay, double rate, double o2, double he) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(depth, 1);
+        level->m_Rate = CLength(rate, 1);
+        level->m_dStayTime = stay;
+        level->m_dFraction[0] = o2;
+        level->m_dFraction[2] = he;
+        level->m_dFraction[1] = 1.0 - o2 - he;
+        doc->m_Levels.AddTail(std::move(level));
+    };
+    const double bottoms[3][3] = {{80, 0.15, 0.45}, {75, 0.15, 0.45}, {70, 0.18, 0.45}};
+    add(0, 0, 18, bottoms[0][1], bottoms[0][2]);
+    for (int dive = 0; dive < 3; ++dive) {
+        const double o2 = bottoms[dive][1];
+        const double he = bottoms[dive][2];
+        add(bottoms[dive][0], 20, 9, o2, he);
+        for (double depth = bottoms[dive][0] - 2; depth >= 21; depth -= 2)
+            add(depth, 3, 9, o2, he);
+        add(0, dive < 2 ? 120 : 0, 18, o2, he);
+    }
+    doc->Recalculate();
+    return doc;
+}
+
+// Draws nothing: what the painter itself costs.
+class CNullSheetCanvas : public ISheetCanvas {
+public:
+    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
+    {
+        return {7 * static_cast<int>(text.size()), -font.lfHeight * 5 / 4};
+    }
+    void SetFont(const LOGFONT&) override {}
+    void SetTextColour(CColour) override {}
+    void FillRect(const CRect&, CColour) override { ++calls; }
+    void FrameRect(const CRect&, CColour) override {}
+    void DrawLine(CPoint, CPoint, CColour) override {}
+    void DrawPolyline(const std::vector<CPoint>&, CColour) override {}
+    void DrawEllipse(const CRect&, CColour, CColour) override {}
+    void DrawText(const CRect&, const std::string&, TextAlign) override { ++calls; }
+    void TextOut(CPoint, const std::string&) override { ++calls; }
+    void SetClip(const CRect&) override {}
+    void ResetClip() override {}
+    long calls = 0;
+};
+
+}  // namespace
+
+// Every writer of the dive profile worksheet, from the plan item to the
+// last border (aim: under 2 ms).
+static void BM_BuildProfileWorksheet_ThreeTrimixDives(benchmark::State& state)
+{
+    auto doc = MakeThreeTrimixDivesPlan();
+    CWorkBookBuilder builder(*doc);
+    for (auto _ : state) {
+        if (builder.OnUpdate(kHintProfileWorksheet, true) != EWorkBookUpdate::Built) {
+            state.SkipWithError("the build stopped");
+            break;
+        }
+        benchmark::DoNotOptimize(builder.GetWorksheet().StoredCells().size());
+    }
+    state.counters["levels"] = doc->GetLevelCount();
+    state.counters["cells"] = static_cast<double>(builder.GetWorksheet().StoredCells().size());
+}
+BENCHMARK(BM_BuildProfileWorksheet_ThreeTrimixDives)->Unit(benchmark::kMicrosecond);
+
+// A screenful (1280 x 1024 on a 96-dpi screen) from the middle of a sheet
+// of 1,000 and of 10,000 level rows: the cost must not grow with the sheet.
+static void BM_PaintScreenful(benchmark::State& state)
+{
+    CWorksheet sheet;
+    FillProfileTable(sheet, static_cast<int>(state.range(0)));
+    CNullSheetCanvas canvas;
+    const CSheetPainter painter(sheet, canvas);
+    const CPoint scroll{0, painter.Layout().RowTop(static_cast<int>(state.range(0)) / 2)};
+    for (auto _ : state)
+        painter.Paint(canvas, {0, 0, 1280, 1024}, scroll);
+    state.counters["calls per paint"] = static_cast<double>(canvas.calls) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PaintScreenful)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

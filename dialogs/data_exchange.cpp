@@ -27,6 +27,16 @@ std::string FormatString2(std::string_view text, const std::string& first, const
 
 }  // namespace
 
+std::string IntegerRangeMessage(int min, int max)
+{
+    return FormatString2(LoadResourceString(kMsgIntegerRange), std::to_string(min), std::to_string(max));
+}
+
+std::string NumberRangeMessage(double min, double max)
+{
+    return FormatString2(LoadResourceString(kMsgNumberRange), FormatLimit(min), FormatLimit(max));
+}
+
 CDataExchange::CDataExchange(IControlAccess& controls, bool save)
     : m_controls(controls), m_bSaveAndValidate(save)
 {
@@ -68,12 +78,12 @@ void CDataExchange::FailNotANumber() { FailWithMessage(LoadResourceString(kMsgNo
 
 void CDataExchange::FailIntegerRange(long min, long max)
 {
-    FailWithMessage(FormatString2(LoadResourceString(kMsgIntegerRange), std::to_string(min), std::to_string(max)));
+    FailWithMessage(IntegerRangeMessage(min, max));
 }
 
 void CDataExchange::FailNumberRange(double min, double max)
 {
-    FailWithMessage(FormatString2(LoadResourceString(kMsgNumberRange), FormatLimit(min), FormatLimit(max)));
+    FailWithMessage(NumberRangeMessage(min, max));
 }
 
 bool UpdateData(IControlAccess& controls, bool save, const std::function<void(CDataExchange&)>& exchange)

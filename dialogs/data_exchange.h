@@ -104,6 +104,12 @@ void DDX_CBString(CDataExchange& dx, int id, std::string& value);
 
 // ---- Range checks (saving only; inclusive) ----
 
+// The framework's range messages with their limits filled in, for rules that
+// check a value outside an exchange: "Please enter an integer between %1 and
+// %2." and "Please enter a number between %1 and %2.".
+std::string IntegerRangeMessage(int min, int max);
+std::string NumberRangeMessage(double min, double max);
+
 void DDV_MinMaxInt(CDataExchange& dx, int value, int min, int max);
 void DDV_MinMaxDouble(CDataExchange& dx, double value, double min, double max);
 

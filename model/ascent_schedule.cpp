@@ -2,6 +2,7 @@
 
 #include "model/computation_detail.h"
 #include "model/message_format.h"
+#include "model/plan_limits.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -34,12 +35,14 @@ bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row)
     return true;
 }
 
-// The gas family word of a mix, by its whole percentages.
+// The gas family word of a mix, by its whole percentages. The sums are
+// taken wide: a fraction far out of range rounds to the largest int, and two
+// of those would overflow.
 WORD MixTypeOf(const CDescentData& level)
 {
-    const int o2 = RoundPercent(level.m_dFraction[0]);
-    const int n2 = RoundPercent(level.m_dFraction[1]);
-    const int he = RoundPercent(level.m_dFraction[2]);
+    const long long o2 = RoundPercent(level.m_dFraction[0]);
+    const long long n2 = RoundPercent(level.m_dFraction[1]);
+    const long long he = RoundPercent(level.m_dFraction[2]);
     if (o2 == 100)
         return 5;
     if (o2 + n2 == 100)
@@ -114,6 +117,7 @@ struct CDuvraDoc::CAscent {
 
 CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
 {
+    m_StepBound.Take(plan_limits::kStepsPerLevel);
     SegmentStep(level.get(), a.from, false, true);
     // The first level follows the private copy the ascent starts from, that
     // is the end of the plan; every later one follows the one before it.
@@ -265,6 +269,18 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 {
     if (!m_bComputationOK)
         return false;
+    if (!m_bComputing)
+        m_StepBound.Reset();
+    // The surface reached is the one the diver travels on to after the dive.
+    // One no diver can reach has a pressure that is none (or no number),
+    // which would let the last stop go: the ascent cannot be planned.
+    CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
+    if (!plan_limits::IsReachableAltitude(postDiveAltitude))
+        return false;
+    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
+    if (!std::isfinite(postDivePressure) || !(postDivePressure > 0.0))
+        return false;
+
     const int units = m_Template.m_bMetric == 1 ? 1 : 0;
     fromLevel->m_Depth.SetUnits(units);
     to->m_Depth.SetUnits(units);
@@ -299,10 +315,6 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     // dated after its stay, not from its start.
     a.cur->m_dStayTime = 0.0;
     a.next = s;
-
-    // The surface reached is the one the diver travels on to after the dive.
-    CLength postDiveAltitude = m_Altitude + GetSafetyAltitude();
-    const double postDivePressure = AltitudeToPressure(postDiveAltitude);
 
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     // A dive that did not start from the surface has no first stop of its
@@ -375,7 +387,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             AddCeiling(start + t);
             double after = ComputeToleratedPressure();
             bool tooLong = t > kMaxStopMinutes;
-            while (!tooLong && nextPressure <= after) {
+            while (!tooLong && nextPressure <= after && !m_StepBound.IsSpent()) {
                 if (deepStopDue) {
                     // A deep stop that must be extended is a decompression
                     // stop; it grows by its time so far while nothing moves.
@@ -426,6 +438,12 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         SegmentStep(a.cur.get(), a.from, false, false, false);
         if (a.cur->m_Depth > lastStop && a.next < lastStop)
             a.next = lastStop;
+        // An ascent that needs more steps than any plan to dive cannot be
+        // planned.
+        if (m_StepBound.IsSpent()) {
+            result = false;
+            break;
+        }
     } while (a.cur->m_Depth > to->m_Depth || (a.cur->m_Depth == to->m_Depth && roundAtTarget));
 
     if (result) {

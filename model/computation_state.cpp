@@ -20,8 +20,11 @@ constexpr long long kMaxHalvings = 2100;
 }  // namespace
 
 void CCnsClock::Add(const CDescentData& level, std::span<const double, 17> adjust, double halfTime,
-                    double surfacePressure, int freshWater)
+                    double surfacePressure, int freshWater, CStepBound* bound)
 {
+    // Foot-by-foot steps more than a computation may take end the clock here.
+    if (bound && !bound->TakeAhead(std::fabs(InFeet(level.m_Depth) - InFeet(m_PrevDepth)) + 1.0))
+        return;
     if (!m_bStarted) {
         m_bStarted = true;
         m_PrevDepth = level.m_Depth;

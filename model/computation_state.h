@@ -3,9 +3,11 @@
 // The plan only grows at its end during a computation, so each sum takes in
 // the levels appended since it was last asked and never walks the plan from
 // its head again: the CNS clock and the repetitive-dive factor are asked for
-// at every level and every stop minute.
+// at every level and every stop minute. Also the count of steps a computation
+// may still take (plan_limits.h), and a switch held for a scope.
 
 #include "model/descent_data.h"
+#include "model/plan_limits.h"
 #include "model/units.h"
 #include "platform/object_list.h"
 
@@ -13,11 +15,62 @@
 #include <span>
 #include <vector>
 
+// The steps a computation may still take (plan_limits). Once they are spent
+// the stepping loops stop where they are, and the computation fails.
+class CStepBound {
+public:
+    void Reset() { m_nLeft = plan_limits::kMaxComputationSteps; }
+    // Takes `steps`; false once the bound is spent, and from then on.
+    bool Take(long long steps = 1)
+    {
+        m_nLeft -= steps;
+        return m_nLeft >= 0;
+    }
+    // Whether `steps` more can still be taken, without taking them. When
+    // they cannot, the bound is spent at once: a loop that would need them
+    // fails before it starts.
+    bool Allows(double steps)
+    {
+        if (steps <= static_cast<double>(m_nLeft))
+            return true;
+        m_nLeft = -1;
+        return false;
+    }
+    // Takes a loop's `steps` at once, before it runs; false, and spent, when
+    // they are more than are left.
+    bool TakeAhead(double steps)
+    {
+        if (!Allows(steps))
+            return false;
+        m_nLeft -= static_cast<long long>(steps);
+        return true;
+    }
+    bool IsSpent() const { return m_nLeft < 0; }
+
+private:
+    long long m_nLeft = plan_limits::kMaxComputationSteps;
+};
+
+// Sets a switch for the life of a scope and gives back the value it had,
+// whatever ends the scope.
+class CSwitchOn {
+public:
+    explicit CSwitchOn(bool& flag) : m_flag(flag), m_bWas(flag) { flag = true; }
+    ~CSwitchOn() { m_flag = m_bWas; }
+    CSwitchOn(const CSwitchOn&) = delete;
+    CSwitchOn& operator=(const CSwitchOn&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_bWas;
+};
+
 // The CNS clock summed level by level, in percent.
 struct CCnsClock {
-    // `adjust` holds the template's 17 per-row corrections.
+    // `adjust` holds the template's 17 per-row corrections. The travel's
+    // foot-by-foot steps are taken from `bound` when one is given.
     void Add(const CDescentData& level, std::span<const double, 17> adjust, double halfTime, double surfacePressure,
-             int freshWater);
+             int freshWater, CStepBound* bound = nullptr);
 
     double m_dTotal = 0.0;
     CLength m_PrevDepth;

@@ -4,7 +4,9 @@
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -45,6 +47,7 @@ private:
 
 void CDuvraDoc::StartComputation(CLevelList& userLevels)
 {
+    m_StepBound.Reset();
     m_bComputationOK = true;
     ResetTissues();
     ApplyPhysiologyFactors();
@@ -76,16 +79,26 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
 
 void CDuvraDoc::ComputeDive()
 {
+    CSwitchOn computing(m_bComputing);
     try {
         ComputePlan();
     } catch (const std::logic_error&) {
         // A setting no dialog can enter (a choice without a factor, read from
         // a file) ends the computation as failed instead of ending the
         // program; the user's levels are already back in the plan.
-        m_bComputationOK = false;
-        if (!m_bInDeepStopPass)
-            GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+        ReportComputationFailed();
     }
+    if (!m_bComputationOK && HasNonFiniteResults())
+        ClearNonFiniteResults();
+}
+
+void CDuvraDoc::ReportComputationFailed()
+{
+    m_bComputationOK = false;
+    // The nested computations of a deep-stop pass leave the telling to the
+    // final one.
+    if (!m_bInDeepStopPass)
+        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
 }
 
 void CDuvraDoc::ComputePlan()
@@ -118,9 +131,7 @@ void CDuvraDoc::ComputePlan()
                 ComputeSegment(level, prev, true);
             } else {
                 if (!ComputeAscent(prev, level)) {
-                    m_bComputationOK = false;
-                    if (!m_bInDeepStopPass)
-                        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+                    ReportComputationFailed();
                     // The scope puts the failing level and the rest of the
                     // user's plan back after the computed levels.
                     return;
@@ -141,8 +152,20 @@ void CDuvraDoc::ComputePlan()
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
         UpdateAllViews(nullptr, 2);
+        // A plan that needs more steps than any plan to dive is not
+        // computed on for minutes.
+        if (m_StepBound.IsSpent()) {
+            ReportComputationFailed();
+            return;
+        }
     }
 
+    // A plan can come through every step with a value that is no number (a
+    // gas or a coefficient no dialog gives); it is not a plan to dive.
+    if (HasNonFiniteResults()) {
+        ReportComputationFailed();
+        return;
+    }
     m_bComputationOK = true;
     UpdateAllViews(nullptr, 0);
 }
@@ -178,6 +201,8 @@ CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDes
 
 void CDuvraDoc::ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings)
 {
+    if (!m_bComputing)
+        m_StepBound.Reset();
     SegmentStep(level, prev, addCeilings, true);
 }
 
@@ -215,4 +240,86 @@ void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) 
 {
     level->m_dWork[1] = DepthToPartialPressure(prev->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
     level->m_dWork[3] = DepthToPartialPressure(level->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+}
+
+namespace {
+
+// The exponent bits of a double are all set only in a NaN or an infinity;
+// adding one to them then carries into the sign bit. Or-ed together over many
+// values, the marks tell in one cheap pass whether any is not a number.
+constexpr std::uint64_t kExponentBits = 0x7ff0000000000000ULL;
+constexpr std::uint64_t kExponentOne = 0x0010000000000000ULL;
+constexpr std::uint64_t kCarry = 0x8000000000000000ULL;
+
+std::uint64_t Mark(double x) { return (std::bit_cast<std::uint64_t>(x) & kExponentBits) + kExponentOne; }
+
+std::uint64_t Mark(const CLength& length) { return Mark(RawValue(length)); }
+
+std::uint64_t Mark(const CTissueLoad& t) { return Mark(t.m_dN2) | Mark(t.m_dHe) | Mark(t.m_dAr) | Mark(t.m_dNe); }
+
+void Clear(double& x)
+{
+    if (!std::isfinite(x))
+        x = 0.0;
+}
+
+void Clear(CLength& length)
+{
+    if (!std::isfinite(RawValue(length)))
+        length = 0.0;
+}
+
+void Clear(CTissueLoad& t)
+{
+    Clear(t.m_dN2);
+    Clear(t.m_dHe);
+    Clear(t.m_dAr);
+    Clear(t.m_dNe);
+}
+
+}  // namespace
+
+bool CDuvraDoc::HasNonFiniteResults() const
+{
+    std::uint64_t marks = Mark(m_dTotalTime) | Mark(m_MaxDepth);
+    for (const CDescentData* level : m_Levels) {
+        marks |= Mark(level->m_Depth) | Mark(level->m_dTravelTime) | Mark(level->m_dStayTime) |
+                 Mark(level->m_dRunTime);
+        for (double work : level->m_dWork)
+            marks |= Mark(work);
+        for (const CTissueLoad& t : level->m_Tissue)
+            marks |= Mark(t);
+    }
+    for (const CTissueLoad& t : m_Tissue)
+        marks |= Mark(t);
+    for (const CCeilingData* sample : m_Ceilings)
+        marks |= Mark(sample->m_Depth) | Mark(sample->m_dTime);
+    return (marks & kCarry) != 0;
+}
+
+void CDuvraDoc::ClearNonFiniteResults()
+{
+    Clear(m_dTotalTime);
+    Clear(m_MaxDepth);
+    Clear(m_dStepAmbient);
+    Clear(m_dInspiredInert);
+    for (CDescentData* level : m_Levels) {
+        Clear(level->m_dTravelTime);
+        Clear(level->m_dRunTime);
+        for (double& work : level->m_dWork)
+            Clear(work);
+        Clear(level->m_dInspiredInert);
+        Clear(level->m_LastStepDepth);
+        Clear(level->m_dPhysiologyFactor);
+        Clear(level->m_dStepLevelFactor);
+        Clear(level->m_dStepPhysiologyFactor);
+        for (CTissueLoad& t : level->m_Tissue)
+            Clear(t);
+    }
+    for (CTissueLoad& t : m_Tissue)
+        Clear(t);
+    for (CCeilingData* sample : m_Ceilings) {
+        Clear(sample->m_Depth);
+        Clear(sample->m_dTime);
+    }
 }

@@ -1,5 +1,8 @@
 #include "model/descent_data.h"
 
+#include <algorithm>
+#include <iterator>
+
 DUVRA_IMPLEMENT_SERIAL(CDescentData, 13)
 
 namespace {
@@ -77,6 +80,12 @@ void CDescentData::LoadOld(CArchive& ar)
     for (double& fraction : m_dFraction)
         ar >> fraction;
     ar >> m_dTemperature >> m_wPenetration >> m_dLevelFactor >> m_dPhysiologyFactor >> m_dTravelFactor;
+}
+
+void ClearTissueState(CDescentData& level)
+{
+    std::fill(std::begin(level.m_Tissue), std::end(level.m_Tissue), CTissueLoad{});
+    std::fill(std::begin(level.m_wTissueFlag), std::end(level.m_wTissueFlag), WORD{0});
 }
 
 bool CDescentData::IsAtSurface() const { return m_Depth == CLength(); }

@@ -69,6 +69,9 @@ double ComputeEAD(double oxygen, double depth);
 double ComputeEND(double f1, double f2, double f3, double f4, double f5, double f6, double depth,
                   bool oxygenNarcotic);
 
+// No compartment state: every tension 0, every flag unchanged.
+void ClearTissueState(CDescentData& level);
+
 // Whether the bottom-time J-factor applies to a level's time: not at the
 // surface, where the time is a surface interval.
 inline bool TakesBottomTimeFactor(const CDescentData& level)

@@ -9,6 +9,7 @@
 
 #include "model/duvra_doc.h"
 
+#include "model/read_bounds.h"
 #include "model/stored_file.h"
 #include "platform/archive.h"
 #include "platform/ui.h"
@@ -126,12 +127,25 @@ struct CProfileValues {
     std::vector<std::unique_ptr<CDescentData>> levels;
 };
 
+// The document's own values hold nothing the program does not write.
+void CheckValues(const CProfileValues& in)
+{
+    read_bounds::CheckAltitude(in.altitude, "site altitude");
+    read_bounds::CheckDepth(in.maxDepth, "maximum depth");
+    read_bounds::CheckDepth(in.calcInterval, "calculation interval");
+    read_bounds::CheckNumber(in.totalTime, "total time");
+    read_bounds::CheckNumber(in.surfacePressure, "surface pressure");
+    read_bounds::CheckNumber(in.ascentTarget, "ascent target");
+    read_bounds::CheckNumber(in.stepAmbient, "ambient pressure");
+}
+
 void ReadLevelList(CArchive& ar, CProfileValues& in)
 {
     for (auto& level : ar.ReadObjectListOf<CDescentData>()) {
         // A plan never holds an empty place; one in the file is damage.
         if (!level)
             throw CArchiveException(CArchiveException::badIndex, "empty place in the level list");
+        read_bounds::CheckLevel(*level);
         in.levels.push_back(std::move(level));
     }
 }
@@ -150,6 +164,7 @@ void ReadOldValues(CArchive& ar, DWORD length, CProfileValues& in)
     in.maxDepth = maxDepth;
     in.penetration = static_cast<std::int16_t>(penetration);
     in.stepAmbient = DepthToPartialPressure(1.0, CLength(0.0, 0), in.surfacePressure, in.freshWater);
+    CheckValues(in);
 }
 
 void ReadOldLevels(CArchive& ar, DWORD length, CProfileValues& in)
@@ -162,6 +177,7 @@ void ReadOldLevels(CArchive& ar, DWORD length, CProfileValues& in)
     for (DWORD i = 0; i < length / recordLength; ++i) {
         auto level = std::make_unique<CDescentData>();
         level->LoadOld(ar);
+        read_bounds::CheckLevel(*level);
         // The rest of an old record is not read; stepping over it keeps the
         // next record where it begins.
         Skip(ar, recordLength - kOldRecordFields);
@@ -234,6 +250,7 @@ void CDuvraDoc::Serialize(CArchive& ar)
         case kTagValues:
             ar >> in.altitude >> in.maxDepth >> in.calcInterval >> in.totalTime >> in.surfacePressure >>
                 in.ascentTarget >> in.penetration >> in.freshWater >> in.stepAmbient;
+            CheckValues(in);
             break;
         case kTagLevels: {
             DWORD count = 0;

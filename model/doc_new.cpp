@@ -22,7 +22,8 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_wFreshWater = static_cast<WORD>(data.m_nWaterType != 0);
     m_nPenetration = data.m_nPenetration;
     m_Altitude = altitude;
-    m_CalcInterval = CLength(10.0, 0);
+    // The template's Calc Interval buttons hold for the plans made from it.
+    m_CalcInterval = m_Template.m_ScalingDefaults.m_CalcInterval;
     m_MaxDepth = CLength(0.0, 0);
     m_dTotalTime = 0.0;
     m_bRecalcPending = false;

@@ -235,7 +235,8 @@ public:
     CLength GetLastDiveMaxDepth() const;
 
     // The bubble model's computation and the gas optimiser, which run in
-    // place of ComputeDive.
+    // place of ComputeDive. The bubble model fails, with the same message,
+    // as ComputeDive does, and also when a stop can never clear.
     void ComputeDiveRGBM();
     void RunGasOptimization();
 
@@ -278,11 +279,21 @@ public:
     // level's times, oxygen values and tissue state, the ascent schedules and
     // the ceiling series. Hint 2 per level, 0 at the end; a decompression
     // that cannot be completed is reported and leaves the user's levels
-    // after the ones computed.
+    // after the ones computed, as is a plan that needs more steps than a
+    // computation may take (plan_limits.h) or that leaves a value that is no
+    // number behind (such values are cleared).
     void ComputeDive();
     // The common start of every computation: tissues reset, results of the
     // last computation dropped, the user's levels moved to `userLevels`.
     void StartComputation(CLevelList& userLevels);
+    // Whether a computation left anything that is no number (NaN or
+    // infinite): a tension, a level's depth or times, an oxygen figure, a
+    // ceiling sample or the plan's totals. Such a computation has failed.
+    bool HasNonFiniteResults() const;
+    // Sets every computed value that is no number to 0, so that a failed
+    // computation leaves nothing a file could not hold; the user's own
+    // depths, stays and gases are left as they are.
+    void ClearNonFiniteResults();
     // ComputeDive's work, which may throw on settings out of range.
     void ComputePlan();
     // Times, oxygen values and, for a level deeper than `prev`, the loading
@@ -317,14 +328,17 @@ public:
     void CheckOxygenLimits(const CDescentData* level);
     // Percent at the end of the level; a level not in the plan is taken as
     // following its end.
-    double ComputeCnsToLevel(const CDescentData* level) const;
+    // The walk's steps are taken from `bound` when one is given.
+    double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const;
     std::string& FormatDepthMessage(std::string& out, unsigned id) const;
 
     // ---- ascent schedule (ascent_schedule.cpp) ----
 
     // Inserts the stops, deep stops and default changes of the ascent from
-    // `from` up to `to`; false when a stop would exceed 72 hours (reported)
-    // or an earlier failure is still marked.
+    // `from` up to `to`; false when a stop would exceed 72 hours (reported),
+    // an earlier failure is still marked, the post-dive altitude is none a
+    // diver can reach, or the ascent needs more steps than a computation may
+    // take.
     bool ComputeAscent(CDescentData* from, CDescentData* to);
 
     // ---- gas optimisation (gas_optimization.cpp) ----
@@ -337,8 +351,9 @@ public:
     void RemoveOptimizedLevels();
     // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
     // mixes from the gas-optimisation targets and computing the plan, then
-    // m_bGasOptimized. A plan that does not end at the surface is refused
-    // with a message. False when no pass computed the plan.
+    // m_bGasOptimized; a computation that fails ends the passes. A plan that
+    // does not end at the surface is refused with a message. False when no
+    // pass computed the plan.
     bool OptimizeGases();
     // Places an optimised-gas waypoint among the levels after the one at
     // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
@@ -405,6 +420,9 @@ private:
     // once, when the ascent ends.
     void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
                      bool computeOtu = true);
+    // Marks the computation failed and shows why, except inside a deep-stop
+    // pass, whose final computation does the telling.
+    void ReportComputationFailed();
     CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
     // A user level from the record to follow `last`, with `shallowPhase` for a
     // short stay outside decompression; `last` takes its rate towards it.
@@ -435,6 +453,12 @@ private:
     void ShowStopTooLong(const CLength& depth) const;
 
     CPlanScan m_Scan;
+    // The steps the running computation may still take. A level or an
+    // ascent computed on its own (the profile editor's) gets a bound of its
+    // own.
+    CStepBound m_StepBound;
+    // Set while ComputeDive or ComputeDiveRGBM runs.
+    bool m_bComputing = false;
     // Set while this document runs its deep-stop pass: its nested
     // computations show nothing and leave the tissue views' state alone.
     bool m_bInDeepStopPass = false;

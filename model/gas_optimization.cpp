@@ -421,8 +421,11 @@ bool CDuvraDoc::OptimizeGases()
         InsertMarkers(*this);
         CMixPass(*this).Run();
         // The next pass starts from this plan: its stops decide where the
-        // decompression phase begins.
+        // decompression phase begins. A plan that cannot be computed is no
+        // plan to start from; it has been reported once.
         ComputeDive();
+        if (!m_bComputationOK)
+            break;
     }
     m_bGasOptimized = true;
     return passes >= 1;

@@ -76,6 +76,8 @@ void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
     const bool down = level->m_Depth > prev->m_Depth;
     const CLength step(down ? 1.0 : -1.0, 0);
     const double distance = std::fabs(InFeet(level->m_Depth) - InFeet(prev->m_Depth));
+    if (!m_StepBound.TakeAhead(distance + 1.0))
+        return;
     const double perStep = distance == 0.0 ? 0.0 : std::fabs(level->m_dTravelTime / distance);
     const double fraction = prev->m_dFraction[0];
 
@@ -91,30 +93,33 @@ void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
 
 void CDuvraDoc::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
 
-double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level) const
+double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
 {
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
     CCnsClock clock;
     for (const CDescentData* current : m_Levels) {
-        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;
     }
     // A level being computed is not in the plan yet: it follows its end.
     if (level)
-        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
     return clock.m_dTotal;
 }
 
 double CDuvraDoc::CnsAtEndOf(const CDescentData* level)
 {
+    // Without the running sum (the bubble model inserts its stops inside the
+    // plan) the clock walks the whole plan, every time, and every level it
+    // takes in counts.
     if (!m_Scan.m_bActive)
-        return ComputeCnsToLevel(level);
+        return ComputeCnsToLevel(level, &m_StepBound);
     // During a computation the level checked is about to be appended.
     CatchUpPlanScan();
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
     CCnsClock clock = m_Scan.m_Cns;
-    clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+    clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, &m_StepBound);
     return clock.m_dTotal;
 }
 

@@ -14,6 +14,9 @@ namespace {
 int g_nDeepStopPassGuard = 0;
 
 constexpr double kNoStopDepth = 10000.0;
+// The first stop settles within a few passes; a plan whose first stop still
+// rises after this many keeps the deep stops of the last.
+constexpr int kMaxDeepStopPasses = 25;
 constexpr double kShortestSurfaceInterval = 0.25;
 
 }  // namespace
@@ -62,15 +65,24 @@ void CDuvraDoc::RunDeepStopPass()
     m_bWarningsEnabled = false;
     m_bInDeepStopPass = true;
 
+    // The seed is the plan's maximum depth. The previous computation's one is
+    // not enough on its own: a plan that was never computed, or whose last
+    // computation failed, holds 0 there, and its first pass would end at once
+    // and place the deep stops against a first stop that they then shift.
+    CLength seed = m_MaxDepth;
+    for (const CDescentData* level : m_Levels)
+        if (level->m_Depth > seed)
+            seed = level->m_Depth;
     m_FirstStopDepths.clear();
-    m_FirstStopDepths.push_back(m_MaxDepth);
+    m_FirstStopDepths.push_back(seed);
     const CLength interval = StopInterval();
-    for (;;) {
+    for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
         m_nDeepStopState = 0;
         Recalculate();
         m_Template.m_DecoDefaults.m_bDeepStops = 1;
         // A plan that cannot be computed is reported once, by the final
-        // computation.
+        // computation. (A gas optimisation computes the plan more than once;
+        // it ends at the first computation that fails.)
         if (!m_bComputationOK)
             break;
         // The first stop is compared dive for dive with the one the deep

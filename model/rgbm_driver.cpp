@@ -1,22 +1,17 @@
 #include "model/duvra_doc.h"
 
+#include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
 #include "platform/ui.h"
-#include "resources/string_table.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-namespace {
-
-enum : unsigned { IDS_DECO_FAILED = 40012 };
-
-}  // namespace
-
 void CDuvraDoc::ComputeDiveRGBM()
 {
     CWaitCursor wait;
+    CSwitchOn computing(m_bComputing);
     const bool defaultsEnabled = m_bDefaultsEnabled;
     // The bubble model takes the levels as the user entered them: no J-factor
     // defaults, physiology factor 1.0.
@@ -32,6 +27,10 @@ void CDuvraDoc::ComputeDiveRGBM()
         level->m_dWork[0] = 0.0;
         level->m_dWork[2] = 0.0;
         level->m_dTravelTime = 0.0;
+        // Every computation rewrites every level's tissue state. The walk
+        // loads only the levels it descends to; this model shows no tissue
+        // data, so the others hold none rather than what a file left there.
+        ClearTissueState(*level);
         if (!prev) {
             level->m_dTravelTime = 0.0;
             level->m_dRunTime = 0.0;
@@ -56,8 +55,10 @@ void CDuvraDoc::ComputeDiveRGBM()
     if (CDescentData* last = GetLastLevel())
         RemoveCeilingsBetween(0.001, last->m_dRunTime);
 
+    // A post-dive altitude no diver can reach is no surface to plan for.
     CRgbmEngine engine;
-    const int result = engine.Run(this);
+    const bool reachable = plan_limits::IsReachableAltitude(m_Altitude + GetSafetyAltitude());
+    const int result = reachable ? engine.Run(this) : CRgbmEngine::kStopNeverClears;
 
     CDescentData* last = GetLastLevel();
     if (last && GetTotalTime() < last->m_dRunTime)
@@ -76,10 +77,14 @@ void CDuvraDoc::ComputeDiveRGBM()
 
     m_bDefaultsEnabled = defaultsEnabled;
     UpdateAllViews(nullptr, 2);
-    if (result != CRgbmEngine::kOK) {
-        // A stop the model can never leave: the plan is not one to dive.
-        SetComputationOK(false);
-        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+    // A stop the model can never leave, no surface to reach, more steps than
+    // any plan to dive takes, or a value that is no number anywhere in the
+    // plan: it is not a plan to dive.
+    const bool finite = !HasNonFiniteResults();
+    if (result != CRgbmEngine::kOK || !finite || m_StepBound.IsSpent()) {
+        if (!finite)
+            ClearNonFiniteResults();
+        ReportComputationFailed();
         return;
     }
     SetComputationOK(true);

@@ -1,8 +1,10 @@
 #include "model/rgbm_engine.h"
 
 #include "model/ceiling_data.h"
+#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/duvra_doc.h"
+#include "model/plan_limits.h"
 #include "model/template_data.h"
 #include "model/trace_null.h"
 #include "model/units.h"
@@ -119,9 +121,11 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
     m_dSurfaceInterval = 4320.0;
     m_bSmallestSet = false;
 
-    // A stop increment that is no distance would never get the diver up.
+    // A stop increment of next to nothing (only a damaged file holds one)
+    // would make millions of stops, and one that is no distance would never
+    // get the diver up: both keep the model's own step.
     double increment = Feet(tpl->m_DecoDefaults.m_StopInterval);
-    if (std::isfinite(increment) && increment > 0.0)
+    if (std::isfinite(increment) && increment >= computation_detail::kSmallestInterval)
         m_dStopIncrement = increment;
     m_dStep = m_dStopIncrement;
 
@@ -174,7 +178,7 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
         if (m_bInertBottomGas) {
             for (;;) {
                 if (!Iterate(m_nDive))
-                    return kStopNeverClears;
+                    return m_Steps.IsSpent() ? kTooManySteps : kStopNeverClears;
                 double diff = std::fabs(m_dPrevDecoTime - m_dDecoTime);
                 bool settled = diff <= 0.5 || (m_nPass > 20 && m_bSmallestSet && diff <= m_dSmallestDiff);
                 if (settled || m_nPass >= m_nPassLimit)
@@ -199,7 +203,8 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
                 std::copy(std::begin(m_dN2DiveEnd), std::end(m_dN2DiveEnd), std::begin(m_dN2));
             }
         }
-        WriteSchedule();
+        if (!WriteSchedule())
+            return kTooManySteps;
         m_dPrevDecoTime = m_dAscentTravel;
         std::copy(std::begin(m_dHe), std::end(m_dHe), std::begin(m_dHeDiveEnd));
         std::copy(std::begin(m_dN2), std::end(m_dN2), std::begin(m_dN2DiveEnd));
@@ -472,6 +477,8 @@ bool CRgbmEngine::Iterate(int dive)
     double S = 0.0;
     bool taken = false;
     for (;;) {
+        if (!m_Steps.Take())
+            return false;
         taken = false;
         double extraWait = 0.0;
         if (!(c > m_dStartDepth))
@@ -513,19 +520,41 @@ bool CRgbmEngine::Iterate(int dive)
     bool firstStop = true;
     double previousStop = S;
     for (;;) {
+        if (!m_Steps.Take())
+            return false;
         CopyTensions();
         double arrival = m_dRunTime;
         double n = S - m_dStep;
-        for (const CEntry& entry : m_Ascent) {
-            if (S - m_dStep <= entry.m_dDepth && entry.m_dDepth < S) {
-                n = entry.m_dDepth;
-                break;
+        if (S > m_dLastStop) {
+            for (const CEntry& entry : m_Ascent) {
+                if (S - m_dStep <= entry.m_dDepth && entry.m_dDepth < S) {
+                    n = entry.m_dDepth;
+                    break;
+                }
+            }
+            // No stop is shallower than the last one.
+            if (n <= m_dLastStop && n != 0.0) {
+                m_dStep = m_dLastStop;
+                n = m_dLastStop;
+            }
+        } else {
+            // At the last stop, or at a level above it, the way goes on to
+            // the next level of the plan or the surface. Lifting that depth
+            // to the last stop would hold the diver there for ever.
+            n = m_dStartDepth;
+            for (const CEntry& entry : m_Ascent) {
+                if (entry.m_dDepth < S && entry.m_dDepth > m_dStartDepth) {
+                    n = entry.m_dDepth;
+                    break;
+                }
             }
         }
-        if (n <= m_dLastStop && n != 0.0) {
-            m_dStep = m_dLastStop;
-            n = m_dLastStop;
-        }
+        if (n < m_dStartDepth)
+            n = m_dStartDepth;
+        // Every stop must lead upwards; one that does not (a depth that is no
+        // number) is a schedule the model cannot finish.
+        if (!(n < S))
+            return false;
 
         if (static_cast<int>(m_StopSamples.size()) <= stop)
             m_StopSamples.resize(stop + 1);
@@ -553,7 +582,7 @@ bool CRgbmEngine::Iterate(int dive)
                 return false;
             if (!(ceiling > n))
                 break;
-            if (wait >= kMaxStopWait)
+            if (wait >= kMaxStopWait || !m_Steps.Take())
                 return false;
             wait += kStopWaitStep;
         }
@@ -605,14 +634,21 @@ bool CRgbmEngine::Iterate(int dive)
     return true;
 }
 
-void CRgbmEngine::WriteSchedule()
+bool CRgbmEngine::WriteSchedule()
 {
     CDuvraDoc& doc = *m_pDoc;
     CDescentData* last = doc.GetLastLevel();
     if (!last || !m_pLastRead)
-        return;
+        return true;
+    // Each stop becomes a level of the plan.
+    if (!m_Steps.TakeAhead(static_cast<double>(m_nStopCount) * plan_limits::kStepsPerLevel))
+        return false;
     double lastDepth = Feet(last->m_Depth);
     CDescentData* L = m_pLastRead;
+    // The plan is walked by position: a search from its head for every stop
+    // would cost as much as all the stops together, for each of them.
+    CLevelList& levels = doc.m_Levels;
+    POSITION posL = levels.Find(L);
 
     TraceNull("\n\n--Decompression Schedule--\n\nindex = %3i", m_nDive);
     TraceNull("\nstop\tdepth\twait\ttissue\ttension\tpss\tpp02\tOTU/CNS");
@@ -638,10 +674,15 @@ void CRgbmEngine::WriteSchedule()
 
         // The user's levels on the way up that are at least as deep as the
         // stop come before it.
-        for (CDescentData* next = doc.GetLevelAfter(L); next && Feet(next->m_Depth) >= stop.m_dDepth;
-             next = doc.GetLevelAfter(L)) {
+        for (;;) {
+            POSITION posNext = posL;
+            levels.GetNext(posNext);
+            CDescentData* next = levels.GetAt(posNext);
+            if (!next || !(Feet(next->m_Depth) >= stop.m_dDepth))
+                break;
             doc.ComputeSegment(next, L, false);
             L = next;
+            posL = posNext;
         }
 
         auto level = std::make_unique<CDescentData>(*L);
@@ -653,9 +694,11 @@ void CRgbmEngine::WriteSchedule()
         level->m_dWork[1] = ppO2;
         level->m_dWork[2] = 0.0;
         level->m_dWork[3] = 0.0;
+        ClearTissueState(*level);
         CDescentData* stopLevel = level.get();
         doc.ComputeSegment(stopLevel, L, false);
-        doc.InsertLevelAfter(std::move(level), L);
+        posL = levels.InsertAfter(posL, std::move(level));
+        doc.SetModifiedFlag(true);
 
         if (!samples.empty()) {
             if (stop.m_dDepth != Feet(L->m_Depth)) {
@@ -668,14 +711,15 @@ void CRgbmEngine::WriteSchedule()
         L = stopLevel;
     }
 
-    POSITION pos = doc.FindLevel(L);
+    POSITION pos = posL;
     CDescentData* prev = doc.GetNextLevel(pos);
     CDescentData* following = doc.GetNextLevel(pos);
     if (!following)
-        return;
+        return true;
     for (CDescentData* level = following; level; level = doc.GetNextLevel(pos)) {
         doc.ComputeSegment(level, prev, false);
         prev = level;
     }
     doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, following->m_dRunTime));
+    return true;
 }

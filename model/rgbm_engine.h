@@ -13,6 +13,7 @@
 //
 // One engine serves one computation: construct, Run once, destroy.
 
+#include "model/computation_state.h"
 #include "platform/object_list.h"
 
 #include <vector>
@@ -27,7 +28,7 @@ public:
     // keeps the schedule of the last pass.
     static constexpr int kMaxPasses = 100;
     // How the dive ended up; see Run.
-    enum Result { kOK = 0, kStopNeverClears = 1 };
+    enum Result { kOK = 0, kStopNeverClears = 1, kTooManySteps = 2 };
 
     CRgbmEngine();
     virtual ~CRgbmEngine();
@@ -38,7 +39,9 @@ public:
     // and writes their stops and samples into `doc`. kStopNeverClears when a
     // stop's wait can never end (the tensions settle while the ceiling still
     // lies deeper than the next stop, as on bottom gas at a deep last stop):
-    // that dive and the ones after it get no stops. A null document is kOK.
+    // that dive and the ones after it get no stops. kTooManySteps, with the
+    // same effect, when the passes, stops and waits together would take more
+    // steps than one computation may (plan_limits). A null document is kOK.
     int Run(CDuvraDoc* doc);
 
     // A whole-numbered depth as it is, any other depth raised to the next
@@ -104,7 +107,9 @@ private:
     void ClearStopLists(int stop);
     // One pass over the dive; false when a stop cannot clear.
     bool Iterate(int dive);
-    void WriteSchedule();
+    // False, with nothing written, when the stops are more levels than a
+    // computation may insert.
+    bool WriteSchedule();
     double TravelTime(double from, double to, double rate) const;
     // The next multiple of the stop step strictly below `depth`.
     double StepBelow(double depth) const;
@@ -195,6 +200,7 @@ private:
     int m_nPass = 0;
     int m_nPassLimit = kMaxPasses;
     int m_nStopCount = 0;
+    CStepBound m_Steps;
 
     CDuvraDoc* m_pDoc = nullptr;
     POSITION m_posNext = nullptr;

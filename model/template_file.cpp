@@ -4,6 +4,7 @@
 
 #include "model/template_data.h"
 
+#include "model/read_bounds.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
@@ -529,6 +530,7 @@ bool CTemplateData::TrySerialize(CArchive& ar)
         incoming->Copy(*this);
         incoming->m_bReadHeader = m_bReadHeader;
         const double version = incoming->LoadStream(ar);
+        read_bounds::CheckTemplate(*incoming);
         Copy(*incoming);
         g_dTemplateVersion = version;
         CLength::SetDefaultUnits(m_bMetric);

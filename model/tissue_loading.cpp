@@ -42,6 +42,8 @@ void CDuvraDoc::ResetTissues()
 
 void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* level)
 {
+    if (!m_StepBound.Take())
+        return;
     const double ambient = DepthToPartialPressure(1.0, depth, m_dSurfacePressure, m_wFreshWater);
     m_dStepAmbient = ambient;
     // Gas order of the tensions: nitrogen, helium, argon, neon.
@@ -122,6 +124,11 @@ void CDuvraDoc::LoadTravel(CDescentData* level, CDescentData* prev, bool addCeil
     if (level->m_Depth == prev->m_Depth)
         return;
     const CLength step = CalculationStep();
+    // A travel of more steps than a computation may take fails at once.
+    CLength steps = level->m_Depth - prev->m_Depth;
+    steps /= step;
+    if (!m_StepBound.Allows((RawValue(steps) + 2.0) * (addCeilings ? 2.0 : 1.0)))
+        return;
     double minutes = TravelMinutes(step, prev->m_Rate);
     // Every sample of one travel is dated at its arrival.
     const double sampleTime = prev->m_dRunTime + level->m_dTravelTime;
@@ -151,7 +158,10 @@ void CDuvraDoc::LoadStay(CDescentData* level, bool addCeilings)
         return;
     }
     // Slices give the views and the ceiling series a finer time grid; the
-    // tensions come out as from one step.
+    // tensions come out as from one step. A stay of more slices than a
+    // computation may take fails at once.
+    if (!m_StepBound.Allows((stay / kRealTimeSlice + 2.0) * (addCeilings ? 2.0 : 1.0)))
+        return;
     double t = 0.0;
     while (t + kRealTimeSlice < stay) {
         t += kRealTimeSlice;
@@ -273,6 +283,8 @@ double CDuvraDoc::ComputeCeilingDepth()
 
 void CDuvraDoc::AddCeiling(double time)
 {
+    if (!m_StepBound.Take())
+        return;
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(ComputeCeilingDepth(), time));
 }
 
@@ -326,7 +338,7 @@ void CDuvraDoc::CatchUpPlanScan()
     while (pos) {
         const POSITION here = pos;
         const CDescentData* level = m_Levels.GetNext(pos);
-        m_Scan.m_Cns.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater);
+        m_Scan.m_Cns.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, &m_StepBound);
         m_Scan.m_Intervals.Add(*level);
         m_Scan.m_Last = here;
     }

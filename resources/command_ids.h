@@ -83,7 +83,11 @@ inline constexpr int ID_AUTOMATIC_SCALING = 33113;
 inline constexpr int ID_3D_VIEW = 33123;
 
 // Tools
+inline constexpr int ID_TOOLS_CNS_OTU_CALC = 33000;       // no menu item: "cns and otus"
+inline constexpr int ID_TOOLS_EAD_END = 33001;            // no menu item: "ead and end"
+inline constexpr int ID_TOOLS_GAS_CONSUMPTION = 33002;    // no menu item: "gas consumption"
 inline constexpr int ID_TOOLS_IMPORT = 33004;
+inline constexpr int ID_TOOLS_PARTIAL_PRESSURES = 33005;  // no menu item: "partial pressures"
 inline constexpr int ID_TOOLS_UNITS_CONVERSION = 33007;
 inline constexpr int ID_TOOLS_VOLUMES = 33008;
 inline constexpr int ID_TOOLS_GAS_MIXING_PP = 33102;

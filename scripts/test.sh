@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the core tests in a normal build and in a
-# sanitizer build of the toolkit-free code, then the gui tests under Xvfb,
-# without a window manager and, for the tests that need one, under openbox.
+# sanitizer build of the toolkit-free code, the fuzz targets over their seeds
+# and regression files, then the gui tests under Xvfb, without a window
+# manager and, for the tests that need one, under openbox.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,6 +21,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -L core --output-on-failure -j "$jobs" || status=1
 echo "== core tests"
 ctest --test-dir build -L core --output-on-failure -j "$jobs" || status=1
+echo "== fuzz targets over their seeds and regression files"
+bash scripts/fuzz.sh check || status=1
 echo "== gui tests"
 # One virtual display around the whole gui run; gui tests run one at a time.
 # The screenshot tests are run by hand (they only write pictures to look at).

@@ -1,5 +1,6 @@
 #include "settings/calculator_fields.h"
 
+#include "dialogs/data_exchange.h"
 #include "dialogs/number_text.h"
 #include "model/message_format.h"
 #include "model/unit_labels.h"
@@ -10,28 +11,8 @@
 
 namespace {
 
-// The dialog framework's messages for text that does not do.
-constexpr unsigned kMsgNotAnInteger = 61712;  // "Please enter an integer."
-constexpr unsigned kMsgNotANumber = 61713;    // "Please enter a number."
-constexpr unsigned kMsgIntegerRange = 61714;  // "Please enter an integer between %1 and %2."
-constexpr unsigned kMsgNumberRange = 61715;   // "Please enter a number between %1 and %2."
-
 // Abandons a reading; Check catches it.
 struct CReadFailure {};
-
-std::string WithLimits(std::string_view text, const std::string& first, const std::string& second)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
-            out += text[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 [[noreturn]] void UnknownField(int id)
 {
@@ -184,12 +165,12 @@ double CCalculatorFields::ReadPercent(int id, int minPercent, int maxPercent)
 
 void CCalculatorFields::FailIntegerRange(int id, long min, long max)
 {
-    Fail(id, WithLimits(LoadResourceString(kMsgIntegerRange), std::to_string(min), std::to_string(max)));
+    Fail(id, IntegerRangeMessage(min, max));
 }
 
 void CCalculatorFields::FailNumberRange(int id, double min, double max)
 {
-    Fail(id, WithLimits(LoadResourceString(kMsgNumberRange), FormatLimit(min), FormatLimit(max)));
+    Fail(id, NumberRangeMessage(min, max));
 }
 
 bool CCalculatorFields::Check(const std::function<void()>& read)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -166,12 +167,41 @@ void CWorksheet::CheckArea(const CSheetArea& area) const
                           " lie outside the sheet");
 }
 
+CWorksheet::CellMap::iterator CWorksheet::TouchCell(CSheetAddress address)
+{
+    if (m_touched.valid) {
+        const auto last = m_touched.it;
+        if (last->first == address)
+            return last;
+        const auto next = std::next(last);
+        if (next != m_cells.end() && next->first == address)
+            return m_touched.it = next;
+        if (last->first < address && (next == m_cells.end() || address < next->first)) {
+            m_touched.it = m_cells.emplace_hint(next, std::piecewise_construct, std::forward_as_tuple(address),
+                                                std::forward_as_tuple(m_defaultFormat));
+            return m_touched.it;
+        }
+    }
+    m_touched.it = m_cells.try_emplace(address, m_defaultFormat).first;
+    m_touched.valid = true;
+    return m_touched.it;
+}
+
+void CWorksheet::Prune(CellMap::iterator it)
+{
+    const CSheetCell& cell = it->second;
+    if (cell.m_kind != ESheetValue::Empty || !cell.m_runs.empty() || cell.m_format != m_defaultFormat)
+        return;
+    if (m_touched.valid && m_touched.it == it)
+        m_touched.valid = false;
+    m_cells.erase(it);
+}
+
 void CWorksheet::Prune(CSheetAddress address)
 {
     const auto it = m_cells.find(address);
-    if (it != m_cells.end() && it->second.m_kind == ESheetValue::Empty && it->second.m_runs.empty() &&
-        it->second.m_format == m_defaultFormat)
-        m_cells.erase(it);
+    if (it != m_cells.end())
+        Prune(it);
 }
 
 void CWorksheet::ChangeCells(const CSheetArea& area, const CellChange& change)
@@ -183,6 +213,7 @@ void CWorksheet::ChangeCells(const CSheetArea& area, const CellChange& change)
         m_defaultFormat = scratch.m_format;
         for (auto& [address, cell] : m_cells)
             change(cell);
+        m_touched.valid = false;
         std::erase_if(m_cells, [&](const auto& entry) {
             const CSheetCell& cell = entry.second;
             return cell.m_kind == ESheetValue::Empty && cell.m_runs.empty() && cell.m_format == m_defaultFormat;
@@ -193,9 +224,9 @@ void CWorksheet::ChangeCells(const CSheetArea& area, const CellChange& change)
         throw CSheetError("too many cells to format one by one");
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
         for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
-            const CSheetAddress address{row, column};
-            change(m_cells.try_emplace(address, m_defaultFormat).first->second);
-            Prune(address);
+            const auto it = TouchCell({row, column});
+            change(it->second);
+            Prune(it);
         }
     }
 }
@@ -219,14 +250,15 @@ void CWorksheet::PutValue(const CSheetArea& area, std::string_view text)
             const std::optional<CSheetArea> merged = MergedAreaAt(address);
             if (merged && merged->TopLeft() != address)
                 continue;
-            CSheetCell& cell = m_cells.try_emplace(address, m_defaultFormat).first->second;
+            const auto it = TouchCell(address);
+            CSheetCell& cell = it->second;
             cell.m_runs.clear();
             cell.m_text = stored;
             cell.m_length = length;
             cell.m_number = number ? number->value : 0.0;
             cell.m_format.numberFormat = number ? SheetNumberFormat(number->decimals) : std::string();
             cell.m_kind = stored.empty() ? ESheetValue::Empty : number ? ESheetValue::Number : ESheetValue::Text;
-            Prune(address);
+            Prune(it);
         }
     }
 }
@@ -234,6 +266,7 @@ void CWorksheet::PutValue(const CSheetArea& area, std::string_view text)
 void CWorksheet::ClearArea(const CSheetArea& area)
 {
     CheckArea(area);
+    m_touched.valid = false;
     if (area.IsWholeSheet()) {
         m_cells.clear();
         m_merges.clear();
@@ -267,6 +300,7 @@ void CWorksheet::MergeArea(const CSheetArea& area)
     std::erase_if(m_merges, [&](const CSheetArea& merged) { return merged.Intersects(block); });
     m_merges.push_back(block);
 
+    m_touched.valid = false;
     std::vector<CSheetAddress> emptied;
     for (auto it = m_cells.lower_bound(block.TopLeft()); it != m_cells.end() && it->first.row <= block.lastRow; ++it) {
         if (!block.Contains(it->first) || it->first == block.TopLeft())
@@ -299,7 +333,8 @@ void CWorksheet::ChangeFont(const CSheetArea& area, const CSheetFontChange& chan
 void CWorksheet::ChangeRun(const CSheetArea& area, int start, int length, const CSheetFontChange& change)
 {
     CheckArea(area);
-    const auto it = m_cells.find(area.TopLeft());
+    const bool touched = m_touched.valid && m_touched.it->first == area.TopLeft();
+    const auto it = touched ? m_touched.it : m_cells.find(area.TopLeft());
     if (it == m_cells.end() || it->second.m_kind != ESheetValue::Text || length <= 0)
         return;
     CSheetCell& cell = it->second;

@@ -135,12 +135,32 @@ private:
     friend class CSheetBorderTarget;
 
     using CellChange = std::function<void(CSheetCell&)>;
+    using CellMap = std::map<CSheetAddress, CSheetCell>;
+
+    // The cell last written. Writers go along a row cell by cell, so the
+    // next cell is this one or the one after: found or placed without a
+    // search. A copy of the sheet starts without one.
+    struct CTouchedCell {
+        CTouchedCell() = default;
+        CTouchedCell(const CTouchedCell&) {}
+        CTouchedCell& operator=(const CTouchedCell&)
+        {
+            valid = false;
+            return *this;
+        }
+        CellMap::iterator it;
+        bool valid = false;
+    };
 
     void CheckArea(const CSheetArea& area) const;
     // Applies `change` to every cell of `area`, the whole sheet through its
     // default format, and drops cells that end up like the default.
     void ChangeCells(const CSheetArea& area, const CellChange& change);
     void ChangeFormat(const CSheetArea& area, const std::function<void(CSheetFormat&)>& change);
+    // The stored cell at `address`, made with the default format if need be.
+    CellMap::iterator TouchCell(CSheetAddress address);
+    // Drops the cell when it holds nothing and looks like the default.
+    void Prune(CellMap::iterator it);
     void Prune(CSheetAddress address);
     void PutValue(const CSheetArea& area, std::string_view text);
     void ClearArea(const CSheetArea& area);
@@ -153,7 +173,8 @@ private:
     void SetRowHeights(const CSheetArea& area, double points);
 
     std::string m_name = "Sheet1";
-    std::map<CSheetAddress, CSheetCell> m_cells;
+    CellMap m_cells;
+    CTouchedCell m_touched;
     CSheetFormat m_defaultFormat;
     std::vector<CSheetArea> m_merges;
     double m_defaultColumnWidth = kSheetColumnWidth;

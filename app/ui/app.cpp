@@ -10,6 +10,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/menus.h"
 #include "app/ui/page_setup_dlg.h"
+#include "app/ui/settings_host.h"
 #include "app/ui/simple_bubble.h"
 #include "app/ui/wx_profile.h"
 #include "app/ui/wx_user_interface.h"
@@ -19,11 +20,14 @@
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
+#include "platform/cmd_ui.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
 #include "reports/ui/report_commands.h"
 #include "resources/command_ids.h"
 #include "resources/string_table.h"
+#include "settings/settings_commands.h"
+#include "settings/ui/calc_tools_commands.h"
 
 #include <wx/config.h>
 #include <wx/display.h>
@@ -125,6 +129,8 @@ bool CDuvraApp::OnInit()
         m_settings.ReadSwitches();
 
         m_docManager = std::make_unique<CDuvraDocManager>();
+        m_settingsHost = std::make_unique<CWxSettingsHost>(m_docManager.get());
+        SetSettingsHost(m_settingsHost.get());
         const std::vector<std::string> recent = LoadRecentFiles(kRecentFileCount);
         // The history puts each file it is given first.
         for (auto it = recent.rbegin(); it != recent.rend(); ++it)
@@ -214,6 +220,8 @@ void CDuvraApp::TearDown()
     // Code that runs after the application (tests, static destructors) meets
     // the platform's stand-ins, never a dangling pointer to ours.
     SetAppServices(nullptr);
+    SetSettingsHost(nullptr);
+    m_settingsHost.reset();
     SetDialogScript(nullptr);
     SetUI(nullptr);
     SetProfile(nullptr);
@@ -402,7 +410,9 @@ void CDuvraApp::OnCommand(wxCommandEvent& event)
     default:
         if (IsRecentFileCommand(id))
             OnRecentFile(id - ID_FILE_MRU_FILE1);
-        else
+        else if (IsSettingsCommand(id))
+            RunAppSettingsCommand(id, GetTemplateData(), GetSettingsHost().Dialogs());
+        else if (!RunToolsCommand(id))
             event.Skip();
         break;
     }
@@ -434,11 +444,26 @@ bool CDuvraApp::UpdateAppCommand(wxUpdateUIEvent& event)
         event.Check(m_settings.m_b3DView);
         return true;
     default:
-        if (!IsRecentFileCommand(id))
+        if (IsSettingsCommand(id)) {
+            CCmdUI ui;
+            UpdateAppSettingsCommand(id, GetTemplateData(), GetSettingsHost().Dialogs(), ui);
+            event.Enable(ui.m_bEnabled);
+            if (IsCheckCommand(id))
+                event.Check(ui.m_bChecked);
+            return true;
+        }
+        // The Tools calculators serve with or without a plan.
+        if (!IsRecentFileCommand(id) && !IsToolsCommand(id))
             return false;
         event.Enable(true);
         return true;
     }
+}
+
+CTemplateData& CDuvraApp::GetTemplateData()
+{
+    auto* doc = dynamic_cast<CDuvraDocument*>(m_docManager ? m_docManager->GetCurrentDocument() : nullptr);
+    return doc ? *doc->GetDoc().GetTemplateData() : g_DefaultTemplate;
 }
 
 void CDuvraApp::OnFileOpen()

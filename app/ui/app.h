@@ -22,7 +22,9 @@ class CDuvraDocument;
 class CMainFrame;
 class CProfile;
 class CSplashWnd;
+class CTemplateData;
 class CWxProfile;
+class CWxSettingsHost;
 class CWxUserInterface;
 class UserInterface;
 class wxDocManager;
@@ -76,6 +78,10 @@ public:
     // a command the application does not handle.
     bool UpdateAppCommand(wxUpdateUIEvent& event);
 
+    // The template the application's settings commands edit: the active
+    // document's, else the program's default template.
+    CTemplateData& GetTemplateData();
+
     // ---- CAppServices ----
     std::string GetHomePath(const std::string& relative) override;
     bool GetIgnoreRGBM() override { return m_settings.m_bIgnoreRGBM; }
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<CWxProfile> m_profile;
     std::unique_ptr<CWxUserInterface> m_ui;
     std::unique_ptr<CDuvraDocManager> m_docManager;
+    std::unique_ptr<CWxSettingsHost> m_settingsHost;
     wxDocTemplate* m_pReportTemplate = nullptr;    // owned by the document manager
     wxDocTemplate* m_pWorkBookTemplate = nullptr;  // owned by the document manager
     CMainFrame* m_pMainFrame = nullptr;            // owned by wx

@@ -150,7 +150,12 @@ void CDuvraDocument::OnCommand(wxCommandEvent& event)
             event.Skip();
         return;
     }
+    const std::string title = m_doc->GetTitle();
     command->run(*m_doc);
+    // The template commands rename the template the title shows.
+    if (m_doc->GetTitle() != title)
+        for (wxView* view : GetViewsVector())
+            view->OnChangeFilename();
 }
 
 void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)

@@ -1,5 +1,6 @@
 #include "app/ui/duvra_frame.h"
 
+#include "app/ui/dive_panes.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
 #include "app/ui/menus.h"
@@ -7,6 +8,7 @@
 #include "app/ui/tissue_view.h"
 #include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
+#include "platform/cmd_ui.h"
 #include "resources/command_ids.h"
 
 #include <wx/filehistory.h>
@@ -15,19 +17,6 @@
 #include <wx/splitter.h>
 
 namespace {
-
-// Pixels per bar of tension of the Tissue Scaling commands; 0 for any
-// other command.
-int TissueScaleOf(int command)
-{
-    switch (command) {
-    case ID_TISSUE_SCALING_15: return 15;
-    case ID_TISSUE_SCALING_30: return 30;
-    case ID_TISSUE_SCALING_60: return 60;
-    case ID_TISSUE_SCALING_90: return 90;
-    default: return 0;
-    }
-}
 
 wxSplitterWindow* NewSplitter(wxWindow* parent)
 {
@@ -141,31 +130,29 @@ void CDuvraFrame::OnFrameSize(wxSizeEvent& event)
     event.Skip();
 }
 
-// The scaling is the plan's template's; it changes the picture only, so the
-// plan is not computed again.
+// The document's Tissue Scaling needs this window's tissue view.
 void CDuvraFrame::OnTissueScaling(wxCommandEvent& event)
 {
-    const int scale = TissueScaleOf(FromCommandWindowId(event.GetId()));
     auto* document = dynamic_cast<CDuvraDocument*>(GetDocument());
-    if (scale == 0 || !document) {
+    if (!document) {
         event.Skip();
         return;
     }
-    CTemplateData& tmpl = *document->GetDoc().GetTemplateData();
-    tmpl.m_ScalingDefaults.m_nTissueScale = scale;
-    if (m_pTissueView)
-        m_pTissueView->SetScale(scale);
-    tmpl.SetModified();
+    CDivePanes panes(*this);
+    RunDocSettingsCommand(FromCommandWindowId(event.GetId()), document->GetDoc(), GetSettingsHost().Dialogs(), &panes);
 }
 
 void CDuvraFrame::OnUpdateTissueScaling(wxUpdateUIEvent& event)
 {
-    const int scale = TissueScaleOf(FromCommandWindowId(event.GetId()));
     const auto* document = dynamic_cast<const CDuvraDocument*>(GetDocument());
-    if (scale == 0 || !document) {
+    if (!document) {
         event.Skip();
         return;
     }
-    event.Enable(true);
-    event.Check(document->GetDoc().GetTemplateData()->m_ScalingDefaults.m_nTissueScale == scale);
+    CDivePanes panes(*this);
+    CCmdUI ui;
+    UpdateDocSettingsCommand(FromCommandWindowId(event.GetId()), document->GetDoc(), GetSettingsHost().Dialogs(),
+                             &panes, ui);
+    event.Enable(ui.m_bEnabled);
+    event.Check(ui.m_bChecked);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -97,4 +98,24 @@ TEST_F(DocCommands, GasOptimizationIsTheDocumentsCommand)
     const CDocCommand* command = FindDocCommand(ID_TOOLS_GAS_OPTIMIZATION);
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(Update(ID_TOOLS_GAS_OPTIMIZATION).m_bEnabled);
+}
+
+TEST_F(DocCommands, SettingsCommandsJoinTheTableAndTheDiveWindowKeepsTissueScaling)
+{
+    for (int id : {ID_DEFAULTS_ALGORITHM, ID_DEFAULTS_RESET_ALL, ID_FILE_LOAD_TEMPLATE, ID_FILE_SCALING,
+                   ID_UNITS_TOGGLE, ID_CALC_INTERVAL_1FT, ID_AUTOMATIC_SCALING})
+        EXPECT_NE(FindDocCommand(id), nullptr) << id;
+    EXPECT_EQ(FindDocCommand(ID_TISSUE_SCALING_30), nullptr) << "the dive window's own, with its tissue view";
+
+    // No program: no dive window, and every dialog cancelled.
+    FindDocCommand(ID_FILE_SCALING)->run(doc);
+    FindDocCommand(ID_DEFAULTS_ALGORITHM)->run(doc);
+    EXPECT_TRUE(log.hints.empty());
+    EXPECT_EQ(doc.m_Template.m_bModified, 0);
+
+    FindDocCommand(ID_UNITS_TOGGLE)->run(doc);
+    EXPECT_EQ(doc.m_Template.m_bMetric, 1);
+    EXPECT_TRUE(Update(ID_UNITS_TOGGLE).m_bChecked);
+    EXPECT_NE(std::find(log.hints.begin(), log.hints.end(), 3L), log.hints.end());
+    CLength::SetDefaultUnits(0);
 }

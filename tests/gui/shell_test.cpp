@@ -130,8 +130,9 @@ TEST(Shell, StartsThroughTheReleaseAndExitWritesTheSettings)
     // Commands of later parts are there but not offered.
     EXPECT_TRUE(IsEnabled(frame, ID_APP_ABOUT));
     EXPECT_TRUE(IsEnabled(frame, ID_FILE_OPEN));
-    EXPECT_FALSE(IsEnabled(frame, ID_DEFAULTS_ALGORITHM));
-    EXPECT_FALSE(IsEnabled(frame, ID_TOOLS_CNS_OTU));
+    EXPECT_TRUE(IsEnabled(frame, ID_DEFAULTS_ALGORITHM)) << "the default template's";
+    EXPECT_FALSE(IsEnabled(frame, ID_DEFAULTS_RGBM)) << "only for the bubble model";
+    EXPECT_TRUE(IsEnabled(frame, ID_TOOLS_CNS_OTU)) << "the calculators serve without a plan";
     EXPECT_FALSE(IsEnabled(frame, ID_FILE_CLOSE)) << "nothing to close";
     SetStatusBarText("Computing ascent");
     EXPECT_EQ(frame->GetStatusBarText(), "Computing ascent");

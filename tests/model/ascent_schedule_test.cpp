@@ -348,3 +348,62 @@ TEST_F(AscentTest, ADiveThatDoesNotStartAtTheSurfaceGetsNoDeepStops)
 }
 
 }  // namespace
+
+// Fractions far out of range round each to the largest whole percent there
+// is; the family of such a mix is still worked out (as a custom mix) without
+// an overflow, which the sanitizer build would stop at.
+TEST_F(AscentTest, AGasSwitchToAMixFarOutOfRangeIsACustomMix)
+{
+    CDecoGasRow& row = m_doc->m_Template.m_DecoDefaults.m_Gas[1];
+    row.m_bEnabled = 1;
+    row.m_dFraction[0] = 1e20;
+    row.m_dFraction[1] = 1e20;
+    m_doc->m_bDefaultsEnabled = true;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
+    m_doc->ComputeDive();
+    const CDescentData* change = nullptr;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelDefaultDecoGasChange)
+            change = level;
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->m_wOptions[2], 4);
+}
+
+// Above some 44 km the standard atmosphere gives no pressure at all; used as
+// the target of the last step, that let the diver surface without the last
+// stop and the plan count as computed. An altitude no diver can reach is no
+// surface to plan for, whatever makes it up.
+TEST_F(AscentTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
+{
+    const std::string failed =
+        "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.";
+    struct Case {
+        const char* name;
+        double site, ascent;  // feet
+        bool computes;
+    };
+    const Case cases[] = {
+        {"the drive home 325 ft up", 0.0, 325.0, true},
+        {"a flight home, 8000 ft in the cabin", 0.0, 8000.0, true},
+        {"200,000 ft after the dive", 0.0, 200000.0, false},
+        {"each within its own limits, together too high", 60000.0, 50000.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_Altitude = CLength(c.site, 0);
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(c.ascent, 0);
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
+        m_ui.Clear();
+        doc.ComputeDive();
+        EXPECT_EQ(doc.IsComputationOK(), c.computes);
+        if (c.computes) {
+            EXPECT_TRUE(Messages().empty());
+            ASSERT_FALSE(Inserted(doc).empty());
+            EXPECT_EQ(Inserted(doc).back().depthFeet, 10.0);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{failed});
+        }
+    }
+}

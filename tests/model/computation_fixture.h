@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -147,6 +149,39 @@ protected:
     {
         for (int row : rows)
             doc.m_Template.m_DecoDefaults.m_Gas[row].m_bEnabled = 1;
+    }
+
+    // The computed values of the plan that are not numbers (NaN or
+    // infinite), by name; the user's own inputs are not looked at.
+    static std::vector<std::string> NonFiniteResults(const CDuvraDoc& doc)
+    {
+        std::vector<std::string> found;
+        auto check = [&](double x, const std::string& what) {
+            if (!std::isfinite(x))
+                found.push_back(what);
+        };
+        int index = 0;
+        for (const CDescentData* level : doc.m_Levels) {
+            const std::string name = "level " + std::to_string(index++) + " ";
+            check(level->m_dTravelTime, name + "travel");
+            check(level->m_dRunTime, name + "run time");
+            check(level->m_dInspiredInert, name + "inspired");
+            for (double work : level->m_dWork)
+                check(work, name + "oxygen");
+            for (const CTissueLoad& t : level->m_Tissue)
+                for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
+                    check(x, name + "tension");
+        }
+        for (const CTissueLoad& t : doc.m_Tissue)
+            for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
+                check(x, "plan tension");
+        for (const CCeilingData* sample : doc.m_Ceilings) {
+            check(Feet(sample->m_Depth), "ceiling depth");
+            check(sample->m_dTime, "ceiling time");
+        }
+        check(doc.GetTotalTime(), "total time");
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
     }
 
     std::vector<std::string> Messages() const { return m_ui.Messages(); }

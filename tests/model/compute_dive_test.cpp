@@ -377,3 +377,118 @@ TEST_F(ComputeDiveTest, AJFactorOfMinusAHundredPercentCountsAsNone)
 }
 
 }  // namespace
+
+namespace {
+
+// A plan can come through every step of the computation with values that are
+// no number, most plainly when it never ascends: the ascent's own check never
+// runs. Such a computation fails with its message, sends no end hint, and
+// leaves no computed value that is no number behind.
+TEST_F(ComputeDiveTest, AComputationLeavingAValueThatIsNoNumberFails)
+{
+    const double noNumber = std::nan("");
+    struct Case {
+        const char* name;
+        std::vector<PlanRow> plan;
+        void (*damage)(CDuvraDoc&);
+    };
+    const std::vector<Case> cases = {
+        {"nitrogen that is no number, never ascending", {Air(0, 0, 60), {100, 30, 30, 0.21, noNumber}}, nullptr},
+        {"a half-time below zero, never ascending", {Air(0, 0, 60), Air(100, 30, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_CompartmentTable.m_dTable[0][0] = -1e-3; }},
+        {"an off-gassing half-time below zero", {Air(0, 0, 60), Air(100, 30, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_CompartmentTable.m_dOffGas[5][0] = -1e-3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, c.plan);
+        if (c.damage)
+            c.damage(doc);
+        CHintRecorder hints(doc);
+        doc.ComputeDive();
+        EXPECT_FALSE(doc.IsComputationOK());
+        EXPECT_EQ(Messages(), std::vector<std::string>{LoadResourceString(40012)});
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
+        EXPECT_EQ(NonFiniteResults(doc), std::vector<std::string>{});
+        std::size_t users = 0;
+        for (const CDescentData* level : doc.m_Levels)
+            users += level->m_wKind == kLevelUser ? 1 : 0;
+        EXPECT_EQ(users, c.plan.size()) << "the user's levels stay";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kDecoFailed =
+    "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.";
+
+// Values that no dialog gives but that lie within what a file may hold, or
+// that the program's own edits can make, still end: a plan that needs more
+// steps than a computation may take fails at once with the message.
+TEST_F(ComputeDiveTest, APlanNeedingMoreStepsThanAComputationMayTakeFails)
+{
+    struct Case {
+        const char* name;
+        std::vector<PlanRow> plan;
+        void (*setUp)(CDuvraDoc&);
+    };
+    const std::vector<Case> cases = {
+        {"nineteen years at 30 ft in real-time slices", {Air(0, 0, 60), Air(30, 1e7, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_ScalingDefaults.m_bRealTime = 1; }},
+        {"a surface interval of nineteen years in real-time slices",
+         {Air(0, 0, 60), Air(30, 20, 30), Air(0, 1e7, 30), Air(30, 20, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) { d.m_Template.m_ScalingDefaults.m_bRealTime = 1; }},
+        {"a level 100,000 ft deep on a tenth of a foot",
+         {Air(0, 0, 60), Air(100000, 20, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) { d.m_CalcInterval = CLength(0.1, 0); }},
+        {"a depth J-factor of 1e12", {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)},
+         [](CDuvraDoc& d) {
+             d.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(1e12, 0);
+             d.m_bDefaultsEnabled = true;
+             d.ApplyJFactors();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, c.plan);
+        c.setUp(doc);
+        CHintRecorder hints(doc);
+        doc.Recalculate();
+        EXPECT_FALSE(doc.IsComputationOK());
+        EXPECT_EQ(Messages(), std::vector<std::string>{kDecoFailed});
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
+        EXPECT_LT(doc.m_Ceilings.GetCount(), 2100000);
+        EXPECT_EQ(NonFiniteResults(doc), std::vector<std::string>{});
+    }
+}
+
+// The step bound leaves the 72-hour abort of a stop to every compartment
+// algorithm: such a plan still fails with that message.
+TEST_F(ComputeDiveTest, AStopPastThreeDaysAbortsInEveryCompartmentAlgorithm)
+{
+    for (int algorithm : {0, 1, 2}) {
+        SCOPED_TRACE(algorithm);
+        m_ui.Clear();
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = algorithm;
+        doc.m_Template.m_CompartmentTable.LoadModelTable(algorithm);
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 3000, 30), Air(0, 0, 30)});
+        doc.Recalculate();
+        EXPECT_FALSE(doc.IsComputationOK());
+        EXPECT_EQ(Messages(), (std::vector<std::string>{
+                                  "FATAL ERROR\r\nYour decom time at 10 feet has exceeded 72 hours - aborting",
+                                  kDecoFailed}));
+    }
+}
+
+}  // namespace

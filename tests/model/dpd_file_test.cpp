@@ -4,18 +4,24 @@
 #include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
+#include "resources/string_table.h"
 
+#include "tests/model/old_layouts.h"
 #include "tests/model/record_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
@@ -363,49 +369,8 @@ TEST_F(DpdFileTest, SchemaOneFilesAreRecomputedAndSchemaTwoFilesKeepTheirResults
 
 // ---- files from before version 2.0 ----
 
-namespace {
-
-struct OldForm {
-    DWORD valuesLength;
-    DWORD recordLength;
-    int metric;
-    int algorithm = 0;
-};
-
-// An old file: bare numbers in the values block, records without a version
-// word padded to their stored size, and a version-1.1 template.
-std::vector<BYTE> OldFile(const OldForm& form)
-{
-    CBytes b;
-    b.Raw("Duvra Profile Data Version 1.50").Byte(0x1A);
-    b.Word(2).Dword(form.valuesLength);
-    b.Double(1200.0).Double(99.0).Double(130.0).Double(45.5).Double(0.97).Double(0.93);
-    b.Word(0xFFFF).Word(1);
-    b.Fill(form.valuesLength - 52, 0xEE);
-
-    b.Word(3).Dword(2 * form.recordLength);
-    for (int i = 0; i < 2; ++i) {
-        const std::size_t start = b.Bytes().size();
-        b.Word(static_cast<WORD>(i == 0 ? kLevelUser : kLevelDecoStop));
-        b.Double(i == 0 ? 100.0 : 20.0).Double(60.0 + i).Double(25.0 + i);
-        for (WORD w = 0; w < 7; ++w)
-            b.Word(static_cast<WORD>(10 * i + w));
-        b.Double(0.21).Double(0.79).Double(0.0).Double(0.0).Double(0.0).Double(0.0);
-        b.Double(55.0 + i).Word(static_cast<WORD>(i)).Double(1.05).Double(0.95).Double(0.85);
-        EXPECT_EQ(b.Bytes().size() - start, 122u);
-        b.Fill(form.recordLength - 122, 0xCD);
-    }
-    b.Word(1);
-
-    b.Raw("Duvra Template Data Version 1.10").Byte(0x1A);
-    b.Word(2).Dword(6).Raw("OLDPL").Byte(0);
-    b.Word(3).Dword(2).Byte(static_cast<BYTE>(form.metric)).Byte(0);
-    b.Word(23).Dword(4).Int(form.algorithm);
-    b.Word(1);
-    return b.Bytes();
-}
-
-}  // namespace
+using old_layouts::OldFile;
+using old_layouts::OldForm;
 
 TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
 {
@@ -646,4 +611,166 @@ TEST_F(DpdFileTest, FailedSavesAreReportedOnceAndLeaveTheOldFileWhole)
         EXPECT_TRUE(fs::is_directory(m_dir / "folder.DPD"));
         EXPECT_EQ(FilesIn(m_dir), 2u) << "no temporary file is left";
     }
+}
+
+// ---- values no copy of the program writes ----
+
+namespace {
+
+struct BoundCase {
+    const char* what;
+    std::function<void(CDuvraDoc&, bool inside)> set;
+};
+
+// An air dive to 100 ft, computed, with room for the case to change it.
+void FillAirDive(CDuvraDoc& doc)
+{
+    doc.m_Template.m_bMetric = 0;
+    doc.m_Template.ResetToDefaults();
+    doc.m_CalcInterval = CLength(10.0, 0);
+    for (double feet : {0.0, 100.0, 0.0}) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(feet, 0);
+        level->m_Rate = CLength(feet > 0.0 ? 30.0 : 60.0, 0);
+        level->m_dStayTime = feet > 0.0 ? 20.0 : 0.0;
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    doc.Recalculate();
+}
+
+CDescentData& Bottom(CDuvraDoc& doc) { return *doc.GetLevelAt(doc.m_Levels.FindIndex(1)); }
+
+// What no computation, whether it succeeds or fails, may leave behind.
+std::vector<std::string> NonFinite(const CDuvraDoc& doc)
+{
+    std::vector<std::string> found;
+    auto check = [&](double x, const char* what) {
+        if (!std::isfinite(x))
+            found.push_back(what);
+    };
+    for (const CDescentData* level : doc.m_Levels) {
+        check(CLength(level->m_Depth).GetValueIn(0), "depth");
+        check(level->m_dTravelTime, "travel");
+        check(level->m_dRunTime, "run time");
+        for (double work : level->m_dWork)
+            check(work, "oxygen");
+        for (const CTissueLoad& t : level->m_Tissue)
+            for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
+                check(x, "tension");
+    }
+    for (const CCeilingData* sample : doc.m_Ceilings)
+        check(sample->m_dTime, "ceiling");
+    check(doc.GetTotalTime(), "total time");
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+// Each bound with a value just inside and one just outside it.
+std::vector<BoundCase> BoundCases()
+{
+    auto pick = [](bool inside, double in, double out) { return inside ? in : out; };
+    return {
+        {"level depth, deepest", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Depth = CLength(pick(in, 100000.0, 100000.5), 0); }},
+        {"level depth in metres", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Depth = CLength(pick(in, 30479.0, 30481.0), 1); }},
+        {"level depth below the surface", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Depth = CLength(pick(in, 0.0, -0.001), 0); }},
+        {"level rate, fastest", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Rate = CLength(pick(in, 10000.0, 10000.5), 0); }},
+        {"level rate below none", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Rate = CLength(pick(in, 0.0, -0.001), 0); }},
+        {"level stay, longest", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dStayTime = pick(in, 1e7, 1.00001e7); }},
+        {"level stay below none", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dStayTime = pick(in, 0.0, -0.001); }},
+        {"level oxygen with +50 %", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dFraction[0] = pick(in, 1.5, 1.5001); }},
+        {"level nitrogen below none", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dFraction[1] = pick(in, 0.0, -0.0001); }},
+        {"level tension", [=](CDuvraDoc& d, bool in) { Bottom(d).m_Tissue[7].m_dHe = pick(in, 1e300, kNoNumber); }},
+        {"level run time", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dRunTime = pick(in, 1e300, kInfinity); }},
+        {"level water temperature", [=](CDuvraDoc& d, bool in) { Bottom(d).m_dTemperature = pick(in, -1e300, -kInfinity); }},
+        {"site altitude, highest", [=](CDuvraDoc& d, bool in) { d.m_Altitude = CLength(pick(in, 100000.0, 100000.5), 0); }},
+        {"site altitude, lowest", [=](CDuvraDoc& d, bool in) { d.m_Altitude = CLength(pick(in, -100000.0, -100000.5), 0); }},
+        {"calculation interval", [=](CDuvraDoc& d, bool in) { d.m_CalcInterval = CLength(pick(in, 0.0, -0.001), 0); }},
+        {"surface pressure", [=](CDuvraDoc& d, bool in) { d.m_dSurfacePressure = pick(in, 1.013247, kNoNumber); }},
+        {"deco gas fraction", [=](CDuvraDoc& d, bool in) {
+             d.m_Template.m_DecoDefaults.m_Gas[1].m_bEnabled = 1;
+             d.m_Template.m_DecoDefaults.m_Gas[1].m_dFraction[0] = pick(in, 1.0, 1.0001);
+         }},
+        {"deco gas fraction below none", [=](CDuvraDoc& d, bool in) { d.m_Template.m_DecoDefaults.m_Gas[2].m_dFraction[2] = pick(in, 0.0, -0.0001); }},
+        {"nitrox list fraction", [=](CDuvraDoc& d, bool in) { d.m_Template.m_NitroxMixes[0].m_dNitrogen = pick(in, 1.0, 1.0001); }},
+        {"oxygen J-factor, largest", [=](CDuvraDoc& d, bool in) { d.m_Template.m_JFactorDefaults.m_dFactor[0] = pick(in, 0.5, 0.5001); }},
+        {"bottom-time J-factor, smallest", [=](CDuvraDoc& d, bool in) { d.m_Template.m_JFactorDefaults.m_dFactor[5] = pick(in, -0.5, -0.5001); }},
+        {"depth J-factor", [=](CDuvraDoc& d, bool in) { d.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(pick(in, 0.5, 0.5001), 1); }},
+        {"post-dive ascent altitude", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(pick(in, 30480.0 - 1.0, 30480.0 + 1.0), 1); }},
+        {"stop interval", [=](CDuvraDoc& d, bool in) { d.m_Template.m_DecoDefaults.m_StopInterval = CLength(pick(in, 0.0, -0.001), 0); }},
+        {"rate row rate", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AscDescDefaults.m_Ascent[2].m_Rate = CLength(pick(in, 3048.0, 3048.5), 1); }},
+        {"half-time", [=](CDuvraDoc& d, bool in) { d.m_Template.m_CompartmentTable.m_dTable[3][0] = pick(in, -1e-3, kNoNumber); }},
+        {"bubble-model parameter", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBFac = pick(in, 1e300, kInfinity); }},
+    };
+}
+
+}  // namespace
+
+// Just inside a bound a plan opens and its computation ends, with a result
+// or with its message, leaving nothing that is no number, and what is then
+// saved opens again; just outside it the file is refused with one message
+// and nothing changes.
+TEST_F(DpdFileTest, ValuesPastTheBoundsAreRefusedAndValuesWithinOpen)
+{
+    for (const BoundCase& c : BoundCases()) {
+        for (bool inside : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (inside ? ", inside" : ", outside"));
+            CLength::SetDefaultUnits(0);
+            CDuvraDoc source;
+            FillAirDive(source);
+            c.set(source, inside);
+            const std::vector<BYTE> bytes = Stored(source);
+            const fs::path file = m_dir / "bound.DPD";
+            WriteFile(file, bytes);
+            m_ui.Clear();
+
+            CDuvraDoc doc;
+            const std::vector<BYTE> before = Stored(doc);
+            const std::vector<BYTE> templateBefore = TemplateStream(doc.m_Template);
+            const bool opened = doc.OnOpenDocument(file.string());
+            if (!inside) {
+                EXPECT_FALSE(opened);
+                EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+                EXPECT_TRUE(Stored(doc) == before);
+                EXPECT_TRUE(TemplateStream(doc.m_Template) == templateBefore);
+                EXPECT_EQ(CLength::GetDefaultUnits(), 0);
+                continue;
+            }
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_TRUE(Stored(doc) == bytes);
+            doc.Recalculate();
+            EXPECT_EQ(NonFinite(doc), std::vector<std::string>{});
+            const std::vector<BYTE> computed = Stored(doc);
+            WriteFile(file, computed);
+            m_ui.Clear();
+            CDuvraDoc again;
+            ASSERT_TRUE(again.OnOpenDocument(file.string()));
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_TRUE(Stored(again) == computed);
+        }
+    }
+}
+
+// A file of schema 1 is computed as it is read: within the bounds, a plan the
+// computation cannot finish still opens, after its message, and at once.
+TEST_F(DpdFileTest, ASchemaOneFileTheComputationCannotFinishOpensAfterItsMessage)
+{
+    CDuvraDoc source;
+    FillAirDive(source);
+    source.m_Template.m_ScalingDefaults.m_bRealTime = 1;
+    Bottom(source).m_dStayTime = 1e7;
+    std::vector<BYTE> bytes = Stored(source);
+    bytes[32] = 1;  // schema 1
+    WriteFile(m_dir / "old.DPD", bytes);
+    m_ui.Clear();
+    CDuvraDoc doc;
+    EXPECT_TRUE(doc.OnOpenDocument(PathOf("old.DPD")));
+    EXPECT_EQ(m_ui.Messages(), Messages{LoadResourceString(40012)});
+    EXPECT_EQ(doc.GetLevelCount(), 3);
+    EXPECT_TRUE(doc.m_bRecalcPending);
 }

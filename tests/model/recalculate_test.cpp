@@ -1,6 +1,9 @@
 #include "tests/model/computation_fixture.h"
 
+#include "bench/bench_plans.h"
+
 #include "platform/cmd_ui.h"
+#include "resources/string_table.h"
 
 #include <algorithm>
 
@@ -430,6 +433,89 @@ TEST_F(RecalculateTest, DocumentToggles)
     m_doc->OnUpdateToggle3DView(bubbleView);
     EXPECT_FALSE(bubbleDeep.m_bEnabled);
     EXPECT_FALSE(bubbleView.m_bEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+struct CRunaway {};
+
+// With an optimised waypoint each pass runs the optimiser, which computes
+// the plan twice, each computation placing its deep stops against the plan
+// the one before it left. A first deep stop that can never end fails the one
+// computation and lets the other pass: the first stop seemed to move on every
+// pass, and the passes never ended.
+TEST_F(RecalculateTest, TheDeepStopPassEndsWhenItsComputationsFail)
+{
+    CDuvraDoc doc;
+    Configure(doc, 1);
+    CDecoDefaults& deco = doc.m_Template.m_DecoDefaults;
+    deco.m_bDeepStops = 1;
+    deco.m_nFirstDeepStopTime = 5000;
+    std::vector<CDescentData*> plan = AddPlan(
+        doc, {{0, 0, 18, 0.18, 0.37, 0.45}, {63, 22, 9, 0.18, 0.37, 0.45}, {30, 0, 9, 0.18, 0.37, 0.45}, {0, 0, 9, 0.18, 0.37, 0.45}},
+        1);
+    plan[2]->m_wKind = kLevelOptimizedGas;
+    doc.SetMaxDepth(CLength(63, 1));  // as computed before
+    CHintRecorder hints(doc);
+    hints.m_onHint = [&](long hint) {
+        if (hint == 9 && std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L) > 200)
+            throw CRunaway{};
+    };
+    ASSERT_NO_THROW(doc.Recalculate());
+    EXPECT_FALSE(doc.IsComputationOK());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "FATAL ERROR\r\nYour decom time at 42.0 metres has exceeded 72 hours - aborting",
+                              LoadResourceString(40012)}));
+    EXPECT_EQ(hints.m_hints.back(), 10L);
+    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
+    EXPECT_EQ(deco.m_bDeepStops, 1);
+}
+
+// However the first stop moves, the passes end: after 25 the final
+// computation places its deep stops against the last.
+TEST_F(RecalculateTest, TheDeepStopPassesAreBounded)
+{
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(180, 30, 30), Air(0, 0, 30)});
+    CHintRecorder hints(*m_doc);
+    hints.m_onHint = [&](long hint) {
+        // Every pass seems to find the first stop far above the last one.
+        if (hint == 10 && !m_doc->m_bViewsLive && !m_doc->m_FirstStopDepths.empty())
+            m_doc->m_FirstStopDepths[0] = CLength(10000.0, 0);
+        if (hint == 9 && std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L) > 200)
+            throw CRunaway{};
+    };
+    ASSERT_NO_THROW(m_doc->Recalculate());
+    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1 + 25);
+    EXPECT_TRUE(m_doc->IsComputationOK());
+    EXPECT_TRUE(m_doc->m_bViewsLive);
+}
+
+// A plan that was never computed, or whose last computation failed, holds no
+// maximum depth of its own: its first recalculation still gives the schedule
+// every later one gives (on the benchmarks' 79 m plan it lacked its 30 m deep
+// stop until the plan was computed a second time).
+TEST_F(RecalculateTest, TheFirstRecalculationGivesTheScheduleOfTheNext)
+{
+    const auto schedule = [](const CDuvraDoc& doc) {
+        std::vector<std::pair<double, double>> levels;  // depth in feet, run time
+        for (const CDescentData* level : doc.m_Levels)
+            levels.emplace_back(Feet(level->m_Depth), level->m_dRunTime);
+        return levels;
+    };
+    const std::unique_ptr<CDuvraDoc> doc = MakeTrimix79mPlan();
+    doc->m_bWarningsEnabled = false;
+    ASSERT_EQ(Feet(doc->m_MaxDepth), 0.0);
+    doc->Recalculate();
+    const auto first = schedule(*doc);
+    doc->Recalculate();
+    EXPECT_EQ(schedule(*doc), first);
+
+    doc->m_MaxDepth = CLength(0.0, 0);  // as a failed computation leaves it
+    doc->Recalculate();
+    EXPECT_EQ(schedule(*doc), first);
 }
 
 }  // namespace

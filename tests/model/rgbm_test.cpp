@@ -508,3 +508,198 @@ TEST_F(RgbmTest, ParametersThatMakeTheCeilingNoNumberFailTheComputation)
     doc.ComputeDiveRGBM();
     EXPECT_FALSE(doc.IsComputationOK());
 }
+
+// A level between the last stop and the surface, or a plan ending there, is
+// where the way goes on after the last stop; lifting the next depth back to
+// the last stop held the diver there for ever while the stop list grew.
+TEST_F(RgbmTest, ALevelAboveTheLastStopIsReachedOnceTheLastStopClears)
+{
+    struct Case {
+        const char* name;
+        int units;
+        double bottom, shallow;  // in the plan's units
+        bool surfaces;
+    };
+    const Case cases[] = {
+        {"5 ft level under a 10 ft last stop", 0, 130.0, 5.0, true},
+        {"plan ending at 5 ft", 0, 130.0, 5.0, false},
+        {"1 m level under a 3 m last stop", 1, 40.0, 1.0, true},
+        {"plan ending at 1 m", 1, 40.0, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLength::SetDefaultUnits(c.units);
+        CDuvraDoc doc;
+        doc.m_Template.m_bMetric = c.units;
+        doc.m_Template.ResetToDefaults();
+        UseBubbleModel(doc);
+        auto add = [&](double depth, double rate, double stay) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(depth, c.units);
+            level->m_Rate = CLength(rate, c.units);
+            level->m_dStayTime = stay;
+            level->m_dFraction[0] = 0.18;
+            level->m_dFraction[1] = 0.37;
+            level->m_dFraction[2] = 0.45;
+            doc.AddLevel(std::move(level));
+        };
+        const double rate = c.units ? 9.0 : 30.0;
+        add(0.0, 2 * rate, 0.0);
+        add(c.bottom, rate, 25.0);
+        add(c.shallow, rate, 2.0);
+        if (c.surfaces)
+            add(0.0, rate, 0.0);
+        doc.ComputeDiveRGBM();
+        CLength::SetDefaultUnits(0);
+
+        EXPECT_TRUE(doc.IsComputationOK());
+        EXPECT_TRUE(m_ui.Messages().empty());
+        const std::vector<Stop> stops = Stops(doc);
+        ASSERT_FALSE(stops.empty());
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            EXPECT_LT(stops[i].depth, stops[i - 1].depth) << "stop " << i;
+        const double lastStopFeet = c.units ? 3.0 / 0.3048 : 10.0;
+        const double shallowFeet = c.units ? c.shallow / 0.3048 : c.shallow;
+        EXPECT_NEAR(stops.back().depth, c.surfaces ? shallowFeet : lastStopFeet, 1e-9);
+        // The last stop clears for the level above it, where the diver waits
+        // until the surface is safe.
+        EXPECT_NEAR(stops[stops.size() - (c.surfaces ? 2 : 1)].depth, lastStopFeet, 1e-9);
+        const CDescentData* last = doc.GetLastLevel();
+        EXPECT_EQ(last->m_wKind, kLevelUser);
+        EXPECT_NEAR(CLength(last->m_Depth).GetValueIn(0), c.surfaces ? 0.0 : shallowFeet, 1e-9);
+        ExpectAllFinite(doc);
+        m_ui.Clear();
+    }
+}
+
+// A stop increment of next to nothing would make millions of stops; below a
+// tenth of a foot the model keeps its own 10 fsw step, as it does for none.
+TEST_F(RgbmTest, AStopIncrementBelowATenthOfAFootKeepsTheModelsStep)
+{
+    auto schedule = [&](double increment) {
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(increment, 0);
+        AddPlan(doc, Trimix60m());
+        doc.ComputeDiveRGBM();
+        EXPECT_TRUE(doc.IsComputationOK());
+        return Stops(doc);
+    };
+    const std::vector<Stop> tenFeet = schedule(10.0);
+    ASSERT_EQ(tenFeet.size(), 13u);
+    for (double increment : {1e-6, 0.0999, 0.0, -5.0}) {
+        SCOPED_TRACE(increment);
+        EXPECT_EQ(schedule(increment), tenFeet);
+    }
+    EXPECT_GT(schedule(0.1).size(), 100u);  // a tenth of a foot is taken
+}
+
+TEST_F(RgbmTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
+{
+    for (double ascent : {885.0, 200000.0}) {
+        SCOPED_TRACE(ascent);
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(ascent, 0);
+        AddPlan(doc, Trimix60m());
+        m_ui.Clear();
+        doc.ComputeDiveRGBM();
+        const bool reachable = ascent < 100000.0;
+        EXPECT_EQ(doc.IsComputationOK(), reachable);
+        EXPECT_EQ(m_ui.Messages().size(), reachable ? 0u : 1u);
+        EXPECT_EQ(Stops(doc).empty(), !reachable);
+    }
+}
+
+// Tensions read with a plan (a file may carry any) do not survive a
+// recalculation: the levels the walk descends to hold what it loaded, every
+// other level none, as this model shows no tissue data.
+TEST_F(RgbmTest, EveryRecalculationRewritesEveryLevelsTensions)
+{
+    CDuvraDoc doc;
+    UseBubbleModel(doc);
+    std::vector<CDescentData*> user =
+        AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(200.0, 30.0, 10.0), Trimix(150.0, 30.0, 15.0),
+                      Trimix(20.0, 30.0, 2.0), Trimix(0.0, 30.0, 0.0)});
+    for (CDescentData* level : user) {
+        for (CTissueLoad& t : level->m_Tissue)
+            t = {std::nan(""), 7.0, 7.0, 7.0};
+        for (WORD& flag : level->m_wTissueFlag)
+            flag = 1;
+    }
+    doc.ComputeDiveRGBM();
+    ASSERT_TRUE(doc.IsComputationOK());
+    ExpectAllFinite(doc);
+    for (const CDescentData* level : doc.m_Levels) {
+        // The descent is loaded on the gas of the level left, into it.
+        const bool loaded = level == user[0] || level == user[1];
+        for (int c = 0; c < kTissueCompartments; ++c) {
+            if (loaded) {
+                EXPECT_GT(level->m_Tissue[c].m_dN2, 0.0);
+            } else {
+                EXPECT_EQ(level->m_Tissue[c], CTissueLoad{}) << "compartment " << c + 1;
+                EXPECT_EQ(level->m_wTissueFlag[c], 0);
+            }
+        }
+    }
+}
+
+// The driver's own figures (a level's oxygen, its compartments) are looked
+// at too, not only the model's ceilings.
+TEST_F(RgbmTest, AValueThatIsNoNumberAnywhereFailsTheComputation)
+{
+    CDuvraDoc doc;
+    UseBubbleModel(doc);
+    std::vector<Row> plan = Trimix60m();
+    plan.insert(plan.end() - 1, Trimix(50.0, 30.0, 2.0));
+    std::vector<CDescentData*> user = AddPlan(doc, plan);
+    user[2]->m_dFraction[0] = std::nan("");
+    doc.ComputeDiveRGBM();
+    EXPECT_FALSE(doc.IsComputationOK());
+    EXPECT_EQ(m_ui.Messages().size(), 1u);
+    user[2]->m_dFraction[0] = 0.18;  // the user's input is left as it was; everything computed is a number
+    ExpectAllFinite(doc);
+}
+
+// A stop that never clears ends at the model's own limit per stop, long
+// before the steps of a computation run out; a plan of more stops and waits
+// than a computation may take ends there.
+TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
+{
+    auto run = [&](const std::vector<Row>& plan, void (*setUp)(CDuvraDoc&)) {
+        CDuvraDoc doc;
+        UseBubbleModel(doc);
+        setUp(doc);
+        AddPlan(doc, plan);
+        doc.ComputeDiveRGBM();  // counts the dives and rebuilds the plan
+        EXPECT_FALSE(doc.IsComputationOK());
+        CRgbmEngine engine;
+        return engine.Run(&doc);
+    };
+    EXPECT_EQ(run({Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)},
+                  [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0); }),
+              CRgbmEngine::kStopNeverClears);
+    EXPECT_EQ(run({Trimix(0.0, 600.0, 0.0), Trimix(20000.0, 600.0, 30.0), Trimix(0.0, 600.0, 0.0)},
+                  [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(0.1, 0); }),
+              CRgbmEngine::kTooManySteps);
+}
+
+// However the first stop falls (at 80 ft for 30 minutes it is the last stop
+// itself), no stop is shallower than the last stop: from there the way goes
+// straight on to the surface.
+TEST_F(RgbmTest, NoStopIsShallowerThanTheLastStop)
+{
+    for (double depth : {60.0, 80.0, 100.0, 130.0}) {
+        for (double minutes : {10.0, 30.0, 60.0}) {
+            SCOPED_TRACE(std::to_string(depth) + " ft, " + std::to_string(minutes) + " min");
+            CDuvraDoc doc;
+            UseBubbleModel(doc);
+            doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
+            AddPlan(doc, {{0.0, 60.0, 0.0, 0.32, 0.0}, {depth, 30.0, minutes, 0.32, 0.0}, {0.0, 30.0, 0.0, 0.32, 0.0}});
+            doc.ComputeDiveRGBM();
+            EXPECT_TRUE(doc.IsComputationOK());
+            for (const Stop& stop : Stops(doc))
+                EXPECT_GE(stop.depth, 20.0);
+        }
+    }
+}

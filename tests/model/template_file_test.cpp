@@ -1,18 +1,24 @@
+#include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
 
+#include "tests/model/old_layouts.h"
 #include "tests/model/record_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -186,13 +192,18 @@ std::vector<BYTE> StreamBytes(const CTemplateData& t, const StreamForm& form = {
     return b.Bytes();
 }
 
-// Gives every stored field a value of its own, lengths in both units. Two
-// templates changed with different seeds differ in every value; with
-// different unit systems their lengths' unit codes are opposite throughout.
+// Gives every stored field a value of its own, lengths in both units; gas
+// fractions and J-factors stay in the ranges a file may hold. Two templates
+// changed with different seeds differ in every value; with different unit
+// systems their lengths' unit codes are opposite throughout.
 void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
 {
     double next = seed;
     auto value = [&next] { return next += 1.0625; };
+    double nextFraction = seed / 8.0;
+    auto fraction = [&nextFraction] { return nextFraction += 0.0078125; };
+    double nextFactor = seed / 8.0 - 0.45;
+    auto factor = [&nextFactor] { return nextFactor += 0.0625; };
     int lengths = metric;
     auto length = [&](CLength& l) { l = CLength(value(), lengths++ % 2); };
     int counter = 2;
@@ -206,26 +217,26 @@ void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
     t.m_CnsDefaults.m_bOxygenNarcotic = 0;
     for (CCustomGasMix& mix : t.m_GasMixTable.m_Mix) {
         for (double& f : mix.m_dFraction)
-            f = value();
+            f = fraction();
         mix.SetName("Custom " + std::to_string(flag()));
     }
     for (CHelioxMix& mix : t.m_HelioxMixes)
-        mix.m_dOxygen = value(), mix.m_dHelium = value(), mix.SetName("Hlx " + std::to_string(flag()));
+        mix.m_dOxygen = fraction(), mix.m_dHelium = fraction(), mix.SetName("Hlx " + std::to_string(flag()));
     for (CTrimixMix& mix : t.m_TrimixMixes)
-        mix.m_dOxygen = value(), mix.m_dNitrogen = value(), mix.m_dHelium = value(),
+        mix.m_dOxygen = fraction(), mix.m_dNitrogen = fraction(), mix.m_dHelium = fraction(),
         mix.SetName(std::string(40, static_cast<char>('a' + flag())));
     for (CNitroxMix& mix : t.m_NitroxMixes)
-        mix.m_dOxygen = value(), mix.m_dNitrogen = value(), mix.SetName("EANx " + std::to_string(flag()));
+        mix.m_dOxygen = fraction(), mix.m_dNitrogen = fraction(), mix.SetName("EANx " + std::to_string(flag()));
     CDecoDefaults& d = t.m_DecoDefaults;
     for (CDecoGasRow& row : d.m_Gas) {
         row.m_bEnabled = flag();
         for (double& f : row.m_dFraction)
-            f = value();
+            f = fraction();
         length(row.m_SwitchDepth), length(row.m_EndDepth);
     }
     d.m_nMode = 3;
     length(d.m_StopInterval), length(d.m_LastStop), length(d.m_DeepStopLength);
-    d.m_dAirBreakO2 = value(), d.m_dAirBreakN2 = value();
+    d.m_dAirBreakO2 = fraction(), d.m_dAirBreakN2 = fraction();
     d.m_nAirBreakLength = flag(), d.m_nAirBreakInterval = 30, d.m_bDeepStops = 0;
     d.m_nFirstDeepStopTime = 3, d.m_nOtherDeepStopTime = 2;
     t.m_PersonalDefaults.m_bEnabled = 0;
@@ -261,8 +272,8 @@ void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
     for (int& level : t.m_WorkloadDefaults.m_nPhaseLevel)
         level = flag() % 6;
     for (double& f : t.m_JFactorDefaults.m_dFactor)
-        f = value();
-    length(t.m_JFactorDefaults.m_DepthFactor);
+        f = factor();
+    t.m_JFactorDefaults.m_DepthFactor = CLength(factor(), lengths++ % 2);
     t.m_JFactorDefaults.m_dExtra[0] = value(), t.m_JFactorDefaults.m_dExtra[1] = value();
     for (int i = 0; i < kPhases; ++i) {
         CGasOptDefaults& g = t.m_GasOptDefaults;
@@ -577,158 +588,7 @@ TEST_F(TemplateFile, OlderRecordVersionsLeaveTheirMissingFieldsAsTheyWere)
 
 // ---- version 1.1 ----
 
-namespace {
-
-// An old record's memory image.
-class COldBlock {
-public:
-    explicit COldBlock(std::size_t size) : m_bytes(size, 0) {}
-    COldBlock& Double(std::size_t at, double v) { return Put(at, std::bit_cast<std::uint64_t>(v), 8); }
-    COldBlock& Int(std::size_t at, int v) { return Put(at, static_cast<std::uint32_t>(v), 4); }
-    COldBlock& Byte(std::size_t at, BYTE v) { return Put(at, v, 1); }
-    COldBlock& Text(std::size_t at, std::string_view text)
-    {
-        std::copy(text.begin(), text.end(), m_bytes.begin() + static_cast<long>(at));
-        return *this;
-    }
-    const std::vector<BYTE>& Bytes() const { return m_bytes; }
-
-private:
-    COldBlock& Put(std::size_t at, std::uint64_t v, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            m_bytes[at + i] = static_cast<BYTE>(v >> (8 * i));
-        return *this;
-    }
-    std::vector<BYTE> m_bytes;
-};
-
-void Section(CStreamBytes& b, WORD tag, const std::vector<BYTE>& block)
-{
-    b.Word(tag).Dword(static_cast<DWORD>(block.size())).Raw(block);
-}
-
-CStreamBytes Version11Header(bool secondBlock)
-{
-    CStreamBytes b;
-    b.Raw("Duvra Template Data Version 1.10").Byte(0x1A);
-    if (secondBlock)
-        b.Raw(std::string(33, '?'));
-    return b;
-}
-
-// Every section of a version-1.1 file, each value distinct.
-std::vector<BYTE> Version11File(bool secondBlock)
-{
-    CStreamBytes b = Version11Header(secondBlock);
-    Section(b, 2, COldBlock(12).Text(0, "OLDNAME").Bytes());
-    Section(b, 3, COldBlock(2).Byte(0, 1).Bytes());
-
-    COldBlock cns(152);
-    for (int i = 0; i < 17; ++i)
-        cns.Double(i * 8, 0.01 * (i + 1));
-    Section(b, 4, cns.Double(136, 90).Int(144, 0).Bytes());
-
-    COldBlock custom(352);
-    for (int i = 0; i < 4; ++i)
-        for (int f = 0; f < 5; ++f)
-            custom.Double(i * 88 + f * 8, 0.1 * i + 0.01 * f);
-    custom.Text(40, "Mix one").Text(88 + 40, std::string(48, 'L'));  // no terminator at all
-    Section(b, 5, custom.Bytes());
-
-    COldBlock heliox(256);
-    for (int i = 0; i < 4; ++i)
-        heliox.Double(i * 64, 0.2 + i).Double(i * 64 + 8, 0.8 + i).Text(i * 64 + 16, "Hlx old " + std::to_string(i));
-    Section(b, 6, heliox.Bytes());
-
-    COldBlock trimix(360);
-    for (int i = 0; i < 5; ++i)
-        trimix.Double(i * 72, 0.1 + i).Double(i * 72 + 8, 0.2 + i).Double(i * 72 + 16, 0.3 + i)
-            .Text(i * 72 + 24, "Tmx old " + std::to_string(i));
-    Section(b, 7, trimix.Bytes());
-
-    COldBlock deco(304);
-    for (int r = 0; r < 4; ++r) {
-        deco.Int(r * 64, r % 2);
-        for (int f = 0; f < 5; ++f)
-            deco.Double(r * 64 + 8 + f * 8, 0.05 * (r + 1) + 0.001 * f);
-        deco.Double(r * 64 + 48, 100 + r).Double(r * 64 + 56, 50 + r);
-    }
-    deco.Int(256, 2).Double(264, 5).Double(272, 15).Double(280, 0.3).Double(288, 0.7).Int(296, 4).Int(300, 15);
-    Section(b, 8, deco.Bytes());
-
-    COldBlock personal(48);
-    for (int i = 0; i < 12; ++i)
-        personal.Int(i * 4, i % 3);
-    Section(b, 9, personal.Bytes());
-
-    for (WORD tag : {WORD{10}, WORD{11}}) {
-        COldBlock limits(144);
-        for (int i = 0; i < 12; ++i)
-            limits.Double(i * 8, tag * 10 + i);
-        for (int i = 0; i < 6; ++i)
-            limits.Double(96 + i * 8, tag + 0.5 * i);
-        Section(b, tag, limits.Bytes());
-    }
-
-    COldBlock rates(320);
-    for (int i = 0; i < 10; ++i)
-        rates.Int(i * 32, i % 2).Double(i * 32 + 8, 10 * i).Double(i * 32 + 16, 10 * i + 5).Double(i * 32 + 24, 30 + i);
-    Section(b, 12, rates.Bytes());
-
-    COldBlock rebreather(80);
-    for (int i = 0; i < 4; ++i)
-        rebreather.Double(i * 16, 1.1 + 0.1 * i).Double(i * 16 + 8, 0.02 * (i + 1));
-    Section(b, 13, rebreather.Int(64, 1).Int(68, 20).Int(72, 25).Int(76, 30).Bytes());
-
-    COldBlock rmv(64);
-    rmv.Double(0, 0.7).Int(8, 1).Int(12, 1);
-    for (int i = 0; i < 6; ++i)
-        rmv.Double(16 + i * 8, 0.1 * (i + 1));
-    Section(b, 14, rmv.Bytes());
-
-    Section(b, 15, COldBlock(32).Int(0, 2).Int(4, 10).Double(8, 20).Int(16, 3).Int(20, 1).Int(24, 1).Bytes());
-
-    COldBlock thermal(48);
-    for (int i = 0; i < 10; ++i)
-        thermal.Int(i * 4, i % 2);
-    Section(b, 16, thermal.Double(40, 55.5).Bytes());
-
-    Section(b, 17, COldBlock(24).Int(0, 0).Int(4, 0).Int(8, 1).Int(12, 2).Int(16, 3).Int(20, 4).Bytes());
-
-    COldBlock jfactor(72);
-    for (int i = 0; i < 6; ++i)
-        jfactor.Double(i * 8, 1.5 + i);
-    Section(b, 18, jfactor.Double(48, 0.35).Double(56, 8.5).Double(64, 9.5).Bytes());
-
-    COldBlock gasopt(240);
-    for (int i = 0; i < 4; ++i) {
-        gasopt.Double(i * 24, 1.4 - 0.01 * i).Double(i * 24 + 8, 0.8 + 0.01 * i).Double(i * 24 + 16, 1.5 + 0.01 * i);
-        gasopt.Double(96 + i * 16, 100 + i).Double(96 + i * 16 + 8, 40 + i);
-        for (int g = 0; g < 5; ++g)
-            gasopt.Int(160 + i * 20 + g * 4, (i + g) % 2);
-    }
-    Section(b, 19, gasopt.Bytes());
-
-    COldBlock table(6144);
-    for (int i = 0; i < 768; ++i)
-        table.Double(i * 8, 0.5 * i);
-    Section(b, 20, table.Bytes());
-
-    Section(b, 21, COldBlock(40).Int(0, 0).Double(8, 4).Double(16, 50).Double(24, 2).Int(32, 1).Int(36, 40).Bytes());
-    Section(b, 22, COldBlock(40).Double(0, 1000).Double(8, 2000).Double(16, 45).Double(24, 3000).Double(32, 0.8).Bytes());
-    Section(b, 23, COldBlock(4).Int(0, 2).Bytes());
-
-    COldBlock nitrox(256);
-    for (int i = 0; i < 4; ++i)
-        nitrox.Double(i * 64, 0.5 + i).Double(i * 64 + 8, 0.5 - i).Text(i * 64 + 16, "EANx old " + std::to_string(i));
-    Section(b, 24, nitrox.Bytes());
-
-    b.Word(1);
-    return b.Bytes();
-}
-
-}  // namespace
+using namespace old_layouts;
 
 TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
 {
@@ -764,12 +624,12 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     EXPECT_EQ(t.m_GasMixTable.m_Mix[0].GetName(), "Mix one");
     EXPECT_EQ(t.m_GasMixTable.m_Mix[1].GetName(), std::string(40, 'L'));
     EXPECT_EQ(t.m_GasMixTable.m_Mix[3].m_dFraction[4], 0.1 * 3 + 0.01 * 4);
-    EXPECT_EQ(t.m_HelioxMixes[3].m_dHelium, 0.8 + 3);
+    EXPECT_EQ(t.m_HelioxMixes[3].m_dHelium, 0.8 - 0.01 * 3);
     EXPECT_EQ(t.m_HelioxMixes[3].GetName(), "Hlx old 3");
-    EXPECT_EQ(t.m_TrimixMixes[4].m_dOxygen, 0.1 + 4);
-    EXPECT_EQ(t.m_TrimixMixes[4].m_dHelium, 0.3 + 4);
+    EXPECT_EQ(t.m_TrimixMixes[4].m_dOxygen, 0.1 + 0.01 * 4);
+    EXPECT_EQ(t.m_TrimixMixes[4].m_dHelium, 0.3 + 0.01 * 4);
     EXPECT_EQ(t.m_TrimixMixes[4].GetName(), "Tmx old 4");
-    EXPECT_EQ(t.m_NitroxMixes[2].m_dNitrogen, 0.5 - 2);
+    EXPECT_EQ(t.m_NitroxMixes[2].m_dNitrogen, 0.5 - 0.1 * 2);
     EXPECT_EQ(t.m_NitroxMixes[2].GetName(), "EANx old 2");
 
     const CDecoDefaults& d = t.m_DecoDefaults;
@@ -821,7 +681,7 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     EXPECT_EQ(t.m_ThermalDefaults.m_dWaterTemperature, 55.5);
     EXPECT_EQ(t.m_WorkloadDefaults.m_nPhaseLevel[3], 4);
 
-    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[5], 6.5);
+    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[5], 0.05 * 5 - 0.2);
     expectLength(t.m_JFactorDefaults.m_DepthFactor, 0.35, 0, "J-factor depth");
     EXPECT_EQ(t.m_JFactorDefaults.m_dExtra[1], 9.5);
 
@@ -1239,4 +1099,119 @@ TEST_F(TemplateFile, DefaultTemplateNameLivesInTheProfile)
     t.ResetToDefaults();
     t.SaveDefaultTemplateName();
     EXPECT_EQ(m_profile.GetProfileString("Template", "Default"), "");
+}
+
+// ---- values no copy of the program writes ----
+
+namespace {
+
+struct TemplateBound {
+    const char* what;
+    std::function<void(CTemplateData&, bool inside)> set;
+};
+
+std::vector<TemplateBound> TemplateBounds()
+{
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    auto pick = [](bool inside, double in, double out) { return inside ? in : out; };
+    return {
+        {"deco gas fraction of an enabled row",
+         [=](CTemplateData& t, bool in) {
+             t.m_DecoDefaults.m_Gas[0].m_bEnabled = 1;
+             t.m_DecoDefaults.m_Gas[0].m_dFraction[0] = pick(in, 1.0, 1e20);
+         }},
+        {"deco gas fraction below none", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_Gas[3].m_dFraction[4] = pick(in, 0.0, -1e-9); }},
+        {"custom mix fraction", [=](CTemplateData& t, bool in) { t.m_GasMixTable.m_Mix[2].m_dFraction[3] = pick(in, 1.0, 1.0001); }},
+        {"trimix list fraction", [=](CTemplateData& t, bool in) { t.m_TrimixMixes[4].m_dHelium = pick(in, 0.0, -0.0001); }},
+        {"air-break oxygen", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_dAirBreakO2 = pick(in, 1.0, 1.0001); }},
+        {"helium J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[1] = pick(in, 0.5, 0.5001); }},
+        {"nitrogen J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[4] = pick(in, -0.5, -0.5001); }},
+        {"bottom-time J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[5] = pick(in, 0.5, 1e12); }},
+        {"depth J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_DepthFactor = CLength(pick(in, -0.5, 1e12), 0); }},
+        {"post-dive ascent altitude", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_AscentAltitude = CLength(pick(in, 100000.0, 200000.0), 0); }},
+        {"site altitude before travelling", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_InitialAltitude = CLength(pick(in, -100000.0, -100000.5), 0); }},
+        {"last stop", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_LastStop = CLength(pick(in, 30479.0, 30481.0), 1); }},
+        {"descent rate", [=](CTemplateData& t, bool in) { t.m_AscDescDefaults.m_Descent[0].m_Rate = CLength(pick(in, 0.0, -1.0), 0); }},
+        {"END limit", [=](CTemplateData& t, bool in) { t.m_EndDefaults.m_Phase[1].m_Stop = CLength(pick(in, 100000.0, 100001.0), 0); }},
+        {"PPO2 limit", [=](CTemplateData& t, bool in) { t.m_Ppo2Defaults.m_Phase[1].m_Stop = CLength(pick(in, -5.0, noNumber), 0); }},
+        {"calculation interval", [=](CTemplateData& t, bool in) { t.m_ScalingDefaults.m_CalcInterval = CLength(pick(in, 0.0, -3.0), 1); }},
+        {"CNS half-time", [=](CTemplateData& t, bool in) { t.m_CnsDefaults.m_dHalfTime = pick(in, 0.0, noNumber); }},
+        {"off-gassing half-time", [=](CTemplateData& t, bool in) { t.m_CompartmentTable.m_dOffGas[31][3] = pick(in, -1e300, -std::numeric_limits<double>::infinity()); }},
+        {"bubble-model parameter", [=](CTemplateData& t, bool in) { t.m_AlgorithmDefaults.m_Rgbm.m_dFSBTTP = pick(in, 0.0, noNumber); }},
+    };
+}
+
+}  // namespace
+
+// Just inside a bound a template loads, and a plan computed with it ends,
+// with a result or with its message; just outside it Load Template refuses
+// the file with one message and the template stays as it was.
+TEST_F(TemplateFile, ValuesPastTheBoundsAreRefusedAndValuesWithinLoad)
+{
+    for (const TemplateBound& c : TemplateBounds()) {
+        for (bool inside : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (inside ? ", inside" : ", outside"));
+            CTemplateData source;
+            c.set(source, inside);
+            ASSERT_TRUE(source.SaveToFile(PathOf("bound")));
+            m_ui.Clear();
+            CLength::SetDefaultUnits(0);
+            g_dTemplateVersion = 9.9;
+
+            CTemplateData t;
+            t.m_strPath = "/before.DPT";
+            t.m_bModified = 1;
+            const State before = StateOf(t);
+            const bool loaded = t.LoadFromFile(PathOf("bound.DPT"));
+            if (!inside) {
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+                ExpectState(t, before);
+                continue;
+            }
+            ASSERT_TRUE(loaded);
+            EXPECT_TRUE(m_ui.Messages().empty());
+            EXPECT_TRUE(Stored(t) == Stored(source));
+
+            CDuvraDoc doc;
+            doc.m_Template.Copy(t);
+            doc.m_CalcInterval = doc.m_Template.m_ScalingDefaults.m_CalcInterval;
+            doc.m_bDefaultsEnabled = true;
+            for (double feet : {0.0, 130.0, 0.0}) {
+                auto level = std::make_unique<CDescentData>();
+                level->m_Depth = CLength(feet, 0);
+                level->m_Rate = CLength(30.0, 0);
+                level->m_dStayTime = feet > 0.0 ? 25.0 : 0.0;
+                level->m_dFraction[0] = 0.21;
+                level->m_dFraction[1] = 0.79;
+                doc.m_Levels.AddTail(std::move(level));
+            }
+            doc.ApplyJFactors();
+            doc.Recalculate();
+            for (const CDescentData* level : doc.m_Levels) {
+                EXPECT_TRUE(std::isfinite(level->m_dRunTime));
+                for (const CTissueLoad& tissue : level->m_Tissue)
+                    EXPECT_TRUE(std::isfinite(tissue.m_dN2) && std::isfinite(tissue.m_dHe));
+            }
+        }
+    }
+}
+
+// The old layout holds raw numbers; they pass the same bounds.
+TEST_F(TemplateFile, AVersion11FileWithAValuePastItsBoundIsRefused)
+{
+    std::vector<BYTE> file = Version11File(true);
+    // The first J-factor of the J-factor block (tag 18, 72 bytes), +150 %.
+    const std::vector<BYTE> tag18 = {18, 0, 72, 0, 0, 0};
+    const auto at = std::search(file.begin(), file.end(), tag18.begin(), tag18.end());
+    ASSERT_NE(at, file.end());
+    const auto value = std::bit_cast<std::uint64_t>(1.5);
+    for (int i = 0; i < 8; ++i)
+        at[6 + i] = static_cast<BYTE>(value >> (8 * i));
+    WriteFile(m_dir / "old.dpt", file);
+    CTemplateData t;
+    const State before = StateOf(t);
+    EXPECT_FALSE(t.LoadFromFile(PathOf("old.dpt")));
+    EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+    ExpectState(t, before);
 }

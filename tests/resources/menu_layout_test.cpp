@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -104,4 +105,16 @@ TEST(Menus, MainMenuHoldsOnlyWhatWorksWithoutADocument)
                                 [](const CMenuEntry& e) { return e.kind == CMenuEntry::RecentFiles; }));
         EXPECT_EQ(file->children.back().id, ID_APP_EXIT);
     }
+}
+
+// The worksheets are the program's own: no prompt says another program makes them.
+TEST(Menus, WorksheetPromptsNameNoOtherProgram)
+{
+    const CMenuEntry* tables = FindPopup(GetDiveMenu(), "De&co-Tables");
+    ASSERT_NE(tables, nullptr);
+    std::map<int, std::string> prompts;
+    for (const CMenuEntry& entry : tables->children)
+        prompts[entry.id] = entry.help;
+    EXPECT_EQ(prompts[ID_PROFILE_WORKSHEET], "Generate a Dive Profile Worksheet");
+    EXPECT_EQ(prompts[ID_BAIL_OUT_WORKSHEET], "Generate a Contingency Worksheet");
 }

@@ -1,0 +1,89 @@
+#include "workbook/section_format.h"
+
+#include "model/duvra_doc.h"
+#include "model/level_data.h"
+#include "reports/level_readouts.h"
+#include "reports/report_strings.h"
+#include "resources/string_table.h"
+#include "workbook/workbook_strings.h"
+
+using namespace report_strings;
+using namespace workbook_strings;
+
+namespace {
+
+constexpr double kPresentPercent = 0.0001;
+
+constexpr CGasColumn kGasColumns[] = {
+    {kGasO2, IDS_O2_PERCENT}, {kGasN2, IDS_N2_PERCENT}, {kGasHe, IDS_HE_PERCENT},
+    {kGasAr, IDS_AR_PERCENT}, {kGasNe, IDS_NE_PERCENT},
+};
+
+template <typename ForEachLevel>
+std::vector<CGasColumn> ScanGases(const CDuvraDoc& doc, ForEachLevel forEachLevel)
+{
+    bool present[std::size(kGasColumns)] = {true};
+    forEachLevel([&](const CDescentData& level) {
+        for (std::size_t i = 1; i < std::size(kGasColumns); ++i)
+            if (GetLevelFractionUnadjusted(doc, level, kGasColumns[i].gas) * 100.0 > kPresentPercent)
+                present[i] = true;
+    });
+    std::vector<CGasColumn> columns;
+    for (std::size_t i = 0; i < std::size(kGasColumns); ++i)
+        if (present[i])
+            columns.push_back(kGasColumns[i]);
+    return columns;
+}
+
+}  // namespace
+
+std::vector<CGasColumn> ScanLevelGases(const CDuvraDoc& doc)
+{
+    return ScanGases(doc, [&](const auto& visit) {
+        for (const CDescentData* level : doc.m_Levels)
+            visit(*level);
+    });
+}
+
+std::vector<CGasColumn> ScanRecordGases(const CDuvraDoc& doc, const CPlanItem& item)
+{
+    return ScanGases(doc, [&](const auto& visit) {
+        for (const CGasUsageList& list : item.m_DiveGasLists)
+            for (const CGasUsage* record : list)
+                visit(record->m_Gas);
+    });
+}
+
+CUnitLabelSet::CUnitLabelSet(bool metric)
+    : depth(LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET)),
+      rate(LoadResourceString(metric ? IDS_RATE_METRES : IDS_RATE_FEET)),
+      volume(LoadResourceString(metric ? IDS_SHORT_LITRES : IDS_CUFT)),
+      temperature(LoadResourceString(metric ? IDS_CELSIUS : IDS_FAHRENHEIT)),
+      pressure(LoadResourceString(metric ? IDS_BAR : IDS_ATM))
+{
+}
+
+std::string Parenthesised(const std::string& label) { return "(" + label + ")"; }
+
+void SetBoldColour(const CSheetRange& cells, int colour)
+{
+    cells.Font().SetBold(true);
+    cells.Font().SetColorIndex(colour);
+}
+
+void SetTitleFont(const CSheetRange& cell) { SetBoldColour(cell, kSheetBlue); }
+
+void DrawTableBox(const CSheetRange& start, int rows, int width, int greyFrom)
+{
+    for (int r = 0; r < rows; ++r) {
+        start.Offset(r, width - 1).Borders(ESheetEdge::Right).SetLineStyle(ESheetLineStyle::Continuous);
+        start.Offset(r, 0).Borders(ESheetEdge::Left).SetLineStyle(ESheetLineStyle::Continuous);
+        const CSheetRange row = start.Offset(r, 0).Resize(1, width);
+        if (r % 2 == 1 && r >= greyFrom)
+            row.Interior().SetColorIndex(kSheetGrey);
+        if (r == 0)
+            row.Borders(ESheetEdge::Top).SetLineStyle(ESheetLineStyle::Continuous);
+        else if (r == rows - 1)
+            row.Borders(ESheetEdge::Bottom).SetLineStyle(ESheetLineStyle::Continuous);
+    }
+}

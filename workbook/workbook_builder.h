@@ -1,0 +1,135 @@
+#pragma once
+// What a workbook window shows, without the window: the worksheet it holds
+// and the builder that writes the plan of its document into it. A window
+// latches the kind of the first worksheet hint it gets (12 the contingency
+// worksheet, 13 the dive profile worksheet); a later hint of that kind
+// builds the sheet again from scratch, a hint of the other kind is ignored.
+// Each build condenses the plan afresh into its own CPlanItem, so a rebuild
+// shows the plan as it is now and nothing of the last one.
+//
+// The section writers follow one convention: each gets its own copy of the
+// cell where its section begins, writes relative to it, and returns a cell
+// the build places the next section by. Every value goes in as the program's
+// own formatted text ("C" locale), so a cell shows exactly what the printed
+// tables print.
+//
+// Units: everything is written in the unit system the hint carries, one per
+// build, never the active window's: metres, litres, bar and degrees Celsius
+// when metric, else feet, cubic feet, atmospheres (PPO2 limits are still
+// judged in bar) and degrees Fahrenheit. Times in minutes.
+//
+// Failure: a cell the sheet cannot hold stops a build where it is (the sheet
+// throws CSheetError); what was written stays, the person is told once that
+// the worksheet could not be completed, and OnUpdate answers Incomplete.
+// Nothing else is refused.
+
+#include "reports/plan_records.h"
+#include "workbook/sheet_range.h"
+#include "workbook/worksheet.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CDuvraDoc;
+
+// The update hints that ask a workbook window for a worksheet.
+inline constexpr long kHintContingencyWorksheet = 12;
+inline constexpr long kHintProfileWorksheet = 13;
+
+// Shown once when a build stops before its sheet is complete.
+inline constexpr const char* kWorksheetFailedText = "Failed to create the worksheet.";
+
+struct CCalendarDate {
+    int year = 1970;
+    int month = 1;  // 1-12
+    int day = 1;
+};
+
+// Today on the local clock.
+CCalendarDate GetLocalDate();
+// The date in the worksheets' date format (string 57347, "%B %d, %Y") with
+// English month names whatever the desktop's language: "March 05, 2026".
+std::string FormatWorksheetDate(const CCalendarDate& date);
+
+enum class EWorkBookUpdate {
+    Ignored,     // not a worksheet hint, or one of the other kind
+    Built,       // the sheet was written again
+    Incomplete,  // the build stopped part way (already reported)
+};
+
+class CWorkBookBuilder {
+public:
+    explicit CWorkBookBuilder(const CDuvraDoc& doc);
+    virtual ~CWorkBookBuilder() = default;
+    CWorkBookBuilder(const CWorkBookBuilder&) = delete;
+    CWorkBookBuilder& operator=(const CWorkBookBuilder&) = delete;
+
+    // A document update. `metric` is the unit system the command read once
+    // and sent with the hint; `request` the bail-out command's cases (hint
+    // 12 only). Hints other than 12 and 13 are ignored.
+    EWorkBookUpdate OnUpdate(long hint, bool metric, const CBailOutRequest* request = nullptr);
+
+    // 0 until the first worksheet hint, then 12 or 13 for good.
+    int GetWorksheetKind() const { return m_nWorksheetKind; }
+    const CWorksheet& GetWorksheet() const { return m_worksheet; }
+    // For the page set-up, which the builds leave alone.
+    CWorksheet& GetWorksheet() { return m_worksheet; }
+
+    // The date the printed-for line carries; the local clock unless set.
+    void SetClock(std::function<CCalendarDate()> today) { m_today = std::move(today); }
+
+    // ---- the state of one build, which the section writers read ----
+
+    // A fresh plan item of the document's plan in `metric`, the unit system
+    // of the build.
+    void MakePlanItem(bool metric);
+    CPlanItem& GetPlanItem() { return *m_pPlanItem; }
+    // 1.0 while the dive profile worksheet is built, 0.8 for the contingency
+    // worksheet, whose columns are narrower.
+    double GetColumnScale() const { return m_dColumnScale; }
+    void SetColumnScale(double scale) { m_dColumnScale = scale; }
+
+    // ---- section writers: headings and settings (rows 1 to 9) ----
+    // Virtual so that a test can make a section fail part way.
+
+    virtual CSheetRange WriteTitle(CSheetRange start);
+    virtual CSheetRange WritePrintedFor(CSheetRange start);
+    virtual CSheetRange WriteDisclaimer(CSheetRange start);
+    virtual CSheetRange WriteAltitudeAlgorithm(CSheetRange start);
+    virtual CSheetRange WriteJFactors(CSheetRange start);
+    virtual CSheetRange WriteSettings(CSheetRange start);
+
+    // ---- the dive profile table ----
+
+    // Returns the status cell of the last level row; with no levels, the
+    // first cell below the headings.
+    virtual CSheetRange WriteDiveProfileTable(CSheetRange start);
+    // `text` into the cell `row` rows and `column` columns from `range`
+    // (column first); returns that cell.
+    CSheetRange SetCellText(CSheetRange range, int column, int row, std::string_view text);
+
+    // ---- the sections below the table ----
+
+    // Each returns the last cell it wrote a value into (see the .cpp).
+    virtual CSheetRange WriteDecoStops(CSheetRange start);
+    virtual CSheetRange WriteDiveSummary(CSheetRange start);
+    virtual CSheetRange WriteGasConsumption(CSheetRange start);
+    virtual CSheetRange WriteGasTotals(CSheetRange start);
+
+private:
+    EWorkBookUpdate RunBuild(const std::function<void()>& build);
+    void BuildProfileWorksheet(bool metric);
+    // The contingency worksheet's writers come with the bail-out cases; until
+    // then a hint 12 latches the window and writes nothing.
+    EWorkBookUpdate BuildContingencyWorksheet(bool metric, const CBailOutRequest* request);
+
+    const CDuvraDoc& m_doc;
+    CWorksheet m_worksheet;
+    int m_nWorksheetKind = 0;
+    double m_dColumnScale = 1.0;
+    bool m_bMetric = false;
+    std::unique_ptr<CPlanItem> m_pPlanItem;
+    std::function<CCalendarDate()> m_today;
+};
