@@ -1,6 +1,24 @@
 #include "reports/ui/table_command_port.h"
 
-// The dialogs are not in this build yet: the commands end as if cancelled.
-std::optional<int> CWxTableCommandPort::AskReserveGasRule() { return std::nullopt; }
+#include "dialogs/ui/modal.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 
+#include <wx/app.h>
+
+namespace {
+
+wxWindow* Parent() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+
+}  // namespace
+
+std::optional<int> CWxTableCommandPort::AskReserveGasRule()
+{
+    CReserveGasRuleDlg dlg(Parent());
+    if (RunModalDialog(dlg) == wxID_OK && dlg.IsAccepted())
+        return dlg.m_nRule;
+    return std::nullopt;
+}
+
+// The RMV sheet is not in this build yet: as if cancelled, so the table
+// goes on with the RMV the template holds.
 bool CWxTableCommandPort::EditRmv(CRmvDefaults&, bool) { return false; }

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs the Deco-Tables commands ask with, as the program shows them:
 // the Reserve Gas Rule dialog and the RMV sheet, each run through
-// RunModalDialog so that a dialog script answers for them in tests and
-// unattended runs. Their parent is the program's main window.
+// RunModalDialog over the program's main window, so that a dialog script
+// answers for them in tests and unattended runs.
 
 #include "reports/reserve_gas.h"
 

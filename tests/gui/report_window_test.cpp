@@ -16,12 +16,15 @@
 #include "reports/ui/report_printout.h"
 #include "reports/ui/report_view.h"
 #include "resources/command_ids.h"
+#include "settings/reserve_gas_rule.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 #include "tests/reports/scripted_table_port.h"
 
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
 
 #include <cstdio>
 #include <memory>
@@ -123,8 +126,8 @@ protected:
     void SetUp() override
     {
         harness.commandLine = {WriteDecoPlan(harness.home / "DIVES" / "deco")};
-        SetTableCommandPort(&port);
         SetReportPrinter(&printer);
+        ScriptRule(4);
         ASSERT_TRUE(harness.Start());
         document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
         ASSERT_NE(document, nullptr);
@@ -140,6 +143,23 @@ protected:
     }
 
     CDuvraDoc& Doc() { return document->GetDoc(); }
+
+    // The Reserve Gas Rule dialog answers with `rule` (0 to 6), as a person
+    // clicking its button and OK would.
+    void ScriptRule(int rule)
+    {
+        harness.dialogs.On(CReserveGasRuleDlg::kName, [rule](wxDialog& dlg) {
+            auto* button = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcReserveRule + rule)));
+            EXPECT_NE(button, nullptr);
+            if (button) {
+                button->SetValue(true);
+                wxCommandEvent click(wxEVT_RADIOBUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            }
+            return wxID_OK;
+        });
+    }
 
     std::vector<CReportView*> ReportViews()
     {
@@ -158,7 +178,6 @@ protected:
     }
 
     CAppHarness harness;
-    CScriptedTablePort port;
     CRecordingReportPrinter printer;
     CDuvraDocument* document = nullptr;
     wxFrame* dive = nullptr;
@@ -168,7 +187,6 @@ protected:
 
 TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
 {
-    port.m_Rule = 4;
     CReportView* view = ShortTable();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Doc().m_nReportKind, 4);
@@ -191,8 +209,9 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
 
     // A later table hint leaves this report as it is; the next command
     // opens a window of its own.
-    port.m_Rule = 1;
+    ScriptRule(1);
     ASSERT_NE(ShortTable(), view);
+    EXPECT_EQ(Doc().m_nReportKind, 1);
     EXPECT_EQ(ReportViews().size(), 2u);
     EXPECT_EQ(view->GetLogic().GetReportSize(), twips);
 }
@@ -200,14 +219,17 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
 TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
 {
     Doc().m_nReportKind = 2;
-    port.m_Rule.reset();
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_CANCEL);
     EXPECT_EQ(ShortTable(), nullptr);
     EXPECT_EQ(Doc().m_nReportKind, 2);
+    EXPECT_EQ(harness.dialogs.Asked().back(), CReserveGasRuleDlg::kName);
 
+    CScriptedTablePort port;
+    SetTableCommandPort(&port);
     Doc().GetTemplateData()->m_RmvDefaults.m_dRmv = 0.0;
-    port.m_Rule = 4;
     port.m_dEditedRmv = 0.7;
     ASSERT_NE(ShortTable(), nullptr);
+    SetTableCommandPort(nullptr);
     EXPECT_EQ(harness.ui.Messages().back(), "Your Respiratory Minute Volume must not be zero.");
     EXPECT_EQ(port.m_nRmvAsked, 1);
     EXPECT_TRUE(port.m_bRmvMetric) << "the plan is shown in metres";
@@ -223,6 +245,27 @@ TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
     EXPECT_EQ(preview->GetMinPage(), 1);
     EXPECT_EQ(preview->GetMaxPage(), view->GetLogic().GetPageCount());
     ASSERT_NE(preview->GetFrame(), nullptr);
+    preview->GetFrame()->Close(true);
+}
+
+// The report window closes on its own, the plan stays open in its dive
+// window and takes no hint to the closed report; a preview left open keeps
+// the report it shows.
+TEST_F(ReportWindow, ClosingTheWindowLeavesThePlanAndThePreviewAsTheyAre)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    const int pages = view->GetLogic().GetPageCount();
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(view->GetFrame()->Close(true));
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(ReportViews().empty());
+    EXPECT_EQ(document->GetViewsVector().size(), 1u) << "the dive window";
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    Doc().Recalculate();
+    EXPECT_TRUE(preview->SetCurrentPage(pages));
     preview->GetFrame()->Close(true);
 }
 
@@ -252,7 +295,6 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
 // the gas the plan needs.
 TEST_F(ReportWindow, ThePrintedPagesShowTheStopsAndTheGasRequired)
 {
-    port.m_Rule = 4;
     CReportView* view = ShortTable();
     ASSERT_NE(view, nullptr);
     std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());

@@ -13,14 +13,15 @@
 #include "app/ui/page_setup_dlg.h"
 #include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
-#include "reports/ui/report_commands.h"
 #include "reports/ui/report_view.h"
 #include "resources/command_ids.h"
-#include "tests/reports/scripted_table_port.h"
+#include "settings/reserve_gas_rule.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/docview.h>
 #include <wx/evtloop.h>
 #include <wx/print.h>
+#include <wx/radiobut.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -112,9 +113,9 @@ TEST(DISABLED_Screenshots, MainWindowReleaseAboutAndSplash)
     Shoot("splash");
 }
 
-// The short table of a trimix plan with two deco gases, in its window and
-// in the preview, and printed to a PDF beside the pictures (with a picture
-// of its first page).
+// The short table of a trimix plan, asked for with rule E (thirds), in its
+// window and in the preview, and printed to a PDF beside the pictures (with
+// a picture of its first page).
 TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
 {
     CAppHarness harness;
@@ -136,8 +137,11 @@ TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
         doc.OnSaveDocument((harness.home / "DIVES" / "trimix").string());
         harness.commandLine = {doc.GetPathName()};
     }
-    CScriptedTablePort port;
-    SetTableCommandPort(&port);
+    harness.dialogs.On(CReserveGasRuleDlg::kName, [](wxDialog& dlg) {
+        if (auto* thirds = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcReserveRule + 4))))
+            thirds->SetValue(true);
+        return ShootDialog(dlg, "reserve-gas-rule", wxID_OK);
+    });
     ASSERT_TRUE(harness.Start());
     wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 900);
     auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
@@ -166,5 +170,4 @@ TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
     preview->GetFrame()->Close(true);
     Settle(100);
     harness.Exit();
-    SetTableCommandPort(nullptr);
 }
