@@ -10,6 +10,7 @@
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "reports/level_readouts.h"
+#include "reports/print_fit.h"
 #include "reports/report_view_logic.h"
 #include "reports/run_column.h"
 #include "reports/ui/report_commands.h"
@@ -34,24 +35,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 40 m on air for 25 minutes, planned in metres: decompression stops.
-std::string WriteDecoPlan(const fs::path& path)
+struct PlanLevel {
+    double depth;  // metres
+    double travel;
+    double stay;
+};
+
+// Air levels planned in metres.
+std::string WritePlan(const fs::path& path, const std::vector<PlanLevel>& levels)
 {
     CDuvraDoc doc;
     doc.m_Template.m_bMetric = 1;
-    const double levels[][3] = {{0, 0, 0}, {40, 2.5, 25}, {0, 0, 0}};
-    for (const auto& l : levels) {
+    for (const PlanLevel& l : levels) {
         auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(l[0], 1);
+        level->m_Depth = CLength(l.depth, 1);
         level->m_Rate = CLength(18.0, 1);
-        level->m_dTravelTime = l[1];
-        level->m_dStayTime = l[2];
+        level->m_dTravelTime = l.travel;
+        level->m_dStayTime = l.stay;
         level->m_dFraction[0] = 0.21;
         level->m_dFraction[1] = 0.79;
         doc.m_Levels.AddTail(std::move(level));
     }
     EXPECT_TRUE(doc.OnSaveDocument(path.string()));
     return doc.GetPathName();
+}
+
+// 40 m on air for 25 minutes: decompression stops.
+std::string WriteDecoPlan(const fs::path& path) { return WritePlan(path, {{0, 0, 0}, {40, 2.5, 25}, {0, 0, 0}}); }
+
+// A slow multi-level ascent from 45 m, a waypoint every half metre: more
+// rows than one page holds.
+std::string WriteLongPlan(const fs::path& path)
+{
+    std::vector<PlanLevel> levels = {{0, 0, 0}};
+    for (double depth = 45.0; depth > 15.0; depth -= 0.5)
+        levels.push_back({depth, 0.1, 0.5});
+    levels.push_back({0, 0, 0});
+    return WritePlan(path, levels);
 }
 
 // A command sent as its menu item or accelerator would send it, also one
@@ -238,12 +258,25 @@ TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
 
 TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
 {
-    CReportView* view = ShortTable();
+    CDuvraDocument* plan = wxGetApp().OpenDocumentFile(WriteLongPlan(harness.home / "DIVES" / "long"));
+    ASSERT_NE(plan, nullptr);
+    plan->GetDoc().Recalculate();
+    auto* frame = dynamic_cast<wxFrame*>(plan->GetFirstView()->GetFrame());
+    frame->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+    CReportView* view = nullptr;
+    for (wxView* candidate : plan->GetViewsVector())
+        if (auto* report = dynamic_cast<CReportView*>(candidate))
+            view = report;
     ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetLogic().GetPageCount(), 2);
+
     wxPrintPreview* preview = view->PrintPreview();
     ASSERT_NE(preview, nullptr);
+    // The preview learns its pages from the printout as it shows the first.
+    EXPECT_TRUE(preview->RenderPage(1));
     EXPECT_EQ(preview->GetMinPage(), 1);
-    EXPECT_EQ(preview->GetMaxPage(), view->GetLogic().GetPageCount());
+    EXPECT_EQ(preview->GetMaxPage(), 2);
+    EXPECT_TRUE(preview->SetCurrentPage(2));
     ASSERT_NE(preview->GetFrame(), nullptr);
     preview->GetFrame()->Close(true);
 }
@@ -270,7 +303,7 @@ TEST_F(ReportWindow, ClosingTheWindowLeavesThePlanAndThePreviewAsTheyAre)
 }
 
 // Print asks with the dialog, the direct print does not; both print every
-// page upright, and a failure is reported.
+// page in the report's orientation, and a failure is reported.
 TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
 {
     CReportView* view = ShortTable();
@@ -289,6 +322,45 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
     SendCommand(frame, ID_FILE_PRINT);
     EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Could not print the report."});
     GetProgramPrintData().SetOrientation(wxPORTRAIT);
+
+    // The long table (empty until its layout comes) prints across the page.
+    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    CReportView* longTable = ReportViews().back();
+    ASSERT_NE(longTable, view);
+    EXPECT_EQ(longTable->GetLogic().GetReportKind(), kHintLongTable);
+    printer.succeeds = true;
+    SendCommand(dynamic_cast<wxFrame*>(longTable->GetFrame()), ID_FILE_PRINT);
+    EXPECT_EQ(printer.orientations.back(), wxLANDSCAPE);
+    EXPECT_EQ(GetProgramPrintData().GetOrientation(), wxPORTRAIT);
+}
+
+// True size where the report fits the printable area; uniformly smaller
+// where it does not, so no column is cut off; the preview's smaller device
+// draws the same page smaller still.
+TEST_F(ReportWindow, APageFitsThePrintableArea)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    const auto scale = [view](wxSize printable, wxSize device) {
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        wxBitmap bitmap(device);
+        wxMemoryDC dc(bitmap);
+        printout->SetDC(&dc);
+        printout->SetPPIPrinter(100, 100);
+        printout->SetPageSizePixels(printable.x, printable.y);
+        printout->SetPaperRectPixels(wxRect(wxPoint(0, 0), printable));
+        EXPECT_TRUE(printout->OnPrintPage(1));
+        printout->SetDC(nullptr);
+        return dynamic_cast<CReportPrintout&>(*printout).GetLastScale();
+    };
+    const double trueSize = 100.0 / 1440.0;
+    EXPECT_DOUBLE_EQ(scale({850, 1100}, {850, 1100}), trueSize) << "Letter";
+    EXPECT_DOUBLE_EQ(scale({850, 1100}, {425, 550}), trueSize / 2) << "a preview at half size";
+    const CSize extent = GetPrintExtent(view->GetLogic().GetPage());
+    ASSERT_GT(extent.cx, 600 * 1440 / 100) << "wider than six inches";
+    const double narrow = scale({600, 1100}, {600, 1100});
+    EXPECT_NEAR(narrow, trueSize * 600 * 1440 / 100 / extent.cx, 1e-6);
+    EXPECT_LE(extent.cx * narrow, 600.0);
 }
 
 // What a diver reads on paper: every stop of the plan with its time, and

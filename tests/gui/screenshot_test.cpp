@@ -169,5 +169,39 @@ TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
     Shoot("report-preview");
     preview->GetFrame()->Close(true);
     Settle(100);
+
+    // A plan of more rows than a page holds: the second page of its preview.
+    CDuvraDoc longPlan;
+    longPlan.m_Template.m_bMetric = 1;
+    for (double depth : {0.0, 45.0, 44.5, 44.0, 43.5, 43.0, 42.5, 42.0, 41.5, 41.0, 40.5, 40.0, 39.5, 39.0, 38.5, 38.0,
+                         37.5, 37.0, 36.5, 36.0, 35.5, 35.0, 34.5, 34.0, 33.5, 33.0, 32.5, 32.0, 31.5, 31.0, 30.5, 30.0,
+                         29.5, 29.0, 28.5, 28.0, 27.5, 27.0, 26.5, 26.0, 25.5, 25.0, 24.5, 24.0, 0.0}) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(depth, 1);
+        level->m_Rate = CLength(18.0, 1);
+        level->m_dTravelTime = 0.1;
+        level->m_dStayTime = depth > 0 ? 0.5 : 0.0;
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        longPlan.m_Levels.AddTail(std::move(level));
+    }
+    longPlan.OnSaveDocument((harness.home / "DIVES" / "multilevel").string());
+    CDuvraDocument* other = wxGetApp().OpenDocumentFile(longPlan.GetPathName());
+    ASSERT_NE(other, nullptr);
+    other->GetDoc().Recalculate();
+    dynamic_cast<wxFrame*>(other->GetFirstView()->GetFrame())
+        ->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+    CReportView* longView = nullptr;
+    for (wxView* v : other->GetViewsVector())
+        if (auto* report = dynamic_cast<CReportView*>(v))
+            longView = report;
+    ASSERT_NE(longView, nullptr);
+    preview = longView->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    Settle(300);
+    preview->SetCurrentPage(2);
+    Shoot("report-preview-page2");
+    preview->GetFrame()->Close(true);
+    Settle(100);
     harness.Exit();
 }
