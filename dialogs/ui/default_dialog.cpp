@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& title, const wxString& name, long style)
@@ -31,6 +32,16 @@ CDefaultPage::CDefaultPage(int units, wxWindow* parent, const wxString& caption)
 {
 }
 
+namespace {
+
+// Room around a tab's text, around the row of tabs, and beside the caption
+// for the window frame's icon and buttons.
+constexpr int kTabPadding = 40;
+constexpr int kTabsMargin = 40;
+constexpr int kCaptionMargin = 150;
+
+}  // namespace
+
 CDefaultSheet::CDefaultSheet(wxWindow* parent, const wxString& title, const wxString& name)
     : wxPropertySheetDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, name)
 {
@@ -49,7 +60,24 @@ void CDefaultSheet::AddPage(CDefaultPage* page)
     m_pages.AddPage(*page);
 }
 
-void CDefaultSheet::FinishLayout() { LayoutDialog(); }
+// GTK sizes a notebook by its pages and scrolls the tabs that do not fit, and
+// shortens a title wider than the window: the sheet is made wide enough to
+// show every tab and its caption.
+void CDefaultSheet::FinishLayout()
+{
+    wxBookCtrlBase* book = GetBookCtrl();
+    int tabs = FromDIP(kTabsMargin);
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        tabs += GetTextExtent(book->GetPageText(i)).x + FromDIP(kTabPadding);
+    int captionWidth = 0;
+    const wxFont bold = GetFont().Bold();
+    GetTextExtent(GetTitle(), &captionWidth, nullptr, nullptr, nullptr, &bold);
+    const int caption = captionWidth + FromDIP(kCaptionMargin);
+    book->SetMinSize(wxSize(std::max(book->GetBestSize().x, tabs), -1));
+    LayoutDialog();
+    if (GetSize().x < caption)
+        SetSize(wxSize(caption, GetSize().y));
+}
 
 wxButton* CDefaultSheet::GetResetButton() const { return dynamic_cast<wxButton*>(FindWindow(wxID_APPLY)); }
 
@@ -96,9 +124,9 @@ void CDefaultSheet::OnPageChanging(wxBookCtrlEvent& event)
 {
     if (!m_bOpened || m_pLogic->SetActivePage(event.GetSelection()))
         return;
-    event.Veto();
-    // GTK 3 switches the tab all the same: the page is brought back, with the
-    // focus on the control that failed, once the switch is over.
+    // The page is brought back, with the focus on the control that failed,
+    // once the switch is over. Not vetoed: wxGTK 3.2 switches the tab of a
+    // vetoed change all the same, with GLib warnings.
     wxWeakRef<wxWindow> failed(wxWindow::FindFocus());
     CallAfter([this, failed] {
         ShowActiveTab();
