@@ -23,8 +23,8 @@ void CExchangeWindow::InitDialog()
 
 const std::string& GetSheetResetLabel() { return LoadResourceString(kResetLabel); }
 
-void OnSheetApplyNow(CExchangePage* active)
-{
-    if (active)
-        active->OnReset();
-}
+void CExchangePage::OnSetActive() { InitDialog(); }
+
+bool CExchangePage::OnKillActive() { return UpdateData(true); }
+
+std::optional<COkRefusal> CExchangePage::CheckOnOK() const { return std::nullopt; }

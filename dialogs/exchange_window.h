@@ -7,6 +7,7 @@
 
 #include "dialogs/unit_exchange.h"
 
+#include <optional>
 #include <string>
 
 class CExchangeWindow : public CUnitDataExchange {
@@ -25,18 +26,32 @@ public:
     void InitDialog();
 };
 
-// A page of a property sheet whose Reset button puts back the page's factory
-// values.
+// A check a page makes of the record on OK, whether the page was shown or
+// not: what to tell the person, and the control to put the focus on once the
+// page is on view.
+struct COkRefusal {
+    std::string message;
+    int focusId;
+};
+
+// A page of a property sheet. The sheet (CSheetLogic) brings it to view, takes
+// it out of view, asks it to check on OK, and resets it for the sheet's Reset
+// button, which puts back the page's factory values.
 class CExchangePage : public CExchangeWindow {
 public:
     using CExchangeWindow::CExchangeWindow;
+
     virtual void OnReset() = 0;
+    // Brought to view: the controls show the data as it stands now (another
+    // page may have changed it) and the unit labels their units.
+    virtual void OnSetActive();
+    // Left, or OK with the page on view: the controls go back into the data.
+    // False when one fails: its message was shown, the page stays on view.
+    virtual bool OnKillActive();
+    // The page's own check on OK, of the data as it stands; nothing when the
+    // data passes. The base checks nothing.
+    virtual std::optional<COkRefusal> CheckOnOK() const;
 };
 
 // The text of the sheet's Apply button, which resets instead of applying.
 const std::string& GetSheetResetLabel();
-
-// The sheet's Apply button was pressed with `active` on view (null when the
-// page on view is not a CExchangePage): that page alone is reset. No page is
-// applied or read, and the sheet stays open.
-void OnSheetApplyNow(CExchangePage* active);

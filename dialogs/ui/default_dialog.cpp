@@ -4,6 +4,10 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& title, const wxString& name, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style, name),
@@ -28,6 +32,16 @@ CDefaultPage::CDefaultPage(int units, wxWindow* parent, const wxString& caption)
 {
 }
 
+namespace {
+
+// Room around a tab's text, around the row of tabs, and beside the caption
+// for the window frame's icon and buttons.
+constexpr int kTabPadding = 40;
+constexpr int kTabsMargin = 40;
+constexpr int kCaptionMargin = 150;
+
+}  // namespace
+
 CDefaultSheet::CDefaultSheet(wxWindow* parent, const wxString& title, const wxString& name)
     : wxPropertySheetDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, name)
 {
@@ -40,9 +54,30 @@ CDefaultSheet::CDefaultSheet(wxWindow* parent, const wxString& title, const wxSt
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CDefaultSheet::OnPageChanging, this);
 }
 
-void CDefaultSheet::AddPage(CDefaultPage* page) { GetBookCtrl()->AddPage(page, page->GetCaption()); }
+void CDefaultSheet::AddPage(CDefaultPage* page)
+{
+    GetBookCtrl()->AddPage(page, page->GetCaption());
+    m_pages.AddPage(*page);
+}
 
-void CDefaultSheet::FinishLayout() { LayoutDialog(); }
+// GTK sizes a notebook by its pages and scrolls the tabs that do not fit, and
+// shortens a title wider than the window: the sheet is made wide enough to
+// show every tab and its caption.
+void CDefaultSheet::FinishLayout()
+{
+    wxBookCtrlBase* book = GetBookCtrl();
+    int tabs = FromDIP(kTabsMargin);
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        tabs += GetTextExtent(book->GetPageText(i)).x + FromDIP(kTabPadding);
+    int captionWidth = 0;
+    const wxFont bold = GetFont().Bold();
+    GetTextExtent(GetTitle(), &captionWidth, nullptr, nullptr, nullptr, &bold);
+    const int caption = captionWidth + FromDIP(kCaptionMargin);
+    book->SetMinSize(wxSize(std::max(book->GetBestSize().x, tabs), -1));
+    LayoutDialog();
+    if (GetSize().x < caption)
+        SetSize(wxSize(caption, GetSize().y));
+}
 
 wxButton* CDefaultSheet::GetResetButton() const { return dynamic_cast<wxButton*>(FindWindow(wxID_APPLY)); }
 
@@ -53,29 +88,27 @@ CDefaultPage* CDefaultSheet::GetActivePage() const
 
 void CDefaultSheet::OnInitDialogEvent(wxInitDialogEvent&)
 {
-    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i) {
-        if (auto* page = dynamic_cast<CDefaultPage*>(GetBookCtrl()->GetPage(i)))
-            page->CExchangeWindow::InitDialog();
-    }
+    if (m_pLogic->GetPageCount() != static_cast<int>(GetBookCtrl()->GetPageCount()))
+        throw std::logic_error("sheet " + FromWx(GetName()) + " has pages its logic does not know");
+    m_bOpened = true;
+    m_pLogic->OnInitDialog();
+    ShowActiveTab();
     KeepResetEnabled();
     CentreOnParent();
 }
 
 bool CDefaultSheet::TransferDataFromWindow()
 {
-    for (size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<CDefaultPage*>(GetBookCtrl()->GetPage(i));
-        if (page && !page->UpdateData(true)) {
-            GetBookCtrl()->ChangeSelection(i);
-            return false;
-        }
+    if (!m_pLogic->OnOK()) {
+        ShowActiveTab();
+        return false;
     }
     return wxPropertySheetDialog::TransferDataFromWindow();
 }
 
 void CDefaultSheet::OnReset(wxCommandEvent&)
 {
-    OnSheetApplyNow(GetActivePage());
+    m_pLogic->OnReset();
     KeepResetEnabled();
 }
 
@@ -85,12 +118,30 @@ void CDefaultSheet::OnActivate(wxActivateEvent& event)
     event.Skip();
 }
 
-// A page whose controls do not read is not left: its values would be lost.
+// The page on view writes the data before the chosen one shows it; a page
+// whose controls do not read is not left, or its values would be lost.
 void CDefaultSheet::OnPageChanging(wxBookCtrlEvent& event)
 {
-    CDefaultPage* page = GetActivePage();
-    if (page && !page->UpdateData(true))
-        event.Veto();
+    if (!m_bOpened || m_pLogic->SetActivePage(event.GetSelection()))
+        return;
+    // The page is brought back, with the focus on the control that failed,
+    // once the switch is over. Not vetoed: wxGTK 3.2 switches the tab of a
+    // vetoed change all the same, with GLib warnings.
+    wxWeakRef<wxWindow> failed(wxWindow::FindFocus());
+    CallAfter([this, failed] {
+        ShowActiveTab();
+        if (failed)
+            failed->SetFocus();
+    });
+}
+
+// The logic's page on view, without the page-changing events: the logic has
+// already shown it.
+void CDefaultSheet::ShowActiveTab()
+{
+    const auto active = static_cast<size_t>(m_pLogic->GetActiveIndex());
+    if (GetBookCtrl()->GetSelection() != static_cast<int>(active))
+        GetBookCtrl()->ChangeSelection(active);
 }
 
 void CDefaultSheet::KeepResetEnabled()

@@ -5,6 +5,7 @@
 // give it the window's controls and run it at the framework's moments.
 
 #include "dialogs/exchange_window.h"
+#include "dialogs/sheet_logic.h"
 #include "dialogs/ui/wx_controls.h"
 
 #include <wx/bookctrl.h>
@@ -48,27 +49,50 @@ private:
     wxString m_strCaption;
 };
 
-// A property sheet of CDefaultPages. Its Apply button reads "&Reset" and
-// restores the factory values of the page on view; OK reads every page.
+// A property sheet of CDefaultPages, driven by a sheet logic (CSheetLogic): a
+// page shows the data each time it comes to view and writes it back only when
+// it is left or on OK with it on view; OK then runs every page's own check,
+// and a refusal brings that page to view. Its Apply button reads "&Reset" and
+// restores the factory values of the page on view.
+//
+// A sheet whose pages' rules live without the toolkit hands its own logic to
+// SetSheetLogic; any other sheet is driven over the pages added to it.
 class CDefaultSheet : public wxPropertySheetDialog {
 public:
     CDefaultSheet(wxWindow* parent, const wxString& title, const wxString& name);
 
-    // Call once every page was added: lays the sheet out.
+    // In tab order. With a logic of its own, the sheet's page i is this
+    // window's page i.
     void AddPage(CDefaultPage* page);
+    // Call before the sheet opens; the logic outlives the sheet's use of it.
+    void SetSheetLogic(CSheetLogic& logic) { m_pLogic = &logic; }
+    CSheetLogic& GetSheetLogic() const { return *m_pLogic; }
+    // Call once every page was added: lays the sheet out.
     void FinishLayout();
 
     wxButton* GetResetButton() const;
     CDefaultPage* GetActivePage() const;
 
-    // Every page is read; the first that fails is brought to view and the
-    // sheet stays open.
+    // OK: the page on view is read, then every page checks; a page that
+    // fails is on view and the sheet stays open.
     bool TransferDataFromWindow() override;
 
 private:
+    // The sheet's own logic, over the pages added to it.
+    class CPageList : public CSheetLogic {
+    public:
+        using CSheetLogic::AddPage;
+    };
+
     void OnInitDialogEvent(wxInitDialogEvent& event);
     void OnReset(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnPageChanging(wxBookCtrlEvent& event);
+    void ShowActiveTab();
     void KeepResetEnabled();
+
+    CPageList m_pages;
+    CSheetLogic* m_pLogic = &m_pages;
+    // Tabs chosen while the pages are being added are not the person's.
+    bool m_bOpened = false;
 };

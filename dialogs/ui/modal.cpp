@@ -33,8 +33,10 @@ int CDialogScript::Run(wxDialog& dlg)
     const int id = it->second(dlg);
     // What the OK button does: the fields go back into the data. Validators
     // are not asked, since a refusal would show a message box of wx's own.
-    if (id == dlg.GetAffirmativeId())
-        dlg.TransferDataFromWindow();
+    // A dialog that refuses stays open before a person; an answer of OK it
+    // refused would pass half-read data on as accepted.
+    if (id == dlg.GetAffirmativeId() && !dlg.TransferDataFromWindow())
+        throw CUnscriptedQuestion("dialog \"" + name + "\" refused OK: " + FromWx(dlg.GetTitle()));
     dlg.SetReturnCode(id);
     return id;
 }

@@ -21,7 +21,8 @@ public:
     void Answer(const std::string& name, int id);
     bool Has(const std::string& name) const { return m_handlers.count(name) != 0; }
 
-    // Throws CUnscriptedQuestion for a dialog no handler was given for.
+    // Throws CUnscriptedQuestion for a dialog no handler was given for, and
+    // for an answer of OK the dialog refuses (a person would still see it).
     int Run(wxDialog& dlg);
 
     // The names of the dialogs asked, in order, scripted or not.

@@ -6,9 +6,9 @@
 // Cancel copies nothing. CRmvSheetLogic also serves the deco-table and
 // worksheet commands on the template's RMV record.
 //
-// The wx sheet derives from its CDefaultSheet and from one of these, gives
-// each page's window to GetPage(i).AttachControls and forwards its events as
-// CDefaultsSheetLogic describes.
+// The wx sheet derives from one of these and from CDefaultSheet, gives each
+// page's window to GetPage(i).AttachControls and lets CDefaultSheet drive
+// the sheet (CSheetLogic).
 
 #include "settings/default_pages/deco_pages.h"
 #include "settings/default_pages/defaults_sheet.h"

@@ -88,12 +88,6 @@ IControlAccess& CDefaultsPageLogic::Controls()
     return *m_pControls;
 }
 
-void CDefaultsPageLogic::OnSetActive() { InitDialog(); }
-
-bool CDefaultsPageLogic::OnKillActive() { return UpdateData(true); }
-
-std::optional<COkRefusal> CDefaultsPageLogic::CheckOnOK() const { return std::nullopt; }
-
 void CDefaultsPageLogic::OnTextChanged(int) {}
 
 void CDefaultsPageLogic::OnClicked(int) {}

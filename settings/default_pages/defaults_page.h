@@ -17,7 +17,6 @@
 
 #include "dialogs/exchange_window.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,13 +102,6 @@ void ExchangeChoice(CDataExchange& dx, int id, const std::vector<double>& values
 
 // ---- the page ----
 
-// A check that fails on OK, on what the record holds: what to tell, and the
-// control to put the focus on once the page is on view.
-struct COkRefusal {
-    std::string message;
-    int focusId;
-};
-
 class CDefaultsPageLogic : public CExchangePage {
 public:
     // `units`: non-zero metric. `dialogId` names the page's layout;
@@ -125,16 +117,6 @@ public:
     int GetDialogId() const { return m_nDialogId; }
     const std::string& GetCaption() const { return m_strCaption; }
     virtual CPageLayout GetLayout() const = 0;
-
-    // Brought to view: the controls show the record (another tab may have
-    // changed it) and the unit labels their units.
-    virtual void OnSetActive();
-    // Left, or OK with the page on view: the controls into the record. False
-    // when one fails: its message was shown, the page stays on view.
-    virtual bool OnKillActive();
-    // The page's own check of the record on OK, run on every page whether
-    // it was shown or not; nothing when the record passes.
-    virtual std::optional<COkRefusal> CheckOnOK() const;
 
     // The person changed the text of an edit.
     virtual void OnTextChanged(int id);

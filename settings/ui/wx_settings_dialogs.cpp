@@ -4,6 +4,7 @@
 #include "settings/rgbm_logic.h"
 #include "settings/ui/algorithm_dlg.h"
 #include "settings/ui/compartment_dlg.h"
+#include "settings/ui/defaults_sheet_commands.h"
 #include "settings/ui/gas_list_dlg.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
 #include "settings/ui/scaling_dlg.h"
@@ -44,4 +45,66 @@ bool CWxSettingsDialogs::RunContingency(CContingencyLogic& dlg) { return Run<CCo
 bool CWxSettingsDialogs::RunReserveGasRule(CReserveGasRuleLogic& dlg)
 {
     return Run<CReserveGasRuleDlg>(Parent(), dlg);
+}
+
+bool CWxSettingsDialogs::HasDefaultsSheet(int command) const { return IsDefaultsSheetCommand(command); }
+
+bool CWxSettingsDialogs::RunCnsSheet(int units, CCnsDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunDecoSheet(int units, CDecoDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunGasOptSheet(int units, CGasOptDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunPersonalSheet(int units, CPersonalDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunEndSheet(int units, CEndDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunPpo2Sheet(int units, CPpo2Defaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunAscDescSheet(int units, CAscDescDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunRebreatherSheet(int units, CRebreatherDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunRmvSheet(int units, CRmvDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunThermalSheet(int units, CThermalDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunWorkloadSheet(int units, CWorkloadDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
+}
+
+bool CWxSettingsDialogs::RunAltitudeSheet(int units, CAltitudeDefaults& record)
+{
+    return RunDefaultsSheet(record, units, Parent());
 }

@@ -23,6 +23,20 @@ public:
     bool RunContingency(CContingencyLogic& dlg) override;
     bool RunReserveGasRule(CReserveGasRuleLogic& dlg) override;
 
+    bool HasDefaultsSheet(int command) const override;
+    bool RunCnsSheet(int units, CCnsDefaults& record) override;
+    bool RunDecoSheet(int units, CDecoDefaults& record) override;
+    bool RunGasOptSheet(int units, CGasOptDefaults& record) override;
+    bool RunPersonalSheet(int units, CPersonalDefaults& record) override;
+    bool RunEndSheet(int units, CEndDefaults& record) override;
+    bool RunPpo2Sheet(int units, CPpo2Defaults& record) override;
+    bool RunAscDescSheet(int units, CAscDescDefaults& record) override;
+    bool RunRebreatherSheet(int units, CRebreatherDefaults& record) override;
+    bool RunRmvSheet(int units, CRmvDefaults& record) override;
+    bool RunThermalSheet(int units, CThermalDefaults& record) override;
+    bool RunWorkloadSheet(int units, CWorkloadDefaults& record) override;
+    bool RunAltitudeSheet(int units, CAltitudeDefaults& record) override;
+
 private:
     // The program's main window, which the dialogs are centred on.
     static wxWindow* Parent();

@@ -73,27 +73,4 @@ TEST_F(ExchangeWindowTest, AFailedCheckKeepsTheDialogOnTheFailingControl)
     EXPECT_DOUBLE_EQ(dlg.m_oxygen, 0.32);
 }
 
-class CCountingPage : public CExchangePage {
-public:
-    CCountingPage() : CExchangePage(0) {}
-    IControlAccess& Controls() override { return m_controls; }
-    void DoDataExchange(CDataExchange&) override { ++m_exchanges; }
-    void OnReset() override { ++m_resets; }
-
-    CMemoryControls m_controls;
-    int m_exchanges = 0;
-    int m_resets = 0;
-};
-
-TEST(SheetReset, ResetsOnlyThePageOnViewAndAppliesNothing)
-{
-    EXPECT_EQ(GetSheetResetLabel(), "&Reset");
-    CCountingPage first, onView;
-    OnSheetApplyNow(&onView);
-    EXPECT_EQ(onView.m_resets, 1);
-    EXPECT_EQ(first.m_resets, 0);
-    EXPECT_EQ(onView.m_exchanges + first.m_exchanges, 0);
-    OnSheetApplyNow(nullptr);  // a page that is not ours
-}
-
 }  // namespace

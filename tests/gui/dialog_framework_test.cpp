@@ -7,6 +7,7 @@
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -142,7 +143,10 @@ TEST_F(DialogFramework, NumericEditFiltersKeysAndStepsInTheDialogsUnits)
     EXPECT_EQ(dlg.Controls().GetText(kDepthEdit), "100");
 }
 
-TEST_F(DialogFramework, SheetResetsOnlyThePageOnViewAndOkReadsEveryPage)
+// OK reads only the page on view: a page read again on OK, though nobody
+// touched it since it was left, would put back what it showed over what a
+// later page changed.
+TEST_F(DialogFramework, SheetResetsThePageOnViewAndOkReadsOnlyThePageOnView)
 {
     CDefaultSheet sheet(nullptr, "Limits", "Limits");
     auto* first = new CCountingPage(sheet.GetBookCtrl(), 2001);
@@ -157,6 +161,7 @@ TEST_F(DialogFramework, SheetResetsOnlyThePageOnViewAndOkReadsEveryPage)
     EXPECT_EQ(reset->GetLabel(), "&Reset");
     EXPECT_TRUE(reset->IsEnabled());
     EXPECT_EQ(first->Controls().GetText(2001), "7");
+    EXPECT_EQ(second->Controls().GetText(2002), "") << "a page is filled when it comes to view";
 
     wxCommandEvent click(wxEVT_BUTTON, wxID_APPLY);
     click.SetEventObject(reset);
@@ -167,11 +172,26 @@ TEST_F(DialogFramework, SheetResetsOnlyThePageOnViewAndOkReadsEveryPage)
     EXPECT_TRUE(reset->IsEnabled());
 
     second->Controls().SetText(2002, "many");
+    first->Controls().SetText(2001, "4");
+    EXPECT_TRUE(sheet.TransferDataFromWindow()) << "the page out of view is not read";
+    EXPECT_EQ(first->value, 4);
+    EXPECT_EQ(second->value, 7);
+
+    // The person picks the second tab: it shows its value; text that does
+    // not read keeps it on view, and OK with it on view is refused.
+    sheet.GetBookCtrl()->SetSelection(1);
+    EXPECT_EQ(sheet.GetActivePage(), second);
+    EXPECT_EQ(second->Controls().GetText(2002), "7");
+    second->Controls().SetText(2002, "many");
+    sheet.GetBookCtrl()->SetSelection(0);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(sheet.GetActivePage(), second) << "a page that does not read is not left";
     EXPECT_FALSE(sheet.TransferDataFromWindow());
-    EXPECT_EQ(sheet.GetActivePage(), second) << "the page that failed is brought to view";
+    EXPECT_EQ(sheet.GetActivePage(), second);
     second->Controls().SetText(2002, "3");
     EXPECT_TRUE(sheet.TransferDataFromWindow());
     EXPECT_EQ(second->value, 3);
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Please enter an integer.", "Please enter an integer."}));
 }
 
 TEST(WxControlAccess, ReachesControlsByTheSystemsIds)

@@ -70,6 +70,23 @@ TEST(RunModalDialog, UnscriptedDialogThrowsNamingIt)
     EXPECT_EQ(gas.oxygen, "21");
 }
 
+// A person answering OK to a dialog that refuses it would still see the
+// dialog; the script does not pass the refused answer on as OK.
+TEST(RunModalDialog, AnOkTheDialogRefusesIsNoAnswer)
+{
+    struct RefusingDialog : wxDialog {
+        RefusingDialog() : wxDialog(nullptr, wxID_ANY, "Limits", wxDefaultPosition, wxDefaultSize,
+                                    wxDEFAULT_DIALOG_STYLE, "Limits") {}
+        bool TransferDataFromWindow() override { return false; }
+    } dlg;
+    CDialogScript script;
+    script.Answer("Limits", wxID_OK);
+    ScriptInstalled installed(&script);
+    EXPECT_THROW(RunModalDialog(dlg), CUnscriptedQuestion);
+    script.Answer("Limits", wxID_CANCEL);
+    EXPECT_EQ(RunModalDialog(dlg), wxID_CANCEL);
+}
+
 TEST(RunModalDialog, WithoutScriptTheDialogIsShown)
 {
     ASSERT_EQ(GetDialogScript(), nullptr);

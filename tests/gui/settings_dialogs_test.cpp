@@ -172,7 +172,8 @@ TEST_F(SettingsDialogs, RgbmPresetsNotesAndOneMessageOnOk)
         Type(dlg, kRgbmParamInfo[0].id, "18");
         return wxID_OK;
     });
-    EXPECT_FALSE(m_dialogs.RunRgbm(logic)) << "BFTP 50 is out of range";
+    // BFTP 50 is out of range: the dialog refuses the scripted OK.
+    EXPECT_THROW(m_dialogs.RunRgbm(logic), CUnscriptedQuestion);
     EXPECT_EQ(m_ui.Messages().size(), 1u);
     ASSERT_TRUE(m_dialogs.RunRgbm(logic));
     EXPECT_EQ(logic.m_Params.m_dBFTP, 18.0);
@@ -338,7 +339,7 @@ TEST_F(SettingsDialogs, GasListsBalanceWhatIsTypedAndRefuseANegativeGas)
         dlg.Hide();
         return wxID_OK;
     });
-    EXPECT_FALSE(m_dialogs.RunTrimix(trimix));
+    EXPECT_THROW(m_dialogs.RunTrimix(trimix), CUnscriptedQuestion) << "the dialog refuses the scripted OK";
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Number cannot be negative."});
 
     CHelioxLogic heliox(0);
