@@ -4,23 +4,15 @@
 #include "reports/ui/report_view.h"
 #include "reports/ui/table_command_port.h"
 
-namespace {
-
-ITableCommandPort* g_port = nullptr;
-
-}  // namespace
-
 wxClassInfo* GetReportViewClass() { return wxCLASSINFO(CReportView); }
 
 bool RunReportCommand(int id, CDuvraDoc& doc)
 {
     if (!IsTableCommand(id))
         return false;
-    CWxTableCommandPort program;
-    RunTableCommand(id, doc, g_port ? *g_port : program);
+    CWxTableCommandPort dialogs;
+    RunTableCommand(id, doc, dialogs);
     return true;
 }
 
 bool UpdateReportCommand(int id, const CDuvraDoc& doc, CCmdUI& ui) { return UpdateTableCommand(id, doc, ui); }
-
-void SetTableCommandPort(ITableCommandPort* port) { g_port = port; }

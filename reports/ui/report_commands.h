@@ -6,7 +6,6 @@
 
 class CCmdUI;
 class CDuvraDoc;
-class ITableCommandPort;
 class wxClassInfo;
 
 wxClassInfo* GetReportViewClass();
@@ -14,7 +13,3 @@ wxClassInfo* GetReportViewClass();
 // False, doing nothing, for an id that is not a Deco-Tables command.
 bool RunReportCommand(int id, CDuvraDoc& doc);
 bool UpdateReportCommand(int id, const CDuvraDoc& doc, CCmdUI& ui);
-
-// The dialogs the commands ask with; null restores the program's own. For
-// tests that answer without windows.
-void SetTableCommandPort(ITableCommandPort* port);

@@ -1,6 +1,7 @@
 #include "reports/ui/table_command_port.h"
 
 #include "dialogs/ui/modal.h"
+#include "settings/ui/defaults_sheet_commands.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/app.h>
@@ -19,6 +20,7 @@ std::optional<int> CWxTableCommandPort::AskReserveGasRule()
     return std::nullopt;
 }
 
-// The RMV sheet is not in this build yet: as if cancelled, so the table
-// goes on with the RMV the template holds.
-bool CWxTableCommandPort::EditRmv(CRmvDefaults&, bool) { return false; }
+bool CWxTableCommandPort::EditRmv(CRmvDefaults& rmv, bool metric)
+{
+    return RunDefaultsSheet(rmv, metric ? 1 : 0, Parent());
+}

@@ -18,14 +18,17 @@
 #include "reports/ui/report_view.h"
 #include "resources/command_ids.h"
 #include "settings/reserve_gas_rule.h"
+#include "settings/default_pages/workload_pages.h"
+#include "settings/ui/default_sheets.h"
+#include "settings/ui/defaults_page_window.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
-#include "tests/reports/scripted_table_port.h"
 
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <cstdio>
 #include <memory>
@@ -158,7 +161,6 @@ protected:
     void TearDown() override
     {
         harness.Exit();
-        SetTableCommandPort(nullptr);
         SetReportPrinter(nullptr);
     }
 
@@ -244,16 +246,21 @@ TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
     EXPECT_EQ(Doc().m_nReportKind, 2);
     EXPECT_EQ(harness.dialogs.Asked().back(), CReserveGasRuleDlg::kName);
 
-    CScriptedTablePort port;
-    SetTableCommandPort(&port);
+    // The sheet comes in litres a minute, the plan being shown in metres.
+    ScriptRule(4);
     Doc().GetTemplateData()->m_RmvDefaults.m_dRmv = 0.0;
-    port.m_dEditedRmv = 0.7;
+    harness.dialogs.On(CRmvSheet::kName, [](wxDialog& dlg) {
+        CDefaultsPageWindow* page = dynamic_cast<CDefaultsSheetWindow&>(dlg).GetPageWindow(0);
+        auto* rmv = page ? dynamic_cast<wxTextCtrl*>(page->FindWindow(ToWindowId(kIdcRmv))) : nullptr;
+        EXPECT_NE(rmv, nullptr);
+        if (rmv)
+            rmv->SetValue("20");
+        return wxID_OK;
+    });
     ASSERT_NE(ShortTable(), nullptr);
-    SetTableCommandPort(nullptr);
     EXPECT_EQ(harness.ui.Messages().back(), "Your Respiratory Minute Volume must not be zero.");
-    EXPECT_EQ(port.m_nRmvAsked, 1);
-    EXPECT_TRUE(port.m_bRmvMetric) << "the plan is shown in metres";
-    EXPECT_DOUBLE_EQ(Doc().GetTemplateData()->m_RmvDefaults.m_dRmv, 0.7);
+    EXPECT_EQ(harness.dialogs.Asked().back(), CRmvSheet::kName);
+    EXPECT_NEAR(Doc().GetTemplateData()->m_RmvDefaults.m_dRmv, 20.0 / 28.316, 1e-3);
 }
 
 TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
