@@ -1,7 +1,6 @@
 #include "reports/ui/report_view.h"
 
 #include "dialogs/control_ids.h"
-#include "dialogs/ui/wx_string.h"
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
