@@ -13,7 +13,7 @@ void CDocumentBase::RemoveObserver(CDocObserver* observer)
     std::erase(m_observers, observer);
 }
 
-void CDocumentBase::UpdateAllViews(CDocObserver* sender, long hint)
+void CDocumentBase::UpdateAllViews(CDocObserver* sender, long hint, const CHintPayload* payload)
 {
     // Work on a snapshot, and skip observers that left meanwhile.
     const std::vector<CDocObserver*> snapshot = m_observers;
@@ -22,7 +22,7 @@ void CDocumentBase::UpdateAllViews(CDocObserver* sender, long hint)
             continue;
         if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
             continue;
-        observer->OnUpdate(sender, hint);
+        observer->OnUpdateWith(sender, hint, payload);
     }
 }
 

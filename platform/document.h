@@ -1,6 +1,8 @@
 #pragma once
 // Document base: a title, a path, a modified flag and the observers (views)
-// that receive its update hints. Nothing here fails.
+// that receive its update hints. A hint may carry a payload (what a report
+// command asks for, say); the sender owns it and it lives only as long as
+// the broadcast, so an observer copies what it keeps. Nothing here fails.
 
 #include <functional>
 #include <string>
@@ -8,11 +10,24 @@
 
 class CDocumentBase;
 
+// What a hint carries beside its number. Observers find out what it is with
+// dynamic_cast.
+class CHintPayload {
+public:
+    virtual ~CHintPayload() = default;
+};
+
 class CDocObserver {
 public:
     virtual ~CDocObserver() = default;
     // sender is the observer that caused the change, or null.
     virtual void OnUpdate(CDocObserver* sender, long hint) = 0;
+    // The hint with its payload (null when it carries none). Observers that
+    // read no payload leave this to OnUpdate.
+    virtual void OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* /*payload*/)
+    {
+        OnUpdate(sender, hint);
+    }
 };
 
 class CDocumentBase {
@@ -26,9 +41,10 @@ public:
     void RemoveObserver(CDocObserver* observer);
     const std::vector<CDocObserver*>& GetObservers() const { return m_observers; }
 
-    // Every observer but the sender receives the hint. Observers may remove
-    // themselves (or others) while the hint is being delivered.
-    void UpdateAllViews(CDocObserver* sender, long hint = 0);
+    // Every observer but the sender receives the hint and its payload.
+    // Observers may remove themselves (or others) while the hint is being
+    // delivered.
+    void UpdateAllViews(CDocObserver* sender, long hint = 0, const CHintPayload* payload = nullptr);
 
     bool IsModified() const { return m_bModified; }
     // Whoever shows the flag (a window title's "*") is told of every change
@@ -48,4 +64,12 @@ private:
     std::function<void(bool)> m_onModified;
     std::string m_strTitle;
     std::string m_strPathName;
+};
+
+// The window side's document object, for windows that know it only as the
+// toolkit's document: the model document it owns.
+class IDocumentHolder {
+public:
+    virtual ~IDocumentHolder() = default;
+    virtual CDocumentBase& GetHeldDocument() = 0;
 };

@@ -4,8 +4,9 @@
 // it fits, so that no column of a wide table is cut off on smaller paper.
 //
 // Sizes in twips. The extent of a page (GetPrintExtent below)
-// reaches from the paper's top-left corner to the rightmost item edge and to
-// the foot of a band, margins included. Nothing fails: an empty extent or
+// reaches from the top-left corner of the printable area (where a printer's
+// page starts, as it did for the system's printer pages) to the rightmost
+// item edge and to the foot of a band, margins included. Nothing fails: an empty extent or
 // an empty printable area (a printer that reports none) prints at true size.
 
 #include "draw/geometry.h"

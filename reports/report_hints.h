@@ -5,11 +5,11 @@
 // A table or worksheet command reads the display unit system once (the
 // active window changes when the new report window opens) and sends it with
 // its hint, so that every builder and writer uses that value and never asks
-// the document again. The document's UpdateAllViews does not carry a payload
-// yet: the report view's logic takes it as an argument, and the window hands
-// it on from whatever UpdateAllViews comes to deliver (a pointer, null for
-// every other hint). Nothing here fails.
+// the document again. The request travels as the hint's payload
+// (UpdateAllViews' third argument); every other hint carries none. Nothing
+// here fails.
 
+#include "platform/document.h"
 #include "reports/plan_records.h"
 
 inline constexpr long kHintShortTable = 6;
@@ -20,7 +20,7 @@ inline constexpr long kHintDiveProfileWorksheet = 13;
 
 // The payload of hints 6, 7, 8, 12 and 13. It lives only as long as the
 // broadcast: a view copies what it keeps.
-struct CReportRequest {
+struct CReportRequest : CHintPayload {
     // Hints 6, 7 and 13: the display unit system the command read.
     bool m_bMetric = false;
     // Hints 8 and 12: the contingency cases, which carry their own unit

@@ -12,10 +12,11 @@
 // alone.
 //
 // Drawing goes through an ICanvas in twips with y growing DOWNWARD from the
-// corner of the paper (or of the window): an item lands at
+// corner of the page (the printable area on paper, or the window): an item
+// lands at
 //     x = left margin + item left - band.offsetX
 //     y = top margin - item top + band.offsetY
-// so the top of a printed band lands on the paper's top margin. The window
+// so the top of a printed band lands on the page's top margin. The window
 // or printout scales twips to its device (with the print fit of
 // reports/print_fit.h on paper). Rules are DrawLine calls one twip wide: a
 // canvas that scales twips down must still draw them at least one device

@@ -20,7 +20,8 @@
 //                  {0, 0}.
 //   printing       GetPageCount() is the print job's last page (it
 //                  paginates); DrawPrintPage(canvas, n) draws page n on a
-//                  canvas in paper twips from the paper's corner, scaled by
+//                  canvas in twips from the corner of the printable
+//                  area, scaled by
 //                  GetPrintFitScale(GetPrintExtent(GetPage()), printable)
 //                  (reports/print_fit.h) so that nothing is cut off.
 //

@@ -11,6 +11,8 @@ inline constexpr int ID_FILE_SAVE_AS = 57604;
 inline constexpr int ID_FILE_PAGE_SETUP = 57605;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
+// Prints on the chosen printer without asking; no menu item.
+inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 // The recent-file list takes four consecutive ids.
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;

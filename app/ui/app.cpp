@@ -23,6 +23,7 @@
 #include "platform/cmd_ui.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "reports/ui/report_commands.h"
 #include "resources/command_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings_commands.h"
@@ -34,6 +35,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -60,6 +62,26 @@ std::vector<FileFilter> DiveFileFilters()
 }
 
 bool IsRecentFileCommand(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount; }
+
+// A report or workbook window shows the menus of a dive window: the
+// document's commands, printing and the rest of the program's.
+void GiveDiveMenus(wxWindow* window, wxFileHistory* history)
+{
+    auto* frame = wxDynamicCast(window, wxFrame);
+    if (!frame || frame->GetMenuBar())
+        return;
+    wxMenu* recent = nullptr;
+    frame->SetMenuBar(BuildMenuBar(GetDiveMenu(), history, &recent));
+    if (!history || !recent)
+        return;
+    // The history stops writing into the menu when the frame goes.
+    frame->Bind(wxEVT_DESTROY, [frame, recent](wxWindowDestroyEvent& event) {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        if (event.GetEventObject() == frame && manager && manager->GetFileHistory())
+            manager->GetFileHistory()->RemoveMenu(recent);
+        event.Skip();
+    });
+}
 
 }  // namespace
 
@@ -117,7 +139,7 @@ bool CDuvraApp::OnInit()
         // Only the dive template opens files and makes new documents; the
         // report and workbook templates open further windows on a document.
         new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CDuvraView), true);
-        m_pReportTemplate = new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CPlaceholderView), false);
+        m_pReportTemplate = new CDiveDocTemplate(m_docManager.get(), GetReportViewClass(), false);
         m_pWorkBookTemplate = new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CPlaceholderView), false);
 
         m_pMainFrame = new CMainFrame(m_docManager.get());
@@ -303,7 +325,11 @@ bool CDuvraApp::SaveAllModified()
 bool CDuvraApp::OpenFrameFrom(wxDocTemplate* docTemplate, CDocumentBase& doc)
 {
     CDuvraDocument* document = CDuvraDocument::FindFor(doc);
-    return docTemplate && document && docTemplate->CreateView(document, 0) != nullptr;
+    wxView* view = docTemplate && document ? docTemplate->CreateView(document, 0) : nullptr;
+    if (!view)
+        return false;
+    GiveDiveMenus(view->GetFrame(), m_docManager->GetFileHistory());
+    return true;
 }
 
 bool CDuvraApp::OpenReportFrame(CDocumentBase& doc) { return OpenFrameFrom(m_pReportTemplate, doc); }

@@ -8,6 +8,7 @@
 #include "dialogs/ui/wx_string.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
+#include "reports/ui/report_commands.h"
 #include "resources/command_ids.h"
 
 #include <wx/app.h>
@@ -30,6 +31,8 @@ CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
 }
 
 CDuvraDocument::~CDuvraDocument() { m_doc->SetModifiedListener(nullptr); }
+
+CDocumentBase& CDuvraDocument::GetHeldDocument() { return *m_doc; }
 
 CDuvraDocument* CDuvraDocument::FindFor(const CDocumentBase& doc)
 {
@@ -140,9 +143,11 @@ void CDuvraDocument::OnChangeFilename(bool notifyViews)
 
 void CDuvraDocument::OnCommand(wxCommandEvent& event)
 {
-    const CDocCommand* command = FindDocCommand(FromCommandWindowId(event.GetId()));
+    const int id = FromCommandWindowId(event.GetId());
+    const CDocCommand* command = FindDocCommand(id);
     if (!command) {
-        event.Skip();
+        if (!RunReportCommand(id, *m_doc))
+            event.Skip();
         return;
     }
     const std::string title = m_doc->GetTitle();
@@ -158,7 +163,11 @@ void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)
     const int id = FromCommandWindowId(event.GetId());
     const CDocCommand* command = FindDocCommand(id);
     if (!command) {
-        event.Skip();
+        CCmdUI ui;
+        if (UpdateReportCommand(id, *m_doc, ui))
+            event.Enable(ui.m_bEnabled);
+        else
+            event.Skip();
         return;
     }
     CCmdUI ui;

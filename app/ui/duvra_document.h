@@ -3,14 +3,15 @@
 // CDuvraDoc, maps opening, saving, the modified flag and the title onto it,
 // and hands the document's commands to it. Its views observe the CDuvraDoc.
 
+#include "platform/document.h"
+
 #include <wx/docview.h>
 
 #include <memory>
 
-class CDocumentBase;
 class CDuvraDoc;
 
-class CDuvraDocument : public wxDocument {
+class CDuvraDocument : public wxDocument, public IDocumentHolder {
     wxDECLARE_DYNAMIC_CLASS(CDuvraDocument);
 
 public:
@@ -19,6 +20,7 @@ public:
 
     CDuvraDoc& GetDoc() { return *m_doc; }
     const CDuvraDoc& GetDoc() const { return *m_doc; }
+    CDocumentBase& GetHeldDocument() override;
 
     // The toolkit document that owns `doc`, if any.
     static CDuvraDocument* FindFor(const CDocumentBase& doc);

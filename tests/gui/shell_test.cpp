@@ -265,7 +265,8 @@ TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
     EXPECT_TRUE(IsEnabled(dive, ID_FILE_CLOSE));
     EXPECT_TRUE(IsEnabled(dive, ID_APP_ABOUT));
     EXPECT_TRUE(IsEnabled(dive, ID_RECALC)) << "the profile graph answers its own commands";
-    EXPECT_FALSE(IsEnabled(dive, ID_SHORT_PROFILE_TABLE));
+    EXPECT_TRUE(IsEnabled(dive, ID_SHORT_PROFILE_TABLE)) << "the report windows answer the tables";
+    EXPECT_FALSE(IsEnabled(dive, ID_BAIL_OUT)) << "not offered yet";
 
     const bool warnings = document->GetDoc().m_bWarningsEnabled;
     dive->ProcessCommand(ToCommandWindowId(ID_WARNINGS_ENABLED));

@@ -49,6 +49,43 @@ TEST(DocumentBase, ObserversMayLeaveDuringAnUpdate)
     EXPECT_TRUE(doc.GetObservers().empty());
 }
 
+namespace {
+struct Request : CHintPayload {
+    int value = 0;
+};
+struct PayloadReader : CDocObserver {
+    std::vector<long> hints;
+    std::vector<int> values;  // -1: no payload, or not a Request
+    void OnUpdate(CDocObserver*, long) override { ADD_FAILURE() << "a payload reader is handed the payload"; }
+    void OnUpdateWith(CDocObserver*, long hint, const CHintPayload* payload) override
+    {
+        hints.push_back(hint);
+        const auto* request = dynamic_cast<const Request*>(payload);
+        values.push_back(request ? request->value : -1);
+    }
+};
+}  // namespace
+
+// A payload reaches the observers that read it; the others get the hint as
+// before, and a hint sent without one carries none.
+TEST(DocumentBase, AHintCarriesItsPayloadToTheObserversThatReadIt)
+{
+    CDocumentBase doc;
+    Recorder plain;
+    PayloadReader reader;
+    doc.AddObserver(&plain);
+    doc.AddObserver(&reader);
+    Request request;
+    request.value = 42;
+    doc.UpdateAllViews(nullptr, 6, &request);
+    doc.UpdateAllViews(nullptr, 0);
+    CHintPayload other;
+    doc.UpdateAllViews(&plain, 8, &other);
+    EXPECT_EQ(plain.hints, (std::vector<long>{6, 0}));
+    EXPECT_EQ(reader.hints, (std::vector<long>{6, 0, 8}));
+    EXPECT_EQ(reader.values, (std::vector<int>{42, -1, -1}));
+}
+
 TEST(DocumentBase, TheModifiedListenerHearsEveryChangeOfTheFlag)
 {
     CDocumentBase doc;

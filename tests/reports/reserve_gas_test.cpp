@@ -1,35 +1,11 @@
 #include "reports/reserve_gas.h"
 
 #include "tests/reports/report_fixture.h"
+#include "tests/reports/scripted_table_port.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
-
-class CScriptedTablePort : public ITableCommandPort {
-public:
-    std::optional<int> AskReserveGasRule() override
-    {
-        ++m_nRuleAsked;
-        return m_Rule;
-    }
-    bool EditRmv(CRmvDefaults& rmv, bool metric) override
-    {
-        ++m_nRmvAsked;
-        m_bRmvMetric = metric;
-        rmv.m_dRmv = m_dEditedRmv;
-        return m_bRmvOk;
-    }
-
-    std::optional<int> m_Rule = 4;
-    double m_dEditedRmv = 0.75;
-    bool m_bRmvOk = true;
-    int m_nRuleAsked = 0;
-    int m_nRmvAsked = 0;
-    bool m_bRmvMetric = false;
-};
 
 using TableCommandSteps = ReportTest;
 

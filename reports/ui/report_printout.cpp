@@ -1,0 +1,74 @@
+#include "reports/ui/report_printout.h"
+
+#include "reports/print_fit.h"
+#include "reports/report_view_logic.h"
+#include "reports/ui/report_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CReportPrinter g_programPrinter;
+CReportPrinter* g_printer = nullptr;
+
+}  // namespace
+
+CReportPrintout::CReportPrintout(std::shared_ptr<CReportViewLogic> report, std::shared_ptr<const ITextMeasure> layout,
+                                 const wxString& title)
+    : wxPrintout(title), m_pReport(std::move(report)), m_pLayout(std::move(layout))
+{
+}
+
+bool CReportPrintout::HasPage(int page) { return page >= 1 && page <= m_pReport->GetPageCount(); }
+
+void CReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = *pageFrom = 1;
+    *maxPage = *pageTo = m_pReport->GetPageCount();
+}
+
+bool CReportPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !HasPage(page))
+        return false;
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    int pageWidth = 0, pageHeight = 0;  // the printable area in printer dots
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0)
+        return false;
+    // The device may be smaller than the printer's page: a preview's is.
+    int dcWidth = 0, dcHeight = 0;
+    dc->GetSize(&dcWidth, &dcHeight);
+    if (dcWidth <= 0 || dcHeight <= 0) {
+        dcWidth = pageWidth;
+        dcHeight = pageHeight;
+    }
+    const double perTwipX = ppiX / static_cast<double>(kTwipsPerInch) * dcWidth / pageWidth;
+    const double perTwipY = ppiY / static_cast<double>(kTwipsPerInch) * dcHeight / pageHeight;
+    const CSize printable{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
+                          static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
+    const double fit = GetPrintFitScale(GetPrintExtent(m_pReport->GetPage()), printable);
+    m_dLastScale = std::min(perTwipX, perTwipY) * fit;
+
+    CReportDcCanvas canvas(*dc, m_dLastScale, {0, 0}, *m_pLayout);
+    m_pReport->DrawPrintPage(canvas.Get(), page);
+    return true;
+}
+
+bool CReportPrinter::Print(wxWindow* parent, wxPrintout& printout, wxPrintData& data, bool prompt)
+{
+    wxPrintDialogData dialogData(data);
+    wxPrinter printer(&dialogData);
+    if (printer.Print(parent, &printout, prompt)) {
+        data = printer.GetPrintDialogData().GetPrintData();
+        return true;
+    }
+    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+}
+
+CReportPrinter& GetReportPrinter() { return g_printer ? *g_printer : g_programPrinter; }
+
+void SetReportPrinter(CReportPrinter* printer) { g_printer = printer; }

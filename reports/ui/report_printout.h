@@ -1,0 +1,54 @@
+#pragma once
+// A report on paper: one printed page per page band of the report, drawn in
+// twips from the corner of the printable area. A band prints at true size
+// when the items' extent fits the printable area, else shrunk uniformly
+// until it does (reports/print_fit.h), so no column is cut off; the same
+// goes for the print preview, whose pages are drawn through this printout
+// too.
+//
+// The printout shares the report with its window, so a preview left open
+// after the window closed still has it. Printing goes through the
+// CReportPrinter installed (the program's asks the person with GTK's print
+// dialog, whose Print to File writes PDF; tests install one that records).
+// OnPrintPage answers false for a page the report does not have or a device
+// that gives no page size.
+
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
+#include <memory>
+
+class CReportViewLogic;
+class ITextMeasure;
+
+class CReportPrintout : public wxPrintout {
+public:
+    CReportPrintout(std::shared_ptr<CReportViewLogic> report, std::shared_ptr<const ITextMeasure> layout,
+                    const wxString& title);
+
+    bool HasPage(int page) override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool OnPrintPage(int page) override;
+
+    // Device units per twip of the last page printed, the print fit
+    // included; 0 before the first.
+    double GetLastScale() const { return m_dLastScale; }
+
+private:
+    std::shared_ptr<CReportViewLogic> m_pReport;
+    std::shared_ptr<const ITextMeasure> m_pLayout;
+    double m_dLastScale = 0.0;
+};
+
+// Where a report goes to be printed.
+class CReportPrinter {
+public:
+    virtual ~CReportPrinter() = default;
+    // Prints on `data`'s printer and paper, after the print dialog when
+    // `prompt`; `data` then holds what the person chose there. False when
+    // printing failed; a person who cancels is no failure.
+    virtual bool Print(wxWindow* parent, wxPrintout& printout, wxPrintData& data, bool prompt);
+};
+
+CReportPrinter& GetReportPrinter();
+void SetReportPrinter(CReportPrinter* printer);  // null restores the program's own

@@ -1,0 +1,414 @@
+// The report window as a diver meets it: a plan opened, Short Profile Table
+// picked, the short table in a window of its own, previewed page by page and
+// printed; the printout drawn on a PDF and read back as text.
+
+#include "app_harness.h"
+#include "report_pdf.h"
+
+#include "app/ui/duvra_document.h"
+#include "dialogs/control_ids.h"
+#include "draw/ui/print_data.h"
+#include "model/duvra_doc.h"
+#include "reports/level_readouts.h"
+#include "reports/print_fit.h"
+#include "reports/report_view_logic.h"
+#include "reports/run_column.h"
+#include "reports/ui/report_commands.h"
+#include "reports/ui/report_printout.h"
+#include "reports/ui/report_view.h"
+#include "resources/command_ids.h"
+#include "settings/reserve_gas_rule.h"
+#include "settings/default_pages/workload_pages.h"
+#include "settings/ui/default_sheets.h"
+#include "settings/ui/defaults_page_window.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
+
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlanLevel {
+    double depth;  // metres
+    double travel;
+    double stay;
+};
+
+// Air levels planned in metres.
+std::string WritePlan(const fs::path& path, const std::vector<PlanLevel>& levels)
+{
+    CDuvraDoc doc;
+    doc.m_Template.m_bMetric = 1;
+    for (const PlanLevel& l : levels) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(l.depth, 1);
+        level->m_Rate = CLength(18.0, 1);
+        level->m_dTravelTime = l.travel;
+        level->m_dStayTime = l.stay;
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
+    return doc.GetPathName();
+}
+
+// 40 m on air for 25 minutes: decompression stops.
+std::string WriteDecoPlan(const fs::path& path) { return WritePlan(path, {{0, 0, 0}, {40, 2.5, 25}, {0, 0, 0}}); }
+
+// A slow multi-level ascent from 45 m, a waypoint every half metre: more
+// rows than one page holds.
+std::string WriteLongPlan(const fs::path& path)
+{
+    std::vector<PlanLevel> levels = {{0, 0, 0}};
+    for (double depth = 45.0; depth > 15.0; depth -= 0.5)
+        levels.push_back({depth, 0.1, 0.5});
+    levels.push_back({0, 0, 0});
+    return WritePlan(path, levels);
+}
+
+// A command sent as its menu item or accelerator would send it, also one
+// that has no item.
+void SendCommand(wxFrame* frame, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, ToCommandWindowId(id));
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+}
+
+bool IsEnabled(wxFrame* frame, int id)
+{
+    wxUpdateUIEvent update(ToCommandWindowId(id));
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+// Prints through the printout as the print framework does, on a page of
+// Letter paper at 100 dots per inch, and writes down what it was asked.
+class CRecordingReportPrinter : public CReportPrinter {
+public:
+    bool Print(wxWindow*, wxPrintout& printout, wxPrintData& data, bool prompt) override
+    {
+        prompts.push_back(prompt);
+        orientations.push_back(data.GetOrientation());
+        const wxSize sheet(850, 1100);
+        wxBitmap bitmap(sheet);
+        wxMemoryDC dc(bitmap);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(100, 100);
+        printout.SetPageSizePixels(sheet.x, sheet.y);
+        printout.SetPageSizeMM(216, 279);
+        printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), sheet));
+        int first = 0, last = 0, from = 0, to = 0;
+        printout.GetPageInfo(&first, &last, &from, &to);
+        pages = 0;
+        for (int page = first; page <= last; ++page)
+            pages += printout.OnPrintPage(page) ? 1 : 0;
+        printout.SetDC(nullptr);
+        return succeeds;
+    }
+    std::vector<bool> prompts;
+    std::vector<wxPrintOrientation> orientations;
+    int pages = 0;
+    bool succeeds = true;
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The words of a line, spaces dropped.
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+class ReportWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.commandLine = {WriteDecoPlan(harness.home / "DIVES" / "deco")};
+        SetReportPrinter(&printer);
+        ScriptRule(4);
+        ASSERT_TRUE(harness.Start());
+        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+        ASSERT_NE(document, nullptr);
+        dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+        ASSERT_NE(dive, nullptr);
+        Doc().Recalculate();
+    }
+    void TearDown() override
+    {
+        harness.Exit();
+        SetReportPrinter(nullptr);
+    }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+
+    // The Reserve Gas Rule dialog answers with `rule` (0 to 6), as a person
+    // clicking its button and OK would.
+    void ScriptRule(int rule)
+    {
+        harness.dialogs.On(CReserveGasRuleDlg::kName, [rule](wxDialog& dlg) {
+            auto* button = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcReserveRule + rule)));
+            EXPECT_NE(button, nullptr);
+            if (button) {
+                button->SetValue(true);
+                wxCommandEvent click(wxEVT_RADIOBUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            }
+            return wxID_OK;
+        });
+    }
+
+    std::vector<CReportView*> ReportViews()
+    {
+        std::vector<CReportView*> views;
+        for (wxView* view : document->GetViewsVector())
+            if (auto* report = dynamic_cast<CReportView*>(view))
+                views.push_back(report);
+        return views;
+    }
+
+    CReportView* ShortTable()
+    {
+        dive->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+        const std::vector<CReportView*> views = ReportViews();
+        return views.empty() ? nullptr : views.back();
+    }
+
+    CAppHarness harness;
+    CRecordingReportPrinter printer;
+    CDuvraDocument* document = nullptr;
+    wxFrame* dive = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Doc().m_nReportKind, 4);
+    EXPECT_EQ(view->GetLogic().GetReportKind(), kHintShortTable);
+    const CSize twips = view->GetLogic().GetReportSize();
+    EXPECT_EQ(twips.cx, 12240);
+    EXPECT_GT(twips.cy, 0);
+    wxScrolledCanvas* window = view->GetReportWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetVirtualSize(), wxSize(816, (twips.cy * 96 + 1439) / 1440)) << "true size on a 96 dpi screen";
+
+    auto* frame = dynamic_cast<wxFrame*>(view->GetFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_NE(frame->GetMenuBar()->FindMenu("Deco-Tables"), wxNOT_FOUND);
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SHORT_PROFILE_TABLE})
+        EXPECT_TRUE(IsEnabled(frame, id)) << id;
+    document->GetFirstView()->Activate(true);
+    EXPECT_FALSE(IsEnabled(dive, ID_FILE_PRINT)) << "the dive window prints nothing yet";
+
+    // A later table hint leaves this report as it is; the next command
+    // opens a window of its own.
+    ScriptRule(1);
+    ASSERT_NE(ShortTable(), view);
+    EXPECT_EQ(Doc().m_nReportKind, 1);
+    EXPECT_EQ(ReportViews().size(), 2u);
+    EXPECT_EQ(view->GetLogic().GetReportSize(), twips);
+}
+
+TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
+{
+    Doc().m_nReportKind = 2;
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_CANCEL);
+    EXPECT_EQ(ShortTable(), nullptr);
+    EXPECT_EQ(Doc().m_nReportKind, 2);
+    EXPECT_EQ(harness.dialogs.Asked().back(), CReserveGasRuleDlg::kName);
+
+    // The sheet comes in litres a minute, the plan being shown in metres.
+    ScriptRule(4);
+    Doc().GetTemplateData()->m_RmvDefaults.m_dRmv = 0.0;
+    harness.dialogs.On(CRmvSheet::kName, [](wxDialog& dlg) {
+        CDefaultsPageWindow* page = dynamic_cast<CDefaultsSheetWindow&>(dlg).GetPageWindow(0);
+        auto* rmv = page ? dynamic_cast<wxTextCtrl*>(page->FindWindow(ToWindowId(kIdcRmv))) : nullptr;
+        EXPECT_NE(rmv, nullptr);
+        if (rmv)
+            rmv->SetValue("20");
+        return wxID_OK;
+    });
+    ASSERT_NE(ShortTable(), nullptr);
+    EXPECT_EQ(harness.ui.Messages().back(), "Your Respiratory Minute Volume must not be zero.");
+    EXPECT_EQ(harness.dialogs.Asked().back(), CRmvSheet::kName);
+    EXPECT_NEAR(Doc().GetTemplateData()->m_RmvDefaults.m_dRmv, 20.0 / 28.316, 1e-3);
+}
+
+TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
+{
+    CDuvraDocument* plan = wxGetApp().OpenDocumentFile(WriteLongPlan(harness.home / "DIVES" / "long"));
+    ASSERT_NE(plan, nullptr);
+    plan->GetDoc().Recalculate();
+    auto* frame = dynamic_cast<wxFrame*>(plan->GetFirstView()->GetFrame());
+    frame->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+    CReportView* view = nullptr;
+    for (wxView* candidate : plan->GetViewsVector())
+        if (auto* report = dynamic_cast<CReportView*>(candidate))
+            view = report;
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetLogic().GetPageCount(), 2);
+
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    // The preview learns its pages from the printout as it shows the first.
+    EXPECT_TRUE(preview->RenderPage(1));
+    EXPECT_EQ(preview->GetMinPage(), 1);
+    EXPECT_EQ(preview->GetMaxPage(), 2);
+    EXPECT_TRUE(preview->SetCurrentPage(2));
+    ASSERT_NE(preview->GetFrame(), nullptr);
+    preview->GetFrame()->Close(true);
+}
+
+// The report window closes on its own, the plan stays open in its dive
+// window and takes no hint to the closed report; a preview left open keeps
+// the report it shows.
+TEST_F(ReportWindow, ClosingTheWindowLeavesThePlanAndThePreviewAsTheyAre)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    const int pages = view->GetLogic().GetPageCount();
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(view->GetFrame()->Close(true));
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(ReportViews().empty());
+    EXPECT_EQ(document->GetViewsVector().size(), 1u) << "the dive window";
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    Doc().Recalculate();
+    EXPECT_TRUE(preview->SetCurrentPage(pages));
+    preview->GetFrame()->Close(true);
+}
+
+// Print asks with the dialog, the direct print does not; both print every
+// page in the report's orientation, and a failure is reported.
+TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<wxFrame*>(view->GetFrame());
+    GetProgramPrintData().SetOrientation(wxLANDSCAPE);
+    SendCommand(frame, ID_FILE_PRINT);
+    SendCommand(frame, ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(printer.prompts, (std::vector<bool>{true, false}));
+    EXPECT_EQ(printer.orientations, (std::vector<wxPrintOrientation>{wxPORTRAIT, wxPORTRAIT}));
+    EXPECT_EQ(printer.pages, view->GetLogic().GetPageCount());
+    EXPECT_EQ(GetProgramPrintData().GetOrientation(), wxLANDSCAPE) << "the program's own stays";
+    EXPECT_TRUE(harness.ui.Messages().empty());
+
+    printer.succeeds = false;
+    SendCommand(frame, ID_FILE_PRINT);
+    EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Could not print the report."});
+    GetProgramPrintData().SetOrientation(wxPORTRAIT);
+
+    // The long table (empty until its layout comes) prints across the page.
+    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    CReportView* longTable = ReportViews().back();
+    ASSERT_NE(longTable, view);
+    EXPECT_EQ(longTable->GetLogic().GetReportKind(), kHintLongTable);
+    printer.succeeds = true;
+    SendCommand(dynamic_cast<wxFrame*>(longTable->GetFrame()), ID_FILE_PRINT);
+    EXPECT_EQ(printer.orientations.back(), wxLANDSCAPE);
+    EXPECT_EQ(GetProgramPrintData().GetOrientation(), wxPORTRAIT);
+}
+
+// True size where the report fits the printable area; uniformly smaller
+// where it does not, so no column is cut off; the preview's smaller device
+// draws the same page smaller still.
+TEST_F(ReportWindow, APageFitsThePrintableArea)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    const auto scale = [view](wxSize printable, wxSize device) {
+        std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+        wxBitmap bitmap(device);
+        wxMemoryDC dc(bitmap);
+        printout->SetDC(&dc);
+        printout->SetPPIPrinter(100, 100);
+        printout->SetPageSizePixels(printable.x, printable.y);
+        printout->SetPaperRectPixels(wxRect(wxPoint(0, 0), printable));
+        EXPECT_TRUE(printout->OnPrintPage(1));
+        printout->SetDC(nullptr);
+        return dynamic_cast<CReportPrintout&>(*printout).GetLastScale();
+    };
+    const double trueSize = 100.0 / 1440.0;
+    EXPECT_DOUBLE_EQ(scale({850, 1100}, {850, 1100}), trueSize) << "Letter";
+    EXPECT_DOUBLE_EQ(scale({850, 1100}, {425, 550}), trueSize / 2) << "a preview at half size";
+    const CSize extent = GetPrintExtent(view->GetLogic().GetPage());
+    ASSERT_GT(extent.cx, 600 * 1440 / 100) << "wider than six inches";
+    const double narrow = scale({600, 1100}, {600, 1100});
+    EXPECT_NEAR(narrow, trueSize * 600 * 1440 / 100 / extent.cx, 1e-6);
+    EXPECT_LE(extent.cx * narrow, 600.0);
+}
+
+// What a diver reads on paper: every stop of the plan with its time, and
+// the gas the plan needs.
+TEST_F(ReportWindow, ThePrintedPagesShowTheStopsAndTheGasRequired)
+{
+    CReportView* view = ShortTable();
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = harness.home / "short.pdf";
+    PrintToPdf(*printout, pdf);
+    const std::string text = ReadPdfText(pdf);
+    EXPECT_NE(text.find("Total Gas Required"), std::string::npos) << text;
+    EXPECT_NE(text.find("Thirds"), std::string::npos) << "the rule chosen";
+
+    const std::vector<std::string> lines = SplitLines(text);
+    std::size_t stops = 0;
+    while (stops < lines.size() && lines[stops].find("DECO Stops") == std::string::npos)
+        ++stops;
+    ASSERT_LT(stops, lines.size()) << text;
+
+    // Each stop on a line of its own, in plan order: depth in metres, then
+    // the time at the stop.
+    CRunColumn column(Doc());
+    std::size_t line = stops;
+    int count = 0;
+    for (const CDescentData* level : Doc().m_Levels) {
+        const CRunColumnEntry entry = column.Next(*level);
+        if (Doc().GetLevelStatus(level) != LevelStatusDeco)
+            continue;
+        ++count;
+        char depth[32], time[32];
+        std::snprintf(depth, sizeof depth, "%.0f", CLength(level->m_Depth).GetValueIn(1));
+        std::snprintf(time, sizeof time, "%.1f", entry.m_dTime);
+        bool found = false;
+        while (!found && ++line < lines.size()) {
+            const std::vector<std::string> words = Words(lines[line]);
+            found = words.size() >= 2 && words[0] == depth && words[1] == time;
+        }
+        EXPECT_TRUE(found) << "stop " << depth << " m, " << time << " min\n" << text;
+    }
+    EXPECT_GE(count, 2) << "a plan with stops";
+}
+
