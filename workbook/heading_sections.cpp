@@ -12,15 +12,11 @@
 #include "workbook/workbook_builder.h"
 #include "workbook/workbook_strings.h"
 
-#include <ctime>
 #include <string>
 
 using namespace workbook_strings;
 
 namespace {
-
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
 
 // Character positions count from 1, in characters, not bytes.
 int Length(std::string_view text) { return static_cast<int>(SheetTextLength(text)); }
@@ -34,43 +30,6 @@ const std::string& CustomOrDefault(bool custom) { return Choice(custom, IDS_CUST
 const std::string& EnabledOrDisabled(bool on) { return Choice(on, IDS_ENABLED, IDS_DISABLED); }
 
 }  // namespace
-
-CCalendarDate GetLocalDate()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local))
-        return {};
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-std::string FormatWorksheetDate(const CCalendarDate& date)
-{
-    const std::string& format = LoadResourceString(IDS_DATE_FORMAT);
-    const int month = date.month >= 1 && date.month <= 12 ? date.month : 1;
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 == format.size()) {
-            out += format[i];
-            continue;
-        }
-        switch (format[++i]) {
-        case 'B':
-            out += kMonths[month - 1];
-            break;
-        case 'd':
-            out += FormatMessageText("%02d", {date.day});
-            break;
-        case 'Y':
-            out += FormatMessageText("%d", {date.year});
-            break;
-        default:
-            out += format[i];
-            break;
-        }
-    }
-    return out;
-}
 
 CSheetRange CWorkBookBuilder::WriteTitle(CSheetRange start)
 {

@@ -11,7 +11,7 @@
 using namespace workbook_strings;
 
 CWorkBookBuilder::CWorkBookBuilder(const CDuvraDoc& doc)
-    : m_doc(doc), m_pPlanItem(std::make_unique<CPlanItem>()), m_today(GetLocalDate)
+    : m_doc(doc), m_pPlanItem(std::make_unique<CPlanItem>()), m_today(GetReportDate)
 {
 }
 

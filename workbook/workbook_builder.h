@@ -24,6 +24,7 @@
 // Nothing else is refused.
 
 #include "reports/plan_records.h"
+#include "reports/report_date.h"
 #include "workbook/sheet_range.h"
 #include "workbook/worksheet.h"
 
@@ -41,17 +42,10 @@ inline constexpr long kHintProfileWorksheet = 13;
 // Shown once when a build stops before its sheet is complete.
 inline constexpr const char* kWorksheetFailedText = "Failed to create the worksheet.";
 
-struct CCalendarDate {
-    int year = 1970;
-    int month = 1;  // 1-12
-    int day = 1;
-};
-
-// Today on the local clock.
-CCalendarDate GetLocalDate();
-// The date in the worksheets' date format (string 57347, "%B %d, %Y") with
-// English month names whatever the desktop's language: "March 05, 2026".
-std::string FormatWorksheetDate(const CCalendarDate& date);
+// The worksheets carry the printed tables' date: string 57347 with English
+// month names whatever the desktop's language, "March 05, 2026".
+using CCalendarDate = CReportDate;
+inline std::string FormatWorksheetDate(const CCalendarDate& date) { return FormatReportDate(date); }
 
 enum class EWorkBookUpdate {
     Ignored,     // not a worksheet hint, or one of the other kind

@@ -57,7 +57,6 @@ enum : unsigned {
     IDS_SURFACE_ALTITUDE = 57350,
     IDS_SAFETY_ALTITUDE = 57351,
     IDS_ALGORITHM = 57352,
-    IDS_DATE_FORMAT = 57347,
 
     // Table headings.
     IDS_DEPTH = 40421,
