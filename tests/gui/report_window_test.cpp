@@ -330,7 +330,7 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
     EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Could not print the report."});
     GetProgramPrintData().SetOrientation(wxPORTRAIT);
 
-    // The long table (empty until its layout comes) prints across the page.
+    // The long table prints across the page.
     dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
     CReportView* longTable = ReportViews().back();
     ASSERT_NE(longTable, view);
