@@ -498,6 +498,15 @@ TEST_F(LongTable, GasConsumptionWithItsTotalsOnTheRight)
     const CPlanItem& item = table->GetPlanItem();
     ASSERT_EQ(item.GetDiveCount(), 2);
 
+    // No stops: the DECO Stops title, both heading lines and the closing
+    // rule only.
+    const CReportText& stops = Text("DECO Stops");
+    bool closed = false;
+    for (const CReportHLine* rule : Items<CReportHLine>())
+        closed |= rule->GetLeft() == 0 && rule->GetLength() == 9901 && rule->GetTop() == stops.GetTop() - 3 * kLine;
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Text("O2%", 1).GetTop(), stops.GetTop() - 2 * kLine);
+
     const CReportText& title = Text("Gas Consumption");
     const CReportText& totals = Text("Gas Totals");
     EXPECT_EQ(totals.GetTop(), title.GetTop());
