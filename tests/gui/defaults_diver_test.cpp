@@ -218,8 +218,9 @@ TEST_F(DefaultsAsADiver, DISABLED_Screenshots)
 {
     Shoot("diver-1-trimix-only");
     harness.dialogs.On(CDecoSheet::kName, [](wxDialog& dlg) {
-        Tick(dlg, 0, kIdcDecoEnabled + kFiftyRow);
+        // Shown, the sheet loads its page: the tick comes after.
         dlg.Show();
+        Tick(dlg, 0, kIdcDecoEnabled + kFiftyRow);
         Shoot("diver-2-deco-gases");
         dynamic_cast<CDefaultsSheetWindow&>(dlg).GetBookCtrl()->SetSelection(1);
         Shoot("diver-3-deco-stops");
