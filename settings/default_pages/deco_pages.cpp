@@ -49,9 +49,9 @@ std::vector<std::string> NumberTexts(int count)
 // A list picked in the page's unit system: the stored length is read in
 // that system, and the entry picked is stored as a length of that system.
 // A length held in the page's system shows the first entry not below it; one
-// held in the other system shows the entry nearest its converted value, since
-// the conversion's fraction (10 ft is 3.05 m) would otherwise show the next
-// entry down (4 m), and OK would store that.
+// held in the other system shows the entry nearest its converted value: the
+// conversion's fraction (10 ft is 3.05 m) would otherwise pick the entry after
+// the one meant (4 m), and OK would store it.
 void ExchangeStopLength(CDataExchange& dx, int id, CLength& length, const std::vector<double>& values, int units)
 {
     dx.PrepareCtrl(id);
