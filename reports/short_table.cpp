@@ -76,6 +76,72 @@ CReportStyle GetEndStyle(int endClass)
     return {endClass == 1 || endClass == 2 ? kReportRed : kReportBlack, endClass == 2 ? g_nFontBold : g_nFontNormal};
 }
 
+// ---- the heading lines every printed table shares ----
+
+int ReportTextLength(const std::string& text) { return Length(text); }
+
+void AddReportTitle(CReportPage& page)
+{
+    auto title = std::make_unique<CReportText>(IDS_REPORT_TITLE, -180, 0, kReportBlack, g_nFontTitle);
+    // The product name in blue bold, the rest regular, and the initials of
+    // "Advanced Dive Planning Software" in blue.
+    title->SetColumnFont(0, g_nFontTitleBold);
+    title->SetColumnFont(11, g_nFontTitle);
+    title->SetColumnColour(0, kReportBlue);
+    title->SetColumnColour(10, kReportBlack);
+    for (int initial : {12, 21, 26, 35}) {
+        title->SetColumnColour(initial, kReportBlue);
+        title->SetColumnColour(initial + 1, kReportBlack);
+    }
+    page.AddItemCentred(std::move(title));
+}
+
+void AddReportPrintedFor(CReportPage& page, const CDuvraDoc& doc, unsigned formatId)
+{
+    const std::string date = FormatReportDate(GetReportDate());
+    const std::string user = GetAppServices().GetUserName();
+    page.AddItemCentred(std::make_unique<CReportText>(Format(LoadResourceString(formatId), {user, date}),
+                                                      page.GetLowestY(), 0, kReportBlack, g_nFontNormal));
+    page.AddItemCentred(std::make_unique<CReportText>(Format(LoadResourceString(IDS_PROFILE_NAME), {doc.GetTitle()}),
+                                                      page.GetLowestY(), 0, kReportBlack, g_nFontNormal));
+}
+
+void AddReportDisclaimer(CReportPage& page)
+{
+    auto first =
+        std::make_unique<CReportText>(IDS_DISCLAIMER_1, page.GetLowestY(), 0, kReportBlack, g_nFontSmallItalic);
+    // "ATTENTION: " upright.
+    first->SetColumnFont(0, g_nFontSmall);
+    first->SetColumnFont(11, g_nFontSmallItalic);
+    page.AddItemCentred(std::move(first));
+    for (unsigned id : {IDS_DISCLAIMER_2, IDS_DISCLAIMER_3})
+        page.AddItemCentred(std::make_unique<CReportText>(id, page.GetLowestY(), 0, kReportBlack, g_nFontSmallItalic));
+}
+
+void AddReportAltitudeLine(CReportPage& page, const CDuvraDoc& doc, bool metric)
+{
+    // Labels black regular, values red bold.
+    const std::string pieces[] = {
+        LoadResourceString(IDS_SURFACE_ALTITUDE_LABEL), FormatSurfaceAltitude(doc, metric) + "   ",
+        LoadResourceString(IDS_SAFETY_ALTITUDE_LABEL),  FormatSafetyAltitude(doc, metric) + "   ",
+        LoadResourceString(IDS_ALGORITHM_LABEL),        GetAlgorithmName(doc),
+    };
+    std::string text;
+    std::vector<std::pair<int, bool>> starts;  // position, is a value
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        starts.emplace_back(Length(text), i % 2 == 1);
+        text += pieces[i];
+    }
+    auto altitudes = std::make_unique<CReportText>(text, page.GetLowestY(), 0, kReportBlack, g_nFontNormal);
+    for (const auto& [position, value] : starts) {
+        if (position == 0)
+            continue;
+        altitudes->SetColumnColour(position, value ? kReportRed : kReportBlack);
+        altitudes->SetColumnFont(position, value ? g_nFontBold : g_nFontNormal);
+    }
+    page.AddItemCentred(std::move(altitudes));
+}
+
 // ---- building blocks ----
 
 void CShortTable::Add(std::unique_ptr<CReportItem> item) { m_pPage->AddItem(std::move(item)); }
@@ -190,72 +256,18 @@ void CShortTable::Build(CReportPage& page, const CDuvraDoc& doc, bool metric)
     AddGasConsumption(page.GetLowestY() - kSectionGap);
 }
 
-void CShortTable::AddTitle()
-{
-    auto title = std::make_unique<CReportText>(IDS_REPORT_TITLE, -180, 0, kReportBlack, g_nFontTitle);
-    // The product name in blue bold, the rest regular, and the initials of
-    // "Advanced Dive Planning Software" in blue.
-    title->SetColumnFont(0, g_nFontTitleBold);
-    title->SetColumnFont(11, g_nFontTitle);
-    title->SetColumnColour(0, kReportBlue);
-    title->SetColumnColour(10, kReportBlack);
-    for (int initial : {12, 21, 26, 35}) {
-        title->SetColumnColour(initial, kReportBlue);
-        title->SetColumnColour(initial + 1, kReportBlack);
-    }
-    m_pPage->AddItemCentred(std::move(title));
-}
+void CShortTable::AddTitle() { AddReportTitle(*m_pPage); }
 
-void CShortTable::AddPrintedFor()
-{
-    const std::string date = FormatReportDate(GetReportDate());
-    const std::string user = GetAppServices().GetUserName();
-    m_pPage->AddItemCentred(std::make_unique<CReportText>(
-        Format(LoadResourceString(IDS_SHORT_PRINTED_FOR), {user, date}), m_pPage->GetLowestY(), 0, kReportBlack,
-        g_nFontNormal));
-    m_pPage->AddItemCentred(
-        std::make_unique<CReportText>(Format(LoadResourceString(IDS_PROFILE_NAME), {m_pDoc->GetTitle()}),
-                                      m_pPage->GetLowestY(), 0, kReportBlack, g_nFontNormal));
-}
+void CShortTable::AddPrintedFor() { AddReportPrintedFor(*m_pPage, *m_pDoc, IDS_SHORT_PRINTED_FOR); }
 
-void CShortTable::AddDisclaimer()
-{
-    auto first = std::make_unique<CReportText>(IDS_DISCLAIMER_1, m_pPage->GetLowestY(), 0, kReportBlack,
-                                               g_nFontSmallItalic);
-    // "ATTENTION: " upright.
-    first->SetColumnFont(0, g_nFontSmall);
-    first->SetColumnFont(11, g_nFontSmallItalic);
-    m_pPage->AddItemCentred(std::move(first));
-    for (unsigned id : {IDS_DISCLAIMER_2, IDS_DISCLAIMER_3})
-        m_pPage->AddItemCentred(
-            std::make_unique<CReportText>(id, m_pPage->GetLowestY(), 0, kReportBlack, g_nFontSmallItalic));
-}
+void CShortTable::AddDisclaimer() { AddReportDisclaimer(*m_pPage); }
 
 void CShortTable::AddSettings()
 {
     POSITION pos = m_pDoc->GetLevelHeadPosition();
     BuildProfileTable(*m_pDoc, m_PlanItem, pos, m_bMetric);
 
-    // Labels black regular, values red bold.
-    const std::string pieces[] = {
-        LoadResourceString(IDS_SURFACE_ALTITUDE_LABEL), FormatSurfaceAltitude(*m_pDoc, m_bMetric) + "   ",
-        LoadResourceString(IDS_SAFETY_ALTITUDE_LABEL),  FormatSafetyAltitude(*m_pDoc, m_bMetric) + "   ",
-        LoadResourceString(IDS_ALGORITHM_LABEL),        GetAlgorithmName(*m_pDoc),
-    };
-    std::string text;
-    std::vector<std::pair<int, bool>> starts;  // position, is a value
-    for (std::size_t i = 0; i < std::size(pieces); ++i) {
-        starts.emplace_back(Length(text), i % 2 == 1);
-        text += pieces[i];
-    }
-    auto altitudes = std::make_unique<CReportText>(text, m_pPage->GetLowestY(), 0, kReportBlack, g_nFontNormal);
-    for (const auto& [position, value] : starts) {
-        if (position == 0)
-            continue;
-        altitudes->SetColumnColour(position, value ? kReportRed : kReportBlack);
-        altitudes->SetColumnFont(position, value ? g_nFontBold : g_nFontNormal);
-    }
-    m_pPage->AddItemCentred(std::move(altitudes));
+    AddReportAltitudeLine(*m_pPage, *m_pDoc, m_bMetric);
 
     const std::string label = LoadResourceString(IDS_JFACTORS_LABEL);
     std::unique_ptr<CReportText> factors;

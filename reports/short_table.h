@@ -42,6 +42,20 @@ CReportStyle GetLowestPPO2Style(double bar);
 // END class 1 red, 2 red bold (GetEndClass).
 CReportStyle GetEndStyle(int endClass);
 
+// The heading lines every printed table opens with, each centred on the
+// page at the page's lowest y (the title at its fixed y).
+// The coloured product title.
+void AddReportTitle(CReportPage& page);
+// Format(`formatId`, user name, date), then "Profile: " and the title.
+void AddReportPrintedFor(CReportPage& page, const CDuvraDoc& doc, unsigned formatId);
+// The three disclaimer lines.
+void AddReportDisclaimer(CReportPage& page);
+// Surface and safety altitude in `metric`, and the algorithm, the values red
+// bold.
+void AddReportAltitudeLine(CReportPage& page, const CDuvraDoc& doc, bool metric);
+// Characters (UTF-8 code points) of `text`, as run positions count them.
+int ReportTextLength(const std::string& text);
+
 class CShortTable {
 public:
     // Lays the table out on `page`, which is empty and already sized.
