@@ -303,32 +303,40 @@ void CContingencyTable::Build(CReportPage& page, const CDuvraDoc& doc, const CBa
     AddGasNotes(y);
 }
 
-void CContingencyTable::AddContingencyLine()
+std::string CContingencyTable::FormatContingencyLine(std::vector<CTextSpan>* values) const
 {
-    const bool metric = m_pRequest->m_bMetric;
+    const bool metric = m_pRequest && m_pRequest->m_bMetric;
     const std::string& distance = LoadResourceString(metric ? kIdsMetre : IDS_FEET);
     const std::string& depthWord = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
-    const std::string values[] = {
-        Format(LoadResourceString(kIdsSetPointValue),
-               {m_pRequest->m_dWaypointDepth, depthWord, m_pRequest->m_dWaypointTime}),
-        Format(LoadResourceString(kIdsDepthStepValue), {InUnits(m_pRequest->m_DepthStep), distance}),
-        Format(LoadResourceString(kIdsTimeStepValue), {static_cast<int>(m_pRequest->m_nTimeStep)}),
+    const double depth = m_pRequest ? m_pRequest->m_dWaypointDepth : 0.0;
+    const double time = m_pRequest ? m_pRequest->m_dWaypointTime : 0.0;
+    const int timeStep = m_pRequest ? m_pRequest->m_nTimeStep : 0;
+    const std::pair<unsigned, std::string> pieces[] = {
+        {kIdsSetPointLabel, Format(LoadResourceString(kIdsSetPointValue), {depth, depthWord, time})},
+        {kIdsDepthStepLabel,
+         Format(LoadResourceString(kIdsDepthStepValue),
+                {m_pRequest ? InUnits(m_pRequest->m_DepthStep) : 0.0, distance})},
+        {kIdsTimeStepLabel, Format(LoadResourceString(kIdsTimeStepValue), {timeStep})},
     };
-    const unsigned labels[] = {kIdsSetPointLabel, kIdsDepthStepLabel, kIdsTimeStepLabel};
     std::string text;
-    std::vector<int> valueStarts;
-    std::vector<int> labelStarts;
-    for (int i = 0; i < 3; ++i) {
-        labelStarts.push_back(ReportTextLength(text));
-        text += LoadResourceString(labels[i]);
-        valueStarts.push_back(ReportTextLength(text));
-        text += values[i];
+    values->clear();
+    for (const auto& [label, value] : pieces) {
+        text += LoadResourceString(label);
+        values->push_back({ReportTextLength(text), ReportTextLength(value)});
+        text += value;
     }
-    auto line = std::make_unique<CReportText>(text, m_pPage->GetLowestY(), 0, kReportBlack, g_nFontBold);
-    for (int i = 0; i < 3; ++i) {
-        if (labelStarts[i] > 0)
-            line->SetColumnColour(labelStarts[i], kReportBlack);
-        line->SetColumnColour(valueStarts[i], kReportBlue);
+    return text;
+}
+
+void CContingencyTable::AddContingencyLine()
+{
+    std::vector<CTextSpan> values;
+    auto line = std::make_unique<CReportText>(FormatContingencyLine(&values), m_pPage->GetLowestY(), 0, kReportBlack,
+                                              g_nFontBold);
+    // Each value blue, each label after it black again.
+    for (const CTextSpan& value : values) {
+        line->SetColumnColour(value.m_nFirst, kReportBlue);
+        line->SetColumnColour(value.m_nFirst + value.m_nLength, kReportBlack);
     }
     m_pPage->AddItemCentred(std::move(line));
 }
@@ -498,25 +506,20 @@ void CContingencyTable::AddNotesClosing(int y, int height, int left, int right)
     AddHLine(y, left, right - left + 1);
 }
 
-void CContingencyTable::AddDiveNotes(int y)
+std::vector<CNoteLine> CContingencyTable::GetDiveNoteLines(const CPlanItem& item) const
 {
-    if (m_nChosenCase < 0 || m_nChosenCase >= static_cast<int>(m_pRequest->m_Cases.size()))
-        return;
-    const int left = GetNotesLeft();
-    const int right = left + 4132;
-    const int h = AddNotesFrame(y, left, right, left + kPad, kIdsDiveNotes);
-
-    const CPlanItem& item = *m_pRequest->m_Cases[m_nChosenCase];
+    std::vector<CNoteLine> lines;
     const auto& rows = item.m_Rows;
     const int n = static_cast<int>(rows.size());
-    const int start = m_pRequest->m_nStartRow;
-    const bool metric = m_pRequest->m_bMetric;
+    const int start = m_pRequest ? m_pRequest->m_nStartRow : 0;
+    const bool metric = GetUnits() == 1;
     const std::string& rateWord = LoadResourceString(metric ? kIdsMetresPerMinute : kIdsFsw);
     const std::string& depthWord = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     // A failed case has no schedule to describe.
     int i = item.m_bComputationFailed ? n : start;
-    for (int k = 0; i >= 0 && i < n - 1; ++k) {
-        AddNotesLine(y, k, h, left, right);
+    while (i >= 0 && i < n - 1) {
+        // A run ends at a change of rate, at the surface (unless it leaves
+        // from the start row) or before a level the diver stays at.
         int j = i + 1;
         for (; j < n; ++j) {
             const CReportRow& row = rows[j];
@@ -528,13 +531,52 @@ void CContingencyTable::AddDiveNotes(int y)
         const double a = InUnits(rows[i].m_Depth);
         const double b = InUnits(rows[j].m_Depth);
         const std::string& word = LoadResourceString(a <= b ? kIdsDescent : kIdsAscent);
-        AddText(Format("%s %.0f %s", {word, InUnits(rows[i].m_Rate), rateWord}), y, left + kPad, kReportBlack,
-                g_nFontNormal);
-        AddText(Format(LoadResourceString(kIdsFromToDepth), {a, b, depthWord}), y, left + 1886, kReportBlack,
-                g_nFontNormal);
+        lines.push_back({i, j, Format("%s %.0f %s", {word, InUnits(rows[i].m_Rate), rateWord}),
+                         Format(LoadResourceString(kIdsFromToDepth), {a, b, depthWord})});
         i = j;
         if (IsAtSurface(rows[j]) && j != start)
             break;
+    }
+    return lines;
+}
+
+std::vector<CNoteLine> CContingencyTable::GetGasNoteLines(const CPlanItem& item) const
+{
+    std::vector<CNoteLine> lines;
+    const auto& rows = item.m_Rows;
+    const int n = static_cast<int>(rows.size());
+    const std::string& depthWord = LoadResourceString(GetUnits() == 1 ? IDS_SHORT_METRES : IDS_SHORT_FEET);
+    int i = item.m_bComputationFailed ? n : (m_pRequest ? m_pRequest->m_nStartRow : 0);
+    while (i >= 0 && i < n - 1) {
+        const std::string gas = FormatRowGas(rows[i]);
+        int j = i + 1;
+        for (; j < n; ++j)
+            if (FormatRowGas(rows[j]) != gas || IsNoteRow(rows[j]))
+                break;
+        if (j == n)
+            j = n - 1;
+        lines.push_back({i, j, gas,
+                         Format(LoadResourceString(kIdsFromToDepth),
+                                {InUnits(rows[i].m_Depth), InUnits(rows[j].m_Depth), depthWord})});
+        i = j;
+        if (IsAtSurface(rows[j]))
+            break;
+    }
+    return lines;
+}
+
+void CContingencyTable::AddDiveNotes(int y)
+{
+    if (m_nChosenCase < 0 || m_nChosenCase >= static_cast<int>(m_pRequest->m_Cases.size()))
+        return;
+    const int left = GetNotesLeft();
+    const int right = left + 4132;
+    const int h = AddNotesFrame(y, left, right, left + kPad, kIdsDiveNotes);
+    int k = 0;
+    for (const CNoteLine& line : GetDiveNoteLines(*m_pRequest->m_Cases[m_nChosenCase])) {
+        AddNotesLine(y, k++, h, left, right);
+        AddText(line.m_strWhat, y, left + kPad, kReportBlack, g_nFontNormal);
+        AddText(line.m_strRange, y, left + 1886, kReportBlack, g_nFontNormal);
     }
     AddNotesClosing(y, h, left, right);
 }
@@ -546,28 +588,11 @@ void CContingencyTable::AddGasNotes(int y)
     const int left = GetNotesLeft() + kGasNotesOffset;
     const int right = left + 4492;
     const int h = AddNotesFrame(y, left, right, left + kPad, kIdsGasNotes);
-
-    const CPlanItem& item = *m_pRequest->m_Cases[m_nChosenCase];
-    const auto& rows = item.m_Rows;
-    const int n = static_cast<int>(rows.size());
-    const std::string& depthWord = LoadResourceString(m_pRequest->m_bMetric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
-    int i = item.m_bComputationFailed ? n : m_pRequest->m_nStartRow;
-    for (int k = 0; i >= 0 && i < n - 1; ++k) {
-        AddNotesLine(y, k, h, left, right);
-        const std::string gas = FormatRowGas(rows[i]);
-        int j = i + 1;
-        for (; j < n; ++j)
-            if (FormatRowGas(rows[j]) != gas || IsNoteRow(rows[j]))
-                break;
-        if (j == n)
-            j = n - 1;
-        AddText(gas, y, left + kPad, kReportBlack, g_nFontNormal);
-        AddText(Format(LoadResourceString(kIdsFromToDepth),
-                       {InUnits(rows[i].m_Depth), InUnits(rows[j].m_Depth), depthWord}),
-                y, left + 2246, kReportBlack, g_nFontNormal);
-        i = j;
-        if (IsAtSurface(rows[j]))
-            break;
+    int k = 0;
+    for (const CNoteLine& line : GetGasNoteLines(*m_pRequest->m_Cases[m_nChosenCase])) {
+        AddNotesLine(y, k++, h, left, right);
+        AddText(line.m_strWhat, y, left + kPad, kReportBlack, g_nFontNormal);
+        AddText(line.m_strRange, y, left + 2246, kReportBlack, g_nFontNormal);
     }
     AddNotesClosing(y, h, left, right);
 }

@@ -57,6 +57,21 @@ struct CCaseDive {
     double m_dLastCns = 0.0;
 };
 
+// One line of a notes box: the rows [first, last] of the chosen case it
+// describes, and its two texts.
+struct CNoteLine {
+    int m_nFirst = 0;
+    int m_nLast = 0;
+    std::string m_strWhat;   // "Ascent 30 fsw" or the gas, "EAN 32"
+    std::string m_strRange;  // "From 150 to 20 Ft"
+};
+
+// A piece of a text, in characters (UTF-8 code points) from 0.
+struct CTextSpan {
+    int m_nFirst = 0;
+    int m_nLength = 0;
+};
+
 class CContingencyTable {
 public:
     // Lays the table out on `page` (empty, sized portrait). The page width
@@ -101,6 +116,15 @@ public:
     bool IsRequestedCase(const CPlanItem& item) const;
     // The case's waypoint dive (see the file's head).
     CCaseDive GetCaseDive(const CPlanItem& item) const;
+    // "SetPoint = 150 Ft for 25 Minutes,     +/- Depth = ...": the request's
+    // waypoint and steps; `values` receives where the three values stand.
+    std::string FormatContingencyLine(std::vector<CTextSpan>* values) const;
+    // The lines of the Dive Notes and the Gas Notes of a case: none for a
+    // case whose recomputation failed (it has no schedule to describe) or
+    // without rows past the start row.
+    std::vector<CNoteLine> GetDiveNoteLines(const CPlanItem& item) const;
+    std::vector<CNoteLine> GetGasNoteLines(const CPlanItem& item) const;
+
     // The case the notes describe, -1 for none.
     int GetChosenCase() const { return m_nChosenCase; }
     void SetChosenCase(int index) { m_nChosenCase = index; }
