@@ -9,6 +9,7 @@
 #include "tests/reports/text_canvas.h"
 #include "reports/report_view_logic.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/reports/contingency_cases.h"
 #include "tests/reports/twips_measure.h"
 
 #include <gtest/gtest.h>
@@ -21,43 +22,10 @@
 
 namespace {
 
-struct Stop {
-    double depth;  // feet
-    double time;
-    WORD kind = kLevelDecoStop;
-};
+using Stop = CaseStop;
 
-class ContingencyTable : public ReportTest {
+class ContingencyTable : public ContingencyCases<ReportTest> {
 protected:
-    // Surface, the waypoint at `depth` ft for `time` minutes, the stops, the
-    // surface; stop interval and final stop 10 ft.
-    std::unique_ptr<CPlanItem> Case(double depth, double time, const std::vector<Stop>& stops, bool metric = false)
-    {
-        m_doc->m_Levels.RemoveAll();
-        AddHandLevel(0, 0);
-        AddHandLevel(depth, time, 2)->m_wKind = kLevelUser;
-        for (const Stop& s : stops)
-            AddHandLevel(s.depth, s.time, 1)->m_wKind = s.kind;
-        AddHandLevel(0, 0, 1);
-        auto item = std::make_unique<CPlanItem>(Build(metric));
-        item->m_CaseWaypointDepth = CLength(depth, 0);
-        if (metric)
-            item->m_CaseWaypointDepth.SetUnits(1);
-        item->m_dCaseWaypointTime = time;
-        return item;
-    }
-
-    CBailOutRequest& Request(double depth, double time, bool metric = false)
-    {
-        request = std::make_unique<CBailOutRequest>();
-        request->m_dWaypointDepth = depth;
-        request->m_dWaypointTime = time;
-        request->m_nTimeStep = 5;
-        request->m_DepthStep = CLength(10.0, 0);
-        request->m_bMetric = metric;
-        return *request;
-    }
-
     void Render()
     {
         page = std::make_unique<CReportPage>(std::make_shared<CTwipsMeasure>());
@@ -104,7 +72,6 @@ protected:
         return cells;
     }
 
-    std::unique_ptr<CBailOutRequest> request;
     std::unique_ptr<CReportPage> page;
     std::unique_ptr<CContingencyTable> table;
 };
