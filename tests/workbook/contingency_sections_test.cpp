@@ -2,6 +2,7 @@
 // no recomputation), read back cell by cell; and the same sheet saved and
 // read back through openpyxl.
 
+#include "model/level_data.h"
 #include "reports/report_page.h"
 #include "tests/reports/contingency_cases.h"
 #include "tests/reports/twips_measure.h"
@@ -332,6 +333,27 @@ TEST_F(ContingencySections, FailedCasesCasesWithoutRowsAndStopsOffTheGrid)
     EXPECT_EQ(Row(12, 7), (std::vector<std::string>{"", "35", "13", "4", "9", "52", ""}));
 }
 
+TEST_F(ContingencySections, AStopOnTheFirstRowLabelsItsColumnWithItsOwnGas)
+{
+    // A case whose first row (the start row) is already a stop: no row
+    // before it to lead into it.
+    CBailOutRequest& r = Request(100, 20);
+    auto item = Case(100, 20, {});
+    CReportRow stop = item->m_Rows[1];
+    stop.m_Depth = CLength(10, 0);
+    stop.m_nStatus = LevelStatusDeco;
+    stop.m_dTime = 3;
+    stop.m_dFraction[kGasO2] = 1.0;
+    stop.m_dFraction[kGasN2] = 0.0;
+    item->m_Rows.insert(item->m_Rows.begin(), stop);
+    r.m_Cases.push_back(std::move(item));
+    ASSERT_EQ(BuildSheet(), EWorkBookUpdate::Built);
+    EXPECT_EQ(Row(6, 4), (std::vector<std::string>{"Depth", "Btm", "Total", "100%"}));
+    EXPECT_EQ(Row(7, 4), (std::vector<std::string>{"(Ft)", "Run", "Deco", "O2"}));
+    EXPECT_EQ(Rgb("D6"), 0x0000FF);
+    EXPECT_EQ(Text("D9"), "3");
+}
+
 TEST_F(ContingencySections, AMetricPlanSteppedInFeetFindsItsPlannedCase)
 {
     CBailOutRequest& r = Request(30, 20, true);
@@ -378,6 +400,9 @@ TEST_F(ContingencySections, SavedAndReadBack)
     EXPECT_TRUE(has("C80000"));
     EXPECT_TRUE(has("medium"));
     EXPECT_TRUE(has("merge A14:C14"));
+    // Every column 0.8 of the default width.
+    EXPECT_TRUE(has("width A " + std::to_string(sheet_facts::Pixels(kSheetColumnWidth * 0.8))));
+    EXPECT_TRUE(has("width XFD " + std::to_string(sheet_facts::Pixels(kSheetColumnWidth * 0.8))));
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 }
