@@ -51,6 +51,8 @@ void SetBoldText(const CSheetRange& cell, unsigned id) { SetBoldText(cell, LoadR
 
 CSheetRange CWorkBookBuilder::WriteContingencyParameters(CSheetRange start)
 {
+    if (!m_pContingency)
+        return start;
     std::vector<CTextSpan> values;
     const std::string text = m_pContingency->FormatContingencyLine(&values);
     start.SetValue(text);
@@ -62,6 +64,8 @@ CSheetRange CWorkBookBuilder::WriteContingencyParameters(CSheetRange start)
 
 CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
 {
+    if (!m_pContingency)
+        return start;
     CContingencyTable& table = *m_pContingency;
     table.FixGridParameters();
     const int n = table.GetColumnCount();
@@ -125,6 +129,8 @@ CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
 
 CSheetRange CWorkBookBuilder::WriteContingencyRows(CSheetRange start)
 {
+    if (!m_pContingency)
+        return start;
     CContingencyTable& table = *m_pContingency;
     const CBailOutRequest& request = *table.GetRequest();
     const int n = table.GetColumnCount();
@@ -234,6 +240,8 @@ CSheetRange CWorkBookBuilder::WriteNotes(CSheetRange start, unsigned title, cons
 
 CSheetRange CWorkBookBuilder::WriteDiveNotes(CSheetRange start)
 {
+    if (!m_pContingency)
+        return start;
     const CContingencyTable& table = *m_pContingency;
     const int chosen = table.GetChosenCase();
     const CBailOutRequest& request = *table.GetRequest();
@@ -244,6 +252,8 @@ CSheetRange CWorkBookBuilder::WriteDiveNotes(CSheetRange start)
 
 CSheetRange CWorkBookBuilder::WriteGasNotes(CSheetRange start)
 {
+    if (!m_pContingency)
+        return start;
     const CContingencyTable& table = *m_pContingency;
     const int chosen = table.GetChosenCase();
     const CBailOutRequest& request = *table.GetRequest();

@@ -20,8 +20,9 @@
 //
 // Failure: a cell the sheet cannot hold stops a build where it is (the sheet
 // throws CSheetError); what was written stays, the person is told once that
-// the worksheet could not be completed, and OnUpdate answers Incomplete.
-// Nothing else is refused.
+// the worksheet could not be completed, and OnUpdate answers Incomplete. A
+// contingency grid wider than the sheet is refused the same way, with its
+// own message, before any of it is written. Nothing else is refused.
 
 #include "reports/contingency_table.h"
 #include "reports/plan_records.h"
@@ -66,8 +67,9 @@ public:
     CWorkBookBuilder& operator=(const CWorkBookBuilder&) = delete;
 
     // A document update. `metric` is the unit system the command read once
-    // and sent with the hint; `request` the bail-out command's cases (hint
-    // 12 only). Hints other than 12 and 13 are ignored.
+    // and sent with hint 13; `request` the bail-out command's cases, which
+    // carry their own unit system (hint 12 only; hint 12 without them is
+    // ignored and latches nothing). Hints other than 12 and 13 are ignored.
     EWorkBookUpdate OnUpdate(long hint, bool metric, const CBailOutRequest* request = nullptr);
 
     // 0 until the first worksheet hint, then 12 or 13 for good.
@@ -119,7 +121,8 @@ public:
 
     // ---- the contingency worksheet (hint 12) ----
     // The grid and the chosen case are those of the build's own
-    // CContingencyTable, which lives for one build.
+    // CContingencyTable, which lives for one build; outside a build the
+    // writers write nothing.
 
     // One cell: the request's waypoint and steps, bold, the values blue.
     virtual CSheetRange WriteContingencyParameters(CSheetRange start);
