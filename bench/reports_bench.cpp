@@ -1,4 +1,6 @@
+#include "bench/bench_contingency.h"
 #include "bench/bench_plans.h"
+#include "reports/contingency_table.h"
 #include "reports/profile_table.h"
 #include "reports/long_table.h"
 #include "reports/report_date.h"
@@ -116,3 +118,29 @@ static void BM_LongTableLayout_Trimix79m(benchmark::State& state)
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_LongTableLayout_Trimix79m);
+// The bail-out table of the same 49 cases (mode 2, three steps both ways
+// on the 79 m plan), laid out with fixed metrics.
+static void BM_BailOutTableLayout_Mode2ThreeSteps(benchmark::State& state)
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    const auto request = MakeMode2Request(*doc, 3);
+    SetReportClock([] { return CReportDate{2025, 3, 5}; });
+    const auto measure = std::make_shared<CTwipsMeasure>();
+    std::size_t items = 0;
+    int columns = 0;
+    for (auto _ : state) {
+        CReportPage page(measure);
+        AddReportFonts(page);
+        CContingencyTable table;
+        table.Build(page, *doc, request.get());
+        items = page.GetItems().size();
+        columns = table.GetColumnCount();
+        benchmark::DoNotOptimize(page.GetLowestY());
+    }
+    SetReportClock({});
+    state.counters["cases"] = static_cast<double>(request->m_Cases.size());
+    state.counters["stop columns"] = columns;
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_BailOutTableLayout_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+#include "bench/bench_contingency.h"
 #include "bench/bench_plans.h"
 #include "draw/canvas.h"
 #include "workbook/sheet_painter.h"
@@ -181,3 +182,24 @@ static void BM_PaintScreenful(benchmark::State& state)
     state.counters["calls per paint"] = static_cast<double>(canvas.calls) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PaintScreenful)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The contingency worksheet of 49 cases (mode 2, three steps both ways on
+// the 79 m plan, plan items ready): the heading rows and the five
+// contingency writers, the grid and the notes (aim: under 5 ms).
+static void BM_BuildContingencyWorksheet_Mode2ThreeSteps(benchmark::State& state)
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    const auto request = MakeMode2Request(*doc, 3);
+    CWorkBookBuilder builder(*doc);
+    for (auto _ : state) {
+        if (builder.OnUpdate(kHintContingencyWorksheet, true, request.get()) != EWorkBookUpdate::Built) {
+            state.SkipWithError("the build stopped");
+            break;
+        }
+        benchmark::DoNotOptimize(builder.GetWorksheet().StoredCells().size());
+    }
+    state.counters["cases"] = static_cast<double>(request->m_Cases.size());
+    state.counters["cells"] = static_cast<double>(builder.GetWorksheet().StoredCells().size());
+}
+BENCHMARK(BM_BuildContingencyWorksheet_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);

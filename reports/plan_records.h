@@ -121,6 +121,9 @@ public:
     double m_dCaseWaypointTime = 0.0;
     CLength m_CaseWaypointDepth;
     CLength m_CaseWaypointLength;
+    // The case's recomputation failed: its rows hold partial stops and the
+    // user's remaining levels, no schedule, and are never shown as one.
+    bool m_bComputationFailed = false;
     // Settings summary.
     bool m_bCustomABValues = false;
     bool m_bCustomHalfTimes = false;
@@ -158,7 +161,7 @@ struct CBailOutRequest {
     CLength m_DepthStep;
     std::int16_t m_nSteps = 0;
     std::int16_t m_nBothDirections = 0;
-    double m_dWaypointDepth = 0.0;  // the template's units
+    double m_dWaypointDepth = 0.0;  // the request's unit system (m_bMetric), as entered
     double m_dWaypointTime = 0.0;   // minutes
     std::int32_t m_nStartRow = 0;
     // The display unit system the command read once; every case is in it.

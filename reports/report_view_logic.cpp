@@ -1,8 +1,10 @@
 #include "reports/report_view_logic.h"
 
+#include "reports/contingency_table.h"
 #include "reports/long_table.h"
 #include "reports/short_table.h"
 
+#include <algorithm>
 #include <utility>
 
 CReportBuilders GetReportBuilders()
@@ -13,6 +15,9 @@ CReportBuilders GetReportBuilders()
     };
     builders.m_LongTable = [](CReportPage& page, const CDuvraDoc& doc, const CReportRequest& request) {
         CLongTableReport().Build(page, doc, request.IsMetricRequest());
+    };
+    builders.m_BailOutTable = [](CReportPage& page, const CDuvraDoc& doc, const CReportRequest& request) {
+        CContingencyTable().Build(page, doc, request.m_pBailOut);
     };
     return builders;
 }
@@ -66,9 +71,13 @@ void CReportViewLogic::Build(long hint, const CDuvraDoc& doc, const CReportReque
         builder(m_Page, doc, request);
 
     int width = size.cx;
-    // The bail-out grid may widen its page; its extent takes the margins in.
-    if (hint == kHintBailOutTable)
-        width = m_Page.GetPageWidth() + m_Page.GetLeftMargin() + m_Page.GetRightMargin();
+    // The bail-out grid sets its page to the grid's width, which can be
+    // narrower than its centred title and its notes, or lie right of where
+    // the grid ends: the extent reaches the rightmost item too.
+    if (hint == kHintBailOutTable) {
+        const int margins = m_Page.GetLeftMargin() + m_Page.GetRightMargin();
+        width = std::max(m_Page.GetPageWidth(), m_Page.GetRightmostX()) + margins;
+    }
     m_ReportSize = {width, m_Page.GetTopMargin() - m_Page.GetLowestY() + m_Page.GetBottomMargin()};
 }
 

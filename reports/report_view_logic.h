@@ -49,8 +49,7 @@ struct CReportBuilders {
     ReportBuilder m_BailOutTable;
 };
 
-// The program's: the short and long tables. The bail-out table comes with
-// its own builder; until then that report stays empty.
+// The program's: the short, long and bail-out tables.
 CReportBuilders GetReportBuilders();
 
 enum class ReportViewUpdate {

@@ -49,33 +49,17 @@ void CShortTable::Build(CReportPage& page, const CDuvraDoc& doc, bool metric)
     AddGasConsumption(page.GetLowestY() - kSectionGap);
 }
 
-void CShortTable::AddTitle() { m_pPage->AddItemCentred(MakeReportTitle(-180, 0, g_nFontTitle)); }
+void CShortTable::AddTitle() { AddReportTitle(*m_pPage); }
 
-void CShortTable::AddPrintedFor()
-{
-    const std::string date = FormatReportDate(GetReportDate());
-    const std::string user = GetAppServices().GetUserName();
-    m_pPage->AddItemCentred(std::make_unique<CReportText>(
-        Format(LoadResourceString(IDS_SHORT_PRINTED_FOR), {user, date}), m_pPage->GetLowestY(), 0, kReportBlack,
-        g_nFontNormal));
-    m_pPage->AddItemCentred(
-        std::make_unique<CReportText>(Format(LoadResourceString(IDS_PROFILE_NAME), {m_pDoc->GetTitle()}),
-                                      m_pPage->GetLowestY(), 0, kReportBlack, g_nFontNormal));
-}
+void CShortTable::AddPrintedFor() { AddReportPrintedFor(*m_pPage, *m_pDoc, IDS_SHORT_PRINTED_FOR); }
 
-void CShortTable::AddDisclaimer()
-{
-    m_pPage->AddItemCentred(MakeAttentionLine(IDS_DISCLAIMER_1, m_pPage->GetLowestY(), 0));
-    for (unsigned id : {IDS_DISCLAIMER_2, IDS_DISCLAIMER_3})
-        m_pPage->AddItemCentred(
-            std::make_unique<CReportText>(id, m_pPage->GetLowestY(), 0, kReportBlack, g_nFontSmallItalic));
-}
+void CShortTable::AddDisclaimer() { AddReportDisclaimer(*m_pPage); }
 
 void CShortTable::AddSettings()
 {
     POSITION pos = m_pDoc->GetLevelHeadPosition();
     BuildProfileTable(*m_pDoc, m_PlanItem, pos, m_bMetric);
-    m_pPage->AddItemCentred(MakeAltitudeLine(*m_pDoc, m_bMetric, m_pPage->GetLowestY(), 0));
+    AddReportAltitudeLine(*m_pPage, *m_pDoc, m_bMetric);
     m_pPage->AddItemCentred(MakeJFactorLine(*m_pDoc, IDS_JFACTOR_DEPTH_SPACED, "  ", m_pPage->GetLowestY(), 0));
 }
 

@@ -3,7 +3,9 @@
 #include "model/level_data.h"
 #include "model/message_format.h"
 #include "model/units.h"
+#include "platform/app_services.h"
 #include "reports/level_readouts.h"
+#include "reports/report_date.h"
 #include "reports/report_strings.h"
 #include "resources/string_table.h"
 
@@ -296,4 +298,29 @@ void CReportWriter::AddUsageGasCells(const CGasColumns& columns, const CGasUsage
     for (std::size_t k = 0; k < columns.m_Gases.size(); ++k)
         AddText(FormatMessageText("%.0f", {usage.m_Gas.m_dFraction[kGases[columns.m_Gases[k]].fraction] * 100.0}),
                 y, left + static_cast<int>(k) * step, kReportBlack, g_nFontNormal);
+}
+
+void AddReportTitle(CReportPage& page) { page.AddItemCentred(MakeReportTitle(-180, 0, g_nFontTitle)); }
+
+void AddReportPrintedFor(CReportPage& page, const CDuvraDoc& doc, unsigned formatId)
+{
+    const std::string date = FormatReportDate(GetReportDate());
+    const std::string user = GetAppServices().GetUserName();
+    page.AddItemCentred(std::make_unique<CReportText>(FormatMessageText(LoadResourceString(formatId), {user, date}),
+                                                      page.GetLowestY(), 0, kReportBlack, g_nFontNormal));
+    page.AddItemCentred(
+        std::make_unique<CReportText>(FormatMessageText(LoadResourceString(IDS_PROFILE_NAME), {doc.GetTitle()}),
+                                      page.GetLowestY(), 0, kReportBlack, g_nFontNormal));
+}
+
+void AddReportDisclaimer(CReportPage& page)
+{
+    page.AddItemCentred(MakeAttentionLine(IDS_DISCLAIMER_1, page.GetLowestY(), 0));
+    for (unsigned id : {IDS_DISCLAIMER_2, IDS_DISCLAIMER_3})
+        page.AddItemCentred(std::make_unique<CReportText>(id, page.GetLowestY(), 0, kReportBlack, g_nFontSmallItalic));
+}
+
+void AddReportAltitudeLine(CReportPage& page, const CDuvraDoc& doc, bool metric)
+{
+    page.AddItemCentred(MakeAltitudeLine(doc, metric, page.GetLowestY(), 0));
 }

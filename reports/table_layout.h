@@ -75,6 +75,15 @@ std::unique_ptr<CReportText> MakeAltitudeLine(const CDuvraDoc& doc, bool metric,
 std::unique_ptr<CReportText> MakeJFactorLine(const CDuvraDoc& doc, unsigned depthName, const std::string& separator,
                                              int top, int left);
 
+// The heading lines the portrait tables open with, each centred on the page
+// at its lowest y (the title at its fixed y): the coloured title; the
+// printed-for line (Format(`formatId`, user name, date)) and the profile
+// line; the three disclaimer lines; the altitude line in `metric`.
+void AddReportTitle(CReportPage& page);
+void AddReportPrintedFor(CReportPage& page, const CDuvraDoc& doc, unsigned formatId);
+void AddReportDisclaimer(CReportPage& page);
+void AddReportAltitudeLine(CReportPage& page, const CDuvraDoc& doc, bool metric);
+
 // The five rows of the DIVE SUMMARY box: run and deco time, CNS and OTU,
 // highest and lowest PPO2, deepest END and hardest workload, RMV and deepest
 // depth, each value with its warning style.

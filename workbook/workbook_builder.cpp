@@ -3,6 +3,8 @@
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/profile_table.h"
+#include "model/message_format.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/workbook_strings.h"
 
@@ -19,12 +21,15 @@ EWorkBookUpdate CWorkBookBuilder::OnUpdate(long hint, bool metric, const CBailOu
 {
     if (hint != kHintContingencyWorksheet && hint != kHintProfileWorksheet)
         return EWorkBookUpdate::Ignored;
+    // The contingency worksheet is made of its request's cases alone.
+    if (hint == kHintContingencyWorksheet && !request)
+        return EWorkBookUpdate::Ignored;
     if (m_nWorksheetKind == 0)
         m_nWorksheetKind = static_cast<int>(hint);
     if (m_nWorksheetKind != hint)
         return EWorkBookUpdate::Ignored;
     if (hint == kHintContingencyWorksheet)
-        return BuildContingencyWorksheet(metric, request);
+        return BuildContingencyWorksheet(*request);
     return RunBuild([&] { BuildProfileWorksheet(metric); });
 }
 
@@ -79,7 +84,54 @@ void CWorkBookBuilder::BuildProfileWorksheet(bool metric)
     m_worksheet.Cells().SetHorizontalAlignment(ESheetHorizontal::Left);
 }
 
-EWorkBookUpdate CWorkBookBuilder::BuildContingencyWorksheet(bool, const CBailOutRequest*)
+EWorkBookUpdate CWorkBookBuilder::BuildContingencyWorksheet(const CBailOutRequest& request)
 {
-    return EWorkBookUpdate::Ignored;
+    // Every build starts from a fresh table (no chosen case, no deepest
+    // stop), so that a sheet depends on its own request only; the request
+    // is not kept past the build (the command deletes it afterwards).
+    CContingencyTable table;
+    table.SetDocument(&m_doc);
+    table.SetRequest(&request);
+    m_pContingency = &table;
+    struct Release {
+        CContingencyTable*& table;
+        ~Release() { table = nullptr; }
+    } release{m_pContingency};
+
+    bool tooWide = false;
+    const EWorkBookUpdate result = RunBuild([&] {
+        MakePlanItem(request.m_bMetric);
+        m_dColumnScale = kContingencyColumnScale;
+        const CSheetRange base = m_worksheet.Range("A1");
+        m_worksheet.SetName(LoadResourceString(IDS_CONTINGENCY_WORKSHEET));
+        m_worksheet.Cells().Clear();
+
+        WriteTitle(base);
+        WritePrintedFor(base.Offset(1, 0));
+        WriteDisclaimer(base.Offset(2, 0));
+        WriteAltitudeAlgorithm(base.Offset(3, 0));
+        WriteContingencyParameters(base.Offset(4, 0));
+        if (table.HasCases()) {
+            table.FixGridParameters();
+            // The stop columns, the five others and nothing cut off.
+            tooWide = table.GetColumnCount() > kSheetColumns - 5;
+        }
+        if (table.HasCases() && !tooWide) {
+            WriteContingencyHeadings(base.Offset(5, 0));
+            const CSheetRange rows = WriteContingencyRows(base.Offset(8, 0));
+            const int notesRow = rows.Row() + 2;
+            const CSheetRange dive = WriteDiveNotes(base.Offset(notesRow - 1, 0));
+            WriteGasNotes(base.Offset(notesRow - 1, dive.Column() - 1 + 5));
+        }
+
+        m_worksheet.Cells().SetHorizontalAlignment(ESheetHorizontal::Left);
+        // Set, not scaled: a rebuild must not narrow the columns again.
+        m_worksheet.Cells().SetColumnWidth(kSheetColumnWidth * m_dColumnScale);
+    });
+    if (tooWide) {
+        GetUI().MessageBox(FormatMessageText(LoadResourceString(kIdsContingencyGridTooWide),
+                                             {table.GetColumnCount() + 5, kSheetColumns}));
+        return EWorkBookUpdate::Incomplete;
+    }
+    return result;
 }

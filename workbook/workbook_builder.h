@@ -20,9 +20,11 @@
 //
 // Failure: a cell the sheet cannot hold stops a build where it is (the sheet
 // throws CSheetError); what was written stays, the person is told once that
-// the worksheet could not be completed, and OnUpdate answers Incomplete.
-// Nothing else is refused.
+// the worksheet could not be completed, and OnUpdate answers Incomplete. A
+// contingency grid wider than the sheet is refused the same way, with its
+// own message, before any of it is written. Nothing else is refused.
 
+#include "reports/contingency_table.h"
 #include "reports/plan_records.h"
 #include "reports/report_date.h"
 #include "workbook/sheet_range.h"
@@ -38,6 +40,10 @@ class CDuvraDoc;
 // The update hints that ask a workbook window for a worksheet.
 inline constexpr long kHintContingencyWorksheet = 12;
 inline constexpr long kHintProfileWorksheet = 13;
+
+// The contingency worksheet's columns: 0.8 of the default width, set afresh
+// on every build.
+inline constexpr double kContingencyColumnScale = 0.8;
 
 // Shown once when a build stops before its sheet is complete.
 inline constexpr const char* kWorksheetFailedText = "Failed to create the worksheet.";
@@ -61,8 +67,9 @@ public:
     CWorkBookBuilder& operator=(const CWorkBookBuilder&) = delete;
 
     // A document update. `metric` is the unit system the command read once
-    // and sent with the hint; `request` the bail-out command's cases (hint
-    // 12 only). Hints other than 12 and 13 are ignored.
+    // and sent with hint 13; `request` the bail-out command's cases, which
+    // carry their own unit system (hint 12 only; hint 12 without them is
+    // ignored and latches nothing). Hints other than 12 and 13 are ignored.
     EWorkBookUpdate OnUpdate(long hint, bool metric, const CBailOutRequest* request = nullptr);
 
     // 0 until the first worksheet hint, then 12 or 13 for good.
@@ -112,12 +119,33 @@ public:
     virtual CSheetRange WriteGasConsumption(CSheetRange start);
     virtual CSheetRange WriteGasTotals(CSheetRange start);
 
+    // ---- the contingency worksheet (hint 12) ----
+    // The grid and the chosen case are those of the build's own
+    // CContingencyTable, which lives for one build; outside a build the
+    // writers write nothing.
+
+    // One cell: the request's waypoint and steps, bold, the values blue.
+    virtual CSheetRange WriteContingencyParameters(CSheetRange start);
+    // Fixes the grid; three heading rows over N + 5 columns. Returns the
+    // last stop column's cell in the third row (the start when N is 0).
+    virtual CSheetRange WriteContingencyHeadings(CSheetRange start);
+    // A row per case; returns the last case row from A to the CNS column.
+    virtual CSheetRange WriteContingencyRows(CSheetRange start);
+    // The notes of the chosen case in two merged three-cell blocks a line;
+    // each returns the second block of its last line (its start cell when
+    // it wrote no line).
+    virtual CSheetRange WriteDiveNotes(CSheetRange start);
+    virtual CSheetRange WriteGasNotes(CSheetRange start);
+    // The table of the build under way; null between builds.
+    const CContingencyTable* GetContingencyTable() const { return m_pContingency; }
+
 private:
     EWorkBookUpdate RunBuild(const std::function<void()>& build);
     void BuildProfileWorksheet(bool metric);
-    // The contingency worksheet's writers come with the bail-out cases; until
-    // then a hint 12 latches the window and writes nothing.
-    EWorkBookUpdate BuildContingencyWorksheet(bool metric, const CBailOutRequest* request);
+    // Rows 1 to 5 only for a request without cases; a grid wider than the
+    // sheet is refused (told once) before it is written.
+    EWorkBookUpdate BuildContingencyWorksheet(const CBailOutRequest& request);
+    CSheetRange WriteNotes(CSheetRange start, unsigned title, const std::vector<CNoteLine>& lines);
 
     const CDuvraDoc& m_doc;
     CWorksheet m_worksheet;
@@ -126,4 +154,5 @@ private:
     bool m_bMetric = false;
     std::unique_ptr<CPlanItem> m_pPlanItem;
     std::function<CCalendarDate()> m_today;
+    CContingencyTable* m_pContingency = nullptr;
 };

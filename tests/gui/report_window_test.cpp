@@ -9,7 +9,10 @@
 #include "dialogs/control_ids.h"
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
+#include "reports/contingency_table.h"
 #include "reports/level_readouts.h"
+#include "reports/profile_table.h"
+#include "reports/ui/report_canvas.h"
 #include "reports/print_fit.h"
 #include "reports/report_view_logic.h"
 #include "reports/run_column.h"
@@ -458,4 +461,78 @@ TEST_F(ReportWindow, TheLongTablePrintedAcrossLetterShowsEveryColumn)
     for (const char* shown : {"DECO Stops", "DIVE SUMMARY", "Gas Consumption", "Gas Totals", "Total Gas Required",
                               "Thirds", "Air Breaks = Disabled", "Thermal Physiology"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// The bail-out table on paper: three cases of the plan recomputed as the
+// Bail-Out command recomputes them (20, 25 and 30 minutes at 40 m), sent
+// with hint 8 to a new report window; the PDF shows every stop column, the
+// CNS column and the notes of the planned case.
+TEST_F(ReportWindow, TheBailOutTableShowsEveryStopColumnOnPaper)
+{
+    CDuvraDoc& doc = Doc();
+    CDescentData* waypoint = nullptr;
+    for (CDescentData* level : doc.m_Levels)
+        if (!waypoint && level->m_wKind == kLevelUser && CLength(level->m_Depth).GetBaseValue() > 0.0)
+            waypoint = level;
+    ASSERT_NE(waypoint, nullptr);
+    const CDescentData planned(*waypoint);
+    CBailOutRequest request;
+    request.m_bMetric = true;
+    request.m_nTimeStep = 5;
+    request.m_DepthStep = CLength(3.0, 1);
+    request.m_dWaypointDepth = 40.0;
+    request.m_dWaypointTime = 25.0;
+    for (double time : {20.0, 25.0, 30.0}) {
+        waypoint->m_dStayTime = time;
+        doc.Recalculate();
+        auto item = std::make_unique<CPlanItem>();
+        POSITION pos = doc.GetLevelHeadPosition();
+        BuildProfileTable(doc, *item, pos, true);
+        item->m_CaseWaypointDepth = waypoint->m_Depth;
+        item->m_dCaseWaypointTime = time;
+        request.m_Cases.push_back(std::move(item));
+    }
+    *waypoint = planned;
+    doc.Recalculate();
+
+    ASSERT_TRUE(doc.OpenReportFrame());
+    CReportRequest hint;
+    hint.m_pBailOut = &request;
+    doc.UpdateAllViews(nullptr, kHintBailOutTable, &hint);
+    const std::vector<CReportView*> views = ReportViews();
+    ASSERT_FALSE(views.empty());
+    CReportView* view = views.back();
+    ASSERT_EQ(view->GetLogic().GetReportKind(), kHintBailOutTable);
+
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = harness.home / "bailout.pdf";
+    PrintToPdf(*printout, pdf);
+    const std::string text = ReadPdfText(pdf);
+    for (const char* piece : {"SetPoint = 40 M for 25 Minutes,", "Dive Notes", "Gas Notes", "25.0<<", "CNS"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+
+    // The stop depths stand on the line that ends with the CNS heading.
+    std::vector<std::string> depths;
+    for (const std::string& line : SplitLines(text)) {
+        const std::vector<std::string> words = Words(line);
+        if (!words.empty() && words.back() == "CNS")
+            depths = words;
+    }
+    std::vector<std::string> expected = {"Time", "Time"};
+    int columns = 0;
+    {
+        CReportPage page(std::make_shared<CWxTwipsMeasure>());
+        AddReportFonts(page);
+        CContingencyTable table;
+        table.Build(page, doc, &request);
+        columns = table.GetColumnCount();
+        for (int c = 0; c < columns; ++c) {
+            char depth[16];
+            std::snprintf(depth, sizeof depth, "%.0f", table.GetColumnDepth(c));
+            expected.push_back(depth);
+        }
+    }
+    expected.insert(expected.end(), {"Time", "CNS"});
+    EXPECT_GE(columns, 2) << "a plan with stops";
+    EXPECT_EQ(depths, expected) << text;
 }

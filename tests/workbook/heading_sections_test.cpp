@@ -40,7 +40,8 @@ TEST_F(HeadingSections, PrintedForLineTakesNameAndTitleAsTheyAre)
     EXPECT_EQ(Font("A2"), "10 plain");
 
     // A window latched to the contingency worksheet says so.
-    m_builder->OnUpdate(kHintContingencyWorksheet, false);
+    const CBailOutRequest noCases;
+    m_builder->OnUpdate(kHintContingencyWorksheet, false, &noCases);
     m_builder->WritePrintedFor(Range("A2"));
     EXPECT_THAT(Text("A2"), ::testing::StartsWith("This Contingency table printed for: Dr. %s %n on March 05, 2026"));
 }

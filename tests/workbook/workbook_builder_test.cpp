@@ -58,11 +58,15 @@ TEST_F(WorkBookBuilder, AWindowKeepsTheKindOfItsFirstWorksheetHint)
     EXPECT_EQ(m_builder->GetWorksheetKind(), kHintProfileWorksheet);
     EXPECT_EQ(sheet_facts::ModelFacts(Sheet()), built);
 
+    // Hint 12 without its cases does nothing, not even latch the window.
     CWorkBookBuilder contingency(*m_doc);
-    contingency.OnUpdate(kHintContingencyWorksheet, false);
+    EXPECT_EQ(contingency.OnUpdate(kHintContingencyWorksheet, false), EWorkBookUpdate::Ignored);
+    EXPECT_EQ(contingency.GetWorksheetKind(), 0);
+    const CBailOutRequest noCases;
+    EXPECT_EQ(contingency.OnUpdate(kHintContingencyWorksheet, false, &noCases), EWorkBookUpdate::Built);
     EXPECT_EQ(contingency.OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Ignored);
     EXPECT_EQ(contingency.GetWorksheetKind(), kHintContingencyWorksheet);
-    EXPECT_FALSE(contingency.GetWorksheet().UsedArea());
+    EXPECT_EQ(contingency.GetWorksheet().Name(), "Contingency Worksheet");
 }
 
 TEST_F(WorkBookBuilder, ARebuildShowsTheChangedPlanAsAFreshBuildWould)
