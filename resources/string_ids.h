@@ -4,3 +4,6 @@
 // settings of the original program refer to the same numbers.
 
 inline constexpr unsigned kIdsMixTotal = 40000;  // "Mix total must be 100%."
+inline constexpr unsigned kIdsAllFiles = 40003;  // "All Files (*.*)"
+inline constexpr unsigned kIdsErrorWriting = 40009;  // "Error writing file."
+inline constexpr unsigned kIdsWorksheetFiles = 40530;  // "Worksheet Files (*.xlsx)"

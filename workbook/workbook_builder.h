@@ -24,6 +24,7 @@
 // Nothing else is refused.
 
 #include "reports/plan_records.h"
+#include "reports/report_hints.h"
 #include "reports/report_date.h"
 #include "workbook/sheet_range.h"
 #include "workbook/worksheet.h"
@@ -35,9 +36,9 @@
 
 class CDuvraDoc;
 
-// The update hints that ask a workbook window for a worksheet.
-inline constexpr long kHintContingencyWorksheet = 12;
-inline constexpr long kHintProfileWorksheet = 13;
+// The update hints that ask a workbook window for a worksheet are the
+// printed tables' (12 and 13); the builder's own name for 13:
+inline constexpr long kHintProfileWorksheet = kHintDiveProfileWorksheet;
 
 // Shown once when a build stops before its sheet is complete.
 inline constexpr const char* kWorksheetFailedText = "Failed to create the worksheet.";
