@@ -501,3 +501,32 @@ TEST_F(WorkBookWindow, NoSheetNoCommandsAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Error writing file."});
     EXPECT_EQ(fs::file_size(old), size);
 }
+
+// Pictures to look at (DUVRA_SHOT_DIR, else /tmp/duvra-shots): the worksheet
+// window scrolled down, its print preview and its Page Setup dialog.
+TEST_F(WorkBookWindow, DISABLED_Screenshots)
+{
+    const auto shoot = [](const std::string& name) {
+        Settle(600);
+        fs::create_directories(ShotFolder());
+        const std::string command = "import -window root " + (ShotFolder() / (name + ".png")).string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    CWorkBookView* view = ProfileWorksheet();
+    ASSERT_NE(view, nullptr);
+    FrameOf(view)->Maximize();
+    view->GetSheetWindow()->Scroll(0, 12);
+    shoot("workbook-scrolled");
+    harness.dialogs.On(CSheetPageSetupDlg::kName, [&](wxDialog& dlg) {
+        dlg.Show();
+        shoot("workbook-page-setup");
+        dlg.Hide();
+        return wxID_CANCEL;
+    });
+    SendCommand(FrameOf(view), ID_FILE_PAGE_SETUP);
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    shoot("workbook-preview");
+    preview->GetFrame()->Close(true);
+    Settle(100);
+}

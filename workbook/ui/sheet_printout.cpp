@@ -20,7 +20,8 @@ CSheetPrintout::CSheetPrintout(std::shared_ptr<const CWorksheet> sheet, std::sha
     : wxPrintout(title),
       m_pSheet(std::move(sheet)),
       m_pLayout(std::move(layout)),
-      m_painter(*m_pSheet, *m_pLayout, SheetTwipsStyle(false))
+      m_painter(*m_pSheet, *m_pLayout, SheetTwipsStyle(false)),
+      m_used(m_pSheet->UsedArea())
 {
 }
 
@@ -41,7 +42,7 @@ std::optional<CSheetPrintPlan> CSheetPrintout::MakePlan()
     const std::optional<CSize> printable = PrintableTwips();
     if (!printable)
         return std::nullopt;
-    return CSheetPrintPlan(m_painter.Layout(), m_pSheet->UsedArea(), *printable, m_pSheet->PageSetup());
+    return CSheetPrintPlan(m_painter.Layout(), m_used, *printable, m_pSheet->PageSetup());
 }
 
 bool CSheetPrintout::HasPage(int page)

@@ -42,6 +42,8 @@ private:
     std::shared_ptr<const CWorksheet> m_pSheet;
     std::shared_ptr<const ITextMeasure> m_pLayout;
     CSheetPainter m_painter;
+    // The copy never changes: its used area is found once.
+    std::optional<CSheetArea> m_used;
     double m_dLastScale = 0.0;
 };
 
