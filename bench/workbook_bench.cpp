@@ -2,6 +2,7 @@
 #include "bench/bench_plans.h"
 #include "draw/canvas.h"
 #include "workbook/sheet_painter.h"
+#include "workbook/sheet_print.h"
 #include "workbook/sheet_range.h"
 #include "workbook/workbook_builder.h"
 #include "workbook/worksheet.h"
@@ -203,3 +204,38 @@ static void BM_BuildContingencyWorksheet_Mode2ThreeSteps(benchmark::State& state
     state.counters["cells"] = static_cast<double>(builder.GetWorksheet().StoredCells().size());
 }
 BENCHMARK(BM_BuildContingencyWorksheet_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);
+// The window lays the sheet out in twips, as paper does: a screenful of
+// 1280 x 1024 pixels is 19,200 x 15,360 twips, from the middle of the sheet.
+static void BM_PaintScreenfulInTwips(benchmark::State& state)
+{
+    CWorksheet sheet;
+    FillProfileTable(sheet, static_cast<int>(state.range(0)));
+    CNullSheetCanvas canvas;
+    const CSheetPainter painter(sheet, canvas, {20.0, true, true});
+    const CPoint scroll{0, painter.Layout().RowTop(static_cast<int>(state.range(0)) / 2)};
+    for (auto _ : state)
+        painter.Paint(canvas, {0, 0, 19200, 15360}, scroll);
+    state.counters["calls per paint"] = static_cast<double>(canvas.calls) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PaintScreenfulInTwips)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The pages of a sheet on landscape Letter fitted to the width, and the
+// last page drawn, as the printout does for each page (its sheet's used
+// area found once).
+static void BM_PrintLastPage(benchmark::State& state)
+{
+    CWorksheet sheet;
+    FillProfileTable(sheet, static_cast<int>(state.range(0)));
+    CNullSheetCanvas canvas;
+    const CSheetPainter painter(sheet, canvas, {20.0, false, false});
+    const std::optional<CSheetArea> used = sheet.UsedArea();
+    int pages = 0;
+    for (auto _ : state) {
+        const CSheetPrintPlan plan(painter.Layout(), used, {15840, 12240}, {true, true});
+        const CSheetPrintPage& page = plan.GetPage(plan.GetPageCount());
+        painter.Paint(canvas, {0, 0, page.size.cx, page.size.cy}, page.corner);
+        pages = plan.GetPageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintLastPage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -26,15 +26,12 @@ void RunTable(CDuvraDoc& doc, ITableCommandPort& port, long hint, TableWindow wi
     doc.UpdateAllViews(nullptr, hint, &request);
 }
 
-// The worksheet window builds nothing for hint 13 yet.
-constexpr bool kProfileWorksheetBuilt = false;
-
 bool IsOffered(int id)
 {
     switch (id) {
     case ID_SHORT_PROFILE_TABLE:
-    case ID_LONG_PROFILE_TABLE: return true;
-    case ID_PROFILE_WORKSHEET: return kProfileWorksheetBuilt;
+    case ID_LONG_PROFILE_TABLE:
+    case ID_PROFILE_WORKSHEET: return true;
     default: return false;
     }
 }

@@ -13,9 +13,9 @@
 // gas dialog ends a command with nothing changed, and a window that cannot
 // be opened is reported by the document ("Command failed.").
 //
-// The bail-out commands come with the contingency tables, the profile
-// worksheet's window with the worksheets, and the two gas prediction
-// commands have nothing behind them: their items are shown greyed.
+// The bail-out commands come with the contingency tables, and the two gas
+// prediction commands have nothing behind them: their items are shown
+// greyed.
 
 #include "platform/cmd_ui.h"
 

@@ -292,6 +292,7 @@ constexpr Entry kStrings[] = {
     {40520, "Please enter a number greater than %1."},
     {40521, "Please enter a number of at least %1."},
     {40530, "This contingency table needs %d columns, more than a worksheet holds (%d). Check the stop interval in DEFAULTS: Decompression."},
+    {40531, "Worksheet Files (*.xlsx)"},
     {57346, "%s Version %s\rThis version built on %s\r%s"},
     {57347, "%B %d, %Y"},
     {57349, "min"},

@@ -25,13 +25,9 @@
 
 #include <vector>
 
-// What the painter needs of a canvas beyond lines, fills and text: text in
-// a colour.
-class ISheetCanvas : public ICanvas {
-public:
-    // The colour of the text drawn from now on; black until set.
-    virtual void SetTextColour(CColour colour) = 0;
-};
+// The painter draws on any canvas: the window's and the printout's are the
+// program's canvas on a device context.
+using ISheetCanvas = ICanvas;
 
 struct CSheetPaintStyle {
     double unitsPerPoint = 96.0 / 72.0;

@@ -26,6 +26,7 @@
 
 #include "reports/contingency_table.h"
 #include "reports/plan_records.h"
+#include "reports/report_hints.h"
 #include "reports/report_date.h"
 #include "workbook/sheet_range.h"
 #include "workbook/worksheet.h"
@@ -37,9 +38,9 @@
 
 class CDuvraDoc;
 
-// The update hints that ask a workbook window for a worksheet.
-inline constexpr long kHintContingencyWorksheet = 12;
-inline constexpr long kHintProfileWorksheet = 13;
+// The update hints that ask a workbook window for a worksheet are the
+// printed tables' (12 and 13); the builder's own name for 13:
+inline constexpr long kHintProfileWorksheet = kHintDiveProfileWorksheet;
 
 // The contingency worksheet's columns: 0.8 of the default width, set afresh
 // on every build.

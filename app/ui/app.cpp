@@ -24,6 +24,7 @@
 #include "platform/profile.h"
 #include "platform/ui.h"
 #include "reports/ui/report_commands.h"
+#include "workbook/ui/workbook_template.h"
 #include "resources/command_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings_commands.h"
@@ -140,7 +141,7 @@ bool CDuvraApp::OnInit()
         // report and workbook templates open further windows on a document.
         new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CDuvraView), true);
         m_pReportTemplate = new CDiveDocTemplate(m_docManager.get(), GetReportViewClass(), false);
-        m_pWorkBookTemplate = new CDiveDocTemplate(m_docManager.get(), wxCLASSINFO(CPlaceholderView), false);
+        m_pWorkBookTemplate = new CDiveDocTemplate(m_docManager.get(), GetWorkBookViewClass(), false);
 
         m_pMainFrame = new CMainFrame(m_docManager.get());
         m_pMainFrame->Bind(wxEVT_DESTROY, &CDuvraApp::OnMainFrameDestroyed, this);

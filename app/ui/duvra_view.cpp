@@ -30,7 +30,6 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDuvraView, wxView);
-wxIMPLEMENT_DYNAMIC_CLASS(CPlaceholderView, wxView);
 
 namespace {
 
@@ -520,29 +519,4 @@ bool CDuvraView::RunRepetitiveDive(CRepetitiveDiveLogic& dlg)
 {
     HideReadout();
     return RunRepetitiveDiveDialog(wxGetActiveWindow() ? wxGetActiveWindow() : DialogParent(), dlg);
-}
-
-// ---- placeholder ----
-
-bool CPlaceholderView::OnCreate(wxDocument* doc, long flags)
-{
-    if (!wxView::OnCreate(doc, flags))
-        return false;
-    auto* parent = wxStaticCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
-    auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName());
-    auto* panel = new wxPanel(frame);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(panel, wxID_ANY, "Tables and worksheets are not available yet."),
-               wxSizerFlags().Border(wxALL, 20));
-    panel->SetSizer(sizer);
-    frame->Show();
-    return true;
-}
-
-bool CPlaceholderView::OnClose(bool deleteWindow)
-{
-    if (!CloseView(*this, deleteWindow))
-        return false;
-    Activate(false);
-    return true;
 }

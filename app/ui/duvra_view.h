@@ -119,14 +119,3 @@ private:
     // where a closed one was.
     unsigned m_nWindowNumber;
 };
-
-// The view of the report and workbook windows until their own views are
-// built: a window that says what it will show.
-class CPlaceholderView : public wxView {
-    wxDECLARE_DYNAMIC_CLASS(CPlaceholderView);
-
-public:
-    bool OnCreate(wxDocument* doc, long flags) override;
-    bool OnClose(bool deleteWindow) override;
-    void OnDraw(wxDC*) override {}
-};

@@ -162,7 +162,7 @@ TEST_F(TableCommands, ATableSetsTheGasOptimisationFlagOfAPlanWithAnOptimisedLeve
     EXPECT_TRUE(m_doc->m_bGasOptimized);
 }
 
-TEST_F(TableCommands, TheMenuOffersTheTwoTablesAndGreysTheRest)
+TEST_F(TableCommands, TheMenuOffersTheTwoTablesAndTheProfileWorksheetAndGreysTheRest)
 {
     struct Case {
         int id;
@@ -170,7 +170,7 @@ TEST_F(TableCommands, TheMenuOffersTheTwoTablesAndGreysTheRest)
     };
     const Case cases[] = {
         {ID_SHORT_PROFILE_TABLE, true}, {ID_LONG_PROFILE_TABLE, true},  {ID_BAIL_OUT, false},
-        {ID_PROFILE_WORKSHEET, false},  {ID_BAIL_OUT_WORKSHEET, false}, {ID_GAS_PREDICTION, false},
+        {ID_PROFILE_WORKSHEET, true},   {ID_BAIL_OUT_WORKSHEET, false}, {ID_GAS_PREDICTION, false},
         {ID_GAS_PREDICTION_TABLE, false},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "model/message_format.h"
 #include "tests/workbook/sheet_facts.h"
 #include "tests/workbook/workbook_fixture.h"
+#include "workbook/worksheet_save.h"
 #include "workbook/xlsx_writer.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,47 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
     EXPECT_EQ(cells.at(SheetCellName(value)), "text");
     EXPECT_EQ(Sheet().DisplayText(value), FormatMessageText("%0.2f (L)", {item.m_dRequiredSupply}));
     EXPECT_GT(item.m_dRequiredSupply, 0.0);
+}
+
+// Save As: the prompt starts in DIVES with the plan's and the sheet's
+// names; the file is written, a failure is said and leaves what was there,
+// and nothing is written when the person cancels.
+TEST_F(WorksheetFile, SaveAsPromptsInTheDivesFolderAndKeepsTheOldFileOnFailure)
+{
+    m_app.m_strHome = m_dir.string();
+    Sheet().SetName("Dive Profile Worksheet");
+    Sheet().Range("A1").SetValue("20.0");
+    const fs::path target = m_dir / "DIVES" / "deep.xlsx";
+
+    m_ui.AnswerSaveFile(target.string());
+    EXPECT_TRUE(SaveWorksheetAs(Sheet(), "deep.DPD"));
+    ASSERT_EQ(m_ui.Calls().size(), 1u);
+    const FilePrompt& prompt = m_ui.Calls()[0].prompt;
+    EXPECT_EQ(prompt.initialFolder, (m_dir / "DIVES").string());
+    EXPECT_EQ(prompt.initialName, "deep - Dive Profile Worksheet");
+    EXPECT_EQ(prompt.defaultExtension, ".xlsx");
+    ASSERT_FALSE(prompt.filters.empty());
+    EXPECT_EQ(prompt.filters[0].description, "Worksheet Files (*.xlsx)");
+    EXPECT_EQ(prompt.filters[0].pattern, "*.xlsx");
+    ASSERT_TRUE(fs::is_regular_file(target));
+    const auto written = fs::file_size(target);
+    EXPECT_TRUE(Messages().empty());
+
+    // A folder in the file's place, then a cancelled prompt.
+    fs::create_directories(m_dir / "DIVES" / "folder.xlsx");
+    m_ui.AnswerSaveFile((m_dir / "DIVES" / "folder.xlsx").string());
+    Sheet().Range("A2").SetValue("more");
+    EXPECT_FALSE(SaveWorksheetAs(Sheet(), "deep"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error writing file."});
+    EXPECT_TRUE(fs::is_empty(m_dir / "DIVES" / "folder.xlsx"));
+    m_ui.AnswerSaveFile(std::nullopt);
+    EXPECT_FALSE(SaveWorksheetAs(Sheet(), "deep"));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(fs::file_size(target), written);
+
+    EXPECT_EQ(WorksheetFileName("a/b.dpd", ""), "a_b");
+    EXPECT_EQ(WorksheetFileName("plan.v2", "Sheet"), "plan.v2 - Sheet");
+    EXPECT_EQ(WorksheetFileName("", "Contingency Worksheet"), "Contingency Worksheet");
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+#include "workbook/ui/workbook_view.h"
+
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/modal.h"
+#include "draw/ui/print_data.h"
+#include "model/duvra_doc.h"
+#include "platform/ui.h"
+#include "reports/report_hints.h"
+#include "reports/report_page.h"
+#include "reports/ui/report_canvas.h"
+#include "reports/ui/report_printout.h"
+#include "resources/command_ids.h"
+#include "workbook/sheet_painter.h"
+#include "workbook/workbook_builder.h"
+#include "workbook/worksheet_save.h"
+#include "workbook/ui/sheet_page_setup_dlg.h"
+#include "workbook/ui/sheet_printout.h"
+
+#include <wx/app.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcscreen.h>
+#include <wx/docmdi.h>
+
+#include <algorithm>
+#include <cmath>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWorkBookView, wxView);
+
+namespace {
+
+constexpr char kCannotPrintSheet[] = "Could not print the worksheet.";
+constexpr char kCannotPreviewSheet[] = "Could not show the print preview.";
+
+// The sheet's commands in a workbook frame.
+constexpr int kSheetCommands[] = {ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
+                                  ID_FILE_PAGE_SETUP};
+
+}  // namespace
+
+// The window the sheet is painted in. It shares the builder with its view,
+// so a paint that comes while the frame waits to be destroyed still finds
+// the sheet.
+class CSheetWindow : public wxScrolledCanvas {
+public:
+    CSheetWindow(wxWindow* parent, std::shared_ptr<const CWorkBookBuilder> builder,
+                 std::shared_ptr<const ITextMeasure> measure)
+        : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL,
+                           "WorkBookWindow"),
+          m_pBuilder(std::move(builder)),
+          m_pMeasure(std::move(measure)),
+          m_dPixelsPerTwip(wxScreenDC().GetPPI().y / static_cast<double>(kTwipsPerInch))
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        // The headings stay put while the cells scroll: every scroll
+        // repaints the window from the sheet.
+        EnableScrolling(false, false);
+        Bind(wxEVT_PAINT, &CSheetWindow::OnPaint, this);
+        TakeSheet();
+    }
+
+    // The sheet was written: lay it out again and take its extent as the
+    // scroll extent, with room for empty cells beyond it as a spreadsheet
+    // shows them.
+    void TakeSheet()
+    {
+        m_pPainter = std::make_unique<CSheetPainter>(m_pBuilder->GetWorksheet(), *m_pMeasure, SheetTwipsStyle(true));
+        const CSheetLayout& layout = m_pPainter->Layout();
+        const CSize extent = layout.Extent();
+        // A scroll step is a default row down and a quarter column across.
+        const int defaultWidth = layout.ColumnWidth(kSheetColumns);
+        const int defaultHeight = layout.RowHeight(kSheetRows);
+        SetScrollRate(std::max(1, Pixels(defaultWidth) / 4), std::max(1, Pixels(defaultHeight)));
+        SetVirtualSize(Pixels(extent.cx + defaultWidth * 4), Pixels(extent.cy + defaultHeight * 10));
+        Refresh(false);
+    }
+
+    const CSheetPainter& GetPainter() const { return *m_pPainter; }
+    double PixelsPerTwip() const { return m_dPixelsPerTwip; }
+
+private:
+    int Pixels(int twips) const { return static_cast<int>(std::ceil(twips * m_dPixelsPerTwip)); }
+    int Twips(int pixels) const { return static_cast<int>(std::lround(pixels / m_dPixelsPerTwip)); }
+
+    void OnPaint(wxPaintEvent&)
+    {
+        wxAutoBufferedPaintDC dc(this);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const wxSize client = GetClientSize();
+        const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
+        CReportDcCanvas canvas(dc, m_dPixelsPerTwip, {0, 0}, *m_pMeasure);
+        m_pPainter->Paint(canvas.Get(), {0, 0, Twips(client.x) + 1, Twips(client.y) + 1},
+                          {Twips(scrolled.x), Twips(scrolled.y)});
+    }
+
+    std::shared_ptr<const CWorkBookBuilder> m_pBuilder;
+    std::shared_ptr<const ITextMeasure> m_pMeasure;
+    std::unique_ptr<CSheetPainter> m_pPainter;
+    double m_dPixelsPerTwip;
+};
+
+CWorkBookView::CWorkBookView() : m_pMeasure(GetReportMeasure()) {}
+
+bool CWorkBookView::TryBefore(wxEvent& event)
+{
+    // The document sees a view's commands first, and it would save the
+    // plan: the sheet's commands stop here.
+    const int id = FromCommandWindowId(event.GetId());
+    if (std::find(std::begin(kSheetCommands), std::end(kSheetCommands), id) != std::end(kSheetCommands)) {
+        if (event.GetEventType() == wxEVT_UPDATE_UI) {
+            static_cast<wxUpdateUIEvent&>(event).Enable(m_bHasSheet);
+            return true;
+        }
+        if (event.GetEventType() == wxEVT_MENU) {
+            RunSheetCommand(id);
+            return true;
+        }
+    }
+    return wxView::TryBefore(event);
+}
+
+void CWorkBookView::RunSheetCommand(int id)
+{
+    switch (id) {
+    case ID_FILE_SAVE_AS: SaveAs(); break;
+    case ID_FILE_PRINT: Print(true); break;
+    case ID_FILE_PRINT_DIRECT: Print(false); break;
+    case ID_FILE_PRINT_PREVIEW: PrintPreview(); break;
+    case ID_FILE_PAGE_SETUP: PageSetup(); break;
+    default: break;
+    }
+}
+
+CWorkBookView::~CWorkBookView()
+{
+    if (m_pDoc)
+        m_pDoc->RemoveObserver(this);
+}
+
+bool CWorkBookView::OnCreate(wxDocument* doc, long flags)
+{
+    auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
+    auto* holder = dynamic_cast<IDocumentHolder*>(doc);
+    auto* dive = holder ? dynamic_cast<CDuvraDoc*>(&holder->GetHeldDocument()) : nullptr;
+    if (!parent || !dive || !wxView::OnCreate(doc, flags))
+        return false;
+    m_pDoc = dive;
+    m_pDoc->AddObserver(this);
+    auto builder = std::make_shared<CWorkBookBuilder>(*m_pDoc);
+    m_pBuilder = builder;
+
+    auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
+                                         wxDefaultSize, wxDEFAULT_FRAME_STYLE, "WorkBookFrame");
+    m_pWindow = new CSheetWindow(frame, builder, m_pMeasure);
+    frame->Show();
+    // The new window is the active one, as the command expects.
+    Activate(true);
+    return true;
+}
+
+bool CWorkBookView::OnClose(bool deleteWindow)
+{
+    // The document closes with its last window, whichever that is.
+    wxDocument* doc = GetDocument();
+    if (!(doc && doc->GetViewsVector().size() > 1) && !wxView::OnClose(deleteWindow))
+        return false;
+    if (m_pDoc) {
+        m_pDoc->RemoveObserver(this);
+        m_pDoc = nullptr;
+    }
+    Activate(false);
+    return true;
+}
+
+wxScrolledCanvas* CWorkBookView::GetSheetWindow() const { return m_pWindow.get(); }
+
+void CWorkBookView::OnUpdate(wxView*, wxObject*)
+{
+    if (m_pWindow)
+        m_pWindow->Refresh(false);
+}
+
+void CWorkBookView::OnUpdate(CDocObserver* sender, long hint) { OnUpdateWith(sender, hint, nullptr); }
+
+void CWorkBookView::OnUpdateWith(CDocObserver*, long hint, const CHintPayload* payload)
+{
+    // Only the worksheet commands' hints carry a request: a hint 12 or 13
+    // without one has no unit system to build in.
+    const auto* request = dynamic_cast<const CReportRequest*>(payload);
+    if (!m_pBuilder || !request)
+        return;
+    switch (m_pBuilder->OnUpdate(hint, request->IsMetricRequest(), request->m_pBailOut)) {
+    case EWorkBookUpdate::Built:
+    case EWorkBookUpdate::Incomplete:
+        m_bHasSheet = true;
+        if (m_pWindow)
+            m_pWindow->TakeSheet();
+        break;
+    case EWorkBookUpdate::Ignored: break;
+    }
+}
+
+std::shared_ptr<const CWorksheet> CWorkBookView::SheetCopy() const
+{
+    return std::make_shared<const CWorksheet>(m_pBuilder->GetWorksheet());
+}
+
+wxString CWorkBookView::PrintTitle() const
+{
+    return GetDocument() ? GetDocument()->GetUserReadableName() : wxString("Worksheet");
+}
+
+wxWindow* CWorkBookView::DialogParent() const
+{
+    return GetFrame() ? wxGetTopLevelParent(GetFrame()) : wxTheApp->GetTopWindow();
+}
+
+wxPrintout* CWorkBookView::OnCreatePrintout()
+{
+    if (!m_pBuilder)
+        return nullptr;
+    return new CSheetPrintout(SheetCopy(), m_pMeasure, PrintTitle());
+}
+
+wxPrintData CWorkBookView::GetSheetPrintData() const
+{
+    wxPrintData data(GetProgramPrintData());
+    if (m_pBuilder)
+        data.SetOrientation(m_pBuilder->GetWorksheet().PageSetup().landscape ? wxLANDSCAPE : wxPORTRAIT);
+    return data;
+}
+
+void CWorkBookView::Print(bool prompt)
+{
+    if (!m_bHasSheet)
+        return;
+    wxPrintData data = GetSheetPrintData();
+    CSheetPrintout printout(SheetCopy(), m_pMeasure, PrintTitle());
+    if (!GetReportPrinter().Print(DialogParent(), printout, data, prompt)) {
+        GetUI().MessageBox(kCannotPrintSheet, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    // The printer and paper chosen stay; the sheet keeps its orientation.
+    const wxPrintOrientation orientation = GetProgramPrintData().GetOrientation();
+    GetProgramPrintData() = data;
+    GetProgramPrintData().SetOrientation(orientation);
+}
+
+wxPrintPreview* CWorkBookView::PrintPreview()
+{
+    if (!m_bHasSheet)
+        return nullptr;
+    wxPrintDialogData data(GetSheetPrintData());
+    auto* preview = new wxPrintPreview(OnCreatePrintout(), OnCreatePrintout(), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        GetUI().MessageBox(kCannotPreviewSheet, MsgButtons::OK, MsgIcon::Exclamation);
+        return nullptr;
+    }
+    wxWindow* owner = DialogParent();
+    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
+    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + PrintTitle(), wxDefaultPosition, size);
+    frame->Centre();
+    frame->Initialize();
+    frame->Show();
+    return preview;
+}
+
+bool CWorkBookView::PageSetup()
+{
+    if (!m_bHasSheet)
+        return false;
+    CSheetPageSetupDlg dlg(DialogParent(), m_pBuilder->GetWorksheet().PageSetup());
+    if (RunModalDialog(dlg) != wxID_OK)
+        return false;
+    m_pBuilder->GetWorksheet().SetPageSetup(dlg.GetSetup());
+    return true;
+}
+
+std::string CWorkBookView::SuggestedFileName() const
+{
+    return WorksheetFileName(m_pDoc ? m_pDoc->m_strPlainTitle : std::string(),
+                             m_pBuilder ? m_pBuilder->GetWorksheet().Name() : std::string());
+}
+
+bool CWorkBookView::SaveAs()
+{
+    if (!m_bHasSheet)
+        return false;
+    return SaveWorksheetAs(m_pBuilder->GetWorksheet(), m_pDoc ? m_pDoc->m_strPlainTitle : std::string());
+}
