@@ -117,10 +117,16 @@ public:
     double m_dRequiredSupply = 0.0;
     double m_dRequiredPenetrationSupply = 0.0;
     std::string m_strReserveRule;
-    // Set by the bail-out commands for their contingency cases.
+    // Set by the bail-out commands for their contingency cases: the
+    // waypoint's time at level and depth as the diver entered them (J-factors
+    // taken out), in the item's unit system.
     double m_dCaseWaypointTime = 0.0;
     CLength m_CaseWaypointDepth;
     CLength m_CaseWaypointLength;
+    // The case's computation failed (a stop past 72 hours, a bubble-model
+    // failure): its rows hold partial stops and the user's remaining levels,
+    // no schedule to dive.
+    bool m_bComputationFailed = false;
     // Settings summary.
     bool m_bCustomABValues = false;
     bool m_bCustomHalfTimes = false;
@@ -150,6 +156,8 @@ public:
 // builds the bail-out table or worksheet.
 struct CBailOutRequest {
     // One plan item per case, in the order computed; the request owns them.
+    // None when no waypoint was chosen. Cases whose waypoint would lie at or
+    // above the surface are not computed and not counted.
     std::vector<std::unique_ptr<CPlanItem>> m_Cases;
     std::int32_t m_nTimeCases = 0;
     std::int32_t m_nDepthCases = 0;
@@ -158,6 +166,7 @@ struct CBailOutRequest {
     CLength m_DepthStep;
     std::int16_t m_nSteps = 0;
     std::int16_t m_nBothDirections = 0;
+    // The planned waypoint as the diver entered it (J-factors taken out).
     double m_dWaypointDepth = 0.0;  // the template's units
     double m_dWaypointTime = 0.0;   // minutes
     std::int32_t m_nStartRow = 0;
