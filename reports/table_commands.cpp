@@ -272,14 +272,17 @@ void RunBailOut(CDuvraDoc& doc, ITableCommandPort& port, long hint, TableWindow 
         CBailOutRun run(doc, request, w, metric);
         {
             // Whatever ends the cases, the waypoint goes back as entered and
-            // the plan is computed once more for the views.
+            // the plan is computed once more for the views. The diver has
+            // seen this plan's oxygen warnings already.
             struct CPutBack {
                 CWaypoint& w;
                 CDuvraDoc& doc;
                 ~CPutBack()
                 {
                     *w.m_pLevel = w.m_Saved;
-                    doc.Recalculate();
+                    CComputationOptions noWarnings;
+                    noWarnings.m_bWarnings = false;
+                    doc.Recalculate(noWarnings);
                 }
             } putBack{w, doc};
             run.RunCases();

@@ -22,7 +22,8 @@
 // waypoint would lie at or above the surface is not computed and not
 // counted; a case whose computation fails is flagged in its plan item and
 // the failure is shown once per command. Whatever ends the cases, the
-// waypoint is put back and the plan recomputed once with Recalculate. With no
+// waypoint is put back and the plan recomputed once with Recalculate, its
+// oxygen warnings not shown again. With no
 // waypoint chosen the request carries no case. The request lives only for
 // the hint: views copy what they keep.
 //

@@ -217,19 +217,19 @@ TEST_F(BailOutCommand, EachCaseIsThePlanRecomputedWithItsWaypointAndThePlanComes
     EXPECT_EQ(std::count(view.m_hints.begin(), view.m_hints.end(), 9L), 1);
     EXPECT_EQ(std::count(view.m_hints.begin(), view.m_hints.end(), 10L), 1);
     EXPECT_EQ(view.m_hints.back(), kHintBailOutTable);
-    // Nothing but what one recalculation shows, and the wait cursor.
-    std::size_t shown = 0;
-    for (std::size_t i = callsBefore; i < m_ui.Calls().size(); ++i) {
-        const auto kind = m_ui.Calls()[i].kind;
-        shown += kind != CScriptedUserInterface::Call::WaitBegin && kind != CScriptedUserInterface::Call::WaitEnd;
-    }
-    std::size_t shownByOne = 0;
-    for (std::size_t i = 0; i < oneRecalculation; ++i) {
-        const auto kind = m_ui.Calls()[i].kind;
-        shownByOne += kind != CScriptedUserInterface::Call::WaitBegin && kind != CScriptedUserInterface::Call::WaitEnd;
-    }
-    EXPECT_GT(shownByOne, 0u);
-    EXPECT_EQ(shown, shownByOne);
+    // The plan's warnings, which a recalculation shows, are not shown again:
+    // nothing but the wait cursor.
+    const auto shownBetween = [this](std::size_t from, std::size_t to) {
+        std::size_t shown = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const auto kind = m_ui.Calls()[i].kind;
+            shown += kind != CScriptedUserInterface::Call::WaitBegin && kind != CScriptedUserInterface::Call::WaitEnd;
+        }
+        return shown;
+    };
+    EXPECT_GT(shownBetween(0, oneRecalculation), 0u);
+    EXPECT_EQ(shownBetween(callsBefore, m_ui.Calls().size()), 0u);
+    EXPECT_EQ(m_doc->m_bWarningsEnabled, true);
 
     ASSERT_EQ(view.m_cases.size(), 9u);
     for (std::size_t i = 0; i < view.m_cases.size(); ++i) {
