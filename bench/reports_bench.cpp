@@ -5,12 +5,17 @@
 #include "reports/long_table.h"
 #include "reports/report_date.h"
 #include "reports/short_table.h"
+#include "reports/reserve_gas.h"
+#include "reports/table_commands.h"
+#include "platform/app_services.h"
+#include "settings/contingency_logic.h"
 #include "tests/reports/twips_measure.h"
 
 #include <benchmark/benchmark.h>
 
-// The plan item every table and worksheet is made from, and the short and
-// long tables laid out from it with fixed text metrics, on computed plans.
+// The plan item every table and worksheet is made from, the short, long and
+// bail-out tables laid out from it with fixed text metrics, on computed
+// plans, and the bail-out command's contingency cases.
 
 namespace {
 
@@ -144,3 +149,48 @@ static void BM_BailOutTableLayout_Mode2ThreeSteps(benchmark::State& state)
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_BailOutTableLayout_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The dialogs answered at once: rule 0, the Contingency settings given.
+class CBenchTablePort : public ITableCommandPort {
+public:
+    std::optional<int> AskReserveGasRule() override { return 0; }
+    bool EditRmv(CRmvDefaults&, bool) override { return true; }
+    bool RunContingency(CContingencyLogic& dlg) override
+    {
+        dlg.m_Record = m_Settings;
+        dlg.m_nWaypoint = 0;
+        return true;
+    }
+    CContingencyDefaults m_Settings;
+};
+
+}  // namespace
+
+// Bail-Out, both time and depth, 10 steps of 1 minute and 3 m each way on the
+// 79 m plan: 441 muted recomputations (each with its deep-stop pass) and
+// plan items, then the final recalculation.
+static void BM_BailOut_BothTimeAndDepth_TenStepsBothWays_Trimix79m(benchmark::State& state)
+{
+    CFakeAppServices app;
+    SetAppServices(&app);
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    CBenchTablePort port;
+    port.m_Settings.m_nMode = kContingencyBoth;
+    port.m_Settings.m_nIterations = 10;
+    port.m_Settings.m_nTimeIncrement = 1;
+    port.m_Settings.m_DepthIncrement = CLength(3.0, 1);
+    port.m_Settings.m_bPlusMinus = 1;
+    for (auto _ : state) {
+        OnBailOut(*doc, port);
+        benchmark::DoNotOptimize(doc->GetTotalTime());
+    }
+    state.counters["levels"] = doc->GetLevelCount();
+    SetAppServices(nullptr);
+}
+BENCHMARK(BM_BailOut_BothTimeAndDepth_TenStepsBothWays_Trimix79m)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -203,9 +203,9 @@ public:
     // ---- recalculation (recalculate.cpp) ----
 
     // Every change of the plan or its settings ends here: hint 9, the
-    // computation of the template's algorithm (Compute with every option
-    // on), what it would show, hint 10.
-    void Recalculate();
+    // computation of the template's algorithm (Compute, every option on
+    // unless the caller asks otherwise), what it would show, hint 10.
+    void Recalculate(const CComputationOptions& options = CComputationOptions());
     // The computation of the template's algorithm, as the options ask. With
     // deep stops placed, the compartment models first recompute the plan
     // (views muted, no warnings) until the first stop stops rising, so the

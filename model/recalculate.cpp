@@ -53,12 +53,12 @@ void CDuvraDoc::TellBox(const std::string& text, MsgIcon icon) const
     Tell(message);
 }
 
-void CDuvraDoc::Recalculate()
+void CDuvraDoc::Recalculate(const CComputationOptions& options)
 {
     UpdateAllViews(nullptr, 9);
     {
         CWaitCursor wait;
-        Compute(CComputationOptions()).Show();
+        Compute(options).Show();
         UpdateAllViews(nullptr, 10);
     }
 }

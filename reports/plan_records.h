@@ -117,12 +117,15 @@ public:
     double m_dRequiredSupply = 0.0;
     double m_dRequiredPenetrationSupply = 0.0;
     std::string m_strReserveRule;
-    // Set by the bail-out commands for their contingency cases.
+    // Set by the bail-out commands for their contingency cases: the
+    // waypoint's time at level and depth as the diver entered them (J-factors
+    // taken out), in the item's unit system.
     double m_dCaseWaypointTime = 0.0;
     CLength m_CaseWaypointDepth;
     CLength m_CaseWaypointLength;
-    // The case's recomputation failed: its rows hold partial stops and the
-    // user's remaining levels, no schedule, and are never shown as one.
+    // The case's computation failed (a stop past 72 hours, a bubble-model
+    // failure): its rows hold partial stops and the user's remaining levels,
+    // no schedule to dive.
     bool m_bComputationFailed = false;
     // Settings summary.
     bool m_bCustomABValues = false;
@@ -153,6 +156,8 @@ public:
 // builds the bail-out table or worksheet.
 struct CBailOutRequest {
     // One plan item per case, in the order computed; the request owns them.
+    // None when no waypoint was chosen. Cases whose waypoint would lie at or
+    // above the surface are not computed and not counted.
     std::vector<std::unique_ptr<CPlanItem>> m_Cases;
     std::int32_t m_nTimeCases = 0;
     std::int32_t m_nDepthCases = 0;
@@ -161,7 +166,9 @@ struct CBailOutRequest {
     CLength m_DepthStep;
     std::int16_t m_nSteps = 0;
     std::int16_t m_nBothDirections = 0;
-    double m_dWaypointDepth = 0.0;  // the request's unit system (m_bMetric), as entered
+    // The planned waypoint as the diver entered it (J-factors taken out), in
+    // the request's unit system (m_bMetric).
+    double m_dWaypointDepth = 0.0;
     double m_dWaypointTime = 0.0;   // minutes
     std::int32_t m_nStartRow = 0;
     // The display unit system the command read once; every case is in it.

@@ -6,10 +6,13 @@
 // A rule is an int 0-6 kept in CDuvraDoc::m_nReportKind; its usable fraction
 // is the part of the supply the plan may breathe (1.0 under rule 0, "No
 // reserve"). A rule outside 0-6 (only a damaged setting holds one) counts as
-// rule 0, as the reserve gas dialog reads it. The dialogs are reached through
-// ITableCommandPort, which the windows fill; tests script it.
+// rule 0, as the reserve gas dialog reads it. The dialogs (and the bail-out
+// commands' Contingency dialog) are reached through ITableCommandPort, which
+// the windows fill; tests script it.
 
 #include "model/default_records.h"
+
+class CContingencyLogic;
 
 #include <optional>
 #include <string>
@@ -31,6 +34,9 @@ public:
     virtual std::optional<int> AskReserveGasRule() = 0;
     // The RMV sheet on `rmv`, which it edits in place; false on Cancel.
     virtual bool EditRmv(CRmvDefaults& rmv, bool metric) = 0;
+    // The Contingency dialog on `dlg`, its record and waypoint list filled;
+    // false on Cancel.
+    virtual bool RunContingency(CContingencyLogic& dlg) = 0;
 };
 
 // Asks for the rule and keeps it in the document; false when the person

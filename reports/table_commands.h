@@ -13,9 +13,22 @@
 // gas dialog ends a command with nothing changed, and a window that cannot
 // be opened is reported by the document ("Command failed.").
 //
-// The bail-out commands come with the contingency tables, and the two gas
-// prediction commands have nothing behind them: their items are shown
-// greyed.
+// The bail-out commands first run the Contingency dialog (its settings go
+// back into the template on OK), then the reserve gas steps, then recompute
+// the plan once per contingency case of the chosen waypoint with the muted
+// computation (no warning, no view told), and send one CBailOutRequest with a
+// plan item per case. The cases step the waypoint as the diver entered it
+// (J-factors taken out, put back on for each computation); a case whose
+// waypoint would lie at or above the surface is not computed and not
+// counted; a case whose computation fails is flagged in its plan item and
+// the failure is shown once per command. Whatever ends the cases, the
+// waypoint is put back and the plan recomputed once with Recalculate, its
+// oxygen warnings not shown again. With no
+// waypoint chosen the request carries no case. The request lives only for
+// the hint: views copy what they keep.
+//
+// The two gas prediction commands have nothing behind them: their items are
+// shown greyed.
 
 #include "platform/cmd_ui.h"
 
@@ -27,6 +40,10 @@ void OnShortProfileTable(CDuvraDoc& doc, ITableCommandPort& port);
 void OnLongProfileTable(CDuvraDoc& doc, ITableCommandPort& port);
 // The dive profile worksheet (hint 13) in a workbook window.
 void OnProfileWorksheet(CDuvraDoc& doc, ITableCommandPort& port);
+// The bail-out table (hint 8) in a report window, and the contingency
+// worksheet (hint 12) in a workbook window.
+void OnBailOut(CDuvraDoc& doc, ITableCommandPort& port);
+void OnBailOutWorksheet(CDuvraDoc& doc, ITableCommandPort& port);
 
 // Whether `id` is one of the Deco-Tables menu's commands.
 bool IsTableCommand(int id);

@@ -3,6 +3,7 @@
 #include "dialogs/ui/modal.h"
 #include "settings/ui/defaults_sheet_commands.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
+#include "settings/ui/scaling_dlg.h"
 
 #include <wx/app.h>
 
@@ -23,4 +24,10 @@ std::optional<int> CWxTableCommandPort::AskReserveGasRule()
 bool CWxTableCommandPort::EditRmv(CRmvDefaults& rmv, bool metric)
 {
     return RunDefaultsSheet(rmv, metric ? 1 : 0, Parent());
+}
+
+bool CWxTableCommandPort::RunContingency(CContingencyLogic& logic)
+{
+    CContingencyDlg dlg(Parent(), logic);
+    return RunModalDialog(dlg) == wxID_OK && dlg.IsAccepted();
 }

@@ -25,6 +25,7 @@
 #include "settings/ui/default_sheets.h"
 #include "settings/ui/defaults_page_window.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
+#include "settings/ui/scaling_dlg.h"
 
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
@@ -535,4 +536,27 @@ TEST_F(ReportWindow, TheBailOutTableShowsEveryStopColumnOnPaper)
     expected.insert(expected.end(), {"Time", "CNS"});
     EXPECT_GE(columns, 2) << "a plan with stops";
     EXPECT_EQ(depths, expected) << text;
+}
+
+// Bail-Out asks the Contingency dialog first, then the reserve gas rule, and
+// opens a report window; the plan comes back as it was. Cancel in the
+// Contingency dialog asks nothing more and opens nothing.
+TEST_F(ReportWindow, BailOutAsksTheContingencyDialogThenTheRuleAndLeavesThePlan)
+{
+    const int levels = Doc().GetLevelCount();
+    const double total = Doc().GetTotalTime();
+    harness.dialogs.Answer(CContingencyDlg::kName, wxID_CANCEL);
+    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    EXPECT_EQ(harness.dialogs.Asked().back(), CContingencyDlg::kName);
+    EXPECT_TRUE(ReportViews().empty());
+
+    harness.dialogs.Answer(CContingencyDlg::kName, wxID_OK);
+    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    const std::vector<std::string>& asked = harness.dialogs.Asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[asked.size() - 2], CContingencyDlg::kName);
+    EXPECT_EQ(asked.back(), CReserveGasRuleDlg::kName);
+    EXPECT_EQ(ReportViews().size(), 1u);
+    EXPECT_EQ(Doc().GetLevelCount(), levels);
+    EXPECT_EQ(Doc().GetTotalTime(), total);
 }

@@ -266,7 +266,9 @@ TEST(Shell, DiveWindowMenuReachesTheDocumentAndTheApplication)
     EXPECT_TRUE(IsEnabled(dive, ID_APP_ABOUT));
     EXPECT_TRUE(IsEnabled(dive, ID_RECALC)) << "the profile graph answers its own commands";
     EXPECT_TRUE(IsEnabled(dive, ID_SHORT_PROFILE_TABLE)) << "the report windows answer the tables";
-    EXPECT_FALSE(IsEnabled(dive, ID_BAIL_OUT)) << "not offered yet";
+    EXPECT_TRUE(IsEnabled(dive, ID_BAIL_OUT)) << "the report windows answer the bail-out table";
+    EXPECT_TRUE(IsEnabled(dive, ID_BAIL_OUT_WORKSHEET)) << "the workbook windows answer the worksheets";
+    EXPECT_FALSE(IsEnabled(dive, ID_GAS_PREDICTION)) << "nothing behind it";
 
     const bool warnings = document->GetDoc().m_bWarningsEnabled;
     dive->ProcessCommand(ToCommandWindowId(ID_WARNINGS_ENABLED));

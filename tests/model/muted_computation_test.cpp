@@ -71,7 +71,9 @@ struct Case {
 
 std::unique_ptr<CDuvraDoc> BubbleModel()
 {
-    auto doc = MakeDocument(Plan{}, {{0, 0, 18, 0.21, 0.79, 0.0}, {45, 25, 9, 0.21, 0.79, 0.0}, {0, 0, 9, 0.21, 0.79, 0.0}});
+    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
+                                     {45, 25, 9, kAir[0], kAir[1], kAir[2]},
+                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
     doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
     doc->m_Template.m_CompartmentTable.LoadModelTable(3);
     doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;

@@ -162,15 +162,15 @@ TEST_F(TableCommands, ATableSetsTheGasOptimisationFlagOfAPlanWithAnOptimisedLeve
     EXPECT_TRUE(m_doc->m_bGasOptimized);
 }
 
-TEST_F(TableCommands, TheMenuOffersTheTwoTablesAndTheProfileWorksheetAndGreysTheRest)
+TEST_F(TableCommands, TheMenuOffersTheTablesAndGreysTheRest)
 {
     struct Case {
         int id;
         bool enabled;
     };
     const Case cases[] = {
-        {ID_SHORT_PROFILE_TABLE, true}, {ID_LONG_PROFILE_TABLE, true},  {ID_BAIL_OUT, false},
-        {ID_PROFILE_WORKSHEET, true},   {ID_BAIL_OUT_WORKSHEET, false}, {ID_GAS_PREDICTION, false},
+        {ID_SHORT_PROFILE_TABLE, true}, {ID_LONG_PROFILE_TABLE, true},  {ID_BAIL_OUT, true},
+        {ID_PROFILE_WORKSHEET, true},   {ID_BAIL_OUT_WORKSHEET, true}, {ID_GAS_PREDICTION, false},
         {ID_GAS_PREDICTION_TABLE, false},
     };
     for (const Case& c : cases) {
