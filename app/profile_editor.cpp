@@ -6,6 +6,7 @@
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
 #include "model/plan_edits.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 

@@ -30,9 +30,6 @@ class CNewStopLogic;
 class CRepetitiveDiveLogic;
 struct CLevelData;
 
-// Update hints the editor acts on.
-inline constexpr long kHintComputationBegins = 9;
-
 inline constexpr unsigned kIdsFatalComputation = 40012;
 inline constexpr unsigned kIdsSurfaced = 40029;          // "You're already at the surface"
 inline constexpr unsigned kIdsAtEnd = 40030;             // "At end - no next entry"

@@ -3,6 +3,7 @@
 #include "app/profile_options.h"
 #include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
@@ -10,15 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-enum : long {
-    kHintTissueStep = 1,
-    kHintLevelDone = 2,
-    kHintTemplateChanged = 3,
-    kHintPickedTimeReached = 4,
-    kHintTimePicked = 5,
-    kHintComputationStarts = 9,
-};
 
 constexpr WORD kOnGassing = 1;
 constexpr WORD kOffGassing = 2;
@@ -296,9 +288,9 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
         Capture(doc);
         m_bFrozen = false;
         return doc.IsRealTimeGraphicsOn() ? ViewRefresh::Now : ViewRefresh::Later;
-    case kHintLevelDone:
+    case kHintLevelComputed:
         return ViewRefresh::None;
-    case kHintTemplateChanged:
+    case kHintUnitsChanged:
         return doc.m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
     case kHintPickedTimeReached:
         doc.m_bShowTissueData = false;
@@ -307,12 +299,16 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
     case kHintTimePicked:
         doc.m_bShowTissueData = true;
         return ViewRefresh::None;
-    case kHintComputationStarts:
+    case kHintComputationBegins:
         m_bFrozen = false;
         return ViewRefresh::Later;
+    case kHintShortTable:
+    case kHintLongTable:
+    case kHintBailOutTable:
+    case kHintComputationDone:
+    case kHint3DViewSwitched:
+        return ViewRefresh::Later;
     default:
-        if (hint >= 6 && hint <= 11)
-            return ViewRefresh::Later;
         return doc.m_bShowTissueData ? ViewRefresh::Later : ViewRefresh::None;
     }
 }

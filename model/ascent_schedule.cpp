@@ -4,6 +4,7 @@
 #include "model/message_format.h"
 #include "model/plan_limits.h"
 #include "model/unit_labels.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
@@ -424,7 +425,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             const CDescentData* inserted = InsertAscentLevel(a, std::move(stop));
             if (m_dTotalTime < inserted->m_dRunTime)
                 m_dTotalTime = inserted->m_dRunTime;
-            UpdateAllViews(nullptr, 2);
+            UpdateAllViews(nullptr, kHintLevelComputed);
             cur.m_dTravelTime = 0.0;
             cur.m_dRunTime = inserted->m_dRunTime;
             cur.m_dWork[0] = 0.0;

@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
@@ -151,7 +152,7 @@ void CDuvraDoc::ComputePlan()
         if (m_dTotalTime < level->m_dRunTime)
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
-        UpdateAllViews(nullptr, 2);
+        UpdateAllViews(nullptr, kHintLevelComputed);
         // A plan that needs more steps than any plan to dive is not
         // computed on for minutes.
         if (m_StepBound.IsSpent()) {
@@ -167,7 +168,7 @@ void CDuvraDoc::ComputePlan()
         return;
     }
     m_bComputationOK = true;
-    UpdateAllViews(nullptr, 0);
+    UpdateAllViews(nullptr, kHintRedraw);
 }
 
 CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)

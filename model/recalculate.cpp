@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 
 #include <utility>
@@ -25,7 +26,7 @@ bool CDuvraDoc::IsDeepStopPassRunning() { return g_nDeepStopPassGuard != 0; }
 
 void CDuvraDoc::Recalculate()
 {
-    UpdateAllViews(nullptr, 9);
+    UpdateAllViews(nullptr, kHintComputationBegins);
     {
         CWaitCursor wait;
         if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm) {
@@ -39,7 +40,7 @@ void CDuvraDoc::Recalculate()
             else
                 ComputeDive();
         }
-        UpdateAllViews(nullptr, 10);
+        UpdateAllViews(nullptr, kHintComputationDone);
     }
 }
 

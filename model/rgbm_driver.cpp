@@ -2,6 +2,7 @@
 
 #include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void CDuvraDoc::ComputeDiveRGBM()
     }
 
     m_bDefaultsEnabled = defaultsEnabled;
-    UpdateAllViews(nullptr, 2);
+    UpdateAllViews(nullptr, kHintLevelComputed);
     // A stop the model can never leave, no surface to reach, more steps than
     // any plan to dive takes, or a value that is no number anywhere in the
     // plan: it is not a plan to dive.
@@ -88,5 +89,5 @@ void CDuvraDoc::ComputeDiveRGBM()
         return;
     }
     SetComputationOK(true);
-    UpdateAllViews(nullptr, 0);
+    UpdateAllViews(nullptr, kHintRedraw);
 }

@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
@@ -101,12 +102,12 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
         return;
     const CCeilingData* last = m_Ceilings.GetTail();
     if (m_dPickedTime > 0.0 && last && last->m_dTime >= m_dPickedTime) {
-        UpdateAllViews(nullptr, 1);
-        UpdateAllViews(nullptr, 4);
+        UpdateAllViews(nullptr, kHintTissueStep);
+        UpdateAllViews(nullptr, kHintPickedTimeReached);
         m_bShowTissueData = false;
         return;
     }
-    UpdateAllViews(nullptr, 1);
+    UpdateAllViews(nullptr, kHintTissueStep);
 }
 
 CLength CDuvraDoc::CalculationStep()

@@ -17,7 +17,7 @@ CWorkBookBuilder::CWorkBookBuilder(const CDuvraDoc& doc)
 
 EWorkBookUpdate CWorkBookBuilder::OnUpdate(long hint, bool metric, const CBailOutRequest* request)
 {
-    if (hint != kHintContingencyWorksheet && hint != kHintProfileWorksheet)
+    if (!IsWorksheetHint(hint))
         return EWorkBookUpdate::Ignored;
     if (m_nWorksheetKind == 0)
         m_nWorksheetKind = static_cast<int>(hint);

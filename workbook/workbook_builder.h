@@ -23,6 +23,7 @@
 // the worksheet could not be completed, and OnUpdate answers Incomplete.
 // Nothing else is refused.
 
+#include "model/update_hints.h"
 #include "reports/plan_records.h"
 #include "reports/report_date.h"
 #include "workbook/sheet_range.h"
@@ -34,10 +35,6 @@
 #include <string_view>
 
 class CDuvraDoc;
-
-// The update hints that ask a workbook window for a worksheet.
-inline constexpr long kHintContingencyWorksheet = 12;
-inline constexpr long kHintProfileWorksheet = 13;
 
 // Shown once when a build stops before its sheet is complete.
 inline constexpr const char* kWorksheetFailedText = "Failed to create the worksheet.";
