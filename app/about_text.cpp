@@ -1,5 +1,6 @@
 #include "app/about_text.h"
 
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -7,9 +8,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr unsigned IDS_ABOUT_VERSION = 57346;
-constexpr unsigned IDS_ABOUT_DATE = 57347;
 
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -30,7 +28,7 @@ std::string FormatBuildDate(std::string_view isoDate)
         month > 12 || day < 1 || day > 31)
         return std::string(isoDate);
 
-    const std::string& format = LoadResourceString(IDS_ABOUT_DATE);
+    const std::string& format = LoadResourceString(IDS_REPORT_DATE);
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {

@@ -6,6 +6,7 @@
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr unsigned kIdsFirstWorkload = 40110;  // "1 Resting" .. "5 Extreme"
-constexpr unsigned kIdsGasMix = 40121;         // "Gas Mix #1" ..
 
 constexpr int Bit(int gas) { return 1 << gas; }
 

@@ -8,6 +8,7 @@
 #include "model/plan_edits.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -517,7 +518,7 @@ bool CProfileEditor::AppendAscent(const CLevelData& record, CDescentData* last)
     const double totalTime = m_Doc.GetTotalTime();
     if (!m_Plan.AppendAscent(record, *last)) {
         m_Host.Redraw();
-        GetUI().MessageBox(LoadResourceString(kIdsFatalComputation), MsgButtons::OK, MsgIcon::Stop);
+        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
         return false;
     }
     if (m_Doc.GetTotalTime() != totalTime)

@@ -6,6 +6,7 @@
 #include "model/unit_labels.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <cmath>
@@ -14,11 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_DECO_TOO_LONG_METRIC = 40022,
-    IDS_DECO_TOO_LONG_IMPERIAL = 40023,
-};
 
 constexpr int kMaxStopMinutes = 4320;
 constexpr int kMaxStopHours = 72;

@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <bit>
@@ -14,8 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned { IDS_DECO_FAILED = 40012 };
 
 bool IsUserKind(const CDescentData* level)
 {

@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_NOT_AT_SURFACE = 40042,
-    IDS_CANNOT_REMOVE_OPTIMIZATION = 57357,
-};
 
 constexpr double kShortStay = 2.0;           // minutes; a longer stay is a bottom of its own
 constexpr double kSurfaceStayAtEnd = 0.5;    // minutes; the plan must end on a surfacing, not a stay

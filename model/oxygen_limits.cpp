@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "model/message_format.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -11,22 +12,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_EXTREME_HYPOXIA = 40013,
-    IDS_HYPOXIA = 40014,
-    IDS_PPO2_STOP = 40015,
-    IDS_PPO2_WARNING = 40016,
-    IDS_PPO2_CAUTION = 40017,
-    IDS_END_STOP = 40018,
-    IDS_END_WARNING = 40019,
-    IDS_END_CAUTION = 40020,
-    IDS_DEPTH_METRES = 40037,
-    IDS_DEPTH_FEET = 40038,
-    IDS_CNS_ALARM = 40044,
-    IDS_BAR = 40346,
-    IDS_ATM = 40347,
-};
 
 constexpr double kOtuThreshold = 0.5;
 constexpr double kOtuExponent = 0.8333333333333334;

@@ -1,5 +1,6 @@
 #include "reports/report_date.h"
 
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <cstdio>
@@ -7,8 +8,6 @@
 #include <utility>
 
 namespace {
-
-constexpr unsigned IDS_REPORT_DATE = 57347;
 
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};

@@ -6,15 +6,13 @@
 #include "model/message_format.h"
 #include "platform/app_services.h"
 #include "reports/level_readouts.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
 #include "workbook/sheet_text.h"
 #include "workbook/workbook_builder.h"
-#include "workbook/workbook_strings.h"
 
 #include <string>
-
-using namespace workbook_strings;
 
 namespace {
 
@@ -35,7 +33,7 @@ CSheetRange CWorkBookBuilder::WriteTitle(CSheetRange start)
 {
     start.Font().SetBold(true);
     start.Font().SetSize(20);
-    start.SetValue(LoadResourceString(IDS_TITLE));
+    start.SetValue(LoadResourceString(IDS_REPORT_TITLE));
     // The product name with its number, then the initials of "Advanced",
     // "Dive", "Planning" and "Software".
     constexpr std::pair<int, int> kBlueRuns[] = {{1, 10}, {13, 1}, {22, 1}, {27, 1}, {36, 1}};
@@ -66,7 +64,7 @@ CSheetRange CWorkBookBuilder::WriteDisclaimer(CSheetRange start)
     block.SetWrapText(true);
     block.Font().SetSize(7);
     block.Font().SetItalic(true);
-    block.SetValue(LoadResourceString(IDS_DISCLAIMER_1) + LoadResourceString(IDS_DISCLAIMER_2));
+    block.SetValue(LoadResourceString(IDS_LONG_DISCLAIMER_1) + LoadResourceString(IDS_LONG_DISCLAIMER_2));
     block.Characters(1, 10).Font().SetItalic(false);  // "ATTENTION:"
     return block;
 }
@@ -84,11 +82,11 @@ CSheetRange CWorkBookBuilder::WriteAltitudeAlgorithm(CSheetRange start)
         font.SetColorIndex(kSheetRed);
     };
     const CSheetRange surface = start.Resize(1, firstWidth);
-    block(surface, LoadResourceString(IDS_SURFACE_ALTITUDE), FormatSurfaceAltitude(m_doc, m_bMetric));
+    block(surface, LoadResourceString(IDS_SURFACE_ALTITUDE_LABEL), FormatSurfaceAltitude(m_doc, m_bMetric));
     const CSheetRange safety = start.Offset(0, firstWidth).Resize(1, 4);
-    block(safety, LoadResourceString(IDS_SAFETY_ALTITUDE), FormatSafetyAltitude(m_doc, m_bMetric));
+    block(safety, LoadResourceString(IDS_SAFETY_ALTITUDE_LABEL), FormatSafetyAltitude(m_doc, m_bMetric));
     const CSheetRange algorithm = start.Offset(0, firstWidth + 4).Resize(1, 4);
-    block(algorithm, LoadResourceString(IDS_ALGORITHM), GetAlgorithmName(m_doc));
+    block(algorithm, LoadResourceString(IDS_ALGORITHM_LABEL), GetAlgorithmName(m_doc));
     return algorithm;
 }
 

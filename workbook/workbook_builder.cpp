@@ -3,12 +3,10 @@
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/profile_table.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "workbook/workbook_strings.h"
 
 #include <algorithm>
-
-using namespace workbook_strings;
 
 CWorkBookBuilder::CWorkBookBuilder(const CDuvraDoc& doc)
     : m_doc(doc), m_pPlanItem(std::make_unique<CPlanItem>()), m_today(GetReportDate)

@@ -18,6 +18,7 @@
 #include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <wx/app.h>
@@ -34,8 +35,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDuvraView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(CPlaceholderView, wxView);
 
 namespace {
-
-constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing dive profile"
 
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
