@@ -1,13 +1,14 @@
 #include "bench/bench_plans.h"
 #include "reports/profile_table.h"
+#include "reports/long_table.h"
 #include "reports/report_date.h"
 #include "reports/short_table.h"
 #include "tests/reports/twips_measure.h"
 
 #include <benchmark/benchmark.h>
 
-// The plan item every table and worksheet is made from, and the short table
-// laid out from it with fixed text metrics, on computed plans.
+// The plan item every table and worksheet is made from, and the short and
+// long tables laid out from it with fixed text metrics, on computed plans.
 
 namespace {
 
@@ -90,3 +91,28 @@ static void BM_ShortTableLayout_Trimix79m(benchmark::State& state)
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_ShortTableLayout_Trimix79m);
+
+// The whole long table of the 79 m plan on its landscape page: the plan item,
+// the settings grid, every fifteen-column row, the stops, the summary and the
+// gas blocks, measured with fixed metrics.
+static void BM_LongTableLayout_Trimix79m(benchmark::State& state)
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    SetReportClock([] { return CReportDate{2025, 3, 5}; });
+    const auto measure = std::make_shared<CTwipsMeasure>();
+    std::size_t items = 0;
+    for (auto _ : state) {
+        CReportPage page(measure);
+        AddReportFonts(page);
+        page.SetPageWidth(20160);
+        page.SetPageHeight(12240);
+        CLongTableReport().Build(page, *doc, true);
+        items = page.GetItems().size();
+        benchmark::DoNotOptimize(page.GetLowestY());
+    }
+    SetReportClock({});
+    state.counters["levels"] = doc->GetLevelCount();
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_LongTableLayout_Trimix79m);

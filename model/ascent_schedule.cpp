@@ -163,7 +163,7 @@ void CDuvraDoc::InsertRateChange(CAscent& a, const CRateRow& row, const CLength&
 
 bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
 {
-    if (!m_bDefaultsEnabled)
+    if (!AreDefaultsApplied())
         return true;
     for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
         const CRateRow& row = m_Template.m_AscDescDefaults.m_Ascent[i];
@@ -182,7 +182,7 @@ bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
 
 bool CDuvraDoc::GasSwitchesAtDepth(CAscent& a)
 {
-    if (!m_bDefaultsEnabled)
+    if (!AreDefaultsApplied())
         return true;
     for (int j = 3; j >= 0; --j) {
         const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
@@ -208,7 +208,7 @@ bool CDuvraDoc::Passes(const CAscent& a, const CLength& depth)
 
 bool CDuvraDoc::RateChangesPassed(CAscent& a)
 {
-    if (!m_bDefaultsEnabled)
+    if (!AreDefaultsApplied())
         return true;
     const CDecoDefaults& deco = m_Template.m_DecoDefaults;
     for (int i = CAscDescDefaults::kRows - 1; i >= 0; --i) {
@@ -229,7 +229,7 @@ bool CDuvraDoc::RateChangesPassed(CAscent& a)
 
 bool CDuvraDoc::GasSwitchesPassed(CAscent& a)
 {
-    if (!m_bDefaultsEnabled)
+    if (!AreDefaultsApplied())
         return true;
     for (int j = 3; j >= 0; --j) {
         const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
@@ -253,13 +253,11 @@ CLength CDuvraDoc::StopInterval() const
 
 void CDuvraDoc::ShowStopTooLong(const CLength& depth) const
 {
-    if (m_bInDeepStopPass)
-        return;
     const bool metric = IsMetric();
     const std::string text =
         FormatMessageText(LoadResourceString(metric ? IDS_DECO_TOO_LONG_METRIC : IDS_DECO_TOO_LONG_IMPERIAL),
                           {InUnits(depth, metric ? 1 : 0), kMaxStopHours});
-    GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Stop);
+    TellBox(text, MsgIcon::Stop);
 }
 
 bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
@@ -318,7 +316,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     // own to place deep stops against, and gets none.
     const int dive = m_nDiveCount - 1;
     const bool deepStops =
-        deco.m_bDeepStops != 0 && dive >= 0 && dive < static_cast<int>(m_FirstStopDepths.size());
+        AreDeepStopsPlaced() && dive >= 0 && dive < static_cast<int>(m_FirstStopDepths.size());
     const CLength firstStop = deepStops ? m_FirstStopDepths[static_cast<std::size_t>(dive)] : CLength();
     // A deep stop time below one minute still holds the stop whole minutes
     // once it has to be extended.
@@ -421,7 +419,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             const CDescentData* inserted = InsertAscentLevel(a, std::move(stop));
             if (m_dTotalTime < inserted->m_dRunTime)
                 m_dTotalTime = inserted->m_dRunTime;
-            UpdateAllViews(nullptr, kHintLevelComputed);
+            NotifyViews(kHintLevelComputed);
             cur.m_dTravelTime = 0.0;
             cur.m_dRunTime = inserted->m_dRunTime;
             cur.m_dWork[0] = 0.0;

@@ -95,10 +95,7 @@ void CDuvraDoc::ComputeDive()
 void CDuvraDoc::ReportComputationFailed()
 {
     m_bComputationOK = false;
-    // The nested computations of a deep-stop pass leave the telling to the
-    // final one.
-    if (!m_bInDeepStopPass)
-        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
+    TellBox(LoadResourceString(IDS_DECO_FAILED), MsgIcon::Stop);
 }
 
 void CDuvraDoc::ComputePlan()
@@ -110,7 +107,7 @@ void CDuvraDoc::ComputePlan()
     StartComputation(pending);
     BeginPlanScan();
 
-    const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;
+    const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = pending.GetHead()) {
         level->m_dWork[0] = 0.0;
@@ -151,7 +148,7 @@ void CDuvraDoc::ComputePlan()
         if (m_dTotalTime < level->m_dRunTime)
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
-        UpdateAllViews(nullptr, kHintLevelComputed);
+        NotifyViews(kHintLevelComputed);
         // A plan that needs more steps than any plan to dive is not
         // computed on for minutes.
         if (m_StepBound.IsSpent()) {
@@ -167,12 +164,12 @@ void CDuvraDoc::ComputePlan()
         return;
     }
     m_bComputationOK = true;
-    UpdateAllViews(nullptr, kHintRedraw);
+    NotifyViews(kHintRedraw);
 }
 
 CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)
 {
-    if (!m_bDefaultsEnabled)
+    if (!AreDefaultsApplied())
         return prev;
     const CAscDescDefaults& rates = m_Template.m_AscDescDefaults;
     const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;

@@ -13,6 +13,7 @@
 // level_status.cpp, plan_edits.cpp (the profile graph's edits).
 
 #include "model/ceiling_data.h"
+#include "model/computation_options.h"
 #include "model/computation_state.h"
 #include "model/descent_data.h"
 #include "model/physics.h"
@@ -202,11 +203,21 @@ public:
     // ---- recalculation (recalculate.cpp) ----
 
     // Every change of the plan or its settings ends here: hint 9, the
-    // computation of the template's algorithm, hint 10. With deep stops on,
-    // the compartment models first recompute the plan (views muted, no
-    // warnings) until the first stop stops rising, so the deep stops rest on
-    // a first stop they no longer shift.
+    // computation of the template's algorithm (Compute with every option
+    // on), what it would show, hint 10.
     void Recalculate();
+    // The computation of the template's algorithm, as the options ask. With
+    // deep stops placed, the compartment models first recompute the plan
+    // (views muted, no warnings) until the first stop stops rising, so the
+    // deep stops rest on a first stop they no longer shift. Shows nothing
+    // and sends neither hint 9 nor 10; with views notified it sends the
+    // computation's hints, and the deep-stop pass brackets each of its
+    // computations in hints 9 and 10 with m_bViewsLive clear. The template,
+    // m_bDefaultsEnabled, m_bWarningsEnabled, the picked time and (views not
+    // notified) m_bShowTissueData and m_bViewsLive are left as they were.
+    CComputationResult Compute(const CComputationOptions& options);
+    // Compute(CComputationOptions::Muted()).
+    CComputationResult ComputeMuted() { return Compute(CComputationOptions::Muted()); }
     // Whether a deep-stop pass runs, in this document or any other.
     static bool IsDeepStopPassRunning();
     // With deep stops on: one entry per dive (a surface level followed by a
@@ -277,8 +288,9 @@ public:
 
     // Rebuilds the plan from the user's levels: descent-rate changes, every
     // level's times, oxygen values and tissue state, the ascent schedules and
-    // the ceiling series. Hint 2 per level, 0 at the end; a decompression
-    // that cannot be completed is reported and leaves the user's levels
+    // the ceiling series. Hint 2 per level, 0 at the end, while views are
+    // notified; a decompression that cannot be completed is told (in the
+    // running computation's result, else at once) and leaves the user's levels
     // after the ones computed, as is a plan that needs more steps than a
     // computation may take (plan_limits.h) or that leaves a value that is no
     // number behind (such values are cleared).
@@ -411,17 +423,65 @@ public:
     std::vector<CLength> m_FirstStopDepths;
     CLength m_NextDeepStop;
 
+    // Whether the running computation applies the Defaults (the bubble
+    // model takes the levels as entered); m_bDefaultsEnabled outside one.
+    bool AreDefaultsApplied() const { return m_pRun ? m_pRun->m_bDefaults : m_bDefaultsEnabled; }
+
 private:
     // ---- computation internals ----
     class CComputationScope;
     struct CAscent;
 
+    // What the running computation was asked for. Outside a computation
+    // (a level computed on its own by the profile editor) none runs: the
+    // template's switches hold, views hear of every step and messages show
+    // at once.
+    struct CRun {
+        CComputationOptions m_Options;
+        bool m_bPlaceDeepStops = true;  // the pass's first computation places none
+        bool m_bDefaults = false;
+        bool m_bTissueSteps = true;  // hints 1 and 4; none inside the deep-stop pass
+        CComputationResult* m_pResult = nullptr;
+    };
+    // A computation's options for the life of a scope; the one it
+    // interrupts, if any, comes back afterwards.
+    class CRunScope {
+    public:
+        CRunScope(CDuvraDoc& doc, const CRun& run) : m_doc(doc), m_pWas(doc.m_pRun), m_run(run)
+        {
+            doc.m_pRun = &m_run;
+        }
+        ~CRunScope() { m_doc.m_pRun = m_pWas; }
+        CRunScope(const CRunScope&) = delete;
+        CRunScope& operator=(const CRunScope&) = delete;
+
+        CRun& Run() { return m_run; }
+
+    private:
+        CDuvraDoc& m_doc;
+        const CRun* m_pWas;
+        CRun m_run;
+    };
+    const CRun* m_pRun = nullptr;
+
+    bool AreDeepStopsPlaced() const;
+    bool AreWarningsChecked() const { return m_bWarningsEnabled && (!m_pRun || m_pRun->m_Options.m_bWarnings); }
+    bool AreViewsNotified() const { return !m_pRun || m_pRun->m_Options.m_bNotifyViews; }
+    bool AreTissueStepsShown() const { return !m_pRun || (m_pRun->m_Options.m_bNotifyViews && m_pRun->m_bTissueSteps); }
+    // A hint of the computation, sent while views are notified.
+    void NotifyViews(long hint);
+    // Kept in the running computation's result, or shown at once outside one.
+    void Tell(const CComputationMessage& message) const;
+    void TellBox(const std::string& text, MsgIcon icon) const;
+    // One computation of the plan, no deep-stop pass.
+    void ComputeOnce();
+    void ComputeRgbmPlan();
+
     // The ascent's working copy needs no oxygen checks, and its OTU only
     // once, when the ascent ends.
     void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
                      bool computeOtu = true);
-    // Marks the computation failed and shows why, except inside a deep-stop
-    // pass, whose final computation does the telling.
+    // Marks the computation failed and tells why.
     void ReportComputationFailed();
     CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
     // A user level from the record to follow `last`, with `shallowPhase` for a
@@ -459,9 +519,6 @@ private:
     CStepBound m_StepBound;
     // Set while ComputeDive or ComputeDiveRGBM runs.
     bool m_bComputing = false;
-    // Set while this document runs its deep-stop pass: its nested
-    // computations show nothing and leave the tissue views' state alone.
-    bool m_bInDeepStopPass = false;
 
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;

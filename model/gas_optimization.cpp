@@ -405,10 +405,7 @@ void CDuvraDoc::RemoveOptimizedLevels()
 bool CDuvraDoc::OptimizeGases()
 {
     if (!EndsAtSurface(*this)) {
-        // The nested computations of a deep-stop pass leave the telling to
-        // the final one.
-        if (!m_bInDeepStopPass)
-            ShowNotAtSurface();
+        TellBox(LoadResourceString(IDS_NOT_AT_SURFACE), MsgIcon::Exclamation);
         return false;
     }
     const int passes = GetProfileInt("Options", "OptimizationPassMax", 2);

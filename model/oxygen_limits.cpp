@@ -29,10 +29,20 @@ double StayOtu(double ppo2, double minutes)
     return std::pow((ppo2 - kOtuThreshold) / kOtuThreshold, kOtuExponent) * minutes;
 }
 
-void Warn(const std::string& text)
+CComputationMessage Beep()
 {
-    GetUI().Beep(BeepKind::Exclamation);
-    GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+    CComputationMessage beep;
+    beep.m_Kind = CComputationMessage::Kind::Beep;
+    beep.m_Beep = BeepKind::Exclamation;
+    return beep;
+}
+
+CComputationMessage StatusText(const std::string& text)
+{
+    CComputationMessage status;
+    status.m_Kind = CComputationMessage::Kind::StatusText;
+    status.m_strText = text;
+    return status;
 }
 
 }  // namespace
@@ -116,8 +126,12 @@ std::string& CDuvraDoc::FormatDepthMessage(std::string& out, unsigned id) const
 
 void CDuvraDoc::CheckLimits(const CDescentData* level)
 {
-    if (!m_bWarningsEnabled)
+    if (!AreWarningsChecked())
         return;
+    const auto Warn = [this](const std::string& text) {
+        Tell(Beep());
+        TellBox(text, MsgIcon::Exclamation);
+    };
     const bool metric = IsMetric();
     // A phase beyond the limit rows (a file can carry one) is held to the
     // decompression row.
@@ -144,9 +158,9 @@ void CDuvraDoc::CheckLimits(const CDescentData* level)
         } else if (ppo2 > RawValue(limits.m_Warning) || ppo2 > RawValue(limits.m_Caution)) {
             const bool warning = ppo2 > RawValue(limits.m_Warning);
             const double limit = RawValue(warning ? limits.m_Warning : limits.m_Caution);
-            GetUI().Beep(BeepKind::Exclamation);
-            GetUI().SetStatusText(
-                FormatMessageText(LoadResourceString(warning ? IDS_PPO2_WARNING : IDS_PPO2_CAUTION), {limit}));
+            Tell(Beep());
+            Tell(StatusText(
+                FormatMessageText(LoadResourceString(warning ? IDS_PPO2_WARNING : IDS_PPO2_CAUTION), {limit})));
             --ppo2Left;
             shown = true;
         }
@@ -176,9 +190,9 @@ void CDuvraDoc::CheckLimits(const CDescentData* level)
             const bool warning = end > limits.m_Warning;
             FormatDepthMessage(text, warning ? IDS_END_WARNING : IDS_END_CAUTION);
             if (!shown)
-                GetUI().Beep(BeepKind::Exclamation);
-            GetUI().SetStatusText(
-                FormatMessageText(text, {InUnits(warning ? limits.m_Warning : limits.m_Caution, units)}));
+                Tell(Beep());
+            Tell(StatusText(
+                FormatMessageText(text, {InUnits(warning ? limits.m_Warning : limits.m_Caution, units)})));
             --endLeft;
         }
     }

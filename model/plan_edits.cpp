@@ -138,14 +138,20 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
     std::unique_ptr<CDescentData> level = NewUserLevel(record, last, computation_detail::kPhaseAscent);
 
     // One ascent scheduled on its own cannot place deep stops, which need the
-    // whole plan; the switch is the diver's and comes back afterwards.
-    int& deepStops = m_Template.m_DecoDefaults.m_bDeepStops;
-    const int diverDeepStops = deepStops;
-    deepStops = 0;
-    const bool scheduled = ComputeAscent(last, level.get());
-    if (scheduled)
-        ComputeSegment(level.get(), GetLastLevel(), true);
-    deepStops = diverDeepStops;
+    // whole plan.
+    CComputationResult told;
+    bool scheduled = false;
+    {
+        CRun run;
+        run.m_bPlaceDeepStops = false;
+        run.m_bDefaults = m_bDefaultsEnabled;
+        run.m_pResult = &told;
+        CRunScope scope(*this, run);
+        scheduled = ComputeAscent(last, level.get());
+        if (scheduled)
+            ComputeSegment(level.get(), GetLastLevel(), true);
+    }
+    told.Show();
     if (!scheduled) {
         m_bComputationOK = false;
         return false;

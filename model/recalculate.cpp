@@ -24,47 +24,106 @@ constexpr double kShortestSurfaceInterval = 0.25;
 
 bool CDuvraDoc::IsDeepStopPassRunning() { return g_nDeepStopPassGuard != 0; }
 
+bool CDuvraDoc::AreDeepStopsPlaced() const
+{
+    return m_Template.m_DecoDefaults.m_bDeepStops != 0 && (!m_pRun || m_pRun->m_bPlaceDeepStops);
+}
+
+void CDuvraDoc::NotifyViews(long hint)
+{
+    if (AreViewsNotified())
+        UpdateAllViews(nullptr, hint);
+}
+
+void CDuvraDoc::Tell(const CComputationMessage& message) const
+{
+    if (m_pRun && m_pRun->m_pResult) {
+        m_pRun->m_pResult->m_Messages.push_back(message);
+        return;
+    }
+    CComputationResult now;
+    now.m_Messages.push_back(message);
+    now.Show();
+}
+
+void CDuvraDoc::TellBox(const std::string& text, MsgIcon icon) const
+{
+    CComputationMessage message;
+    message.m_strText = text;
+    message.m_Icon = icon;
+    Tell(message);
+}
+
 void CDuvraDoc::Recalculate()
 {
     UpdateAllViews(nullptr, kHintComputationBegins);
     {
         CWaitCursor wait;
-        if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm) {
-            ComputeDiveRGBM();
-        } else {
-            m_nDiveCount = 0;
-            if (m_Template.m_DecoDefaults.m_bDeepStops && g_nDeepStopPassGuard == 0)
-                RunDeepStopPass();
-            if (IsGasOptimizationOn())
-                RunGasOptimization();
-            else
-                ComputeDive();
-        }
+        Compute(CComputationOptions()).Show();
         UpdateAllViews(nullptr, kHintComputationDone);
     }
 }
 
+CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
+{
+    CComputationResult result;
+    const bool rgbm = m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm;
+    CRun run;
+    run.m_Options = options;
+    run.m_bPlaceDeepStops = options.m_bDeepStops;
+    // The bubble model takes the levels as the user entered them: no J-factor
+    // defaults, physiology factor 1.0.
+    run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
+    run.m_pResult = &result;
+    CRunScope scope(*this, run);
+    if (rgbm) {
+        ComputeDiveRGBM();
+    } else {
+        m_nDiveCount = 0;
+        if (AreDeepStopsPlaced() && g_nDeepStopPassGuard == 0)
+            RunDeepStopPass();
+        ComputeOnce();
+    }
+    result.m_bOK = m_bComputationOK;
+    return result;
+}
+
+void CDuvraDoc::ComputeOnce()
+{
+    m_nDiveCount = 0;
+    if (IsGasOptimizationOn())
+        RunGasOptimization();
+    else
+        ComputeDive();
+}
+
 void CDuvraDoc::RunDeepStopPass()
 {
-    // Whatever ends the pass, the switches it borrowed are given back.
+    // Whatever ends the pass, the guard and the views' switch come back.
     struct CRestore {
         CDuvraDoc& doc;
-        bool warnings;
+        bool live;
         ~CRestore()
         {
-            doc.m_Template.m_DecoDefaults.m_bDeepStops = 1;
-            doc.m_bViewsLive = true;
-            doc.m_bWarningsEnabled = warnings;
-            doc.m_bInDeepStopPass = false;
+            doc.m_bViewsLive = live;
             g_nDeepStopPassGuard = 0;
         }
-    } restore{*this, m_bWarningsEnabled};
-
+    } restore{*this, m_bViewsLive};
     g_nDeepStopPassGuard = 1;
-    m_bViewsLive = false;
-    m_Template.m_DecoDefaults.m_bDeepStops = 0;
-    m_bWarningsEnabled = false;
-    m_bInDeepStopPass = true;
+    const bool notify = AreViewsNotified();
+    if (notify)
+        m_bViewsLive = false;
+
+    // The pass's computations show nothing: a plan that cannot be computed
+    // is reported once, by the final computation. The first places no deep
+    // stops, since there is no first stop yet to place them against.
+    CComputationResult dropped;
+    CRun run = *m_pRun;
+    run.m_Options.m_bWarnings = false;
+    run.m_bPlaceDeepStops = false;
+    run.m_bTissueSteps = false;
+    run.m_pResult = &dropped;
+    CRunScope scope(*this, run);
 
     // The seed is the plan's maximum depth. The previous computation's one is
     // not enough on its own: a plan that was never computed, or whose last
@@ -79,11 +138,17 @@ void CDuvraDoc::RunDeepStopPass()
     const CLength interval = StopInterval();
     for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
         m_nDeepStopState = 0;
-        Recalculate();
-        m_Template.m_DecoDefaults.m_bDeepStops = 1;
-        // A plan that cannot be computed is reported once, by the final
-        // computation. (A gas optimisation computes the plan more than once;
-        // it ends at the first computation that fails.)
+        if (notify)
+            UpdateAllViews(nullptr, kHintComputationBegins);
+        {
+            CWaitCursor wait;
+            ComputeOnce();
+            if (notify)
+                UpdateAllViews(nullptr, kHintComputationDone);
+        }
+        scope.Run().m_bPlaceDeepStops = true;
+        // (A gas optimisation computes the plan more than once; it ends at
+        // the first computation that fails.)
         if (!m_bComputationOK)
             break;
         // The first stop is compared dive for dive with the one the deep
@@ -135,7 +200,7 @@ std::vector<CLength> CDuvraDoc::FirstStopsPerDive(POSITION start, std::vector<co
 
 void CDuvraDoc::BuildDeepStopDepths(POSITION start)
 {
-    if (!m_Template.m_DecoDefaults.m_bDeepStops)
+    if (!AreDeepStopsPlaced())
         return;
     m_nDeepStopState = 0;
     m_FirstStopDepths = FirstStopsPerDive(start, nullptr);

@@ -11,18 +11,37 @@
 
 void CDuvraDoc::ComputeDiveRGBM()
 {
+    // The bubble model takes the levels as the user entered them: no J-factor
+    // defaults, physiology factor 1.0. Called on its own, outside Compute, it
+    // is a computation of its own and shows what it has to tell at the end.
+    CComputationResult own;
+    CRun run;
+    if (m_pRun) {
+        run = *m_pRun;
+    } else {
+        run.m_pResult = &own;
+    }
+    run.m_bDefaults = false;
+    {
+        CRunScope scope(*this, run);
+        ComputeRgbmPlan();
+    }
+    own.Show();
+}
+
+void CDuvraDoc::ComputeRgbmPlan()
+{
     CWaitCursor wait;
     CSwitchOn computing(m_bComputing);
-    const bool defaultsEnabled = m_bDefaultsEnabled;
-    // The bubble model takes the levels as the user entered them: no J-factor
-    // defaults, physiology factor 1.0.
-    m_bDefaultsEnabled = false;
-    m_bShowTissueData = false;
+    // This model shows no tissue data; a muted computation leaves the
+    // views' switch alone.
+    if (AreViewsNotified())
+        m_bShowTissueData = false;
 
     CLevelList userLevels;
     StartComputation(userLevels);
 
-    const bool deepStops = m_Template.m_DecoDefaults.m_bDeepStops != 0;
+    const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = userLevels.GetHead()) {
         level->m_dWork[0] = 0.0;
@@ -76,8 +95,7 @@ void CDuvraDoc::ComputeDiveRGBM()
             closing->m_dTime = time;
     }
 
-    m_bDefaultsEnabled = defaultsEnabled;
-    UpdateAllViews(nullptr, kHintLevelComputed);
+    NotifyViews(kHintLevelComputed);
     // A stop the model can never leave, no surface to reach, more steps than
     // any plan to dive takes, or a value that is no number anywhere in the
     // plan: it is not a plan to dive.
@@ -89,5 +107,5 @@ void CDuvraDoc::ComputeDiveRGBM()
         return;
     }
     SetComputationOK(true);
-    UpdateAllViews(nullptr, kHintRedraw);
+    NotifyViews(kHintRedraw);
 }

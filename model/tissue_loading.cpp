@@ -60,7 +60,7 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
     m_dStepPhysiologyFactor = level->m_dPhysiologyFactor;
     level->m_dStepLevelFactor = m_dStepLevelFactor;
     level->m_dStepPhysiologyFactor = m_dStepPhysiologyFactor;
-    const int modifier = m_bDefaultsEnabled ? ModifierIndex(level->m_wOptions[0]) : 0;
+    const int modifier = AreDefaultsApplied() ? ModifierIndex(level->m_wOptions[0]) : 0;
     m_nStepHalfTimeIndex = static_cast<short>(modifier);
     level->m_wStepHalfTimeIndex = static_cast<WORD>(modifier);
 
@@ -96,9 +96,9 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
         level->m_Tissue[c] = tissue;
     }
 
-    // The nested computations of the deep-stop pass are not shown: a time
-    // picked in the 3D view must still freeze the final computation.
-    if (!m_bShowTissueData || m_bInDeepStopPass)
+    // The deep-stop pass's computations and a muted one are not shown: a
+    // time picked in the 3D view must still freeze the final computation.
+    if (!m_bShowTissueData || !AreTissueStepsShown())
         return;
     const CCeilingData* last = m_Ceilings.GetTail();
     if (m_dPickedTime > 0.0 && last && last->m_dTime >= m_dPickedTime) {
@@ -306,7 +306,7 @@ void CDuvraDoc::RemoveCeilingsBetween(double from, double to)
 
 double CDuvraDoc::ComputeLevelPhysiologyFactor(const CDescentData* level) const
 {
-    if (!m_bDefaultsEnabled || GetAppServices().GetIgnoreRGBM())
+    if (!AreDefaultsApplied() || GetAppServices().GetIgnoreRGBM())
         return 1.0;
     const double personal = m_Template.m_PersonalDefaults.GetPhysiologyScore();
     const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;

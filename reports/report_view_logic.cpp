@@ -1,5 +1,6 @@
 #include "reports/report_view_logic.h"
 
+#include "reports/long_table.h"
 #include "reports/short_table.h"
 
 #include <utility>
@@ -9,6 +10,9 @@ CReportBuilders GetReportBuilders()
     CReportBuilders builders;
     builders.m_ShortTable = [](CReportPage& page, const CDuvraDoc& doc, const CReportRequest& request) {
         CShortTable().Build(page, doc, request.IsMetricRequest());
+    };
+    builders.m_LongTable = [](CReportPage& page, const CDuvraDoc& doc, const CReportRequest& request) {
+        CLongTableReport().Build(page, doc, request.IsMetricRequest());
     };
     return builders;
 }

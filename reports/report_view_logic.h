@@ -49,8 +49,8 @@ struct CReportBuilders {
     ReportBuilder m_BailOutTable;
 };
 
-// The program's: the short table. The long and bail-out tables come with
-// their own builders; until then those reports stay empty.
+// The program's: the short and long tables. The bail-out table comes with
+// its own builder; until then that report stays empty.
 CReportBuilders GetReportBuilders();
 
 enum class ReportViewUpdate {

@@ -21,26 +21,11 @@
 #include "model/duvra_doc.h"
 #include "reports/plan_records.h"
 #include "reports/report_page.h"
+#include "reports/table_layout.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// How a DIVE SUMMARY value warns: black regular, red regular, red bold.
-struct CReportStyle {
-    COLORREF m_Colour = kReportBlack;
-    int m_nFont = g_nFontNormal;
-    friend bool operator==(const CReportStyle&, const CReportStyle&) = default;
-};
-
-// Red from 90 %, bold from 100 %.
-CReportStyle GetCnsStyle(double percent);
-// In bar, whatever unit the value is printed in: red from 1.5, bold from 1.6.
-CReportStyle GetHighestPPO2Style(double bar);
-// Red at 0.2 and below, bold at 0.15 and below.
-CReportStyle GetLowestPPO2Style(double bar);
-// END class 1 red, 2 red bold (GetEndClass).
-CReportStyle GetEndStyle(int endClass);
 
 class CShortTable {
 public:
@@ -51,13 +36,6 @@ public:
     const CPlanItem& GetPlanItem() const { return m_PlanItem; }
 
 private:
-    // The gas percentage columns: O2 always, then N2, He, Ar and Ne where
-    // some level scanned holds more than 0.0001 percent of the gas.
-    struct CGasColumns {
-        std::vector<int> m_Gases;  // indexes into the table of gases
-        double m_dFactor = 2.5;    // the block is this many 720-twip columns wide
-    };
-
     void AddTitle();
     void AddPrintedFor();
     void AddDisclaimer();
@@ -67,23 +45,9 @@ private:
     void AddDiveSummary(int top);
     void AddGasConsumption(int top);
 
-    CGasColumns GetLevelGasColumns() const;
-    CGasColumns GetUsageGasColumns() const;
-    void AddGasHeadings(const CGasColumns& columns, int y, int left);
-    void AddLevelGasCells(const CGasColumns& columns, const CDescentData& level, int y, int left, COLORREF colour);
-
-    void Add(std::unique_ptr<CReportItem> item);
-    int AddText(std::string text, int y, int x, COLORREF colour, int font);
-    int AddText(unsigned id, int y, int x, COLORREF colour, int font);
-    void AddBorders(int y, int length, int left, int right);
-    void AddRule(int y, int left, int length);
-
-    std::string DepthLabel() const;
-    std::string PressureLabel() const;
-    std::string VolumeLabel() const;
-
     CPlanItem m_PlanItem;
     CReportPage* m_pPage = nullptr;
+    std::unique_ptr<CReportWriter> m_pWriter;
     const CDuvraDoc* m_pDoc = nullptr;
     bool m_bMetric = false;
 };

@@ -45,7 +45,7 @@ CSheetRange CWorkBookBuilder::WriteTitle(CSheetRange start)
 CSheetRange CWorkBookBuilder::WritePrintedFor(CSheetRange start)
 {
     const unsigned format =
-        m_nWorksheetKind == kHintContingencyWorksheet ? IDS_PRINTED_FOR_CONTINGENCY : IDS_PRINTED_FOR_PROFILE;
+        m_nWorksheetKind == kHintContingencyWorksheet ? IDS_PRINTED_FOR_CONTINGENCY : IDS_LONG_PRINTED_FOR;
     // The user's name and the file's title are any text: arguments, never
     // part of a format.
     const std::string user = GetAppServices().GetUserName();
@@ -114,7 +114,7 @@ CSheetRange CWorkBookBuilder::WriteJFactors(CSheetRange start)
     std::vector<Run> red;
     int at = Length(label) + 1;
     for (std::size_t i = 0; i < std::size(factors); ++i) {
-        const std::string& name = LoadResourceString(IDS_JFACTOR_NAME_0 + static_cast<unsigned>(i));
+        const std::string& name = LoadResourceString(IDS_JFACTOR_DEPTH + static_cast<unsigned>(i));
         const std::string factor = factors[i] + (i + 1 < std::size(factors) ? " " : "");
         at += Length(name);
         red.push_back({at, Length(factor)});
@@ -144,24 +144,24 @@ CSheetRange CWorkBookBuilder::WriteSettings(CSheetRange start)
     };
     const auto inUnits = [units](CLength length) { return length.GetValueIn(units); };
     const std::vector<std::string> rows[kRows] = {
-        {text(IDS_DESCENT_ASCENT, {CustomOrDefault(item.m_bCustomAscDescRates)}),
-         text(IDS_DECO_GASES, {EnabledOrDisabled(item.m_bDecoGases)}),
-         text(IDS_AB_VALUES, {CustomOrDefault(item.m_bCustomABValues)}),
-         text(IDS_HALF_TIMES, {CustomOrDefault(item.m_bCustomHalfTimes)}), LoadResourceString(IDS_AIR_BREAKS)},
-        {text(IDS_CNS_CLOCK_RATE, {CustomOrDefault(item.m_bCustomCnsClock)}),
-         text(IDS_CNS_HALF_TIME, {item.m_dCnsHalfTime}),
-         text(IDS_STOP_INTERVAL, {inUnits(item.m_StopInterval), item.m_strDepthUnit}),
-         text(IDS_FINAL_STOP, {inUnits(item.m_FinalStop), item.m_strDepthUnit}),
-         text(IDS_PPO2_LIMITS, {CustomOrDefault(item.m_bCustomPpo2Limits)})},
-        {text(IDS_GAS_OPTIMIZATION, {Choice(item.m_bGasOptimized, IDS_OPTIMIZED, IDS_NOT_OPTIMIZED)}),
-         text(IDS_PERSONAL_PHYSIOLOGY, {item.m_dPersonalPhysiology}),
-         text(IDS_OXYGEN, {Choice(item.m_bOxygenNarcotic, IDS_NARCOTIC, IDS_NON_NARCOTIC)}),
-         text(IDS_END_LIMITS, {CustomOrDefault(item.m_bCustomEndLimits)}),
-         text(IDS_RMV_MODIFIERS, {CustomOrDefault(item.m_bCustomRmvModifiers)})},
-        {text(IDS_WORKLOAD_PHYSIOLOGY, {EnabledOrDisabled(item.m_bWorkloadPhysiology)}),
-         text(IDS_WORKLOAD_BOOSTER, {EnabledOrDisabled(item.m_bWorkloadBooster)}),
-         text(IDS_RMV_SETTING, {item.m_dRmv, item.m_strShortVolumeUnit}),
-         text(IDS_THERMAL_PHYSIOLOGY, {item.m_dThermalPhysiology})},
+        {text(IDS_GRID_DESCENT_ASCENT, {CustomOrDefault(item.m_bCustomAscDescRates)}),
+         text(IDS_GRID_DECO_GASES, {EnabledOrDisabled(item.m_bDecoGases)}),
+         text(IDS_GRID_AB_VALUES, {CustomOrDefault(item.m_bCustomABValues)}),
+         text(IDS_GRID_HALF_TIMES, {CustomOrDefault(item.m_bCustomHalfTimes)}), LoadResourceString(IDS_GRID_AIR_BREAKS)},
+        {text(IDS_GRID_CNS_CLOCK_RATE, {CustomOrDefault(item.m_bCustomCnsClock)}),
+         text(IDS_GRID_CNS_HALF_TIME, {item.m_dCnsHalfTime}),
+         text(IDS_GRID_STOP_INTERVAL, {inUnits(item.m_StopInterval), item.m_strDepthUnit}),
+         text(IDS_GRID_FINAL_STOP, {inUnits(item.m_FinalStop), item.m_strDepthUnit}),
+         text(IDS_GRID_PPO2_LIMITS, {CustomOrDefault(item.m_bCustomPpo2Limits)})},
+        {text(IDS_GRID_GAS_OPTIMIZATION, {Choice(item.m_bGasOptimized, IDS_OPTIMIZED, IDS_NOT_OPTIMIZED)}),
+         text(IDS_GRID_PERSONAL_PHYSIOLOGY, {item.m_dPersonalPhysiology}),
+         text(IDS_GRID_OXYGEN, {Choice(item.m_bOxygenNarcotic, IDS_NARCOTIC, IDS_NON_NARCOTIC)}),
+         text(IDS_GRID_END_LIMITS, {CustomOrDefault(item.m_bCustomEndLimits)}),
+         text(IDS_GRID_RMV_MODIFIERS, {CustomOrDefault(item.m_bCustomRmvModifiers)})},
+        {text(IDS_GRID_WORKLOAD_PHYSIOLOGY, {EnabledOrDisabled(item.m_bWorkloadPhysiology)}),
+         text(IDS_GRID_WORKLOAD_BOOSTER, {EnabledOrDisabled(item.m_bWorkloadBooster)}),
+         text(IDS_GRID_RMV, {item.m_dRmv, item.m_strShortVolumeUnit}),
+         text(IDS_GRID_THERMAL_PHYSIOLOGY, {item.m_dThermalPhysiology})},
     };
     for (int r = 0; r < kRows; ++r) {
         CSheetRange cell = start.Offset(r, 0);

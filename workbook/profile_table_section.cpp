@@ -111,19 +111,19 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
         std::string second;
     } headings[] = {
         {0, IDS_COLUMN_DEPTH, Parenthesised(labels.depth)},
-        {1, IDS_RATE, labels.rate},
+        {1, IDS_COLUMN_RATE, labels.rate},
         {2, IDS_COLUMN_TIME, text(IDS_NO_HEADING)},
         {3, IDS_COLUMN_TIME, text(IDS_COLUMN_AT)},
         {4, IDS_COLUMN_RUN, text(IDS_COLUMN_TIME)},
         {5 + g, IDS_COLUMN_VOLUME, Parenthesised(labels.volume)},
-        {6 + g, IDS_CNS, ""},
-        {7 + g, IDS_END, Parenthesised(labels.depth)},
-        {8 + g, IDS_PPO2, text(IDS_ARRIVE)},
-        {9 + g, IDS_PPO2, text(IDS_DEPART)},
-        {10 + g, IDS_OTU, text(IDS_ARRIVE)},
-        {11 + g, IDS_OTU, text(IDS_DEPART)},
-        {12 + g, IDS_TEMP, Parenthesised(labels.temperature)},
-        {13 + g, IDS_WORKLOAD, ""},
+        {6 + g, IDS_COLUMN_CNS, ""},
+        {7 + g, IDS_COLUMN_END, Parenthesised(labels.depth)},
+        {8 + g, IDS_COLUMN_PPO2, text(IDS_COLUMN_ARRIVE)},
+        {9 + g, IDS_COLUMN_PPO2, text(IDS_COLUMN_DEPART)},
+        {10 + g, IDS_COLUMN_OTU, text(IDS_COLUMN_ARRIVE)},
+        {11 + g, IDS_COLUMN_OTU, text(IDS_COLUMN_DEPART)},
+        {12 + g, IDS_COLUMN_TEMP, Parenthesised(labels.temperature)},
+        {13 + g, IDS_COLUMN_WORKLOAD, ""},
         {14 + g, IDS_COLUMN_STATUS, ""},
     };
     for (const auto& heading : headings)

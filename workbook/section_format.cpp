@@ -52,7 +52,7 @@ std::vector<CGasColumn> ScanRecordGases(const CDuvraDoc& doc, const CPlanItem& i
 
 CUnitLabelSet::CUnitLabelSet(bool metric)
     : depth(LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET)),
-      rate(LoadResourceString(metric ? IDS_RATE_METRES : IDS_RATE_FEET)),
+      rate(LoadResourceString(metric ? IDS_RATE_METRIC : IDS_RATE_IMPERIAL)),
       volume(LoadResourceString(metric ? IDS_SHORT_LITRES : IDS_CUFT)),
       temperature(LoadResourceString(metric ? IDS_CELSIUS : IDS_FAHRENHEIT)),
       pressure(LoadResourceString(metric ? IDS_BAR : IDS_ATM))

@@ -1,6 +1,6 @@
 #pragma once
 // A printout drawn on a PDF headless, as a print to file would draw it: its
-// pages on Letter paper through wx's cairo graphics context, in the dots of a
+// pages on Letter paper, upright or across, through wx's cairo graphics context, in the dots of a
 // 600 dots-per-inch printer, and the PDF read back as text with pdftotext's
 // layout.
 
@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <string>
 
-inline void PrintToPdf(wxPrintout& printout, const std::filesystem::path& pdf)
+inline void PrintToPdf(wxPrintout& printout, const std::filesystem::path& pdf, bool landscape = false)
 {
     constexpr int kPointsPerInch = 72;
     constexpr int kDotsPerInch = 600;
-    const int width = 612, height = 792;  // points
+    const int width = landscape ? 792 : 612, height = landscape ? 612 : 792;  // points
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, static_cast<double>(kPointsPerInch) / kDotsPerInch,
@@ -31,7 +31,7 @@ inline void PrintToPdf(wxPrintout& printout, const std::filesystem::path& pdf)
         printout.SetPPIScreen(96, 96);
         printout.SetPPIPrinter(kDotsPerInch, kDotsPerInch);
         printout.SetPageSizePixels(dotsWide, dotsHigh);
-        printout.SetPageSizeMM(216, 279);
+        printout.SetPageSizeMM(landscape ? 279 : 216, landscape ? 216 : 279);
         printout.SetPaperRectPixels(wxRect(0, 0, dotsWide, dotsHigh));
         int first = 0, last = 0, from = 0, to = 0;
         printout.GetPageInfo(&first, &last, &from, &to);

@@ -330,7 +330,7 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
     EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{"Could not print the report."});
     GetProgramPrintData().SetOrientation(wxPORTRAIT);
 
-    // The long table (empty until its layout comes) prints across the page.
+    // The long table prints across the page.
     dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
     CReportView* longTable = ReportViews().back();
     ASSERT_NE(longTable, view);
@@ -412,3 +412,50 @@ TEST_F(ReportWindow, ThePrintedPagesShowTheStopsAndTheGasRequired)
     EXPECT_GE(count, 2) << "a plan with stops";
 }
 
+
+// The long table on Letter paper across the page: every column of the
+// profile table on one heading line, the stops with their Status, and the
+// Gas Totals, nothing cut off at the right edge.
+TEST_F(ReportWindow, TheLongTablePrintedAcrossLetterShowsEveryColumn)
+{
+    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    ASSERT_FALSE(ReportViews().empty());
+    CReportView* view = ReportViews().back();
+    ASSERT_EQ(view->GetLogic().GetReportKind(), kHintLongTable);
+    EXPECT_EQ(view->GetLogic().GetPage().GetPageWidth(), 20160);
+    EXPECT_EQ(view->GetLogic().GetPage().GetPageHeight(), 12240);
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = harness.home / "long.pdf";
+    PrintToPdf(*printout, pdf, true);
+    const std::string text = ReadPdfText(pdf);
+    const std::vector<std::string> lines = SplitLines(text);
+
+    const std::vector<std::string> columns = {"Depth", "Rate", "Time", "Run", "Gas", "&", "Percent", "Volume", "CNS",
+                                              "END", "PPO2", "OTU", "Temp", "Workload", "Status"};
+    std::size_t heading = 0;
+    while (heading < lines.size() && Words(lines[heading]) != columns)
+        ++heading;
+    ASSERT_LT(heading, lines.size()) << "one heading line of fifteen columns\n" << text;
+    EXPECT_EQ(Words(lines[heading + 1]),
+              (std::vector<std::string>{"(M)", "M/m", "at", "Time", "O2%", "N2%", "(L)", "(M)", "arrive", "depart",
+                                        "arrive", "depart", "(C)"}))
+        << text;
+
+    // A row per level: the stops end their lines with their Status.
+    int stops = 0;
+    for (std::size_t i = heading + 2; i < lines.size(); ++i) {
+        const std::vector<std::string> words = Words(lines[i]);
+        if (words.empty() || words[0] == "DECO")
+            break;
+        stops += words.back() == "DECO";
+    }
+    int expected = 0;
+    for (const CDescentData* level : Doc().m_Levels)
+        expected += Doc().GetLevelStatus(level) == LevelStatusDeco;
+    EXPECT_GE(expected, 2);
+    EXPECT_EQ(stops, expected) << text;
+
+    for (const char* shown : {"DECO Stops", "DIVE SUMMARY", "Gas Consumption", "Gas Totals", "Total Gas Required",
+                              "Thirds", "Air Breaks = Disabled", "Thermal Physiology"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}

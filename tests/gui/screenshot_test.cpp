@@ -205,3 +205,57 @@ TEST(DISABLED_Screenshots, ShortTableWindowPreviewAndPaper)
     Settle(100);
     harness.Exit();
 }
+
+// The long table of a 60 m trimix plan in its window, and printed across
+// Letter paper to a PDF beside the pictures (with a picture of its page).
+TEST(DISABLED_Screenshots, LongTableWindowAndPaper)
+{
+    CAppHarness harness;
+    {
+        CDuvraDoc doc;
+        doc.m_Template.m_bMetric = 1;
+        const double levels[][4] = {{0, 0, 0, 0.18}, {60, 3.5, 25, 0.18}, {0, 0, 0, 0.18}};
+        for (const auto& l : levels) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(l[0], 1);
+            level->m_Rate = CLength(18.0, 1);
+            level->m_dTravelTime = l[1];
+            level->m_dStayTime = l[2];
+            level->m_dFraction[0] = l[3];
+            level->m_dFraction[1] = 0.37;
+            level->m_dFraction[2] = 1.0 - l[3] - 0.37;
+            doc.m_Levels.AddTail(std::move(level));
+        }
+        doc.OnSaveDocument((harness.home / "DIVES" / "trimix").string());
+        harness.commandLine = {doc.GetPathName()};
+    }
+    harness.dialogs.On(CReserveGasRuleDlg::kName, [](wxDialog& dlg) {
+        if (auto* thirds = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcReserveRule + 4))))
+            thirds->SetValue(true);
+        return wxID_OK;
+    });
+    ASSERT_TRUE(harness.Start());
+    wxGetApp().GetMainFrame()->SetSize(20, 20, 1240, 960);
+    auto* document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+    document->GetDoc().Recalculate();
+    auto* dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
+    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    CReportView* view = nullptr;
+    for (wxView* v : document->GetViewsVector())
+        if (auto* report = dynamic_cast<CReportView*>(v))
+            view = report;
+    ASSERT_NE(view, nullptr);
+    if (auto* frame = dynamic_cast<wxFrame*>(view->GetFrame()))
+        frame->Maximize();
+    Shoot("long-table");
+    view->GetReportWindow()->Scroll(0, 30);
+    Shoot("long-table-scrolled");
+
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    const fs::path pdf = ShotFolder() / "long-table.pdf";
+    PrintToPdf(*printout, pdf, true);
+    const std::string toPng = "pdftoppm -png -r 100 -f 1 -l 1 '" + pdf.string() + "' '" +
+                              (ShotFolder() / "long-table-paper").string() + "'";
+    EXPECT_EQ(std::system(toPng.c_str()), 0) << toPng;
+    harness.Exit();
+}

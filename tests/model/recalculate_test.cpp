@@ -133,17 +133,19 @@ TEST_F(RecalculateTest, ThePassShowsNoWarningsAndRestoresTheSwitch)
     m_doc->m_bWarningsEnabled = true;
     AddPlan(*m_doc, {{0, 0, 60, 0.32, 0.68}, {132, 25, 30, 0.32, 0.68}, {0, 0, 30, 0.32, 0.68}});
     std::size_t callsDuringPass = 0;
-    bool warningsDuringPass = false;
+    // The pass asks its computations for no warnings; the diver's switch
+    // is never turned off for it.
+    bool switchOffDuringPass = false;
     CHintRecorder hints(*m_doc);
     hints.m_onHint = [&](long hint) {
         if (hint == 10 && !m_doc->m_bViewsLive) {
             callsDuringPass = StatusTexts().size() + Messages().size();
-            warningsDuringPass = warningsDuringPass || m_doc->m_bWarningsEnabled;
+            switchOffDuringPass = switchOffDuringPass || !m_doc->m_bWarningsEnabled;
         }
     };
     m_doc->Recalculate();
     EXPECT_EQ(callsDuringPass, 0u);
-    EXPECT_FALSE(warningsDuringPass);
+    EXPECT_FALSE(switchOffDuringPass);
     EXPECT_TRUE(m_doc->m_bWarningsEnabled);
     EXPECT_FALSE(StatusTexts().empty());
 }

@@ -181,7 +181,7 @@ TEST_F(ReportView, PageTwoShowsTheSecondBandShiftedUp)
     EXPECT_TRUE(none.ops.empty());
 }
 
-TEST_F(ReportView, TheProgramsShortTableBuildsThePlan)
+TEST_F(ReportView, TheProgramsShortAndLongTablesBuildThePlan)
 {
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
     m_doc->Recalculate();
@@ -190,9 +190,12 @@ TEST_F(ReportView, TheProgramsShortTableBuildsThePlan)
     const int lowest = view.GetPage().GetLowestY();
     EXPECT_LT(lowest, -5000);
     EXPECT_EQ(view.GetReportSize(), (CSize{12240, -lowest + 720}));
-    // The long table is not built yet: its window stays empty.
+    // The long table on its landscape page.
     CReportViewLogic longView(std::make_shared<CTwipsMeasure>());
     ASSERT_EQ(longView.OnUpdate(*m_doc, false, kHintLongTable, &imperial), ReportViewUpdate::Built);
-    EXPECT_TRUE(longView.GetPage().GetItems().empty());
-    EXPECT_EQ(longView.GetReportSize(), (CSize{20160, 720}));
+    EXPECT_EQ(longView.GetPage().GetPageWidth(), 20160);
+    EXPECT_EQ(longView.GetPage().GetPageHeight(), 12240);
+    const int longLowest = longView.GetPage().GetLowestY();
+    EXPECT_LT(longLowest, -5000);
+    EXPECT_EQ(longView.GetReportSize(), (CSize{20160, -longLowest + 720}));
 }

@@ -1,0 +1,388 @@
+#include "reports/long_table.h"
+
+#include "model/message_format.h"
+#include "model/units.h"
+#include "platform/app_services.h"
+#include "reports/level_readouts.h"
+#include "reports/profile_table.h"
+#include "reports/report_date.h"
+#include "reports/run_column.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+#include <utility>
+
+namespace {
+
+// Air above and below the rules and the section titles.
+constexpr int kGap = 72;
+// Gas columns of the profile and DECO Stops tables, and of the gas table.
+constexpr int kLevelGasStep = 720;
+constexpr int kUsageGasStep = 1152;
+// The halves of the page: DECO Stops and the gas blocks left, the DIVE
+// SUMMARY and the Gas Totals right.
+constexpr int kDecoStopsRight = 9901;
+constexpr int kRightHalf = 9900;
+
+std::string Format(std::string_view format, std::initializer_list<CMessageArg> args)
+{
+    return FormatMessageText(format, args);
+}
+
+std::string Load(unsigned id) { return LoadResourceString(id); }
+
+std::string CustomOrDefault(bool custom) { return Load(custom ? IDS_CUSTOM : IDS_DEFAULT); }
+std::string EnabledOrDisabled(bool on) { return on ? Load(IDS_ENABLED) : Load(IDS_DISABLED); }
+
+}  // namespace
+
+void CLongTableReport::Build(CReportPage& page, const CDuvraDoc& doc, bool metric)
+{
+    m_pPage = &page;
+    m_pDoc = &doc;
+    m_bMetric = metric;
+    m_pWriter = std::make_unique<CReportWriter>(page);
+
+    // The whole plan is condensed before anything is written.
+    POSITION pos = doc.GetLevelHeadPosition();
+    BuildProfileTable(doc, m_PlanItem, pos, metric);
+
+    AddTitle();
+    AddDisclaimer();
+    AddSettings();
+    AddProfileTable(page.GetLowestY() - kGap);
+    // Side by side from the same line.
+    const int top = page.GetLowestY();
+    AddDecoStops(top);
+    AddDiveSummary(top);
+    AddGasConsumption(page.GetLowestY());
+}
+
+void CLongTableReport::AddTitle()
+{
+    auto title = MakeReportTitle(-72, 0, g_nFontTitleBold);
+    const int titleWidth = title->GetWidth(*m_pPage);
+    m_pWriter->Add(std::move(title));
+
+    const std::string printedFor =
+        Format(Load(IDS_LONG_PRINTED_FOR), {GetAppServices().GetUserName(), FormatReportDate(GetReportDate())}) +
+        "   " + Format(Load(IDS_PROFILE_NAME), {m_pDoc->GetTitle()});
+    // On the title's line, to its right.
+    m_pWriter->AddText(printedFor, m_pPage->GetLowestY() + 288, titleWidth, kReportBlack, g_nFontNormal);
+
+    m_nTableLeft = 0;
+    m_nTableRight = 18720;
+    m_nTableWidth = m_nTableRight - m_nTableLeft + 1;
+}
+
+void CLongTableReport::AddDisclaimer()
+{
+    m_pWriter->Add(MakeAttentionLine(IDS_LONG_DISCLAIMER_1, m_pPage->GetLowestY(), 0));
+    m_pWriter->AddText(IDS_LONG_DISCLAIMER_2, m_pPage->GetLowestY(), 0, kReportBlack, g_nFontSmallItalic);
+}
+
+void CLongTableReport::AddSettings()
+{
+    const int y0 = m_pPage->GetLowestY();
+    auto altitudes = MakeAltitudeLine(*m_pDoc, m_bMetric, y0, 0);
+    const int altitudesWidth = altitudes->GetWidth(*m_pPage);
+    m_pWriter->Add(std::move(altitudes));
+    // Beside the altitudes, however long they are.
+    m_pWriter->Add(MakeJFactorLine(*m_pDoc, IDS_JFACTOR_DEPTH, " ", y0, altitudesWidth + 360));
+
+    int y = m_pPage->GetLowestY() - kGap;
+    m_pWriter->AddRule(y, m_nTableLeft, m_nTableWidth);
+    y -= kGap;
+
+    const CPlanItem& item = m_PlanItem;
+    const std::string cells[4][5] = {
+        {
+            Format(Load(IDS_GRID_DESCENT_ASCENT), {CustomOrDefault(item.m_bCustomAscDescRates)}),
+            Format(Load(IDS_GRID_DECO_GASES), {EnabledOrDisabled(item.m_bDecoGases)}),
+            Format(Load(IDS_GRID_AB_VALUES), {CustomOrDefault(item.m_bCustomABValues)}),
+            Format(Load(IDS_GRID_HALF_TIMES), {CustomOrDefault(item.m_bCustomHalfTimes)}),
+            Load(IDS_GRID_AIR_BREAKS),
+        },
+        {
+            Format(Load(IDS_GRID_CNS_CLOCK_RATE), {CustomOrDefault(item.m_bCustomCnsClock)}),
+            Format(Load(IDS_GRID_CNS_HALF_TIME), {item.m_dCnsHalfTime}),
+            Format(Load(IDS_GRID_STOP_INTERVAL), {InDisplayUnits(item.m_StopInterval, m_bMetric), item.m_strDepthUnit}),
+            Format(Load(IDS_GRID_FINAL_STOP), {InDisplayUnits(item.m_FinalStop, m_bMetric), item.m_strDepthUnit}),
+            Format(Load(IDS_GRID_PPO2_LIMITS), {CustomOrDefault(item.m_bCustomPpo2Limits)}),
+        },
+        {
+            Format(Load(IDS_GRID_GAS_OPTIMIZATION), {Load(item.m_bGasOptimized ? IDS_OPTIMIZED : IDS_NOT_OPTIMIZED)}),
+            Format(Load(IDS_GRID_PERSONAL_PHYSIOLOGY), {item.m_dPersonalPhysiology}),
+            Format(Load(IDS_GRID_OXYGEN), {Load(item.m_bOxygenNarcotic ? IDS_NARCOTIC : IDS_NON_NARCOTIC)}),
+            Format(Load(IDS_GRID_END_LIMITS), {CustomOrDefault(item.m_bCustomEndLimits)}),
+            Format(Load(IDS_GRID_RMV_MODIFIERS), {CustomOrDefault(item.m_bCustomRmvModifiers)}),
+        },
+        {
+            Format(Load(IDS_GRID_WORKLOAD_PHYSIOLOGY), {EnabledOrDisabled(item.m_bWorkloadPhysiology)}),
+            Format(Load(IDS_GRID_WORKLOAD_BOOSTER), {EnabledOrDisabled(item.m_bWorkloadBooster)}),
+            Format(Load(IDS_GRID_RMV), {item.m_dRmv, item.m_strShortVolumeUnit}),
+            Format(Load(IDS_GRID_THERMAL_PHYSIOLOGY), {item.m_dThermalPhysiology}),
+            std::string(),  // the grid's twentieth place stays empty
+        },
+    };
+    int h = 0;
+    for (const auto& row : cells) {
+        for (int c = 0; c < 5; ++c) {
+            if (row[c].empty())
+                continue;
+            const int height = m_pWriter->AddText(row[c], y, c * 3600, kReportBlack, g_nFontCompact);
+            if (h == 0)
+                h = height;
+        }
+        y -= h;
+    }
+    m_pWriter->AddRule(m_pPage->GetLowestY() - kGap, m_nTableLeft, m_nTableWidth);
+}
+
+void CLongTableReport::AddProfileTable(int top)
+{
+    const CGasColumns gases = GetLevelGasColumns(*m_pDoc);
+    constexpr int kDepth = 180, kRate = 900, kTime = 1620, kRun = 2340, kGasLeft = 3060;
+    const int g = static_cast<int>(kGasLeft + kLevelGasStep * gases.m_dFactor);
+    const int xVolume = g, xCns = g + 1080, xEnd = g + 2016, xPPO2Arrive = g + 2736, xPPO2Depart = g + 3456,
+              xOtuArrive = g + 4176, xOtuDepart = g + 4896, xTemp = g + 5616, xWorkload = g + 6336,
+              xStatus = g + 7776;
+    const std::string depthHeading = Format("(%s)", {GetDepthLabel(m_bMetric)});
+
+    CReportWriter& w = *m_pWriter;
+    const int h = w.AddText(IDS_COLUMN_DEPTH, top, kDepth, kReportBlack, g_nFontBold);
+    const std::pair<unsigned, int> headings[] = {
+        {IDS_COLUMN_RATE, kRate},       {IDS_COLUMN_TIME, kTime},   {IDS_COLUMN_RUN, kRun},
+        {IDS_COLUMN_GAS_PERCENT, kGasLeft}, {IDS_COLUMN_VOLUME, xVolume}, {IDS_COLUMN_CNS, xCns},
+        {IDS_COLUMN_END, xEnd},         {IDS_COLUMN_PPO2, xPPO2Arrive}, {IDS_COLUMN_OTU, xOtuArrive},
+        {IDS_COLUMN_TEMP, xTemp},       {IDS_COLUMN_WORKLOAD, xWorkload}, {IDS_COLUMN_STATUS, xStatus},
+    };
+    for (const auto& [id, x] : headings)
+        w.AddText(id, top, x, kReportBlack, g_nFontBold);
+
+    const int y2 = m_pPage->GetLowestY();
+    w.AddText(depthHeading, y2, kDepth, kReportBlack, g_nFontBold);
+    w.AddText(m_bMetric ? IDS_RATE_METRIC : IDS_RATE_IMPERIAL, y2, kRate, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_AT, y2, kTime, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_TIME, y2, kRun, kReportBlack, g_nFontBold);
+    w.AddGasHeadings(gases, y2, kGasLeft, kLevelGasStep);
+    w.AddText(Format("(%s)", {GetVolumeLabel(m_bMetric)}), y2, xVolume, kReportBlack, g_nFontBold);
+    w.AddText(depthHeading, y2, xEnd, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_ARRIVE, y2, xPPO2Arrive, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_DEPART, y2, xPPO2Depart, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_ARRIVE, y2, xOtuArrive, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_DEPART, y2, xOtuDepart, kReportBlack, g_nFontBold);
+    w.AddText(Format("(%s)", {Load(m_bMetric ? IDS_CELSIUS : IDS_FAHRENHEIT)}), y2, xTemp, kReportBlack,
+              g_nFontBold);
+
+    const CReportStyle plain;
+    // Pressures are held in bar; an imperial table prints atmospheres, and
+    // the warnings always judge the bar value.
+    auto pressure = [this](double bar) { return Format("%.2f", {m_bMetric ? bar : BarToAtm(bar)}); };
+
+    CRunColumn column(*m_pDoc);
+    std::size_t i = 0;
+    for (const CDescentData* level : m_pDoc->m_Levels) {
+        const int status = m_pDoc->GetLevelStatus(level);
+        const int y = m_pPage->GetLowestY();
+        if (i % 2 == 0)
+            w.AddShade(y, m_nTableLeft, m_nTableWidth, h);
+
+        const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
+        const bool surface = depth == 0.0;
+        const CRunColumnEntry entry = column.Next(*level);
+        const CReportStyle depthStyle = GetLevelCellStyle(status, surface ? kReportGreen : kReportBlack);
+        w.AddText(Format("%.0f", {depth}), y, kDepth, depthStyle);
+        w.AddText(Format("%.0f", {InDisplayUnits(level->m_Rate, m_bMetric)}), y, kRate, depthStyle);
+        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, GetLevelCellStyle(status, kReportBlack));
+        w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, entry.m_dRun > 0.0 && surface ? kReportGreen : kReportBlack,
+                  g_nFontNormal);
+        w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep,
+                           status == LevelStatusDefaultDecoGasChange ? kReportRed : kReportBlack);
+        w.AddText(GetLevelStatusText(status), y, xStatus, GetStatusStyle(status));
+
+        // A level the plan item has no row for keeps these cells empty.
+        if (i < m_PlanItem.m_Rows.size()) {
+            const CReportRow& row = m_PlanItem.m_Rows[i];
+            w.AddText(Format("%.1f", {row.m_dGasUsed}), y, xVolume, plain);
+            w.AddText(Format("%.1f", {row.m_dCns}), y, xCns, GetCnsStyle(row.m_dCns));
+            w.AddText(Format("%.0f", {row.m_dEND}), y, xEnd, GetEndStyle(row.m_nENDClass));
+            w.AddText(pressure(row.m_dPPO2Arrival), y, xPPO2Arrive, GetRowPPO2Style(row.m_dPPO2Arrival));
+            w.AddText(pressure(row.m_dPPO2Departure), y, xPPO2Depart, GetRowPPO2Style(row.m_dPPO2Departure));
+            w.AddText(Format("%.1f", {row.m_dOtuArrival}), y, xOtuArrive, plain);
+            w.AddText(Format("%.1f", {row.m_dOtuDeparture}), y, xOtuDepart, plain);
+            w.AddText(Format("%.0f", {row.m_dTemperature}), y, xTemp, plain);
+            w.AddText(row.m_strWorkload, y, xWorkload, plain);
+        }
+        ++i;
+    }
+    w.AddRule(m_pPage->GetLowestY() - kGap, m_nTableLeft, m_nTableWidth);
+}
+
+void CLongTableReport::AddDecoStops(int top)
+{
+    const CGasColumns gases = GetLevelGasColumns(*m_pDoc);
+    constexpr int kDepth = 180, kTime = 900, kRun = 1620, kGasLeft = 2340;
+    constexpr int kWidth = kDecoStopsRight;
+    CReportWriter& w = *m_pWriter;
+
+    int y = m_pPage->GetLowestY() - kGap;
+    const int h = m_pPage->MeasureText(Load(IDS_DECO_STOPS), g_nFontBold).cy;
+    w.AddBorder(top, top - y + h, kDecoStopsRight);
+    w.AddText(IDS_DECO_STOPS, y, kDepth, kReportBlue, g_nFontBold);
+
+    y = m_pPage->GetLowestY();
+    w.AddText(IDS_COLUMN_DEPTH, y, kDepth, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_TIME, y, kTime, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_RUN, y, kRun, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_GAS_PERCENT, y, kGasLeft, kReportBlack, g_nFontBold);
+    w.AddBorder(y, h, kDecoStopsRight);
+    y = m_pPage->GetLowestY();
+    w.AddGasHeadings(gases, y, kGasLeft, kLevelGasStep);
+    w.AddBorder(y, h, kDecoStopsRight);
+
+    // Every level moves the run column on, printed or not; the shading
+    // counts the rows printed.
+    CRunColumn column(*m_pDoc);
+    int row = 0;
+    for (const CDescentData* level : m_pDoc->m_Levels) {
+        const CRunColumnEntry entry = column.Next(*level);
+        const int status = m_pDoc->GetLevelStatus(level);
+        if (status != LevelStatusDeco && status != LevelStatusDeepStop)
+            continue;
+        y = m_pPage->GetLowestY();
+        if (row % 2 == 0)
+            w.AddShade(y, 0, kWidth, h);
+        w.AddBorder(y, h, kDecoStopsRight);
+        const COLORREF colour = status == LevelStatusDeco ? kReportBlue : kReportRed;
+        const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
+        w.AddText(Format("%.0f", {depth}), y, kDepth, colour, g_nFontBold);
+        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, colour, g_nFontBold);
+        w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, kReportBlack, g_nFontNormal);
+        w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep, kReportBlack);
+        ++row;
+    }
+    w.AddRule(m_pPage->GetLowestY(), 0, kWidth);
+}
+
+void CLongTableReport::AddDiveSummary(int top)
+{
+    constexpr int kLabel1 = 10080, kValue1 = 11232, kLabel2 = 12384, kValue2 = 13824;
+    const int width = m_nTableRight - kRightHalf + 1;
+    CReportWriter& w = *m_pWriter;
+
+    w.AddBorder(top, kGap, kRightHalf);
+    // One line lower than the DECO Stops title: level with its headings.
+    const int h = m_pPage->MeasureText(Load(IDS_DIVE_SUMMARY), g_nFontBold).cy;
+    w.AddText(IDS_DIVE_SUMMARY, top - kGap - h, kLabel1, kReportBlue, g_nFontBold);
+    w.AddBorder(top - kGap - 2 * h, h, kRightHalf);
+
+    // Level with the DECO Stops rows.
+    const std::vector<CSummaryRow> rows = GetDiveSummaryRows(m_PlanItem, m_bMetric);
+    int y = top - kGap - 2 * h;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        y -= h;
+        if (r % 2 == 0)
+            w.AddShade(y, kRightHalf, width, h);
+        w.AddText(rows[r].m_nLabel1, y, kLabel1, kReportBlack, g_nFontNormal);
+        w.AddText(rows[r].m_Value1.m_strText, y, kValue1, rows[r].m_Value1.m_Style);
+        w.AddText(rows[r].m_nLabel2, y, kLabel2, kReportBlack, g_nFontNormal);
+        w.AddText(rows[r].m_Value2.m_strText, y, kValue2, rows[r].m_Value2.m_Style);
+        w.AddBorder(y, h, kRightHalf);
+    }
+
+    y = y - h - kGap;
+    w.AddBorders(y, -h, kRightHalf, m_nTableRight);
+    w.AddRule(y, kRightHalf, width);
+}
+
+void CLongTableReport::AddGasConsumption(int top)
+{
+    const CGasColumns gases = GetUsageGasColumns(*m_pDoc, m_PlanItem);
+    constexpr int kGasLeft = 180, kTotalsLabel = 10080, kRuleName = 12960, kTotalsValue = 14688;
+    const int xVolume = static_cast<int>(kGasLeft + kUsageGasStep * gases.m_dFactor);
+    const int xReserve = xVolume + 1440;
+    const int width = m_nTableRight + 1;
+    const CPlanItem& item = m_PlanItem;
+    CReportWriter& w = *m_pWriter;
+
+    w.AddRule(top, 0, width);
+    int y = top - kGap;
+    w.AddBorder(top, kGap, kRightHalf);
+    const int h = w.AddText(IDS_GAS_CONSUMPTION, y, kGasLeft, kReportBlue, g_nFontBold);
+    w.AddBorder(y, h, kRightHalf);
+    w.AddText(IDS_GAS_TOTALS, y, kTotalsLabel, kReportBlue, g_nFontBold);
+
+    y -= h;
+    w.AddBorder(y, h, kRightHalf);
+    w.AddText(IDS_COLUMN_GAS_PERCENT, y, kGasLeft, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_VOLUME, y, xVolume, kReportBlack, g_nFontBold);
+    w.AddText(IDS_COLUMN_RESERVE, y, xReserve, kReportBlack, g_nFontBold);
+
+    y -= h;
+    w.AddBorder(y, h, kRightHalf);
+    const std::string volumeHeading = Format("(%s)", {GetVolumeLabel(m_bMetric)});
+    w.AddGasHeadings(gases, y, kGasLeft, kUsageGasStep);
+    w.AddText(volumeHeading, y, xVolume, kReportBlack, g_nFontBold);
+    w.AddText(volumeHeading, y, xReserve, kReportBlack, g_nFontBold);
+    const int totalsTop = y;
+
+    // Per-gas records hold cubic feet.
+    auto volume = [this](double cubicFeet) { return m_bMetric ? CubicFeetToLitres(cubicFeet) : cubicFeet; };
+    auto gasRow = [&](const CGasUsage& usage) {
+        w.AddUsageGasCells(gases, usage, y, kGasLeft, kUsageGasStep);
+        w.AddText(Format("%0.1f", {volume(usage.m_dUsed)}), y, xVolume, kReportBlack, g_nFontNormal);
+        w.AddText(Format("%0.1f", {volume(usage.m_dReserve)}), y, xReserve, kReportBlack, g_nFontNormal);
+        w.AddBorder(y, h, kRightHalf);
+    };
+    auto totals = [&] {
+        int ty = totalsTop - h;
+        w.AddText(IDS_TOTAL_GAS_CONSUMED, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
+        w.AddText(Format("%0.2f", {item.m_dTotalGasUsed}), ty, kTotalsValue, kReportBlack, g_nFontNormal);
+        ty -= h;
+        w.AddText(IDS_REQUIRED_RESERVE, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
+        w.AddText(item.m_strReserveRule, ty, kRuleName, kReportBlack, g_nFontNormal);
+        ty -= h;
+        w.AddText(IDS_TOTAL_RESERVES, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
+        w.AddText(Format("%0.2f", {item.m_dReserve}), ty, kTotalsValue, kReportBlack, g_nFontNormal);
+        ty -= h;
+        w.AddText(IDS_TOTAL_GAS_REQUIRED, ty, kTotalsLabel, kReportBlack, g_nFontBold);
+        w.AddText(Format("%0.2f (%s)", {item.m_dRequiredSupply, GetVolumeLabel(m_bMetric)}), ty, kTotalsValue,
+                  kReportBlue, g_nFontBold);
+    };
+
+    CGasUsageList combined;
+    const int dives = item.GetDiveCount();
+    for (int d = 0; d < dives; ++d) {
+        y -= h;
+        w.AddBorder(y, h, kRightHalf);
+        w.AddText(Format("Dive %d", {d + 1}), y, kGasLeft, kReportBlack, g_nFontBold);
+        const CGasUsageList& list = *item.GetDiveGasUsage(d);
+        for (const CGasUsage* usage : list) {
+            y -= h;
+            combined.MergeUsage(usage->m_Gas, usage->m_dUsed, usage->m_dReserve, usage->m_dRequired);
+            gasRow(*usage);
+            // Written once, beside the first rows, when the last dive's
+            // last record is reached.
+            if (d == dives - 1 && usage == list.GetTail())
+                totals();
+        }
+    }
+
+    y -= h;
+    w.AddBorder(y, h, kRightHalf);
+    w.AddText("Combined", y, kGasLeft, kReportBlack, g_nFontBold);
+    for (const CGasUsage* usage : combined) {
+        y -= h;
+        gasRow(*usage);
+    }
+
+    y -= h;
+    w.AddText(Format("%.1f", {item.m_dTotalGasUsed}), y, xVolume, kReportBlack, g_nFontBold);
+    w.AddText(Format("%.1f", {item.m_dReserve}), y, xReserve, kReportBlack, g_nFontBold);
+    w.AddBorder(y, h, kRightHalf);
+
+    y = y - h - kGap;
+    w.AddBorder(y, -h, kRightHalf);
+    w.AddRule(y, 0, width);
+}
