@@ -48,6 +48,10 @@ std::vector<std::string> NumberTexts(int count)
 
 // A list picked in the page's unit system: the stored length is read in
 // that system, and the entry picked is stored as a length of that system.
+// A length held in the page's system shows the first entry not below it; one
+// held in the other system shows the entry nearest its converted value: the
+// conversion's fraction (10 ft is 3.05 m) would otherwise pick the entry after
+// the one meant (4 m), and OK would store it.
 void ExchangeStopLength(CDataExchange& dx, int id, CLength& length, const std::vector<double>& values, int units)
 {
     dx.PrepareCtrl(id);
@@ -58,7 +62,9 @@ void ExchangeStopLength(CDataExchange& dx, int id, CLength& length, const std::v
             length = CLength(values[static_cast<std::size_t>(index)], units);
     } else {
         CLength shown(length);
-        controls.SetSelection(id, FindChoice(values, shown.GetValueIn(units), CChoiceMatch::FirstNotLessElseLast));
+        const CChoiceMatch rule =
+            (shown.GetUnits() == 1) == (units == 1) ? CChoiceMatch::FirstNotLessElseLast : CChoiceMatch::Nearest;
+        controls.SetSelection(id, FindChoice(values, shown.GetValueIn(units), rule));
     }
 }
 

@@ -9,7 +9,8 @@
 // it is the "From" of the nearest enabled row above that has one. On OK a
 // row whose mix is neither empty nor 100 % refuses with "Mix total must be
 // 100%.". The stop lengths are picked from lists of the page's units and
-// stored in those units.
+// stored in those units; a length held in the other system shows the entry
+// nearest it.
 
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"

@@ -3,6 +3,7 @@
 #include "dialogs/number_text.h"
 #include "resources/string_table.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -47,6 +48,14 @@ CPageControl PageUnitLabel(int id) { return {CPageControlKind::UnitLabel, id}; }
 
 int FindChoice(const std::vector<double>& values, double stored, CChoiceMatch rule)
 {
+    if (rule == CChoiceMatch::Nearest) {
+        int nearest = -1;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (nearest < 0 || std::fabs(values[i] - stored) <
+                                   std::fabs(values[static_cast<std::size_t>(nearest)] - stored) - kChoiceTolerance)
+                nearest = static_cast<int>(i);
+        return nearest;
+    }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const bool match = rule == CChoiceMatch::FirstNotGreater ? values[i] <= stored + kChoiceTolerance
                                                                  : values[i] >= stored - kChoiceTolerance;

@@ -64,6 +64,7 @@ enum class CChoiceMatch {
     FirstNotGreater,       // the first entry not above the value
     FirstNotLess,          // the first entry not below the value
     FirstNotLessElseLast,  // as FirstNotLess; the last entry when all are below
+    Nearest,               // the entry nearest the value; the first of two as near
 };
 
 // The entry of `values` the rule picks for `stored`, -1 for none. Values

@@ -9,10 +9,29 @@ constexpr int kPressureLabel = 6303;
 constexpr int kFirstRowDistanceLabel = 6314;
 constexpr int kFirstRowRateLabel = 6339;
 
-// Per minute, in the page's unit system.
+// Per minute: feet in the imperial system, metres in the metric one.
 constexpr double kMinRate = 1.0;
 constexpr double kMaxRateFeet = 150.0;
 constexpr double kMaxRateMetres = 46.0;
+
+double MaxRate(bool metric) { return metric ? kMaxRateMetres : kMaxRateFeet; }
+
+// A rate is checked in the unit system it is held in. One typed on the page
+// is held in the page's units; one left as shown keeps the system it was
+// stored in (it is shown through a copy), and the other system's limit would
+// refuse what the diver never typed: 46 m/min is 150.9 ft/min, above the
+// imperial 150. The message gives the limits the page shows.
+void CheckRate(CDataExchange& dx, const CLength& rate, bool pageMetric)
+{
+    if (!dx.IsSaving())
+        return;
+    CLength held(rate);
+    const bool heldMetric = held.GetUnits() == 1;
+    const double value = held.GetValueIn(held.GetUnits());
+    if (value >= kMinRate && value <= MaxRate(heldMetric))
+        return;
+    dx.FailNumberRange(kMinRate, MaxRate(pageMetric));
+}
 
 }  // namespace
 
@@ -110,8 +129,6 @@ void CRatePageLogic::DoDataExchange(CDataExchange& dx)
 {
     CRateRow(&rows)[CAscDescDefaults::kRows] = Rows();
     const int units = GetUnits();
-    const CLength minRate(kMinRate, units);
-    const CLength maxRate(IsMetric() ? kMaxRateMetres : kMaxRateFeet, units);
     for (int k = 0; k < CAscDescDefaults::kRows; ++k) {
         CRateRow& row = rows[k];
         CLength& typed = m_bDescent ? row.m_To : row.m_From;
@@ -126,8 +143,13 @@ void CRatePageLogic::DoDataExchange(CDataExchange& dx)
             const CLength lowest = k > 0 ? (m_bDescent ? rows[k - 1].m_To : rows[k - 1].m_From) : CLength(0.0, units);
             DDV_LengthAtLeast(dx, typed, lowest);
         }
-        DDX_Length(dx, m_ids.rate + k, row.m_Rate);
-        DDV_LengthRange(dx, row.m_Rate, minRate, maxRate);
+        if (dx.IsSaving()) {
+            DDX_Length(dx, m_ids.rate + k, row.m_Rate);
+        } else {
+            CLength shown(row.m_Rate);
+            DDX_Length(dx, m_ids.rate + k, shown);
+        }
+        CheckRate(dx, row.m_Rate, IsMetric());
     }
 }
 

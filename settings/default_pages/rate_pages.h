@@ -7,7 +7,9 @@
 // Rate rows are contiguous: each descent row starts where the row above ends
 // (its "from" is a read-out), each ascent row ends where the row above starts.
 // An enabled row's depth may not lie above the row before it; every row's
-// rate, enabled or not, must lie from 1 to 150 ft/min (1 to 46 m/min).
+// rate, enabled or not, must lie from 1 to 150 ft/min (1 to 46 m/min), in the
+// unit system the rate is held in: a rate left as shown is held to the limits
+// it was stored under, not to the other system's.
 
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"

@@ -263,6 +263,19 @@ TEST_F(DefaultsSheets, AnUntouchedOkKeepsEveryValueHeldInAnEdit)
     EXPECT_DOUBLE_EQ(rates.m_Descent[2].m_Rate.GetValueIn(1), 45.72);
     EXPECT_DOUBLE_EQ(rates.m_Ascent[0].m_From.GetValueIn(0), 33.0);
 
+    // A metric template switched to imperial: 46 m/min shows as 151 ft/min,
+    // above the imperial limit, and OK keeps it.
+    script.On(CAscDescSheet::kName, [](wxDialog& dlg) {
+        EXPECT_EQ(Text(dlg, 0, kIdcDescentRate), "151");
+        LookAtEveryTab(dlg);
+        return wxID_OK;
+    });
+    CAscDescDefaults metricRates;
+    metricRates.SetMetricDefaults();
+    ASSERT_TRUE(RunDefaultsSheet(metricRates, 0));
+    EXPECT_EQ(metricRates.m_Descent[0].m_Rate.GetUnits(), 1);
+    EXPECT_EQ(metricRates.m_Descent[0].m_Rate, CLength(46.0, 1));
+
     script.On(CThermalSheet::kName, [](wxDialog& dlg) {
         LookAtEveryTab(dlg);
         EXPECT_EQ(Text(dlg, 1, kIdcWaterTemperature), "19.8");

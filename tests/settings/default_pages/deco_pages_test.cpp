@@ -44,7 +44,7 @@ TEST_F(DecoPages, StopListsOfEachUnitSystem)
     EXPECT_EQ(Entries(metric.page, kIdcOtherDeepStopTime), (std::vector<std::string>{"1", "2"}));
 }
 
-TEST_F(DecoPages, StopLengthsShowTheNextListEntryAndAreStoredInThePageUnits)
+TEST_F(DecoPages, StopLengthsShowTheirListEntryAndAreStoredInThePageUnits)
 {
     struct Case {
         const char* name;
@@ -58,7 +58,12 @@ TEST_F(DecoPages, StopLengthsShowTheNextListEntryAndAreStoredInThePageUnits)
         {"50 ft, past the list", 0, {50, 0}, {50, 0}, "20 feet", "40 feet", {20, 0}, {40, 0}},
         {"metres on an imperial page", 0, {3, 1}, {6, 1}, "10 feet", "20 feet", {10, 0}, {20, 0}},
         {"metric", 1, {3, 1}, {3, 1}, "3 metres", "3 metres", {3, 1}, {3, 1}},
-        {"feet on a metric page", 1, {10, 0}, {1, 0}, "4 metres", "1 metre", {4, 1}, {1, 1}},
+        // Converted lengths show the nearest entry: 10 ft is 3.05 m, 20 ft
+        // 6.10 m, 2 m 6.56 ft, 5 m 16.4 ft.
+        {"feet on a metric page", 1, {10, 0}, {1, 0}, "3 metres", "1 metre", {3, 1}, {1, 1}},
+        {"feet on a metric page, past a whole metre", 1, {15, 0}, {20, 0}, "5 metres", "6 metres", {5, 1}, {6, 1}},
+        {"metres on an imperial page, nearer the entry below", 0, {2, 1}, {5, 1}, "5 feet", "15 feet", {5, 0},
+         {15, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

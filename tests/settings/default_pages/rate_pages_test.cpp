@@ -119,6 +119,51 @@ TEST_F(RatePages, RatesAreCheckedOnEveryRowDepthsOnlyOnEnabledRows)
     }
 }
 
+// A rate left as shown is held to the limits of the system it was stored in:
+// a metric template switched to imperial keeps its 46 m/min (151 ft/min as
+// shown) on an untouched OK.
+TEST_F(RatePages, ARateLeftAsShownIsCheckedInTheUnitsItIsHeldIn)
+{
+    struct Case {
+        const char* name;
+        int units;
+        CLength rate;      // descent row 2's stored rate
+        const char* shown;
+        std::string message;  // empty: accepted and kept
+    };
+    const Case cases[] = {
+        {"46 m/min on an imperial page", 0, {46, 1}, "151", ""},
+        {"1 ft/min on a metric page", 1, {1, 0}, "0", ""},
+        {"47 m/min from a file on an imperial page", 0, {47, 1}, "154", NumberRange("1", "150")},
+        {"0 ft/min on a metric page", 1, {0, 0}, "0", NumberRange("1", "46")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMessages();
+        CAscDescDefaults rates = c.units ? MetricRates() : CAscDescDefaults();
+        rates.m_Descent[2].m_Rate = c.rate;
+        CDescent page(c.units, rates);
+        EXPECT_EQ(page.controls.GetText(kIdcDescentRate + 2), c.shown);
+        EXPECT_EQ(page.Save(), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(page.record.m_Descent[2].m_Rate.GetUnits(), c.rate.GetUnits());
+            EXPECT_EQ(page.record.m_Descent[2].m_Rate, c.rate);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(page.controls.GetFocus(), kIdcDescentRate + 2);
+        }
+    }
+
+    // Typed over, the rate is the page's and so are its limits (row 0 shows
+    // its 46 m/min as 151).
+    ClearMessages();
+    CDescent page(0, MetricRates());
+    page.controls.SetText(kIdcDescentRate + 0, "152");
+    EXPECT_FALSE(page.Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("1", "150")});
+}
+
 TEST_F(RatePages, AscentRowsStartNoHigherThanTheRowBefore)
 {
     CAscent page(0);
