@@ -75,7 +75,7 @@ CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateD
 {
     m_Level.m_Rate = tmpl.m_AscDescDefaults.m_Descent[0].m_Rate;
     if (tmpl.m_WorkloadDefaults.m_bEnabled)
-        m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[0];
+        m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[kPhaseDescent];
     m_Level.m_dTemperature = tmpl.m_ThermalDefaults.m_dWaterTemperature;
     for (int gas = 0; gas < kMixGases; ++gas)
         m_Level.m_dFraction[gas] *= GasFactor(gas);

@@ -39,12 +39,12 @@ struct CInertFractions {
 // mix so that oxygen and hydrogen count as the inert gases in proportion.
 CInertFractions LevelInertFractions(const CDuvraDoc& doc, const CDescentData& level)
 {
-    double fO2 = level.m_dFraction[0];
-    double fN2 = level.m_dFraction[1];
-    double fHe = level.m_dFraction[2];
-    double fNe = level.m_dFraction[3];
-    const double fH2 = level.m_dFraction[4];
-    double fAr = level.m_dFraction[5];
+    double fO2 = level.m_dFraction[kGasO2];
+    double fN2 = level.m_dFraction[kGasN2];
+    double fHe = level.m_dFraction[kGasHe];
+    double fNe = level.m_dFraction[kGasNe];
+    const double fH2 = level.m_dFraction[kGasH2];
+    double fAr = level.m_dFraction[kGasAr];
     if (doc.m_bDefaultsEnabled && level.m_wKind == kLevelUser) {
         // The record holds oxygen, helium, argon, neon, nitrogen.
         const double* j = doc.GetTemplateData()->m_JFactorDefaults.m_dFactor;

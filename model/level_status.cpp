@@ -5,8 +5,6 @@
 
 namespace {
 
-// Optimiser phases (m_wOptions[1]) of an optimised-gas waypoint.
-enum : WORD { kPhaseDescent = 0, kPhaseBottom = 1, kPhaseAscent = 2, kPhaseDeco = 3 };
 
 }  // namespace
 
@@ -29,7 +27,7 @@ LevelStatus CDuvraDoc::GetLevelStatus(const CDescentData* level) const
     case kLevelDefaultDecoGasChange:
         return LevelStatusDefaultDecoGasChange;
     case kLevelOptimizedGas:
-        switch (level->m_wOptions[1]) {
+        switch (level->m_wOptions[kOptionPhase]) {
         case kPhaseDescent:
         case kPhaseAscent:
             return LevelStatusOptimizedTravelGas;

@@ -44,8 +44,8 @@ void CDuvraDoc::ComputeRgbmPlan()
     const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = userLevels.GetHead()) {
-        level->m_dWork[0] = 0.0;
-        level->m_dWork[2] = 0.0;
+        level->m_dWork[kWorkOtuArrival] = 0.0;
+        level->m_dWork[kWorkOtuDeparture] = 0.0;
         level->m_dTravelTime = 0.0;
         // Every computation rewrites every level's tissue state. The walk
         // loads only the levels it descends to; this model shows no tissue
@@ -55,8 +55,8 @@ void CDuvraDoc::ComputeRgbmPlan()
             level->m_dTravelTime = 0.0;
             level->m_dRunTime = 0.0;
             ComputeLevelPPO2(level, level);
-            level->m_dWork[0] = 0.0;
-            level->m_dWork[2] = 0.0;
+            level->m_dWork[kWorkOtuArrival] = 0.0;
+            level->m_dWork[kWorkOtuDeparture] = 0.0;
         } else {
             if (prev->IsAtSurface() && level->m_Depth > CLength()) {
                 ++m_nDiveCount;

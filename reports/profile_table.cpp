@@ -18,8 +18,6 @@ namespace {
 
 // The option word of the gas family. At the surface a level on Air breathes
 // the atmosphere; on any other family the diver breathes the supply.
-constexpr int kOptionGasFamily = 2;
-constexpr int kOptionWorkload = 0;
 
 // Consumption of each workload index relative to resting.
 constexpr double kWorkloadBase[kWorkloadLevels] = {1.0, 1.5, 2.0, 3.0, 4.0, 5.0};
@@ -193,7 +191,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     double surfaceTime = 0.0;
     bool afterSurface = false;
     if (level) {
-        item.m_dHighestPPO2 = item.m_dLowestPPO2 = level->m_dWork[1];
+        item.m_dHighestPPO2 = item.m_dLowestPPO2 = level->m_dWork[kWorkPpo2Arrival];
         item.m_DeepestDepth = InDisplayUnits(level->m_Depth, units);
         start = GetLevelRunTime(doc, *level);
     }
@@ -231,8 +229,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         addToCns(*level);
         row.m_dCns = cns.m_dTotal;
 
-        const double arrival = level->m_dWork[1];
-        const double departure = level->m_dWork[3];
+        const double arrival = level->m_dWork[kWorkPpo2Arrival];
+        const double departure = level->m_dWork[kWorkPpo2Departure];
         item.m_dLowestPPO2 = std::min({item.m_dLowestPPO2, arrival, departure});
         item.m_dHighestPPO2 = std::max({item.m_dHighestPPO2, arrival, departure});
         const CLength endLength(row.m_dEND, units);
@@ -243,7 +241,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         const int workload = WorkloadIndex(*level);
         item.m_nHardestWorkload = static_cast<std::int16_t>(std::max<int>(item.m_nHardestWorkload, workload));
         item.m_dCns = row.m_dCns;
-        item.m_dOtu = level->m_dWork[2];
+        item.m_dOtu = level->m_dWork[kWorkOtuDeparture];
 
         // The first level's stay is already outside the run, which starts at
         // its end.
@@ -270,8 +268,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         row.m_dGasUsed = use;
         row.m_dPPO2Arrival = arrival;
         row.m_dPPO2Departure = departure;
-        row.m_dOtuArrival = level->m_dWork[0];
-        row.m_dOtuDeparture = level->m_dWork[2];
+        row.m_dOtuArrival = level->m_dWork[kWorkOtuArrival];
+        row.m_dOtuDeparture = level->m_dWork[kWorkOtuDeparture];
         row.m_dTemperature = level->m_dTemperature;
         row.m_strWorkload = LoadResourceString(IDS_WORKLOAD_0 + static_cast<unsigned>(workload));
         row.m_nStatus = doc.GetLevelStatus(level);
