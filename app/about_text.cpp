@@ -1,18 +1,13 @@
 #include "app/about_text.h"
 
+#include "model/long_date.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 namespace {
-
-constexpr unsigned IDS_ABOUT_VERSION = 57346;
-constexpr unsigned IDS_ABOUT_DATE = 57347;
-
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
 
 bool ReadNumber(std::string_view text, int& value)
 {
@@ -30,22 +25,7 @@ std::string FormatBuildDate(std::string_view isoDate)
         month > 12 || day < 1 || day > 31)
         return std::string(isoDate);
 
-    const std::string& format = LoadResourceString(IDS_ABOUT_DATE);
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 == format.size()) {
-            out += format[i];
-            continue;
-        }
-        char field[8];
-        switch (format[++i]) {
-        case 'B': out += kMonths[month - 1]; break;
-        case 'd': std::snprintf(field, sizeof field, "%02d", day); out += field; break;
-        case 'Y': out += std::to_string(year); break;
-        default: out += format[i]; break;
-        }
-    }
-    return out;
+    return FormatLongDate(year, month, day);
 }
 
 std::string FormatAboutVersion(const std::string& name, const std::string& version, const std::string& buildDate,

@@ -6,6 +6,7 @@
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr unsigned kIdsFirstWorkload = 40110;  // "1 Resting" .. "5 Extreme"
-constexpr unsigned kIdsGasMix = 40121;         // "Gas Mix #1" ..
 
 constexpr int Bit(int gas) { return 1 << gas; }
 
@@ -77,7 +75,7 @@ CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateD
 {
     m_Level.m_Rate = tmpl.m_AscDescDefaults.m_Descent[0].m_Rate;
     if (tmpl.m_WorkloadDefaults.m_bEnabled)
-        m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[0];
+        m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[kPhaseDescent];
     m_Level.m_dTemperature = tmpl.m_ThermalDefaults.m_dWaterTemperature;
     for (int gas = 0; gas < kMixGases; ++gas)
         m_Level.m_dFraction[gas] *= GasFactor(gas);

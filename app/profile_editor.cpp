@@ -6,7 +6,9 @@
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
 #include "model/plan_edits.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -437,7 +439,9 @@ void CProfileEditor::OnAscentToSurface()
     record.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
     const CWorkloadDefaults& workload = m_Doc.GetTemplateData()->m_WorkloadDefaults;
     if (workload.m_bEnabled && !last->IsAtSurface())
-        record.m_nWorkload = workload.m_nPhaseLevel[m_Doc.IsInDecoPhase(last) ? 3 : last->m_dStayTime > 2.0 ? 1 : 2];
+        record.m_nWorkload = workload.m_nPhaseLevel[m_Doc.IsInDecoPhase(last)      ? kPhaseDeco
+                                                  : last->m_dStayTime > 2.0 ? kPhaseBottom
+                                                                            : kPhaseAscent];
     {
         CWaitCursor wait;
         AppendAscent(record, last);
@@ -461,13 +465,13 @@ void CProfileEditor::PrepareNewStop(CNewStopLogic& dlg, const CDescentData& last
     const CWorkloadDefaults& workload = m_Doc.GetTemplateData()->m_WorkloadDefaults;
     if (workload.m_bEnabled) {
         if (dlg.m_bDecoStop)
-            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[3];
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseDeco];
         else if (last.m_dStayTime > 2.0)
-            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[1];
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseBottom];
         else if (newDepth > last.m_Depth)
-            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[0];
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseDescent];
         else if (newDepth < last.m_Depth)
-            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[2];
+            dlg.m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseAscent];
     }
     dlg.m_runRepetitiveDive = [this](CRepetitiveDiveLogic& repetitive) { return m_Host.RunRepetitiveDive(repetitive); };
 }
@@ -488,7 +492,7 @@ void CProfileEditor::NewStop()
     }
     CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
                       *m_Doc.GetTemplateData(), last->m_Depth, last->m_dRunTime, last->m_dStayTime,
-                      last->m_wOptions[1], InFeet(m_Plan.GetLastDiveMaxDepth()));
+                      last->m_wOptions[kOptionPhase], InFeet(m_Plan.GetLastDiveMaxDepth()));
     PrepareNewStop(dlg, *last, m_Tentative.m_Depth);
     dlg.m_Level.m_dTime = StayOffer(m_Tentative.m_dStayTime);
     ResetEditState();
@@ -516,7 +520,7 @@ bool CProfileEditor::AppendAscent(const CLevelData& record, CDescentData* last)
     const double totalTime = m_Doc.GetTotalTime();
     if (!m_Plan.AppendAscent(record, *last)) {
         m_Host.Redraw();
-        GetUI().MessageBox(LoadResourceString(kIdsFatalComputation), MsgButtons::OK, MsgIcon::Stop);
+        GetUI().MessageBox(LoadResourceString(IDS_DECO_FAILED), MsgButtons::OK, MsgIcon::Stop);
         return false;
     }
     if (m_Doc.GetTotalTime() != totalTime)
@@ -549,10 +553,10 @@ void CProfileEditor::EditLevel(CDescentData* level)
         dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
         dlg.m_Waypoint.m_dTravelTime = level->m_dTravelTime;
         dlg.m_dRunTime = level->m_dRunTime;
-        dlg.m_Waypoint.m_dOtuArrival = level->m_dWork[0];
-        dlg.m_Waypoint.m_dPO2Arrival = level->m_dWork[1];
-        dlg.m_Waypoint.m_dOtuDeparture = level->m_dWork[2];
-        dlg.m_Waypoint.m_dPO2Departure = level->m_dWork[3];
+        dlg.m_Waypoint.m_dOtuArrival = level->m_dWork[kWorkOtuArrival];
+        dlg.m_Waypoint.m_dPO2Arrival = level->m_dWork[kWorkPpo2Arrival];
+        dlg.m_Waypoint.m_dOtuDeparture = level->m_dWork[kWorkOtuDeparture];
+        dlg.m_Waypoint.m_dPO2Departure = level->m_dWork[kWorkPpo2Departure];
         dlg.m_Waypoint.m_dCns = m_Plan.ComputeCnsToLevel(*level);
         dlg.m_Waypoint.m_EAD = level->GetEAD();
         dlg.m_Waypoint.m_dThermalEfficiency = (level->m_dPhysiologyFactor - 0.8) / 0.2;
@@ -618,10 +622,10 @@ void CProfileEditor::DeleteLevel(CDescentData* level)
             row.m_bEnabled = 0;
             rowDisabled = true;
         };
-        if (level->m_wOptions[1] == 0) {
+        if (level->m_wOptions[kOptionPhase] == kPhaseDescent) {
             for (int row = 1; row < CAscDescDefaults::kRows; ++row)
                 disable(rates.m_Descent[row]);
-        } else if (level->m_wOptions[1] == 2) {
+        } else if (level->m_wOptions[kOptionPhase] == kPhaseAscent) {
             for (int row = CAscDescDefaults::kRows - 1; row >= 0; --row)
                 disable(rates.m_Ascent[row]);
         }
@@ -646,7 +650,8 @@ void CProfileEditor::NewStopFor(CDescentData* level, int command)
     const CLength previousDepth = previous ? previous->m_Depth : CLength();
     CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
                       *m_Doc.GetTemplateData(), previousDepth, previous ? previous->m_dRunTime : 0.0,
-                      previous ? previous->m_dStayTime : 0.0, previous ? previous->m_wOptions[1] : 0,
+                      previous ? previous->m_dStayTime : 0.0,
+                      previous ? previous->m_wOptions[kOptionPhase] : kPhaseDescent,
                       InFeet(m_Plan.GetLastDiveMaxDepth()));
     dlg.m_bAskAscent = m_Doc.m_nPenetration != 0;
     CopyLevelToLevelData(*level, dlg.m_Level);

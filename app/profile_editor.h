@@ -20,6 +20,7 @@
 #include "draw/geometry.h"
 #include "model/descent_data.h"
 #include "platform/document.h"
+#include "resources/string_ids.h"
 
 #include <memory>
 #include <string>
@@ -29,18 +30,6 @@ class CModifyWaypointLogic;
 class CNewStopLogic;
 class CRepetitiveDiveLogic;
 struct CLevelData;
-
-// Update hints the editor acts on.
-inline constexpr long kHintComputationBegins = 9;
-
-inline constexpr unsigned kIdsFatalComputation = 40012;
-inline constexpr unsigned kIdsSurfaced = 40029;          // "You're already at the surface"
-inline constexpr unsigned kIdsAtEnd = 40030;             // "At end - no next entry"
-inline constexpr unsigned kIdsAtBeginning = 40032;       // "At beginning - no previous entry"
-inline constexpr unsigned kIdsCantDeleteSurface = 40033;
-inline constexpr unsigned kIdsCantModifyDeco = 40034;
-inline constexpr unsigned kIdsCantInsertBefore = 40035;
-inline constexpr unsigned kIdsCantInsertAfter = 40036;
 
 // The document's computation as the editor uses it.
 class IPlanOperations {

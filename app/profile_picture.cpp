@@ -2,14 +2,12 @@
 
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <string>
 
 namespace {
-
-constexpr unsigned kIdsTime = 40300;   // "TIME"
-constexpr unsigned kIdsDepth = 40301;  // "D\nE\nP\nT\nH\n"
 
 double InFeet(const CLength& length)
 {

@@ -2,25 +2,18 @@
 
 #include "dialogs/number_text.h"
 #include "model/units.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
-
-namespace {
-
-constexpr unsigned kIdsMetres = 40310;   // "m"
-constexpr unsigned kIdsFeet = 40320;     // "ft"
-constexpr unsigned kIdsMinutes = 57349;  // "min"
-
-}  // namespace
 
 std::string FormatDepthReadout(double feet, bool metric)
 {
     const double shown = metric ? FeetToMetres(feet) : feet;
-    return FormatDouble("%.1lf", shown) + " " + LoadResourceString(metric ? kIdsMetres : kIdsFeet);
+    return FormatDouble("%.1lf", shown) + " " + LoadResourceString(metric ? kIdsMetreLabel : kIdsFeetLabel);
 }
 
 std::string FormatMinutesReadout(double minutes)
 {
-    return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinutes);
+    return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinLabel);
 }
 
 CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CPoint screen, const std::string& text, long data)

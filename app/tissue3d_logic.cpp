@@ -2,6 +2,7 @@
 
 #include "app/tissue_view_logic.h"
 #include "model/duvra_doc.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-enum : long {
-    kHintTissueStep = 1,
-    kHintTimePicked = 5,
-    kHintComputationStarts = 9,
-    kHintComputationDone = 10,
-};
 
 constexpr int kBubbleModel = 3;
 
@@ -194,15 +188,15 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
         if (m_bChartReady && m_bPending)
             CollectColumn(doc);
         return ViewRefresh::None;
-    case 2:
-    case 3:
-    case 4:
+    case kHintLevelComputed:
+    case kHintUnitsChanged:
+    case kHintPickedTimeReached:
     case kHintTimePicked:
-    case 6:
-    case 7:
-    case 8:
+    case kHintShortTable:
+    case kHintLongTable:
+    case kHintBailOutTable:
         return ViewRefresh::None;
-    case kHintComputationStarts:
+    case kHintComputationBegins:
         // A pick computes the same plan again, only up to the picked time:
         // the surface of the whole plan stays.
         m_bPending = !m_bPicking;

@@ -3,6 +3,7 @@
 #include "app/profile_options.h"
 #include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
@@ -10,15 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-enum : long {
-    kHintTissueStep = 1,
-    kHintLevelDone = 2,
-    kHintTemplateChanged = 3,
-    kHintPickedTimeReached = 4,
-    kHintTimePicked = 5,
-    kHintComputationStarts = 9,
-};
 
 constexpr WORD kOnGassing = 1;
 constexpr WORD kOffGassing = 2;
@@ -47,12 +39,12 @@ struct CInertFractions {
 // mix so that oxygen and hydrogen count as the inert gases in proportion.
 CInertFractions LevelInertFractions(const CDuvraDoc& doc, const CDescentData& level)
 {
-    double fO2 = level.m_dFraction[0];
-    double fN2 = level.m_dFraction[1];
-    double fHe = level.m_dFraction[2];
-    double fNe = level.m_dFraction[3];
-    const double fH2 = level.m_dFraction[4];
-    double fAr = level.m_dFraction[5];
+    double fO2 = level.m_dFraction[kGasO2];
+    double fN2 = level.m_dFraction[kGasN2];
+    double fHe = level.m_dFraction[kGasHe];
+    double fNe = level.m_dFraction[kGasNe];
+    const double fH2 = level.m_dFraction[kGasH2];
+    double fAr = level.m_dFraction[kGasAr];
     if (doc.m_bDefaultsEnabled && level.m_wKind == kLevelUser) {
         // The record holds oxygen, helium, argon, neon, nitrogen.
         const double* j = doc.GetTemplateData()->m_JFactorDefaults.m_dFactor;
@@ -296,9 +288,9 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
         Capture(doc);
         m_bFrozen = false;
         return doc.IsRealTimeGraphicsOn() ? ViewRefresh::Now : ViewRefresh::Later;
-    case kHintLevelDone:
+    case kHintLevelComputed:
         return ViewRefresh::None;
-    case kHintTemplateChanged:
+    case kHintUnitsChanged:
         return doc.m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
     case kHintPickedTimeReached:
         doc.m_bShowTissueData = false;
@@ -307,12 +299,16 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
     case kHintTimePicked:
         doc.m_bShowTissueData = true;
         return ViewRefresh::None;
-    case kHintComputationStarts:
+    case kHintComputationBegins:
         m_bFrozen = false;
         return ViewRefresh::Later;
+    case kHintShortTable:
+    case kHintLongTable:
+    case kHintBailOutTable:
+    case kHintComputationDone:
+    case kHint3DViewSwitched:
+        return ViewRefresh::Later;
     default:
-        if (hint >= 6 && hint <= 11)
-            return ViewRefresh::Later;
         return doc.m_bShowTissueData ? ViewRefresh::Later : ViewRefresh::None;
     }
 }

@@ -131,7 +131,7 @@ void CNewStopLogic::OnTimeChanged()
     m_Level.m_dTime = typed * TimeFactor(TimeIsUnscaled(m_bDecoStop));
     const CWorkloadDefaults& workload = Template().m_WorkloadDefaults;
     if (!m_bKeepWorkload && workload.m_bEnabled) {
-        m_Level.m_nWorkload = workload.m_nPhaseLevel[1];
+        m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseBottom];
         Controls().SetSelection(kIdcWorkload, m_Level.m_nWorkload);
     }
 }
@@ -139,13 +139,13 @@ void CNewStopLogic::OnTimeChanged()
 int CNewStopLogic::GetBestGasPhase() const
 {
     if (m_bDecoStop)
-        return 3;
+        return kPhaseDeco;
     if (m_dPreviousStayTime > 2.0)
-        return 1;
+        return kPhaseBottom;
     if (m_Level.m_Depth > m_PreviousDepth)
-        return 0;
+        return kPhaseDescent;
     if (m_Level.m_Depth < m_PreviousDepth)
-        return 2;
+        return kPhaseAscent;
     return std::clamp(m_nPreviousPhase, 0, kPhases - 1);
 }
 

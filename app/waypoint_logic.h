@@ -13,6 +13,7 @@
 
 #include "app/new_dive_logic.h"
 #include "app/repetitive_dive.h"
+#include "resources/string_ids.h"
 
 #include <functional>
 #include <optional>
@@ -31,9 +32,6 @@ inline constexpr int kIdcAskAscentFirst = 2730;  // 2730 .. 2733
 inline constexpr int kIdcAskAscentLast = 2733;
 inline constexpr int kIdcDepthSpin = 6221;
 inline constexpr int kIdcTimeSpin = 6223;
-
-inline constexpr unsigned kIdsRepetitiveQuestion = 40005;  // "Do you wish to make a repetitive dive?"
-inline constexpr unsigned kIdsNotApplicable = 40303;       // "N/A"
 
 class CNewStopLogic : public CNewDiveLogic {
 public:

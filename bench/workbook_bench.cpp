@@ -158,7 +158,7 @@ static void BM_BuildProfileWorksheet_ThreeTrimixDives(benchmark::State& state)
     auto doc = MakeThreeTrimixDivesPlan();
     CWorkBookBuilder builder(*doc);
     for (auto _ : state) {
-        if (builder.OnUpdate(kHintProfileWorksheet, true) != EWorkBookUpdate::Built) {
+        if (builder.OnUpdate(kHintDiveProfileWorksheet, true) != EWorkBookUpdate::Built) {
             state.SkipWithError("the build stopped");
             break;
         }

@@ -12,6 +12,7 @@
 // and commit it only when UpdateData succeeds.
 
 #include "dialogs/control_access.h"
+#include "resources/string_ids.h"
 
 #include <exception>
 #include <functional>
@@ -21,12 +22,6 @@ class CExchangeFailure : public std::exception {
 public:
     const char* what() const noexcept override { return "data exchange failed"; }
 };
-
-// Message ids of the exchange's failures.
-inline constexpr unsigned kMsgNotAnInteger = 61712;   // "Please enter an integer."
-inline constexpr unsigned kMsgNotANumber = 61713;     // "Please enter a number."
-inline constexpr unsigned kMsgIntegerRange = 61714;   // "Please enter an integer between %1 and %2."
-inline constexpr unsigned kMsgNumberRange = 61715;    // "Please enter a number between %1 and %2."
 
 class CDataExchange {
 public:

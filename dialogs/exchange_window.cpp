@@ -1,12 +1,7 @@
 #include "dialogs/exchange_window.h"
 
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
-
-namespace {
-
-constexpr unsigned kResetLabel = 62000;  // "&Reset"
-
-}  // namespace
 
 void CExchangeWindow::DoDataExchange(CDataExchange&) {}
 

@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include "model/template_data.h"
+#include "model/update_hints.h"
 #include "platform/archive.h"
 
 #include <cstddef>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    doc.UpdateAllViews(nullptr, 3);
+    doc.UpdateAllViews(nullptr, kHintUnitsChanged);
     doc.m_bWarningsEnabled = true;
     doc.Recalculate();
     fuzz::ExpectSoundComputation(doc, "the computation with warnings on");

@@ -4,7 +4,9 @@
 #include "model/message_format.h"
 #include "model/plan_limits.h"
 #include "model/unit_labels.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <cmath>
@@ -13,11 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_DECO_TOO_LONG_METRIC = 40022,
-    IDS_DECO_TOO_LONG_IMPERIAL = 40023,
-};
 
 constexpr int kMaxStopMinutes = 4320;
 constexpr int kMaxStopHours = 72;
@@ -40,9 +37,9 @@ bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row)
 // of those would overflow.
 WORD MixTypeOf(const CDescentData& level)
 {
-    const long long o2 = RoundPercent(level.m_dFraction[0]);
-    const long long n2 = RoundPercent(level.m_dFraction[1]);
-    const long long he = RoundPercent(level.m_dFraction[2]);
+    const long long o2 = RoundPercent(level.m_dFraction[kGasO2]);
+    const long long n2 = RoundPercent(level.m_dFraction[kGasN2]);
+    const long long he = RoundPercent(level.m_dFraction[kGasHe]);
     if (o2 == 100)
         return 5;
     if (o2 + n2 == 100)
@@ -140,11 +137,11 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const 
     level->m_Depth = depth;
     level->m_dStayTime = 0.0;
     level->m_dTravelTime = 0.0;
-    level->m_wOptions[1] = phase;
+    level->m_wOptions[kOptionPhase] = phase;
     level->m_wKind = kind;
     const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
     if (workload.m_bEnabled)
-        level->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[phase]);
+        level->m_wOptions[kOptionWorkload] = static_cast<WORD>(workload.m_nPhaseLevel[phase]);
     return level;
 }
 
@@ -153,7 +150,7 @@ void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLengt
     auto level = NewAscentLevel(a, depth, kLevelDefaultDecoGasChange, kPhaseDescent);
     for (int i = 0; i < 5; ++i)
         level->m_dFraction[kRowSlot[i]] = row.m_dFraction[i];
-    level->m_wOptions[2] = MixTypeOf(*level);
+    level->m_wOptions[kOptionGasFamily] = MixTypeOf(*level);
     InsertAscentChange(a, std::move(level));
 }
 
@@ -178,7 +175,7 @@ bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
         // above is still to be earned by the stop test.
         InsertRateChange(a, row, a.cur->m_Depth);
         a.cur->m_dTravelTime = 0.0;
-        a.cur->m_dWork[0] = 0.0;
+        a.cur->m_dWork[kWorkOtuArrival] = 0.0;
     }
     return true;
 }
@@ -308,7 +305,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         s = lastStop;
 
     a.cur = std::make_unique<CDescentData>(*a.from);
-    a.cur->m_dWork[0] = 0.0;
+    a.cur->m_dWork[kWorkOtuArrival] = 0.0;
     // The climb starts where the level ends: a stop held at its depth is
     // dated after its stay, not from its start.
     a.cur->m_dStayTime = 0.0;
@@ -374,9 +371,9 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
             stop = std::make_unique<CDescentData>(cur);
             stop->m_wKind = deepStopDue ? kLevelDeepStop : kLevelDecoStop;
-            stop->m_wOptions[1] = kPhaseDeco;
+            stop->m_wOptions[kOptionPhase] = kPhaseDeco;
             if (workload.m_bEnabled)
-                stop->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDeco]);
+                stop->m_wOptions[kOptionWorkload] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDeco]);
             const double start = cur.m_dRunTime - cur.m_dStayTime;
 
             int t = deepStopDue ? deepStopTime : 1;
@@ -422,10 +419,10 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
             const CDescentData* inserted = InsertAscentLevel(a, std::move(stop));
             if (m_dTotalTime < inserted->m_dRunTime)
                 m_dTotalTime = inserted->m_dRunTime;
-            NotifyViews(2);
+            NotifyViews(kHintLevelComputed);
             cur.m_dTravelTime = 0.0;
             cur.m_dRunTime = inserted->m_dRunTime;
-            cur.m_dWork[0] = 0.0;
+            cur.m_dWork[kWorkOtuArrival] = 0.0;
         }
 
         RateChangesPassed(a);
@@ -447,7 +444,7 @@ bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     if (result) {
         SegmentStep(a.cur.get(), a.from, false, false);
         to->m_dTravelTime = a.cur->m_dTravelTime;
-        to->m_dWork[0] = a.cur->m_dWork[0];
+        to->m_dWork[kWorkOtuArrival] = a.cur->m_dWork[kWorkOtuArrival];
     }
     // The working copies die here; the views are left with a level of the plan.
     if (m_pCurrentLevel == a.cur.get() || m_pCurrentLevel == a.fromCopy.get())

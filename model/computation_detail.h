@@ -53,12 +53,3 @@ inline constexpr int kAlgorithmRgbm = 3;
 
 }  // namespace computation_detail
 
-namespace computation_detail {
-
-// Level phases (CDescentData::m_wOptions[1]), the rows of the limit tables.
-inline constexpr WORD kPhaseDescent = 0;
-inline constexpr WORD kPhaseBottom = 1;
-inline constexpr WORD kPhaseAscent = 2;
-inline constexpr WORD kPhaseDeco = 3;
-
-}  // namespace computation_detail

@@ -28,15 +28,15 @@ void CCnsClock::Add(const CDescentData& level, std::span<const double, 17> adjus
     if (!m_bStarted) {
         m_bStarted = true;
         m_PrevDepth = level.m_Depth;
-        m_dPrevFraction = level.m_dFraction[0];
+        m_dPrevFraction = level.m_dFraction[kGasO2];
         m_dTotal = 0.0;
         // The first level has no travel and no level before it.
         m_dTotal += CnsRateAtDepth(adjust, m_dPrevFraction, level.m_Depth, surfacePressure, freshWater) *
                     level.m_dTravelTime;
-        m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[0], level.m_Depth, surfacePressure, freshWater) *
+        m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[kGasO2], level.m_Depth, surfacePressure, freshWater) *
                     level.m_dStayTime;
         m_PrevDepth = level.m_Depth;
-        m_dPrevFraction = level.m_dFraction[0];
+        m_dPrevFraction = level.m_dFraction[kGasO2];
         return;
     }
 
@@ -59,17 +59,18 @@ void CCnsClock::Add(const CDescentData& level, std::span<const double, 17> adjus
 
     // A surface interval on air lets the clock run down by half per
     // half-time; the travel up to it counts once, like every other travel.
-    if (m_PrevDepth > CLength() && level.IsAtSurface() && level.m_wOptions[2] == 0 && halfTime > 0.0) {
+    if (m_PrevDepth > CLength() && level.IsAtSurface() && level.m_wOptions[kOptionGasFamily] == kGasFamilyAir &&
+        halfTime > 0.0) {
         const double periods = std::trunc(level.m_dStayTime / halfTime);
         const long long halvings = periods > 0.0 ? static_cast<long long>(std::min<double>(periods, kMaxHalvings)) : 0;
         for (long long i = 0; i < halvings; ++i)
             m_dTotal /= 2.0;
     }
 
-    m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[0], level.m_Depth, surfacePressure, freshWater) *
+    m_dTotal += CnsRateAtDepth(adjust, level.m_dFraction[kGasO2], level.m_Depth, surfacePressure, freshWater) *
                 level.m_dStayTime;
     m_PrevDepth = level.m_Depth;
-    m_dPrevFraction = level.m_dFraction[0];
+    m_dPrevFraction = level.m_dFraction[kGasO2];
 }
 
 void CSurfaceIntervals::Add(const CDescentData& level)

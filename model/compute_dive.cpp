@@ -1,7 +1,9 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <bit>
@@ -13,8 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned { IDS_DECO_FAILED = 40012 };
 
 bool IsUserKind(const CDescentData* level)
 {
@@ -110,8 +110,8 @@ void CDuvraDoc::ComputePlan()
     const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = pending.GetHead()) {
-        level->m_dWork[0] = 0.0;
-        level->m_dWork[2] = 0.0;
+        level->m_dWork[kWorkOtuArrival] = 0.0;
+        level->m_dWork[kWorkOtuDeparture] = 0.0;
         level->m_dTravelTime = 0.0;
         if (!prev) {
             // The plan starts here: nothing travelled, nothing breathed yet.
@@ -148,7 +148,7 @@ void CDuvraDoc::ComputePlan()
         if (m_dTotalTime < level->m_dRunTime)
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
-        NotifyViews(2);
+        NotifyViews(kHintLevelComputed);
         // A plan that needs more steps than any plan to dive is not
         // computed on for minutes.
         if (m_StepBound.IsSpent()) {
@@ -164,7 +164,7 @@ void CDuvraDoc::ComputePlan()
         return;
     }
     m_bComputationOK = true;
-    NotifyViews(0);
+    NotifyViews(kHintRedraw);
 }
 
 CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)
@@ -184,12 +184,12 @@ CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDes
         change->m_Rate = row.m_Rate;
         change->m_dStayTime = 0.0;
         change->m_dTravelTime = 0.0;
-        change->m_dWork[0] = 0.0;
-        change->m_dWork[2] = 0.0;
-        change->m_wOptions[1] = kPhaseDescent;
+        change->m_dWork[kWorkOtuArrival] = 0.0;
+        change->m_dWork[kWorkOtuDeparture] = 0.0;
+        change->m_wOptions[kOptionPhase] = kPhaseDescent;
         change->m_wKind = kLevelDefaultRateChange;
         if (workload.m_bEnabled)
-            change->m_wOptions[0] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDescent]);
+            change->m_wOptions[kOptionWorkload] = static_cast<WORD>(workload.m_nPhaseLevel[kPhaseDescent]);
         ComputeSegment(change.get(), prev, true);
         prev = AddLevel(std::move(change));
     }
@@ -235,8 +235,10 @@ double CDuvraDoc::ComputeTravelTime(CDescentData* prev, CDescentData* level)
 
 void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
 {
-    level->m_dWork[1] = DepthToPartialPressure(prev->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
-    level->m_dWork[3] = DepthToPartialPressure(level->m_dFraction[0], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+    level->m_dWork[kWorkPpo2Arrival] =
+        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+    level->m_dWork[kWorkPpo2Departure] =
+        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
 }
 
 namespace {

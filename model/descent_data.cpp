@@ -37,8 +37,9 @@ void CDescentData::Serialize(CArchive& ar)
         ar << m_dTemperature << m_wPenetration << m_dLevelFactor << m_dPhysiologyFactor
            << m_dTravelFactor;
 
-        ar << m_dRunTime << m_wOptions[0] << m_dTravelTime << m_dWork[3] << m_dWork[2]
-           << m_dInspiredInert << m_LastStepDepth << m_dTravelFactor << m_dWork[1] << m_dWork[0]
+        ar << m_dRunTime << m_wOptions[kOptionWorkload] << m_dTravelTime << m_dWork[kWorkPpo2Departure]
+           << m_dWork[kWorkOtuDeparture] << m_dInspiredInert << m_LastStepDepth << m_dTravelFactor
+           << m_dWork[kWorkPpo2Arrival] << m_dWork[kWorkOtuArrival]
            << m_dExtra << m_wPenetration;
         for (int i = 0; i < kTissueCompartments; ++i) {
             const CTissueLoad& t = m_Tissue[i];
@@ -57,8 +58,9 @@ void CDescentData::Serialize(CArchive& ar)
     if (version <= 1)
         return;
 
-    ar >> m_dRunTime >> m_wOptions[0] >> m_dTravelTime >> m_dWork[3] >> m_dWork[2] >> m_dInspiredInert
-        >> m_LastStepDepth >> m_dTravelFactor >> m_dWork[1] >> m_dWork[0] >> m_dExtra >> m_wPenetration;
+    ar >> m_dRunTime >> m_wOptions[kOptionWorkload] >> m_dTravelTime >> m_dWork[kWorkPpo2Departure] >>
+        m_dWork[kWorkOtuDeparture] >> m_dInspiredInert >> m_LastStepDepth >> m_dTravelFactor >>
+        m_dWork[kWorkPpo2Arrival] >> m_dWork[kWorkOtuArrival] >> m_dExtra >> m_wPenetration;
     for (int i = 0; i < kTissueCompartments; ++i) {
         CTissueLoad& t = m_Tissue[i];
         ar >> m_wTissueFlag[i] >> t.m_dN2 >> t.m_dHe >> t.m_dAr >> t.m_dNe;
@@ -92,7 +94,7 @@ bool CDescentData::IsAtSurface() const { return m_Depth == CLength(); }
 
 CLength CDescentData::GetEAD() const
 {
-    return InCurrentUnits(ComputeEAD(m_dFraction[0], InFeet(m_Depth)));
+    return InCurrentUnits(ComputeEAD(m_dFraction[kGasO2], InFeet(m_Depth)));
 }
 
 CLength CDescentData::GetEND(bool oxygenNarcotic) const

@@ -2,6 +2,7 @@
 // One level of a dive plan: where the diver goes, how fast, for how long, on
 // which gas, and once computed the tissue state at the end of the level.
 
+#include "model/level_slots.h"
 #include "model/tissue_load.h"
 #include "model/units.h"
 #include "platform/archive.h"
@@ -34,13 +35,13 @@ public:
     double m_dTravelTime = 0.0;
     double m_dStayTime = 0.0;
     double m_dRunTime = 0.0;
-    // [0] workload index, [1] phase, [2] gas family, [3]..[6] the selected
-    // nitrox, trimix, heliox and custom list entries.
+    // Indexed by the option words of model/level_slots.h: workload, phase,
+    // gas family and the four selected list entries.
     WORD m_wOptions[7] = {};
-    // Oxygen, nitrogen, helium, neon, hydrogen, argon.
+    // Indexed by gas (kGasO2 .. kGasAr of model/level_slots.h).
     double m_dFraction[6] = {};
-    // [0] OTU on arrival, [1] PPO2 of the previous gas here, [2] OTU at the
-    // end, [3] PPO2 of this level's gas.
+    // Indexed by the work slots of model/level_slots.h: OTU on arrival, PPO2
+    // of the previous gas here, OTU at the end, PPO2 of this level's gas.
     double m_dWork[4] = {};
     double m_dTemperature = 72.0;  // degrees Fahrenheit
     WORD m_wPenetration = 0;

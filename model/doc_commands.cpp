@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 #include "platform/cmd_ui.h"
 
@@ -25,7 +26,7 @@ void CDuvraDoc::OnToggle3DView()
 {
     if (m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm)
         GetAppServices().Set3DView(!GetAppServices().Get3DView());
-    UpdateAllViews(nullptr, 11);
+    UpdateAllViews(nullptr, kHint3DViewSwitched);
 }
 
 void CDuvraDoc::OnUpdateToggle3DView(CCmdUI& cmdUI) const

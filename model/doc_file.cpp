@@ -13,6 +13,7 @@
 #include "model/stored_file.h"
 #include "platform/archive.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@
 #include <vector>
 
 namespace {
-
-enum : unsigned {
-    IDS_ERROR_WRITING = 40009,
-};
 
 constexpr char kProfileHeader[] = "Duvra Profile Data Version 2.10\x1A";
 constexpr std::size_t kProfileHeaderSize = sizeof(kProfileHeader) - 1;

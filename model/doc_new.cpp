@@ -39,10 +39,10 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     first->m_Depth = CLength(0.0, 0);
     first->m_Rate = data.m_Rate;
     std::copy(std::begin(data.m_dFraction), std::end(data.m_dFraction), first->m_dFraction);
-    first->m_wOptions[0] = static_cast<WORD>(std::clamp(data.m_nWorkload, 0, 5));
-    first->m_wOptions[2] = static_cast<WORD>(std::max(0, data.m_nGasFamily));
+    first->m_wOptions[kOptionWorkload] = static_cast<WORD>(std::clamp(data.m_nWorkload, 0, 5));
+    first->m_wOptions[kOptionGasFamily] = static_cast<WORD>(std::max(0, data.m_nGasFamily));
     for (int i = 0; i < kGasLists; ++i)
-        first->m_wOptions[3 + i] = static_cast<WORD>(std::max(0, data.m_nGasList[i]));
+        first->m_wOptions[kOptionGasList + i] = static_cast<WORD>(std::max(0, data.m_nGasList[i]));
     ComputeLevelPPO2(first.get(), first.get());
     first->m_dTemperature = data.m_dTemperature;
     first->m_wPenetration = static_cast<WORD>(data.m_nPenetration != 0);

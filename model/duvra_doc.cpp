@@ -5,6 +5,7 @@
 #include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <filesystem>
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-enum : unsigned {
-    IDS_OUT_OF_MEMORY = 40010,
-    IDS_UNSUPPORTED_FORMAT = 40025,
-    IDS_FAILED_TO_OPEN = 61697,
-    IDS_COMMAND_FAILED = 61705,
-};
 
 // A plan of some thousands of levels stays far below this; anything larger is
 // not a dive profile and is not read into memory.

@@ -55,14 +55,6 @@ enum LevelStatus : std::int32_t {
 // The table text of a status; empty for LevelStatusNone and any unknown code.
 std::string GetLevelStatusText(int status);
 
-// Level kinds (CDescentData::m_wKind).
-inline constexpr WORD kLevelUser = 0;
-inline constexpr WORD kLevelDecoStop = 1;
-inline constexpr WORD kLevelDefaultRateChange = 2;
-inline constexpr WORD kLevelDefaultDecoGasChange = 3;
-inline constexpr WORD kLevelOptimizedGas = 4;
-inline constexpr WORD kLevelDeepStop = 5;
-
 // Gas-mix families as ComputeBestGasMix takes them.
 inline constexpr int kMixNitrox = 1;
 inline constexpr int kMixTrimix = 2;

@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_NOT_AT_SURFACE = 40042,
-    IDS_CANNOT_REMOVE_OPTIMIZATION = 57357,
-};
 
 constexpr double kShortStay = 2.0;           // minutes; a longer stay is a bottom of its own
 constexpr double kSurfaceStayAtEnd = 0.5;    // minutes; the plan must end on a surfacing, not a stay
@@ -106,7 +102,7 @@ void InsertMarkers(CDuvraDoc& doc)
             const CDescentData* before = levels.GetAt(prior);
             if (doc.IsInDecoPhase(level) && !(before && doc.IsInDecoPhase(before))) {
                 auto marker = MarkerCopy(*level);
-                marker->m_wOptions[1] = kPhaseDeco;
+                marker->m_wOptions[kOptionPhase] = kPhaseDeco;
                 levels.InsertBefore(here, std::move(marker));
                 doc.SetModifiedFlag(true);
             }
@@ -114,9 +110,9 @@ void InsertMarkers(CDuvraDoc& doc)
             auto marker = MarkerCopy(*level);
             if (const CDescentData* next = levels.GetAt(pos)) {
                 if (next->m_Depth < level->m_Depth)
-                    marker->m_wOptions[1] = kPhaseAscent;
+                    marker->m_wOptions[kOptionPhase] = kPhaseAscent;
                 else if (next->m_Depth > level->m_Depth)
-                    marker->m_wOptions[1] = kPhaseDescent;
+                    marker->m_wOptions[kOptionPhase] = kPhaseDescent;
             }
             // The walk goes on after the marker: `pos` already stands there.
             levels.InsertAfter(here, std::move(marker));
@@ -182,7 +178,7 @@ private:
         m_doc.m_Levels.GetPrev(prior);
         const CDescentData* before = m_doc.m_Levels.GetAt(prior);
         const double beforeFeet = before ? Feet(before->m_Depth) : 0.0;
-        const WORD beforePhase = before ? before->m_wOptions[1] : kPhaseDescent;
+        const WORD beforePhase = before ? before->m_wOptions[kOptionPhase] : kPhaseDescent;
         const double feet = Feet(level->m_Depth);
         const double nextFeet = Feet(next->m_Depth);
         for (int i = 0; i < 6; ++i)
@@ -198,7 +194,7 @@ private:
         else if (feet < beforeFeet)
             phase = kPhaseAscent;
         else
-            phase = std::min<WORD>(level->m_wOptions[1], kPhaseDeco);
+            phase = std::min<WORD>(level->m_wOptions[kOptionPhase], kPhaseDeco);
         const CGasOptPhaseRow& ppo2 = m_targets.m_Phase[phase];
         const double desiredEnd = InFeet(m_targets.m_End[phase].m_DesiredEND);
         const double maximumEnd = InFeet(m_targets.m_End[phase].m_MaximumEND);
@@ -291,10 +287,10 @@ private:
     void Write(CDescentData& level, double fO2, double fN2) const
     {
         const double fHe = std::max(0.0, Room() - fO2 - fN2);
-        level.m_dFraction[0] = fO2 * m_scale.gas[0];
-        level.m_dFraction[1] = fN2 * m_scale.gas[1];
-        level.m_dFraction[2] = fHe * m_scale.gas[2];
-        level.m_wOptions[2] = 2;
+        level.m_dFraction[kGasO2] = fO2 * m_scale.gas[0];
+        level.m_dFraction[kGasN2] = fN2 * m_scale.gas[1];
+        level.m_dFraction[kGasHe] = fHe * m_scale.gas[2];
+        level.m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
         m_doc.SetModifiedFlag(true);
     }
 
@@ -307,7 +303,7 @@ private:
         CLength depth(feet * m_scale.depth, 0);
         depth.SetUnits(level.m_Depth.GetUnits());
         waypoint->m_Depth = depth;
-        waypoint->m_wOptions[1] = phase;
+        waypoint->m_wOptions[kOptionPhase] = phase;
         Write(*waypoint, fO2, std::min(m_f[1], std::max(0.0, Room() - fO2)));
         m_placed.push_back(waypoint.get());
         m_doc.InsertOptimizedLevel(here, std::move(waypoint));
@@ -453,7 +449,8 @@ POSITION CDuvraDoc::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentD
     if (where) {
         POSITION prior = where;
         m_Levels.GetPrev(prior);
-        level->m_wOptions[1] = deeper ? m_Levels.GetAt(prior)->m_wOptions[1] : m_Levels.GetAt(after)->m_wOptions[1];
+        level->m_wOptions[kOptionPhase] = deeper ? m_Levels.GetAt(prior)->m_wOptions[kOptionPhase]
+                                                 : m_Levels.GetAt(after)->m_wOptions[kOptionPhase];
         m_Levels.InsertBefore(where, std::move(level));
     } else {
         m_Levels.InsertAfter(pos, std::move(level));

@@ -39,10 +39,10 @@ void CopyLevelDataToLevel(const CLevelData& data, CDescentData& level)
     level.m_Depth = data.m_Depth;
     level.m_Rate = data.m_Rate;
     level.m_dStayTime = data.m_dTime;
-    level.m_wOptions[0] = ToWord(data.m_nWorkload);
-    level.m_wOptions[2] = ToWord(data.m_nGasFamily);
+    level.m_wOptions[kOptionWorkload] = ToWord(data.m_nWorkload);
+    level.m_wOptions[kOptionGasFamily] = ToWord(data.m_nGasFamily);
     for (int i = 0; i < kGasLists; ++i)
-        level.m_wOptions[3 + i] = ToWord(data.m_nGasList[i]);
+        level.m_wOptions[kOptionGasList + i] = ToWord(data.m_nGasList[i]);
     std::copy(std::begin(data.m_dFraction), std::end(data.m_dFraction), level.m_dFraction);
     level.m_dTemperature = data.m_dTemperature;
     level.m_wPenetration = ToWord(data.m_nPenetration);
@@ -55,10 +55,10 @@ void CopyLevelToLevelData(const CDescentData& level, CLevelData& data)
     data.m_Depth = level.m_Depth;
     data.m_Rate = level.m_Rate;
     data.m_dTime = level.m_dStayTime;
-    data.m_nWorkload = level.m_wOptions[0];
-    data.m_nGasFamily = level.m_wOptions[2];
+    data.m_nWorkload = level.m_wOptions[kOptionWorkload];
+    data.m_nGasFamily = level.m_wOptions[kOptionGasFamily];
     for (int i = 0; i < kGasLists; ++i)
-        data.m_nGasList[i] = level.m_wOptions[3 + i];
+        data.m_nGasList[i] = level.m_wOptions[kOptionGasList + i];
     std::copy(std::begin(level.m_dFraction), std::end(level.m_dFraction), data.m_dFraction);
     data.m_dTemperature = level.m_dTemperature;
     data.m_nPenetration = level.m_wPenetration;

@@ -7,33 +7,11 @@
 // with the template's J-factors applied when the plan's defaults are on. The
 // dialogs show them divided back, as the diver entered them.
 
+#include "model/level_slots.h"
 #include "model/units.h"
 
 class CDescentData;
 class CTemplateData;
-
-// Gas families (the level's third option word).
-inline constexpr int kGasFamilyAir = 0;
-inline constexpr int kGasFamilyNitrox = 1;
-inline constexpr int kGasFamilyTrimix = 2;
-inline constexpr int kGasFamilyHeliox = 3;
-inline constexpr int kGasFamilyCustom = 4;
-inline constexpr int kGasFamilyOxygen = 5;
-inline constexpr int kGasFamilies = 6;
-
-// The gases of a mix in the entry dialogs' order, which is also the order of
-// CDescentData::m_dFraction.
-inline constexpr int kGasO2 = 0;
-inline constexpr int kGasN2 = 1;
-inline constexpr int kGasHe = 2;
-inline constexpr int kGasNe = 3;
-inline constexpr int kGasH2 = 4;
-inline constexpr int kGasAr = 5;
-inline constexpr int kMixGases = 6;
-
-// The four standard lists a mix can be picked from: nitrox, trimix, heliox,
-// custom. Entry 0 of each is "none".
-inline constexpr int kGasLists = 4;
 
 struct CLevelData {
     CLength m_Depth;

@@ -1,16 +1,10 @@
 #include "model/duvra_doc.h"
 
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 namespace {
 
-enum : unsigned {
-    IDS_STATUS_BASE = 40363,  // + status 1 to 10
-    IDS_STATUS_DEEP_STOP = 40480,
-};
-
-// Optimiser phases (m_wOptions[1]) of an optimised-gas waypoint.
-enum : WORD { kPhaseDescent = 0, kPhaseBottom = 1, kPhaseAscent = 2, kPhaseDeco = 3 };
 
 }  // namespace
 
@@ -33,7 +27,7 @@ LevelStatus CDuvraDoc::GetLevelStatus(const CDescentData* level) const
     case kLevelDefaultDecoGasChange:
         return LevelStatusDefaultDecoGasChange;
     case kLevelOptimizedGas:
-        switch (level->m_wOptions[1]) {
+        switch (level->m_wOptions[kOptionPhase]) {
         case kPhaseDescent:
         case kPhaseAscent:
             return LevelStatusOptimizedTravelGas;

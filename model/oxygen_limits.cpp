@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "model/message_format.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -11,22 +12,6 @@
 using namespace computation_detail;
 
 namespace {
-
-enum : unsigned {
-    IDS_EXTREME_HYPOXIA = 40013,
-    IDS_HYPOXIA = 40014,
-    IDS_PPO2_STOP = 40015,
-    IDS_PPO2_WARNING = 40016,
-    IDS_PPO2_CAUTION = 40017,
-    IDS_END_STOP = 40018,
-    IDS_END_WARNING = 40019,
-    IDS_END_CAUTION = 40020,
-    IDS_DEPTH_METRES = 40037,
-    IDS_DEPTH_FEET = 40038,
-    IDS_CNS_ALARM = 40044,
-    IDS_BAR = 40346,
-    IDS_ATM = 40347,
-};
 
 constexpr double kOtuThreshold = 0.5;
 constexpr double kOtuExponent = 0.8333333333333334;
@@ -66,7 +51,7 @@ void CDuvraDoc::ComputeOtu(CDescentData* level, const CDescentData* prev)
 {
     if (level->m_Depth == prev->m_Depth) {
         // No travel; the stay is breathed all the same.
-        level->m_dWork[0] = prev->m_dWork[2];
+        level->m_dWork[kWorkOtuArrival] = prev->m_dWork[kWorkOtuDeparture];
         ComputeStayOtu(level);
         return;
     }
@@ -76,7 +61,8 @@ void CDuvraDoc::ComputeOtu(CDescentData* level, const CDescentData* prev)
 
 void CDuvraDoc::ComputeStayOtu(CDescentData* level)
 {
-    level->m_dWork[2] = StayOtu(level->m_dWork[3], level->m_dStayTime) + level->m_dWork[0];
+    level->m_dWork[kWorkOtuDeparture] =
+        StayOtu(level->m_dWork[kWorkPpo2Departure], level->m_dStayTime) + level->m_dWork[kWorkOtuArrival];
 }
 
 void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
@@ -89,16 +75,16 @@ void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
     if (!m_StepBound.TakeAhead(distance + 1.0))
         return;
     const double perStep = distance == 0.0 ? 0.0 : std::fabs(level->m_dTravelTime / distance);
-    const double fraction = prev->m_dFraction[0];
+    const double fraction = prev->m_dFraction[kGasO2];
 
-    double otu = prev->m_dWork[2];
+    double otu = prev->m_dWork[kWorkOtuDeparture];
     CLength depth = prev->m_Depth + step;
     while (down ? depth < level->m_Depth : depth > level->m_Depth) {
         otu += StayOtu(DepthToPartialPressure(fraction, depth, m_dSurfacePressure, m_wFreshWater), perStep);
         depth += step;
     }
     otu += StayOtu(DepthToPartialPressure(fraction, level->m_Depth, m_dSurfacePressure, m_wFreshWater), perStep);
-    level->m_dWork[0] = otu;
+    level->m_dWork[kWorkOtuArrival] = otu;
 }
 
 void CDuvraDoc::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
@@ -150,13 +136,13 @@ void CDuvraDoc::CheckLimits(const CDescentData* level)
     const bool metric = IsMetric();
     // A phase beyond the limit rows (a file can carry one) is held to the
     // decompression row.
-    const int phase = std::min<int>(level->m_wOptions[1], kPhases - 1);
+    const int phase = std::min<int>(level->m_wOptions[kOptionPhase], kPhases - 1);
     bool shown = false;
 
     WORD& ppo2Left = m_wWarnLeft[kRationPpo2];
     if (ppo2Left > 0) {
         const CEndRow& limits = m_Template.m_Ppo2Defaults.m_Phase[phase];
-        const double ppo2 = level->m_dWork[3];
+        const double ppo2 = level->m_dWork[kWorkPpo2Departure];
         if (ppo2 < kExtremeHypoxia) {
             Warn(LoadResourceString(IDS_EXTREME_HYPOXIA));
             ppo2Left = 0;

@@ -98,8 +98,8 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewUserLevel(const CLevelData& record, 
     CopyLevelDataToLevel(record, *level);
     level->m_wKind = kLevelUser;
     level->m_dTravelTime = 0.0;
-    level->m_wOptions[1] = IsInDecoPhase(last)              ? computation_detail::kPhaseDeco
-                           : level->m_dStayTime > 2.0        ? computation_detail::kPhaseBottom
+    level->m_wOptions[kOptionPhase] = IsInDecoPhase(last)              ? kPhaseDeco
+                           : level->m_dStayTime > 2.0        ? kPhaseBottom
                                                              : shallowPhase;
     level->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(level.get());
     // A changed plan may warn again.
@@ -123,7 +123,7 @@ CDescentData* CDuvraDoc::AppendUserLevel(const CLevelData& record, CDescentData*
 {
     if (!last)
         return nullptr;
-    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, computation_detail::kPhaseDescent);
+    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, kPhaseDescent);
     CDescentData* previous = InsertDescentRateChanges(last, level.get());
     ComputeSegment(level.get(), previous, true);
     CDescentData* added = AddLevel(std::move(level));
@@ -135,7 +135,7 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
 {
     if (!last)
         return false;
-    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, computation_detail::kPhaseAscent);
+    std::unique_ptr<CDescentData> level = NewUserLevel(record, last, kPhaseAscent);
 
     // One ascent scheduled on its own cannot place deep stops, which need the
     // whole plan.
@@ -171,7 +171,7 @@ void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, co
     using namespace computation_detail;
     CopyLevelDataToLevel(record, level);
     level.m_wKind = kLevelUser;
-    WORD phase = level.m_wOptions[1];
+    WORD phase = level.m_wOptions[kOptionPhase];
     if (!previous)
         phase = kPhaseDescent;
     else if (IsInDecoPhase(previous))
@@ -182,7 +182,7 @@ void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, co
         phase = kPhaseDescent;
     else if (level.m_Depth < previous->m_Depth)
         phase = kPhaseAscent;
-    level.m_wOptions[1] = phase;
+    level.m_wOptions[kOptionPhase] = phase;
     level.m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(&level);
     std::fill(std::begin(m_wWarnLeft), std::end(m_wWarnLeft), WORD{2});
     LevelMoved(level);
@@ -199,8 +199,8 @@ void CDuvraDoc::ComputeLevelReadouts(CDescentData* level)
     CDescentData* prev = GetLevelBefore(level);
     if (!prev)
         return;
-    level->m_dWork[0] = 0.0;
-    level->m_dWork[2] = 0.0;
+    level->m_dWork[kWorkOtuArrival] = 0.0;
+    level->m_dWork[kWorkOtuDeparture] = 0.0;
     ComputeTravelTime(prev, level);
     level->m_dRunTime = prev->m_dRunTime + level->m_dTravelTime + level->m_dStayTime;
     if (level->m_Depth < CLength())

@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 
 #include <utility>
@@ -55,11 +56,11 @@ void CDuvraDoc::TellBox(const std::string& text, MsgIcon icon) const
 
 void CDuvraDoc::Recalculate(const CComputationOptions& options)
 {
-    UpdateAllViews(nullptr, 9);
+    UpdateAllViews(nullptr, kHintComputationBegins);
     {
         CWaitCursor wait;
         Compute(options).Show();
-        UpdateAllViews(nullptr, 10);
+        UpdateAllViews(nullptr, kHintComputationDone);
     }
 }
 
@@ -138,12 +139,12 @@ void CDuvraDoc::RunDeepStopPass()
     for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
         m_nDeepStopState = 0;
         if (notify)
-            UpdateAllViews(nullptr, 9);
+            UpdateAllViews(nullptr, kHintComputationBegins);
         {
             CWaitCursor wait;
             ComputeOnce();
             if (notify)
-                UpdateAllViews(nullptr, 10);
+                UpdateAllViews(nullptr, kHintComputationDone);
         }
         scope.Run().m_bPlaceDeepStops = true;
         // (A gas optimisation computes the plan more than once; it ends at

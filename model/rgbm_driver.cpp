@@ -2,6 +2,7 @@
 
 #include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ void CDuvraDoc::ComputeRgbmPlan()
     const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = userLevels.GetHead()) {
-        level->m_dWork[0] = 0.0;
-        level->m_dWork[2] = 0.0;
+        level->m_dWork[kWorkOtuArrival] = 0.0;
+        level->m_dWork[kWorkOtuDeparture] = 0.0;
         level->m_dTravelTime = 0.0;
         // Every computation rewrites every level's tissue state. The walk
         // loads only the levels it descends to; this model shows no tissue
@@ -54,8 +55,8 @@ void CDuvraDoc::ComputeRgbmPlan()
             level->m_dTravelTime = 0.0;
             level->m_dRunTime = 0.0;
             ComputeLevelPPO2(level, level);
-            level->m_dWork[0] = 0.0;
-            level->m_dWork[2] = 0.0;
+            level->m_dWork[kWorkOtuArrival] = 0.0;
+            level->m_dWork[kWorkOtuDeparture] = 0.0;
         } else {
             if (prev->IsAtSurface() && level->m_Depth > CLength()) {
                 ++m_nDiveCount;
@@ -94,7 +95,7 @@ void CDuvraDoc::ComputeRgbmPlan()
             closing->m_dTime = time;
     }
 
-    NotifyViews(2);
+    NotifyViews(kHintLevelComputed);
     // A stop the model can never leave, no surface to reach, more steps than
     // any plan to dive takes, or a value that is no number anywhere in the
     // plan: it is not a plan to dive.
@@ -106,5 +107,5 @@ void CDuvraDoc::ComputeRgbmPlan()
         return;
     }
     SetComputationOK(true);
-    NotifyViews(0);
+    NotifyViews(kHintRedraw);
 }

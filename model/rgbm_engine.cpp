@@ -256,7 +256,7 @@ bool CRgbmEngine::ReadDive(int dive)
     CDescentData* level = first;
     CDescentData* bottom = nullptr;
     for (;;) {
-        CEntry entry{Feet(level->m_Depth), level->m_dFraction[2], level->m_dFraction[1], Feet(level->m_Rate),
+        CEntry entry{Feet(level->m_Depth), level->m_dFraction[kGasHe], level->m_dFraction[kGasN2], Feet(level->m_Rate),
                      level == first ? 0.0 : level->m_dStayTime};
         if (!m_Descent.empty()) {
             const CEntry& before = m_Descent.back();
@@ -285,8 +285,8 @@ bool CRgbmEngine::ReadDive(int dive)
     m_dBottomStay = bottom->m_dStayTime;
     m_dBottomEnd = m_dDescentEnd + m_dBottomStay;
     m_dAscentSpeed = -bottomEntry.m_dRate;
-    m_dBottomHe = bottom->m_dFraction[2];
-    m_dBottomN2 = bottom->m_dFraction[1];
+    m_dBottomHe = bottom->m_dFraction[kGasHe];
+    m_dBottomN2 = bottom->m_dFraction[kGasN2];
     m_bInertBottomGas = m_dBottomHe + m_dBottomN2 > 0.0;
     if (m_bInertBottomGas) {
         m_dMixedRadius =
@@ -309,7 +309,8 @@ bool CRgbmEngine::ReadDive(int dive)
             m_posNext = here;
             break;
         }
-        m_Ascent.push_back({depth, next->m_dFraction[2], next->m_dFraction[1], -Feet(next->m_Rate), next->m_dStayTime});
+        m_Ascent.push_back(
+            {depth, next->m_dFraction[kGasHe], next->m_dFraction[kGasN2], -Feet(next->m_Rate), next->m_dStayTime});
     }
 
     // Each leg of the way up travels at the rate of the level it leaves.
@@ -689,11 +690,11 @@ bool CRgbmEngine::WriteSchedule()
         level->m_Depth = CLength(stop.m_dDepth, 0);
         level->m_dStayTime = stop.m_dWait;
         level->m_wKind = kLevelDecoStop;
-        level->m_wOptions[1] = 3;
-        level->m_dWork[0] = 0.0;
-        level->m_dWork[1] = ppO2;
-        level->m_dWork[2] = 0.0;
-        level->m_dWork[3] = 0.0;
+        level->m_wOptions[kOptionPhase] = kPhaseDeco;
+        level->m_dWork[kWorkOtuArrival] = 0.0;
+        level->m_dWork[kWorkPpo2Arrival] = ppO2;
+        level->m_dWork[kWorkOtuDeparture] = 0.0;
+        level->m_dWork[kWorkPpo2Departure] = 0.0;
         ClearTissueState(*level);
         CDescentData* stopLevel = level.get();
         doc.ComputeSegment(stopLevel, L, false);

@@ -4,6 +4,7 @@
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -20,20 +21,6 @@ CTemplateData g_DefaultTemplate;
 double g_dTemplateVersion = 0.0;
 
 namespace {
-
-enum : unsigned {
-    IDS_DPD_FILES = 40001,
-    IDS_DPT_FILES = 40002,
-    IDS_ALL_FILES = 40003,
-    IDS_ERROR_WRITING = 40009,
-    IDS_SAVE_TEMPLATE_CHANGES = 40024,
-    IDS_UNSUPPORTED_FORMAT = 40025,
-    IDS_TEMPLATE_NOT_SAVED = 40026,
-    IDS_TEMPLATE_NOT_LOADED = 40027,
-    IDS_DEFAULT_NAME = 40302,
-    IDS_FILE_OPEN = 61440,
-    IDS_FILE_SAVE_AS = 61441,
-};
 
 // A template file is some ten kilobytes; anything this large is not one, and
 // is refused before it is read into memory.

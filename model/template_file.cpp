@@ -6,6 +6,7 @@
 
 #include "model/read_bounds.h"
 #include "platform/ui.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace {
-
-enum : unsigned {
-    IDS_ERROR_WRITING = 40009,
-    IDS_OUT_OF_MEMORY = 40010,
-    IDS_UNSUPPORTED_FORMAT = 40025,
-};
 
 constexpr std::string_view kHeaderText = "Duvra Template Data Version";
 constexpr std::size_t kVersionOffset = 28;

@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/computation_detail.h"
+#include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
     m_dStepPhysiologyFactor = level->m_dPhysiologyFactor;
     level->m_dStepLevelFactor = m_dStepLevelFactor;
     level->m_dStepPhysiologyFactor = m_dStepPhysiologyFactor;
-    const int modifier = AreDefaultsApplied() ? ModifierIndex(level->m_wOptions[0]) : 0;
+    const int modifier = AreDefaultsApplied() ? ModifierIndex(level->m_wOptions[kOptionWorkload]) : 0;
     m_nStepHalfTimeIndex = static_cast<short>(modifier);
     level->m_wStepHalfTimeIndex = static_cast<WORD>(modifier);
 
@@ -101,12 +102,12 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
         return;
     const CCeilingData* last = m_Ceilings.GetTail();
     if (m_dPickedTime > 0.0 && last && last->m_dTime >= m_dPickedTime) {
-        UpdateAllViews(nullptr, 1);
-        UpdateAllViews(nullptr, 4);
+        UpdateAllViews(nullptr, kHintTissueStep);
+        UpdateAllViews(nullptr, kHintPickedTimeReached);
         m_bShowTissueData = false;
         return;
     }
-    UpdateAllViews(nullptr, 1);
+    UpdateAllViews(nullptr, kHintTissueStep);
 }
 
 CLength CDuvraDoc::CalculationStep()
@@ -310,7 +311,7 @@ double CDuvraDoc::ComputeLevelPhysiologyFactor(const CDescentData* level) const
     const double personal = m_Template.m_PersonalDefaults.GetPhysiologyScore();
     const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
     const double thermal = m_Template.m_ThermalDefaults.GetThermalFactor(
-        workload.m_bBoosterEnabled != 0, ModifierIndex(level->m_wOptions[0]), level->m_dTemperature);
+        workload.m_bBoosterEnabled != 0, ModifierIndex(level->m_wOptions[kOptionWorkload]), level->m_dTemperature);
     const double t = 100.0 * std::exp(-thermal);
     return 0.333 * std::exp(personal / 300.0 - 0.333) + 0.333 * std::exp(t / 300.0 - 0.333) + 0.333;
 }

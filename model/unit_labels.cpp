@@ -1,6 +1,7 @@
 #include "model/unit_labels.h"
 
 #include "platform/profile.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <charconv>
@@ -11,9 +12,6 @@ CUnitLabels g_MetricUnitLabels(true);
 CUnitLabels g_ImperialUnitLabels(false);
 
 namespace {
-
-constexpr unsigned kMetricLabelIds = 40310;
-constexpr unsigned kImperialLabelIds = 40320;
 
 constexpr const char* kLabelKeys[CUnitLabels::LabelCount] = {
     "Distance", "Rate",   "Pressure",      "GaugePressure",  "Temperature",
@@ -51,7 +49,7 @@ bool IsSpace(char c)
 
 void CUnitLabels::Load()
 {
-    const unsigned firstId = m_bMetric ? kMetricLabelIds : kImperialLabelIds;
+    const unsigned firstId = m_bMetric ? kIdsMetreLabel : kIdsFeetLabel;
     for (int i = 0; i < LabelCount; ++i) {
         m_strLabel[i] = LoadResourceString(firstId + static_cast<unsigned>(i));
         m_strLabel[i] = GetProfileString(Section(m_bMetric), kLabelKeys[i], m_strLabel[i]);

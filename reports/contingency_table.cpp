@@ -3,7 +3,7 @@
 #include "model/computation_detail.h"
 #include "model/level_data.h"
 #include "model/message_format.h"
-#include "reports/report_strings.h"
+#include "resources/string_ids.h"
 #include "reports/table_layout.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -12,7 +12,6 @@
 #include <cmath>
 #include <utility>
 
-using namespace report_strings;
 
 namespace {
 
@@ -287,7 +286,7 @@ void CContingencyTable::Build(CReportPage& page, const CDuvraDoc& doc, const CBa
     m_nChosenCase = -1;
 
     AddReportTitle(page);
-    AddReportPrintedFor(page, doc, kIdsContingencyPrintedFor);
+    AddReportPrintedFor(page, doc, IDS_PRINTED_FOR_CONTINGENCY);
     AddReportDisclaimer(page);
     AddReportAltitudeLine(page, doc, request->m_bMetric);
     AddContingencyLine();
@@ -306,7 +305,7 @@ void CContingencyTable::Build(CReportPage& page, const CDuvraDoc& doc, const CBa
 std::string CContingencyTable::FormatContingencyLine(std::vector<CTextSpan>* values) const
 {
     const bool metric = m_pRequest && m_pRequest->m_bMetric;
-    const std::string& distance = LoadResourceString(metric ? kIdsMetre : IDS_FEET);
+    const std::string& distance = LoadResourceString(metric ? kIdsMetre : kIdsFeet);
     const std::string& depthWord = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     const double depth = m_pRequest ? m_pRequest->m_dWaypointDepth : 0.0;
     const double time = m_pRequest ? m_pRequest->m_dWaypointTime : 0.0;
@@ -392,7 +391,7 @@ void CContingencyTable::AddTableHead()
             AddText(LoadResourceString(IDS_COLUMN_TIME), y, m_nBottomTimeX, kReportBlack, g_nFontBold);
             AddText(LoadResourceString(IDS_COLUMN_TIME), y, m_nTotalDecoX, kReportBlack, g_nFontBold);
             AddText(LoadResourceString(IDS_COLUMN_TIME), y, m_nTotalRunX, kReportBlack, g_nFontBold);
-            AddText(LoadResourceString(kIdsColumnCns), y, m_nCnsX, kReportRed, g_nFontBold);
+            AddText(LoadResourceString(IDS_COLUMN_CNS), y, m_nCnsX, kReportRed, g_nFontBold);
             break;
         default:
             break;
@@ -530,7 +529,7 @@ std::vector<CNoteLine> CContingencyTable::GetDiveNoteLines(const CPlanItem& item
             j = n - 1;
         const double a = InUnits(rows[i].m_Depth);
         const double b = InUnits(rows[j].m_Depth);
-        const std::string& word = LoadResourceString(a <= b ? kIdsDescent : kIdsAscent);
+        const std::string& word = LoadResourceString(a <= b ? kIdsFirstPhase : kIdsAscent);
         lines.push_back({i, j, Format("%s %.0f %s", {word, InUnits(rows[i].m_Rate), rateWord}),
                          Format(LoadResourceString(kIdsFromToDepth), {a, b, depthWord})});
         i = j;

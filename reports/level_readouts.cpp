@@ -4,11 +4,10 @@
 #include "model/level_data.h"
 #include "model/message_format.h"
 #include "model/unit_labels.h"
-#include "reports/report_strings.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 using namespace computation_detail;
-using namespace report_strings;
 
 namespace {
 

@@ -6,14 +6,11 @@
 #include "reports/level_readouts.h"
 #include "reports/profile_table.h"
 #include "reports/report_date.h"
-#include "reports/report_strings.h"
 #include "reports/run_column.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <utility>
-
-using namespace report_strings;
 
 namespace {
 

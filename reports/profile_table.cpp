@@ -5,22 +5,19 @@
 #include "model/level_data.h"
 #include "model/physics.h"
 #include "reports/level_readouts.h"
-#include "reports/report_strings.h"
 #include "reports/reserve_gas.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace computation_detail;
-using namespace report_strings;
 
 namespace {
 
 // The option word of the gas family. At the surface a level on Air breathes
 // the atmosphere; on any other family the diver breathes the supply.
-constexpr int kOptionGasFamily = 2;
-constexpr int kOptionWorkload = 0;
 
 // Consumption of each workload index relative to resting.
 constexpr double kWorkloadBase[kWorkloadLevels] = {1.0, 1.5, 2.0, 3.0, 4.0, 5.0};
@@ -112,7 +109,7 @@ void CopySettingsSummary(const CDuvraDoc& doc, CPlanItem& item, bool metric)
     item.m_bCustomRmvModifiers = t.m_WorkloadDefaults.IsCustom();
     item.m_bWorkloadPhysiology = t.m_WorkloadDefaults.m_bEnabled != 0;
     item.m_bWorkloadBooster = t.m_WorkloadDefaults.m_bBoosterEnabled != 0;
-    item.m_strDepthUnit = LoadResourceString(metric ? IDS_METRES : IDS_FEET);
+    item.m_strDepthUnit = LoadResourceString(metric ? kIdsMetres : kIdsFeet);
     item.m_strShortDepthUnit = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     item.m_strVolumeUnit = LoadResourceString(metric ? IDS_LITERS : IDS_CUBIC_FEET);
     item.m_strShortVolumeUnit = LoadResourceString(metric ? IDS_SHORT_LITRES : IDS_SHORT_CUBIC_FEET);
@@ -194,7 +191,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     double surfaceTime = 0.0;
     bool afterSurface = false;
     if (level) {
-        item.m_dHighestPPO2 = item.m_dLowestPPO2 = level->m_dWork[1];
+        item.m_dHighestPPO2 = item.m_dLowestPPO2 = level->m_dWork[kWorkPpo2Arrival];
         item.m_DeepestDepth = InDisplayUnits(level->m_Depth, units);
         start = GetLevelRunTime(doc, *level);
     }
@@ -232,8 +229,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         addToCns(*level);
         row.m_dCns = cns.m_dTotal;
 
-        const double arrival = level->m_dWork[1];
-        const double departure = level->m_dWork[3];
+        const double arrival = level->m_dWork[kWorkPpo2Arrival];
+        const double departure = level->m_dWork[kWorkPpo2Departure];
         item.m_dLowestPPO2 = std::min({item.m_dLowestPPO2, arrival, departure});
         item.m_dHighestPPO2 = std::max({item.m_dHighestPPO2, arrival, departure});
         const CLength endLength(row.m_dEND, units);
@@ -244,7 +241,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         const int workload = WorkloadIndex(*level);
         item.m_nHardestWorkload = static_cast<std::int16_t>(std::max<int>(item.m_nHardestWorkload, workload));
         item.m_dCns = row.m_dCns;
-        item.m_dOtu = level->m_dWork[2];
+        item.m_dOtu = level->m_dWork[kWorkOtuDeparture];
 
         // The first level's stay is already outside the run, which starts at
         // its end.
@@ -271,8 +268,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         row.m_dGasUsed = use;
         row.m_dPPO2Arrival = arrival;
         row.m_dPPO2Departure = departure;
-        row.m_dOtuArrival = level->m_dWork[0];
-        row.m_dOtuDeparture = level->m_dWork[2];
+        row.m_dOtuArrival = level->m_dWork[kWorkOtuArrival];
+        row.m_dOtuDeparture = level->m_dWork[kWorkOtuDeparture];
         row.m_dTemperature = level->m_dTemperature;
         row.m_strWorkload = LoadResourceString(IDS_WORKLOAD_0 + static_cast<unsigned>(workload));
         row.m_nStatus = doc.GetLevelStatus(level);

@@ -1,17 +1,11 @@
 #include "reports/report_date.h"
 
-#include "resources/string_table.h"
+#include "model/long_date.h"
 
-#include <cstdio>
 #include <ctime>
 #include <utility>
 
 namespace {
-
-constexpr unsigned IDS_REPORT_DATE = 57347;
-
-constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
 
 std::function<CReportDate()>& Clock()
 {
@@ -31,30 +25,7 @@ CReportDate LocalDate()
 
 std::string FormatReportDate(const CReportDate& date)
 {
-    const std::string& format = LoadResourceString(IDS_REPORT_DATE);
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 == format.size()) {
-            out += format[i];
-            continue;
-        }
-        char field[16];
-        switch (format[++i]) {
-        case 'B':
-            if (date.m_nMonth >= 1 && date.m_nMonth <= 12)
-                out += kMonths[date.m_nMonth - 1];
-            else
-                out += std::to_string(date.m_nMonth);
-            break;
-        case 'd':
-            std::snprintf(field, sizeof field, "%02d", date.m_nDay);
-            out += field;
-            break;
-        case 'Y': out += std::to_string(date.m_nYear); break;
-        default: out += format[i]; break;
-        }
-    }
-    return out;
+    return FormatLongDate(date.m_nYear, date.m_nMonth, date.m_nDay);
 }
 
 CReportDate GetReportDate() { return Clock() ? Clock()() : LocalDate(); }

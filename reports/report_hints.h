@@ -1,6 +1,6 @@
 #pragma once
-// The update hints that ask for a table or a worksheet, and what travels
-// with them.
+// What travels with the update hints that ask for a table or a worksheet
+// (named in model/update_hints.h).
 //
 // A table or worksheet command reads the display unit system once (the
 // active window changes when the new report window opens) and sends it with
@@ -9,14 +9,9 @@
 // (UpdateAllViews' third argument); every other hint carries none. Nothing
 // here fails.
 
+#include "model/update_hints.h"
 #include "platform/document.h"
 #include "reports/plan_records.h"
-
-inline constexpr long kHintShortTable = 6;
-inline constexpr long kHintLongTable = 7;
-inline constexpr long kHintBailOutTable = 8;
-inline constexpr long kHintContingencyWorksheet = 12;
-inline constexpr long kHintDiveProfileWorksheet = 13;
 
 // The payload of hints 6, 7, 8, 12 and 13. It lives only as long as the
 // broadcast: a view copies what it keeps.

@@ -37,14 +37,14 @@ ReportViewUpdate CReportViewLogic::OnUpdate(const CDuvraDoc& doc, bool fromThisV
     switch (hint) {
     // The computation's and the tissue views' own hints: a report shows
     // the plan as it was when the report was asked for.
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 10:
-    case 11:
+    case kHintTissueStep:
+    case kHintLevelComputed:
+    case kHintUnitsChanged:
+    case kHintPickedTimeReached:
+    case kHintTimePicked:
+    case kHintComputationBegins:
+    case kHintComputationDone:
+    case kHint3DViewSwitched:
         return ReportViewUpdate::None;
     case kHintShortTable:
     case kHintLongTable:

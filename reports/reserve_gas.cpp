@@ -2,10 +2,8 @@
 
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
-#include "reports/report_strings.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
-
-using namespace report_strings;
 
 namespace {
 

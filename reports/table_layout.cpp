@@ -6,12 +6,10 @@
 #include "platform/app_services.h"
 #include "reports/level_readouts.h"
 #include "reports/report_date.h"
-#include "reports/report_strings.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <utility>
-
-using namespace report_strings;
 
 namespace {
 

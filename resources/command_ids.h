@@ -1,5 +1,5 @@
 #pragma once
-// Command ids of the menus and the toolbar. They keep the system's numbers:
+// Command ids of the menus and the toolbar. The numbers are fixed:
 // stored accelerators, help contexts and every handler are keyed by them.
 
 // File

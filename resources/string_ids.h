@@ -1,91 +1,256 @@
 #pragma once
-// Ids of the string table's texts that code names. They keep the system's
-// numbers: the texts are looked up by them, and help contexts and stored
-// settings of the original program refer to the same numbers.
+// Ids of the string table's texts that code names, in ascending order, each
+// with its text (or, for the long ones, its start). The numbers are fixed:
+// the string table (resources/string_table.cpp) is keyed by them, and so are
+// the tests that name a text by its number. Texts that come in runs (workload
+// names, phases, unit labels, J-factor names) are loaded as their first id
+// plus an index the caller has already brought into range. Only names: an id
+// missing from the table makes LoadResourceString throw, a fault the tests
+// catch.
 
-inline constexpr unsigned kIdsMixTotal = 40000;  // "Mix total must be 100%."
+inline constexpr unsigned kIdsAltitudeSheet = 6;                   // "DEFAULTS: Altitude"
+inline constexpr unsigned kIdsCnsSheet = 7;                        // "DEFAULTS: Limits, CNS Clock Values"
+inline constexpr unsigned kIdsDecoSheet = 8;                       // "DEFAULTS: Decompression"
+inline constexpr unsigned kIdsEndSheet = 9;                        // "DEFAULTS: Limits, END "
+inline constexpr unsigned kIdsPpo2Sheet = 10;                      // "DEFAULTS: Limits, PPO2 "
+inline constexpr unsigned kIdsAscDescSheet = 17;                   // "DEFAULTS: Ascent / Descent "
+inline constexpr unsigned kIdsPersonalSheet = 18;                  // "DEFAULTS: Physiology, Personal"
+inline constexpr unsigned kIdsThermalSheet = 19;                   // "DEFAULTS:  Physiology, Thermal"
+inline constexpr unsigned kIdsWorkloadSheet = 20;                  // "DEFAULTS:  Physiology, Workload"
+inline constexpr unsigned kIdsRebreatherSheet = 21;                // "DEFAULTS: Rebreather Parameters"
+inline constexpr unsigned kIdsGasOptSheet = 28;                    // "DEFAULTS: Gas Optimization"
+inline constexpr unsigned kIdsRmvSheet = 29;                       // "DEFAULTS:  Physiology, Respiratory Minute Volume"
+inline constexpr unsigned IDS_DIVE_PROFILE_WORKSHEET = 31;         // "Dive Profile Worksheet"
+inline constexpr unsigned IDS_CONTINGENCY_WORKSHEET = 32;          // "Contingency Worksheet"
+inline constexpr unsigned IDS_DIVE_PROFILE = 33;                   // "Dive Profile"
 
-// The long table's texts beside those of reports/report_strings.h, in the
-// same namespace so that a report builder names them all alike.
-namespace report_strings {
+inline constexpr unsigned kIdsMixTotal = 40000;                    // "Mix total must be 100%."
+inline constexpr unsigned IDS_DPD_FILES = 40001;                   // "Dive Profile Files (*.DPD)"
+inline constexpr unsigned IDS_DPT_FILES = 40002;                   // "Template Files (*.DPT)"
+inline constexpr unsigned IDS_ALL_FILES = 40003;                   // "All Files (*.*)"
+inline constexpr unsigned kIdsNotNegative = 40004;                 // "Number cannot be negative."
+inline constexpr unsigned kIdsRepetitiveQuestion = 40005;          // "Do you wish to make a repetitive dive?"
+inline constexpr unsigned IDS_ERROR_WRITING = 40009;               // "Error writing file."
+inline constexpr unsigned IDS_OUT_OF_MEMORY = 40010;               // "Insufficent memory to read file."
+inline constexpr unsigned IDS_RMV_ZERO = 40011;                    // "Your Respiratory Minute Volume must not be zero."
+inline constexpr unsigned IDS_DECO_FAILED = 40012;                 // "FATAL ERROR\r\nCould not complete decom calcu..."
+inline constexpr unsigned IDS_EXTREME_HYPOXIA = 40013;             // "DANGER-STOP!!!\r\nExtreme hypoxia. \r\nYour O..."
+inline constexpr unsigned IDS_HYPOXIA = 40014;                     // "DANGER!! Hypoxia.\r\nYour oxygen level is dan..."
+inline constexpr unsigned IDS_PPO2_STOP = 40015;                   // "DANGER-STOP!!\r\nYour current PPO2(%.2lf) has..."
+inline constexpr unsigned IDS_PPO2_WARNING = 40016;                // "WARNING!!. Your current PPO2 has exceeded you..."
+inline constexpr unsigned IDS_PPO2_CAUTION = 40017;                // "CAUTION. Your current PPO2 has exceeded your..."
+inline constexpr unsigned IDS_END_STOP = 40018;                    // "DANGER-STOP!! Your current END has exceeded y..."
+inline constexpr unsigned IDS_END_WARNING = 40019;                 // "WARNING!! Your current END has exceeded your..."
+inline constexpr unsigned IDS_END_CAUTION = 40020;                 // "CAUTION. Your current END has exceeded your d..."
+inline constexpr unsigned IDS_DECO_TOO_LONG_METRIC = 40022;        // "FATAL ERROR\r\nYour decom time at %.1f metres..."
+inline constexpr unsigned IDS_DECO_TOO_LONG_IMPERIAL = 40023;      // "FATAL ERROR\r\nYour decom time at %.0f feet h..."
+inline constexpr unsigned IDS_SAVE_TEMPLATE_CHANGES = 40024;       // "Do you want to save changes to template?"
+inline constexpr unsigned IDS_UNSUPPORTED_FORMAT = 40025;          // "Unsupported file format."
+inline constexpr unsigned IDS_TEMPLATE_NOT_SAVED = 40026;          // "Template file could not be saved."
+inline constexpr unsigned IDS_TEMPLATE_NOT_LOADED = 40027;         // "Template file could not be loaded."
+inline constexpr unsigned kIdsRecalculating = 40028;               // "Re-calculating an existing dive profile"
+inline constexpr unsigned kIdsSurfaced = 40029;                    // "You're already at the surface"
+inline constexpr unsigned kIdsAtEnd = 40030;                       // "At end - no next entry"
+inline constexpr unsigned kIdsAtBeginning = 40032;                 // "At beginning - no previous entry"
+inline constexpr unsigned kIdsCantDeleteSurface = 40033;           // "You can't delete the original surface data (y..."
+inline constexpr unsigned kIdsCantModifyDeco = 40034;              // "You can't modify (Blue) computer generated De..."
+inline constexpr unsigned kIdsCantInsertBefore = 40035;            // "Can't insert before original surface data"
+inline constexpr unsigned kIdsCantInsertAfter = 40036;             // "Can't insert after you've surfaced"
+inline constexpr unsigned IDS_DEPTH_METRES = 40037;                // "%.2lf Metres"
+inline constexpr unsigned IDS_DEPTH_FEET = 40038;                  // "%.2lf Feet"
+inline constexpr unsigned IDS_NOT_AT_SURFACE = 40042;              // "You must be at the surface to perform this op..."
+inline constexpr unsigned IDS_CNS_ALARM = 40044;                   // "DANGER!\r\nYour CNS Clock has exceeded 100%"
+// First of the five workload names, "1 Resting" to "5 Extreme".
+inline constexpr unsigned kIdsFirstWorkload = 40110;               // "1 Resting"
+// First of the gas mix names, "Gas Mix #1" on.
+inline constexpr unsigned kIdsGasMix = 40121;                      // "Gas Mix #1"
+inline constexpr unsigned kIdsTime = 40300;                        // "TIME"
+inline constexpr unsigned kIdsDepth = 40301;                       // "D\nE\nP\nT\nH\n"
+inline constexpr unsigned IDS_DEFAULT_NAME = 40302;                // "DEFAULT"
+inline constexpr unsigned kIdsNotApplicable = 40303;               // "N/A"
+inline constexpr unsigned kIdsFeet = 40304;                        // "feet"
+inline constexpr unsigned kIdsMetre = 40305;                       // "metre"
+inline constexpr unsigned kIdsMetres = 40306;                      // "metres"
+inline constexpr unsigned kIdsFoot = 40307;                        // "foot"
+inline constexpr unsigned kIdsMinute = 40308;                      // "minute"
+inline constexpr unsigned kIdsMinutes = 40309;                     // "minutes"
+// First of the metric unit labels.
+inline constexpr unsigned kIdsMetreLabel = 40310;                  // "m"
+inline constexpr unsigned kIdsMetresPerMinute = 40311;              // "m/min"
+inline constexpr unsigned IDS_CELSIUS = 40314;                     // "C"
+inline constexpr unsigned IDS_LITERS = 40315;                      // "liters"
+// First of the imperial unit labels.
+inline constexpr unsigned kIdsFeetLabel = 40320;                   // "ft"
+inline constexpr unsigned IDS_FAHRENHEIT = 40324;                  // "F"
+inline constexpr unsigned IDS_CUFT = 40325;                        // "CuFt"
+// First of the four phase names, "Descent", "Bottom", "Ascent",
+// "Decompression".
+inline constexpr unsigned kIdsFirstPhase = 40330;                  // "Descent"
+inline constexpr unsigned kIdsAscent = 40332;                       // "Ascent"
+inline constexpr unsigned kIdsFsw = 40334;                          // "fsw"
+inline constexpr unsigned kIdsSetPointValue = 40335;                // "%.0f %s for %.0f Minutes,     "
+inline constexpr unsigned kIdsDepthStepValue = 40336;               // "%.0f %s increments,     "
+inline constexpr unsigned kIdsTimeStepValue = 40337;                // "%d Minute increments     "
+inline constexpr unsigned kIdsGasAir = 40338;                       // "Air"
+inline constexpr unsigned kIdsGasEan = 40339;                       // "EAN"
+inline constexpr unsigned kIdsGasOxygenPercent = 40340;             // "100%"
+inline constexpr unsigned kIdsGasOxygenName = 40341;                // "O2"
+inline constexpr unsigned kIdsGasTrimix = 40342;                    // "TRI"
+inline constexpr unsigned kIdsGasHeliox = 40343;                    // "HELI"
+inline constexpr unsigned kIdsGasNeox = 40344;                      // "NEOX"
+inline constexpr unsigned kIdsGasArgox = 40345;                     // "ARGX"
+inline constexpr unsigned IDS_BAR = 40346;                         // "Bar"
+inline constexpr unsigned IDS_ATM = 40347;                         // "Atm"
+inline constexpr unsigned IDS_SHORT_METRES = 40348;                // "M"
+inline constexpr unsigned IDS_SHORT_FEET = 40349;                  // "Ft"
+inline constexpr unsigned IDS_SHORT_LITRES = 40350;                // "L"
+inline constexpr unsigned kIdsFromToDepth = 40351;                  // "From %.0f to %.0f %s"
+inline constexpr unsigned kIdsNoChange = 40352;                    // "n/c"
+// Algorithms 0 to 2 in a run.
+inline constexpr unsigned IDS_ALGORITHM_0 = 40354;                 // "Duvra 150"
+inline constexpr unsigned IDS_ALGORITHM_UNKNOWN = 40357;           // "Unknown"
+// Workload indexes 0 to 5 in a run.
+inline constexpr unsigned IDS_WORKLOAD_0 = 40358;                  // "Resting   "
+// The texts of the level status 1 to 10 follow this id (whose own text is a
+// workload name): the status is added to it.
+inline constexpr unsigned IDS_STATUS_BASE = 40363;                 // "Extreme   "
+// Reserve gas rules 0 to 6 in a run.
+inline constexpr unsigned IDS_RESERVE_RULE_0 = 40374;              // "No reserve"
+inline constexpr unsigned IDS_CUBIC_FEET = 40381;                  // "Cubic Feet"
+inline constexpr unsigned IDS_SHORT_CUBIC_FEET = 40382;            // "CuFt"
+// The two-line disclaimer of the long table and the worksheets.
+inline constexpr unsigned IDS_LONG_DISCLAIMER_1 = 40383;           // "ATTENTION: The fact that this table was gener..."
+inline constexpr unsigned IDS_LONG_DISCLAIMER_2 = 40384;           // "diving profile does not assure me that I won'..."
+inline constexpr unsigned IDS_JFACTORS_LABEL = 40385;              // "        J-Factors: "
+// Depth, bottom time, N2, He, Ne, Ar in a run.
+inline constexpr unsigned IDS_JFACTOR_DEPTH = 40386;               // "Depth="
+inline constexpr unsigned IDS_JFACTOR_BOTTOM_TIME = 40387;         // " Bottom Time = "
+inline constexpr unsigned IDS_JFACTOR_N2 = 40388;                  // "  N2 = "
+inline constexpr unsigned IDS_JFACTOR_HE = 40389;                  // "  He = "
+inline constexpr unsigned IDS_JFACTOR_NE = 40390;                  // "  Ne = "
+inline constexpr unsigned IDS_JFACTOR_AR = 40391;                  // "  Ar = "
+inline constexpr unsigned IDS_DISABLED = 40392;                    // "Disabled"
+inline constexpr unsigned IDS_CUSTOM = 40393;                      // "Custom"
+inline constexpr unsigned IDS_DEFAULT = 40394;                     // "Default"
+inline constexpr unsigned IDS_GRID_DESCENT_ASCENT = 40395;         // "Descent/Ascent = %s"
+inline constexpr unsigned IDS_GRID_DECO_GASES = 40396;             // "Decompression Gases = %s"
+inline constexpr unsigned IDS_ENABLED = 40397;                     // "Enabled"
+inline constexpr unsigned IDS_GRID_AB_VALUES = 40398;              // "A/B Values = %s"
+inline constexpr unsigned IDS_GRID_HALF_TIMES = 40399;             // "Half-Times = %s"
+inline constexpr unsigned IDS_GRID_AIR_BREAKS = 40400;             // "Air Breaks = Disabled"
+inline constexpr unsigned IDS_GRID_CNS_CLOCK_RATE = 40401;         // "CNS Clock Rate = %s"
+inline constexpr unsigned IDS_GRID_CNS_HALF_TIME = 40402;          // "CNS Clock Halftime = %.0f minutes"
+inline constexpr unsigned IDS_GRID_STOP_INTERVAL = 40403;          // "DECO Stop Interval = %.0f %s"
+inline constexpr unsigned IDS_GRID_FINAL_STOP = 40404;             // "Final DECO Stop = %.0f %s"
+inline constexpr unsigned IDS_GRID_PPO2_LIMITS = 40405;            // "PPO2 Limits = %s"
+inline constexpr unsigned IDS_GRID_GAS_OPTIMIZATION = 40406;       // "Gas Optimization = %s"
+inline constexpr unsigned IDS_OPTIMIZED = 40407;                   // "Optimized"
+inline constexpr unsigned IDS_NOT_OPTIMIZED = 40408;               // "Not Optimized"
+inline constexpr unsigned IDS_GRID_PERSONAL_PHYSIOLOGY = 40409;    // "Personal Physiology = %.0f"
+inline constexpr unsigned IDS_GRID_OXYGEN = 40410;                 // "Oxygen = %s"
+inline constexpr unsigned IDS_NARCOTIC = 40411;                    // "Narcotic"
+inline constexpr unsigned IDS_NON_NARCOTIC = 40412;                // "Non-narcotic"
+inline constexpr unsigned IDS_GRID_END_LIMITS = 40413;             // "END Limits = %s"
+inline constexpr unsigned IDS_GRID_RMV_MODIFIERS = 40414;          // "RMV Workload Modifiers = %s"
+inline constexpr unsigned IDS_GRID_WORKLOAD_PHYSIOLOGY = 40415;    // "Workload Physiology = %s"
+inline constexpr unsigned IDS_GRID_WORKLOAD_BOOSTER = 40416;       // "Workload Booster = %s"
+inline constexpr unsigned IDS_GRID_RMV = 40417;                    // "RMV = %.2f %s/Min"
+inline constexpr unsigned IDS_GRID_THERMAL_PHYSIOLOGY = 40418;     // "Thermal Physiology = %.0f"
+inline constexpr unsigned IDS_RATE_METRIC = 40419;                 // "M/m"
+inline constexpr unsigned IDS_RATE_IMPERIAL = 40420;               // "ft/m"
+inline constexpr unsigned IDS_COLUMN_DEPTH = 40421;                // "Depth"
+inline constexpr unsigned IDS_COLUMN_RATE = 40422;                 // "Rate"
+inline constexpr unsigned IDS_COLUMN_TIME = 40423;                 // "Time"
+inline constexpr unsigned IDS_COLUMN_RUN = 40424;                  // "Run"
+inline constexpr unsigned IDS_COLUMN_GAS_PERCENT = 40425;          // "Gas & Percent"
+inline constexpr unsigned IDS_COLUMN_VOLUME = 40426;               // "Volume"
+inline constexpr unsigned IDS_COLUMN_CNS = 40427;                  // "CNS"
+inline constexpr unsigned IDS_COLUMN_END = 40428;                  // "END"
+inline constexpr unsigned IDS_COLUMN_PPO2 = 40429;                 // "PPO2"
+inline constexpr unsigned IDS_COLUMN_OTU = 40430;                  // "OTU"
+inline constexpr unsigned IDS_COLUMN_TEMP = 40431;                 // "Temp"
+inline constexpr unsigned IDS_COLUMN_WORKLOAD = 40432;             // "Workload"
+inline constexpr unsigned IDS_COLUMN_STATUS = 40433;               // "Status"
+inline constexpr unsigned IDS_COLUMN_AT = 40434;                   // "at"
+inline constexpr unsigned IDS_COLUMN_ARRIVE = 40435;               // "arrive"
+inline constexpr unsigned IDS_COLUMN_DEPART = 40436;               // "depart"
+inline constexpr unsigned IDS_COLUMN_O2 = 40437;                   // "O2%"
+inline constexpr unsigned IDS_COLUMN_N2 = 40438;                   // "N2%"
+inline constexpr unsigned IDS_COLUMN_HE = 40439;                   // "He%"
+inline constexpr unsigned IDS_COLUMN_AR = 40440;                   // "Ar%"
+inline constexpr unsigned IDS_COLUMN_NE = 40441;                   // "Ne%"
+inline constexpr unsigned IDS_DECO_STOPS = 40442;                  // "DECO Stops"
+inline constexpr unsigned IDS_DIVE_SUMMARY = 40443;                // "DIVE SUMMARY"
+inline constexpr unsigned IDS_RUN_TIME = 40444;                    // "Run Time"
+inline constexpr unsigned IDS_DECO_TIME = 40445;                   // "Deco Time"
+inline constexpr unsigned IDS_MINUTES_VALUE = 40446;               // "%.1f Min"
+inline constexpr unsigned IDS_CNS_CLOCK = 40447;                   // "CNS Clock"
+inline constexpr unsigned IDS_OTUS = 40448;                        // "OTU's"
+inline constexpr unsigned IDS_MAX_PPO2 = 40449;                    // "Max PPO2"
+inline constexpr unsigned IDS_MIN_PPO2 = 40450;                    // "Min PPO2"
+inline constexpr unsigned IDS_MAX_END = 40451;                     // "Max END"
+inline constexpr unsigned IDS_MAX_WORKLOAD = 40452;                // "Max Workload"
+inline constexpr unsigned IDS_RMV = 40453;                         // "RMV"
+inline constexpr unsigned IDS_MAX_DEPTH = 40454;                   // "Max Depth"
+inline constexpr unsigned IDS_GAS_CONSUMPTION = 40455;             // "Gas Consumption"
+inline constexpr unsigned IDS_GAS_TOTALS = 40456;                  // "Gas Totals"
+inline constexpr unsigned IDS_COLUMN_RESERVE = 40457;              // "Reserve"
+inline constexpr unsigned IDS_TOTAL_GAS_CONSUMED = 40458;          // "Total Gas Consumed"
+inline constexpr unsigned IDS_REQUIRED_RESERVE = 40459;            // "Required reserve"
+inline constexpr unsigned IDS_TOTAL_RESERVES = 40460;              // "Total Reserves"
+inline constexpr unsigned IDS_TOTAL_GAS_REQUIRED = 40461;          // "Total Gas Required"
+inline constexpr unsigned IDS_LONG_PRINTED_FOR = 40462;            // "   This Long table printed for: %s on %s"
+inline constexpr unsigned IDS_DISCLAIMER_2 = 40464;                // "activity that may result in injury or death...."
+// The three-line disclaimer of the short and bail-out tables: 40465, 40464,
+// 40466.
+inline constexpr unsigned IDS_DISCLAIMER_1 = 40465;                // "ATTENTION: The fact that this table was gener..."
+inline constexpr unsigned IDS_DISCLAIMER_3 = 40466;                // "Penetration and the use of Mixed Gas while di..."
+inline constexpr unsigned IDS_JFACTOR_DEPTH_SPACED = 40467;        // "Depth = "
+inline constexpr unsigned IDS_PRINTED_FOR_CONTINGENCY = 40469;     // "This Contingency table printed for: %s on %s"
+inline constexpr unsigned IDS_PROFILE_NAME = 40470;                // "Profile: %s"
+inline constexpr unsigned kIdsColumnBottom = 40471;                 // "Btm"
+inline constexpr unsigned kIdsColumnTotal = 40472;                  // "Total"
+inline constexpr unsigned kIdsColumnDeco = 40473;                   // "Deco"
+inline constexpr unsigned kIdsDiveNotes = 40474;                    // "Dive Notes"
+inline constexpr unsigned kIdsGasNotes = 40475;                     // "Gas Notes"
+inline constexpr unsigned IDS_SHORT_PRINTED_FOR = 40476;           // "This Short table printed for: %s on %s"
+inline constexpr unsigned kIdsEanxTopUp = 40479;                   // "EANx %d"
+inline constexpr unsigned IDS_STATUS_DEEP_STOP = 40480;            // "DEEP STOP"
 
-enum : unsigned {
-    IDS_CELSIUS = 40314,
-    IDS_FAHRENHEIT = 40324,
-    IDS_LONG_DISCLAIMER_1 = 40383,
-    IDS_LONG_DISCLAIMER_2 = 40384,
-    IDS_JFACTOR_DEPTH = 40386,
-    IDS_CUSTOM = 40393,
-    IDS_DEFAULT = 40394,
-    IDS_GRID_DESCENT_ASCENT = 40395,
-    IDS_GRID_DECO_GASES = 40396,
-    IDS_ENABLED = 40397,
-    IDS_GRID_AB_VALUES = 40398,
-    IDS_GRID_HALF_TIMES = 40399,
-    IDS_GRID_AIR_BREAKS = 40400,
-    IDS_GRID_CNS_CLOCK_RATE = 40401,
-    IDS_GRID_CNS_HALF_TIME = 40402,
-    IDS_GRID_STOP_INTERVAL = 40403,
-    IDS_GRID_FINAL_STOP = 40404,
-    IDS_GRID_PPO2_LIMITS = 40405,
-    IDS_GRID_GAS_OPTIMIZATION = 40406,
-    IDS_OPTIMIZED = 40407,
-    IDS_NOT_OPTIMIZED = 40408,
-    IDS_GRID_PERSONAL_PHYSIOLOGY = 40409,
-    IDS_GRID_OXYGEN = 40410,
-    IDS_NARCOTIC = 40411,
-    IDS_NON_NARCOTIC = 40412,
-    IDS_GRID_END_LIMITS = 40413,
-    IDS_GRID_RMV_MODIFIERS = 40414,
-    IDS_GRID_WORKLOAD_PHYSIOLOGY = 40415,
-    IDS_GRID_WORKLOAD_BOOSTER = 40416,
-    IDS_GRID_RMV = 40417,
-    IDS_GRID_THERMAL_PHYSIOLOGY = 40418,
-    IDS_RATE_METRIC = 40419,
-    IDS_RATE_IMPERIAL = 40420,
-    IDS_COLUMN_RATE = 40422,
-    IDS_COLUMN_CNS = 40427,
-    IDS_COLUMN_END = 40428,
-    IDS_COLUMN_PPO2 = 40429,
-    IDS_COLUMN_OTU = 40430,
-    IDS_COLUMN_TEMP = 40431,
-    IDS_COLUMN_WORKLOAD = 40432,
-    IDS_COLUMN_ARRIVE = 40435,
-    IDS_COLUMN_DEPART = 40436,
-    IDS_GAS_TOTALS = 40456,
-    IDS_LONG_PRINTED_FOR = 40462,
-};
+// The algorithms 0 to 3: their names and their descriptions.
+inline constexpr unsigned kIdsAlgorithmName[] = {40484, 40485, 40486, 40487};
+inline constexpr unsigned kIdsAlgorithmDescription[] = {40481, 40482, 40483, 40488};
 
-}  // namespace report_strings
-// The bail-out table and the contingency worksheet.
-inline constexpr unsigned kIdsFsw = 40334;                // "fsw"
-inline constexpr unsigned kIdsSetPointValue = 40335;      // "%.0f %s for %.0f Minutes,     "
-inline constexpr unsigned kIdsDepthStepValue = 40336;     // "%.0f %s increments,     "
-inline constexpr unsigned kIdsTimeStepValue = 40337;      // "%d Minute increments     "
-inline constexpr unsigned kIdsGasAir = 40338;             // "Air"
-inline constexpr unsigned kIdsGasEan = 40339;             // "EAN"
-inline constexpr unsigned kIdsGasOxygenPercent = 40340;   // "100%"
-inline constexpr unsigned kIdsGasOxygenName = 40341;      // "O2"
-inline constexpr unsigned kIdsGasTrimix = 40342;          // "TRI"
-inline constexpr unsigned kIdsGasHeliox = 40343;          // "HELI"
-inline constexpr unsigned kIdsGasNeox = 40344;            // "NEOX"
-inline constexpr unsigned kIdsGasArgox = 40345;           // "ARGX"
-inline constexpr unsigned kIdsFromToDepth = 40351;        // "From %.0f to %.0f %s"
-inline constexpr unsigned kIdsColumnBottom = 40471;       // "Btm"
-inline constexpr unsigned kIdsColumnTotal = 40472;        // "Total"
-inline constexpr unsigned kIdsColumnDeco = 40473;         // "Deco"
-inline constexpr unsigned kIdsDiveNotes = 40474;          // "Dive Notes"
-inline constexpr unsigned kIdsGasNotes = 40475;           // "Gas Notes"
-inline constexpr unsigned kIdsSetPointLabel = 57353;      // "SetPoint = "
-inline constexpr unsigned kIdsDepthStepLabel = 57354;     // "+/- Depth = "
-inline constexpr unsigned kIdsTimeStepLabel = 57355;      // "+/- Time = "
-inline constexpr unsigned kIdsMetre = 40305;                  // "metre"
-inline constexpr unsigned kIdsMetresPerMinute = 40311;        // "m/min"
-inline constexpr unsigned kIdsDescent = 40330;                // "Descent"
-inline constexpr unsigned kIdsAscent = 40332;                 // "Ascent"
-inline constexpr unsigned kIdsColumnCns = 40427;              // "CNS"
-inline constexpr unsigned kIdsContingencyPrintedFor = 40469;  // "This Contingency table printed for: %s on %s"
-inline constexpr unsigned kIdsContingencyGridTooWide = 40530;  // "This contingency table needs %d columns, ..."
-inline constexpr unsigned kIdsAllFiles = 40003;  // "All Files (*.*)"
-inline constexpr unsigned kIdsErrorWriting = 40009;  // "Error writing file."
-inline constexpr unsigned kIdsWorksheetFiles = 40531;  // "Worksheet Files (*.xlsx)"
+inline constexpr unsigned IDS_ALGORITHM_RGBM = 40503;              // "Experimental, RGBM"
+inline constexpr unsigned kIdsRgbmWarnings = 40506;                // "You selected RGBM (Reduced Bubble Gradient Mo..."
+inline constexpr unsigned IDS_JFACTORS = 40508;                    // "J-Factors"
+// An empty text.
+inline constexpr unsigned IDS_NO_HEADING = 40509;                  // ""
+inline constexpr unsigned kIdsNumberAbove = 40520;                 // "Please enter a number greater than %1."
+inline constexpr unsigned kIdsNumberAtLeast = 40521;               // "Please enter a number of at least %1."
+
+inline constexpr unsigned kIdsContingencyGridTooWide = 40530;       // "This contingency table needs %d columns, ..."
+inline constexpr unsigned kIdsWorksheetFiles = 40531;               // "Worksheet Files (*.xlsx)"
+inline constexpr unsigned IDS_ABOUT_VERSION = 57346;               // "%s Version %s\rThis version built on %s\r%s"
+// The date of the About box, the printed tables and the worksheets.
+inline constexpr unsigned IDS_REPORT_DATE = 57347;                 // "%B %d, %Y"
+inline constexpr unsigned kIdsMinLabel = 57349;                    // "min"
+inline constexpr unsigned IDS_SURFACE_ALTITUDE_LABEL = 57350;      // "Surface Altitude, "
+inline constexpr unsigned IDS_SAFETY_ALTITUDE_LABEL = 57351;       // "Safety Altitude, "
+inline constexpr unsigned IDS_ALGORITHM_LABEL = 57352;             // "Algorithm, "
+inline constexpr unsigned kIdsSetPointLabel = 57353;                // "SetPoint = "
+inline constexpr unsigned kIdsDepthStepLabel = 57354;               // "+/- Depth = "
+inline constexpr unsigned kIdsTimeStepLabel = 57355;                // "+/- Time = "
+inline constexpr unsigned IDS_REPORT_TITLE = 57356;                // "DUVRA-2000, Advanced Dive Planning Software"
+inline constexpr unsigned IDS_CANNOT_REMOVE_OPTIMIZATION = 57357;  // "Gas Optimization cannot be removed."
+
+inline constexpr unsigned IDS_FILE_OPEN = 61440;                   // "File Open"
+inline constexpr unsigned IDS_FILE_SAVE_AS = 61441;                // "File Save As"
+inline constexpr unsigned IDS_FAILED_TO_OPEN = 61697;              // "Failed to open document."
+inline constexpr unsigned IDS_COMMAND_FAILED = 61705;              // "Command failed."
+inline constexpr unsigned kMsgNotAnInteger = 61712;                // "Please enter an integer."
+inline constexpr unsigned kMsgNotANumber = 61713;                  // "Please enter a number."
+inline constexpr unsigned kMsgIntegerRange = 61714;                // "Please enter an integer between %1 and %2."
+inline constexpr unsigned kMsgNumberRange = 61715;                 // "Please enter a number between %1 and %2."
+
+inline constexpr unsigned kResetLabel = 62000;                     // "&Reset"

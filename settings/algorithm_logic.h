@@ -17,9 +17,11 @@
 // and is kept by OK unless another one is chosen.
 
 #include "model/default_records.h"
+#include "resources/string_ids.h"
 #include "settings/settings_dialog.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,7 @@ inline constexpr int kIdcAlgorithm = 6237;
 inline constexpr int kIdcAlgorithmDescription = 6014;
 
 inline constexpr int kAlgorithms = 4;
-inline constexpr unsigned kIdsAlgorithmName[kAlgorithms] = {40484, 40485, 40486, 40487};
-inline constexpr unsigned kIdsAlgorithmDescription[kAlgorithms] = {40481, 40482, 40483, 40488};
+static_assert(std::size(kIdsAlgorithmName) == kAlgorithms && std::size(kIdsAlgorithmDescription) == kAlgorithms);
 
 class CAlgorithmLogic : public CDialogLogic {
 public:

@@ -23,6 +23,7 @@
 // std::out_of_range naming the id.
 
 #include "model/units.h"
+#include "resources/string_ids.h"
 
 #include <functional>
 #include <map>
@@ -48,11 +49,6 @@ struct CCalcUpdate {
     bool selectText = false;            // select the whole text of the focused edit
     bool unitsChanged = false;          // the unit system changed: relabel the units
 };
-
-// String ids the calculators show.
-inline constexpr unsigned kIdsMixTotalMustBe100 = 40000;  // "Mix total must be 100%."
-inline constexpr unsigned kIdsNotApplicable = 40303;      // "N/A"
-inline constexpr unsigned kIdsEanxTopUp = 40479;          // "EANx %d"
 
 class CCalculatorFields {
 public:

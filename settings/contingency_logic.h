@@ -27,6 +27,7 @@
 // closes with OK when OnOK returns true.
 
 #include "model/default_records.h"
+#include "resources/string_ids.h"
 #include "settings/settings_dialog.h"
 
 #include <optional>
@@ -67,16 +68,6 @@ inline constexpr int kDepthIncrementsFeet[] = {1, 2, 5, 10, 15, 20};      // imp
 inline constexpr int kDepthIncrementsMetres[] = {1, 2, 3, 4, 5, 10};      // metric
 inline constexpr int kMinIterations = 1;
 inline constexpr int kMaxIterations = 10;
-
-inline constexpr unsigned kIdsFeet = 40304;     // "feet"
-inline constexpr unsigned kIdsMetre = 40305;    // "metre"
-inline constexpr unsigned kIdsMetres = 40306;   // "metres"
-inline constexpr unsigned kIdsFoot = 40307;     // "foot"
-inline constexpr unsigned kIdsMinute = 40308;   // "minute"
-inline constexpr unsigned kIdsMinutes = 40309;  // "minutes"
-inline constexpr unsigned kIdsMetreLabel = 40310;  // "m"
-inline constexpr unsigned kIdsFeetLabel = 40320;   // "ft"
-inline constexpr unsigned kIdsMinLabel = 57349;    // "min"
 
 class CContingencyLogic : public CDialogLogic {
 public:

@@ -28,6 +28,7 @@
 // raise no change event; one that does is ignored while the dialog writes.
 
 #include "model/gas_lists.h"
+#include "resources/string_ids.h"
 #include "settings/settings_dialog.h"
 
 #include <vector>
@@ -48,8 +49,6 @@ inline constexpr int kIdcGasHe = 1319;
 inline constexpr int kIdcGasNe = 1330;
 inline constexpr int kIdcGasAr = 1309;
 inline constexpr int kIdcGasTotal = 1341;
-
-inline constexpr unsigned kIdsNotNegative = 40004;  // "Number cannot be negative."
 
 class CGasListLogic : public CDialogLogic {
 public:

@@ -16,6 +16,7 @@
 // its unit kept.
 
 #include "model/default_records.h"
+#include "resources/string_ids.h"
 #include "settings/settings_dialog.h"
 
 #include <string>
@@ -23,8 +24,6 @@
 
 inline constexpr int kIddJFactor = 110;
 inline constexpr const char* kJFactorCaption = "DEFAULTS:  Algorithm Controls, J-Factor ";
-
-inline constexpr unsigned kIdsNoChange = 40352;  // "n/c", the entry of factor 0
 
 // The two lists of factors, largest first.
 inline constexpr double kGasFactors[] = {0.5, 0.25, 0.15, 0.1, 0.05, 0.0, -0.05, -0.1, -0.15, -0.25, -0.5};

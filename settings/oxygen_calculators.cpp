@@ -3,6 +3,7 @@
 #include "model/descent_data.h"
 #include "model/physics.h"
 #include "model/unit_labels.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ bool CMixAtDepthLogic::SaveAndCompute()
 void CMixAtDepthLogic::SaveComputeAndCheckTotal()
 {
     if (SaveAndCompute() && MixTotal() != 100)
-        Tell(LoadResourceString(kIdsMixTotalMustBe100));
+        Tell(LoadResourceString(kIdsMixTotal));
 }
 
 double CMixAtDepthLogic::DepthFeet() const

@@ -20,6 +20,7 @@
 // the bubble model in its edit 6014 and closes with OK.
 
 #include "model/default_records.h"
+#include "resources/string_ids.h"
 #include "settings/settings_dialog.h"
 
 #include <string>
@@ -145,4 +146,3 @@ public:
 };
 
 inline constexpr int kIdcRgbmWarningText = 6014;
-inline constexpr unsigned kIdsRgbmWarnings = 40506;

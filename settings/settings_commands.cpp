@@ -3,6 +3,7 @@
 #include "model/computation_detail.h"
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
+#include "model/update_hints.h"
 #include "platform/cmd_ui.h"
 #include "resources/command_ids.h"
 #include "settings/algorithm_logic.h"
@@ -19,10 +20,6 @@ using computation_detail::FactoryInterval;
 using computation_detail::kAlgorithmRgbm;
 
 namespace {
-
-// The update hints these commands send.
-constexpr long kHintRedraw = 0;
-constexpr long kHintUnitsChanged = 3;
 
 bool IsRgbm(const CTemplateData& t) { return t.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm; }
 

@@ -11,11 +11,9 @@
 
 #include "dialogs/data_exchange.h"
 #include "dialogs/dialog_logic.h"
+#include "resources/string_ids.h"
 
 inline constexpr int kIdcResetDefaults = 1005;  // "&Reset Defaults"
-
-inline constexpr unsigned kIdsNumberAbove = 40520;    // "Please enter a number greater than %1."
-inline constexpr unsigned kIdsNumberAtLeast = 40521;  // "Please enter a number of at least %1."
 
 // `value` must be greater than `floor`; the message shows the floor as the
 // control shows it.

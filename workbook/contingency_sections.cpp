@@ -10,11 +10,10 @@
 #include "workbook/section_format.h"
 #include "workbook/sheet_text.h"
 #include "workbook/workbook_builder.h"
-#include "workbook/workbook_strings.h"
+#include "resources/string_ids.h"
 
 #include <string>
 
-using namespace workbook_strings;
 
 namespace {
 
@@ -79,7 +78,7 @@ CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
         const CSheetRange cns = run.Offset(0, 1);
         switch (h) {
         case 0:
-            SetBoldText(a, IDS_DEPTH);
+            SetBoldText(a, IDS_COLUMN_DEPTH);
             a.Font().SetColorIndex(kSheetBlue);
             SetBoldText(b, kIdsColumnBottom);
             SetBoldText(c, kIdsColumnTotal);
@@ -92,19 +91,19 @@ CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
             break;
         case 1:
             SetBoldText(a, depthWord, kBlack);
-            SetBoldText(b, IDS_RUN);
+            SetBoldText(b, IDS_COLUMN_RUN);
             SetBoldText(c, kIdsColumnDeco);
-            SetBoldText(run, IDS_RUN);
+            SetBoldText(run, IDS_COLUMN_RUN);
             for (const CSheetRange& cell : {a, b, run})
                 Edge(cell, ESheetEdge::Left);
             for (const CSheetRange& cell : {c, cns})
                 Edge(cell, ESheetEdge::Right);
             break;
         default:
-            SetBoldText(b, IDS_TIME);
-            SetBoldText(c, IDS_TIME);
-            SetBoldText(run, IDS_TIME);
-            SetBoldText(cns, LoadResourceString(IDS_CNS), kRed);
+            SetBoldText(b, IDS_COLUMN_TIME);
+            SetBoldText(c, IDS_COLUMN_TIME);
+            SetBoldText(run, IDS_COLUMN_TIME);
+            SetBoldText(cns, LoadResourceString(IDS_COLUMN_CNS), kRed);
             for (const CSheetRange& cell : {a, b, run})
                 Edge(cell, ESheetEdge::Left);
             for (const CSheetRange& cell : {c, cns})

@@ -6,15 +6,13 @@
 #include "model/message_format.h"
 #include "platform/app_services.h"
 #include "reports/level_readouts.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
 #include "workbook/sheet_text.h"
 #include "workbook/workbook_builder.h"
-#include "workbook/workbook_strings.h"
 
 #include <string>
-
-using namespace workbook_strings;
 
 namespace {
 
@@ -35,7 +33,7 @@ CSheetRange CWorkBookBuilder::WriteTitle(CSheetRange start)
 {
     start.Font().SetBold(true);
     start.Font().SetSize(20);
-    start.SetValue(LoadResourceString(IDS_TITLE));
+    start.SetValue(LoadResourceString(IDS_REPORT_TITLE));
     // The product name with its number, then the initials of "Advanced",
     // "Dive", "Planning" and "Software".
     constexpr std::pair<int, int> kBlueRuns[] = {{1, 10}, {13, 1}, {22, 1}, {27, 1}, {36, 1}};
@@ -47,7 +45,7 @@ CSheetRange CWorkBookBuilder::WriteTitle(CSheetRange start)
 CSheetRange CWorkBookBuilder::WritePrintedFor(CSheetRange start)
 {
     const unsigned format =
-        m_nWorksheetKind == kHintContingencyWorksheet ? IDS_PRINTED_FOR_CONTINGENCY : IDS_PRINTED_FOR_PROFILE;
+        m_nWorksheetKind == kHintContingencyWorksheet ? IDS_PRINTED_FOR_CONTINGENCY : IDS_LONG_PRINTED_FOR;
     // The user's name and the file's title are any text: arguments, never
     // part of a format.
     const std::string user = GetAppServices().GetUserName();
@@ -66,7 +64,7 @@ CSheetRange CWorkBookBuilder::WriteDisclaimer(CSheetRange start)
     block.SetWrapText(true);
     block.Font().SetSize(7);
     block.Font().SetItalic(true);
-    block.SetValue(LoadResourceString(IDS_DISCLAIMER_1) + LoadResourceString(IDS_DISCLAIMER_2));
+    block.SetValue(LoadResourceString(IDS_LONG_DISCLAIMER_1) + LoadResourceString(IDS_LONG_DISCLAIMER_2));
     block.Characters(1, 10).Font().SetItalic(false);  // "ATTENTION:"
     return block;
 }
@@ -84,11 +82,11 @@ CSheetRange CWorkBookBuilder::WriteAltitudeAlgorithm(CSheetRange start)
         font.SetColorIndex(kSheetRed);
     };
     const CSheetRange surface = start.Resize(1, firstWidth);
-    block(surface, LoadResourceString(IDS_SURFACE_ALTITUDE), FormatSurfaceAltitude(m_doc, m_bMetric));
+    block(surface, LoadResourceString(IDS_SURFACE_ALTITUDE_LABEL), FormatSurfaceAltitude(m_doc, m_bMetric));
     const CSheetRange safety = start.Offset(0, firstWidth).Resize(1, 4);
-    block(safety, LoadResourceString(IDS_SAFETY_ALTITUDE), FormatSafetyAltitude(m_doc, m_bMetric));
+    block(safety, LoadResourceString(IDS_SAFETY_ALTITUDE_LABEL), FormatSafetyAltitude(m_doc, m_bMetric));
     const CSheetRange algorithm = start.Offset(0, firstWidth + 4).Resize(1, 4);
-    block(algorithm, LoadResourceString(IDS_ALGORITHM), GetAlgorithmName(m_doc));
+    block(algorithm, LoadResourceString(IDS_ALGORITHM_LABEL), GetAlgorithmName(m_doc));
     return algorithm;
 }
 
@@ -116,7 +114,7 @@ CSheetRange CWorkBookBuilder::WriteJFactors(CSheetRange start)
     std::vector<Run> red;
     int at = Length(label) + 1;
     for (std::size_t i = 0; i < std::size(factors); ++i) {
-        const std::string& name = LoadResourceString(IDS_JFACTOR_NAME_0 + static_cast<unsigned>(i));
+        const std::string& name = LoadResourceString(IDS_JFACTOR_DEPTH + static_cast<unsigned>(i));
         const std::string factor = factors[i] + (i + 1 < std::size(factors) ? " " : "");
         at += Length(name);
         red.push_back({at, Length(factor)});
@@ -146,24 +144,24 @@ CSheetRange CWorkBookBuilder::WriteSettings(CSheetRange start)
     };
     const auto inUnits = [units](CLength length) { return length.GetValueIn(units); };
     const std::vector<std::string> rows[kRows] = {
-        {text(IDS_DESCENT_ASCENT, {CustomOrDefault(item.m_bCustomAscDescRates)}),
-         text(IDS_DECO_GASES, {EnabledOrDisabled(item.m_bDecoGases)}),
-         text(IDS_AB_VALUES, {CustomOrDefault(item.m_bCustomABValues)}),
-         text(IDS_HALF_TIMES, {CustomOrDefault(item.m_bCustomHalfTimes)}), LoadResourceString(IDS_AIR_BREAKS)},
-        {text(IDS_CNS_CLOCK_RATE, {CustomOrDefault(item.m_bCustomCnsClock)}),
-         text(IDS_CNS_HALF_TIME, {item.m_dCnsHalfTime}),
-         text(IDS_STOP_INTERVAL, {inUnits(item.m_StopInterval), item.m_strDepthUnit}),
-         text(IDS_FINAL_STOP, {inUnits(item.m_FinalStop), item.m_strDepthUnit}),
-         text(IDS_PPO2_LIMITS, {CustomOrDefault(item.m_bCustomPpo2Limits)})},
-        {text(IDS_GAS_OPTIMIZATION, {Choice(item.m_bGasOptimized, IDS_OPTIMIZED, IDS_NOT_OPTIMIZED)}),
-         text(IDS_PERSONAL_PHYSIOLOGY, {item.m_dPersonalPhysiology}),
-         text(IDS_OXYGEN, {Choice(item.m_bOxygenNarcotic, IDS_NARCOTIC, IDS_NON_NARCOTIC)}),
-         text(IDS_END_LIMITS, {CustomOrDefault(item.m_bCustomEndLimits)}),
-         text(IDS_RMV_MODIFIERS, {CustomOrDefault(item.m_bCustomRmvModifiers)})},
-        {text(IDS_WORKLOAD_PHYSIOLOGY, {EnabledOrDisabled(item.m_bWorkloadPhysiology)}),
-         text(IDS_WORKLOAD_BOOSTER, {EnabledOrDisabled(item.m_bWorkloadBooster)}),
-         text(IDS_RMV_SETTING, {item.m_dRmv, item.m_strShortVolumeUnit}),
-         text(IDS_THERMAL_PHYSIOLOGY, {item.m_dThermalPhysiology})},
+        {text(IDS_GRID_DESCENT_ASCENT, {CustomOrDefault(item.m_bCustomAscDescRates)}),
+         text(IDS_GRID_DECO_GASES, {EnabledOrDisabled(item.m_bDecoGases)}),
+         text(IDS_GRID_AB_VALUES, {CustomOrDefault(item.m_bCustomABValues)}),
+         text(IDS_GRID_HALF_TIMES, {CustomOrDefault(item.m_bCustomHalfTimes)}), LoadResourceString(IDS_GRID_AIR_BREAKS)},
+        {text(IDS_GRID_CNS_CLOCK_RATE, {CustomOrDefault(item.m_bCustomCnsClock)}),
+         text(IDS_GRID_CNS_HALF_TIME, {item.m_dCnsHalfTime}),
+         text(IDS_GRID_STOP_INTERVAL, {inUnits(item.m_StopInterval), item.m_strDepthUnit}),
+         text(IDS_GRID_FINAL_STOP, {inUnits(item.m_FinalStop), item.m_strDepthUnit}),
+         text(IDS_GRID_PPO2_LIMITS, {CustomOrDefault(item.m_bCustomPpo2Limits)})},
+        {text(IDS_GRID_GAS_OPTIMIZATION, {Choice(item.m_bGasOptimized, IDS_OPTIMIZED, IDS_NOT_OPTIMIZED)}),
+         text(IDS_GRID_PERSONAL_PHYSIOLOGY, {item.m_dPersonalPhysiology}),
+         text(IDS_GRID_OXYGEN, {Choice(item.m_bOxygenNarcotic, IDS_NARCOTIC, IDS_NON_NARCOTIC)}),
+         text(IDS_GRID_END_LIMITS, {CustomOrDefault(item.m_bCustomEndLimits)}),
+         text(IDS_GRID_RMV_MODIFIERS, {CustomOrDefault(item.m_bCustomRmvModifiers)})},
+        {text(IDS_GRID_WORKLOAD_PHYSIOLOGY, {EnabledOrDisabled(item.m_bWorkloadPhysiology)}),
+         text(IDS_GRID_WORKLOAD_BOOSTER, {EnabledOrDisabled(item.m_bWorkloadBooster)}),
+         text(IDS_GRID_RMV, {item.m_dRmv, item.m_strShortVolumeUnit}),
+         text(IDS_GRID_THERMAL_PHYSIOLOGY, {item.m_dThermalPhysiology})},
     };
     for (int r = 0; r < kRows; ++r) {
         CSheetRange cell = start.Offset(r, 0);

@@ -5,14 +5,12 @@
 #include "model/message_format.h"
 #include "reports/level_readouts.h"
 #include "reports/run_column.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
 #include "workbook/workbook_builder.h"
-#include "workbook/workbook_strings.h"
 
 #include <algorithm>
-
-using namespace workbook_strings;
 
 namespace {
 
@@ -112,25 +110,25 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
         unsigned first;
         std::string second;
     } headings[] = {
-        {0, IDS_DEPTH, Parenthesised(labels.depth)},
-        {1, IDS_RATE, labels.rate},
-        {2, IDS_TIME, text(IDS_NO_HEADING)},
-        {3, IDS_TIME, text(IDS_AT)},
-        {4, IDS_RUN, text(IDS_TIME)},
-        {5 + g, IDS_VOLUME, Parenthesised(labels.volume)},
-        {6 + g, IDS_CNS, ""},
-        {7 + g, IDS_END, Parenthesised(labels.depth)},
-        {8 + g, IDS_PPO2, text(IDS_ARRIVE)},
-        {9 + g, IDS_PPO2, text(IDS_DEPART)},
-        {10 + g, IDS_OTU, text(IDS_ARRIVE)},
-        {11 + g, IDS_OTU, text(IDS_DEPART)},
-        {12 + g, IDS_TEMP, Parenthesised(labels.temperature)},
-        {13 + g, IDS_WORKLOAD, ""},
-        {14 + g, IDS_STATUS, ""},
+        {0, IDS_COLUMN_DEPTH, Parenthesised(labels.depth)},
+        {1, IDS_COLUMN_RATE, labels.rate},
+        {2, IDS_COLUMN_TIME, text(IDS_NO_HEADING)},
+        {3, IDS_COLUMN_TIME, text(IDS_COLUMN_AT)},
+        {4, IDS_COLUMN_RUN, text(IDS_COLUMN_TIME)},
+        {5 + g, IDS_COLUMN_VOLUME, Parenthesised(labels.volume)},
+        {6 + g, IDS_COLUMN_CNS, ""},
+        {7 + g, IDS_COLUMN_END, Parenthesised(labels.depth)},
+        {8 + g, IDS_COLUMN_PPO2, text(IDS_COLUMN_ARRIVE)},
+        {9 + g, IDS_COLUMN_PPO2, text(IDS_COLUMN_DEPART)},
+        {10 + g, IDS_COLUMN_OTU, text(IDS_COLUMN_ARRIVE)},
+        {11 + g, IDS_COLUMN_OTU, text(IDS_COLUMN_DEPART)},
+        {12 + g, IDS_COLUMN_TEMP, Parenthesised(labels.temperature)},
+        {13 + g, IDS_COLUMN_WORKLOAD, ""},
+        {14 + g, IDS_COLUMN_STATUS, ""},
     };
     for (const auto& heading : headings)
         SetCellText(start, heading.column, 1, text(heading.first));
-    SetCellText(start, 5, 1, text(IDS_GAS_PERCENT));
+    SetCellText(start, 5, 1, text(IDS_COLUMN_GAS_PERCENT));
     start.Offset(1, 0).Resize(1, width).Font().SetBold(true);
 
     for (const auto& heading : headings)

@@ -3,20 +3,16 @@
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
 #include "reports/level_readouts.h"
-#include "reports/report_strings.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "workbook/workbook_strings.h"
-
-using namespace report_strings;
-using namespace workbook_strings;
 
 namespace {
 
 constexpr double kPresentPercent = 0.0001;
 
 constexpr CGasColumn kGasColumns[] = {
-    {kGasO2, IDS_O2_PERCENT}, {kGasN2, IDS_N2_PERCENT}, {kGasHe, IDS_HE_PERCENT},
-    {kGasAr, IDS_AR_PERCENT}, {kGasNe, IDS_NE_PERCENT},
+    {kGasO2, IDS_COLUMN_O2}, {kGasN2, IDS_COLUMN_N2}, {kGasHe, IDS_COLUMN_HE},
+    {kGasAr, IDS_COLUMN_AR}, {kGasNe, IDS_COLUMN_NE},
 };
 
 template <typename ForEachLevel>
@@ -56,7 +52,7 @@ std::vector<CGasColumn> ScanRecordGases(const CDuvraDoc& doc, const CPlanItem& i
 
 CUnitLabelSet::CUnitLabelSet(bool metric)
     : depth(LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET)),
-      rate(LoadResourceString(metric ? IDS_RATE_METRES : IDS_RATE_FEET)),
+      rate(LoadResourceString(metric ? IDS_RATE_METRIC : IDS_RATE_IMPERIAL)),
       volume(LoadResourceString(metric ? IDS_SHORT_LITRES : IDS_CUFT)),
       temperature(LoadResourceString(metric ? IDS_CELSIUS : IDS_FAHRENHEIT)),
       pressure(LoadResourceString(metric ? IDS_BAR : IDS_ATM))

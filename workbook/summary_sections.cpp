@@ -5,12 +5,10 @@
 #include "model/message_format.h"
 #include "reports/level_readouts.h"
 #include "reports/run_column.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
 #include "workbook/workbook_builder.h"
-#include "workbook/workbook_strings.h"
-
-using namespace workbook_strings;
 
 namespace {
 
@@ -38,7 +36,7 @@ CSheetRange CWorkBookBuilder::WriteDecoStops(CSheetRange start)
 
     start.SetValue(Text(IDS_DECO_STOPS));
     SetTitleFont(start);
-    const unsigned headings[] = {IDS_DEPTH, IDS_TIME, IDS_RUN, IDS_GAS_PERCENT};
+    const unsigned headings[] = {IDS_COLUMN_DEPTH, IDS_COLUMN_TIME, IDS_COLUMN_RUN, IDS_COLUMN_GAS_PERCENT};
     for (int c = 0; c < 4; ++c)
         SetBoldText(start.Offset(1, c), Text(headings[c]));
     CSheetRange last = start.Offset(2, 2);
@@ -105,9 +103,9 @@ CSheetRange CWorkBookBuilder::WriteDiveSummary(CSheetRange start)
             break;
         case 1:
             cell(1, 0).SetValue(Text(IDS_RUN_TIME));
-            cell(1, 2).SetValue(Format(Text(IDS_MINUTES), {item.m_dDiveTime}));
+            cell(1, 2).SetValue(Format(Text(IDS_MINUTES_VALUE), {item.m_dDiveTime}));
             cell(1, 4).SetValue(Text(IDS_DECO_TIME));
-            cell(1, 6).SetValue(Format(Text(IDS_MINUTES), {item.m_dDecoTime}));
+            cell(1, 6).SetValue(Format(Text(IDS_MINUTES_VALUE), {item.m_dDecoTime}));
             break;
         case 2: {
             cell(2, 0).SetValue(Text(IDS_CNS_CLOCK));
@@ -173,9 +171,9 @@ CSheetRange CWorkBookBuilder::WriteGasConsumption(CSheetRange start)
 
     start.SetValue(Text(IDS_GAS_CONSUMPTION));
     SetTitleFont(start);
-    SetBoldText(start.Offset(1, 0), Text(IDS_GAS_PERCENT));
-    SetBoldText(start.Offset(1, g), Text(IDS_VOLUME));
-    SetBoldText(start.Offset(1, g + 1), Text(IDS_RESERVE));
+    SetBoldText(start.Offset(1, 0), Text(IDS_COLUMN_GAS_PERCENT));
+    SetBoldText(start.Offset(1, g), Text(IDS_COLUMN_VOLUME));
+    SetBoldText(start.Offset(1, g + 1), Text(IDS_COLUMN_RESERVE));
     for (int k = 0; k < g; ++k)
         SetBoldText(start.Offset(2, k), Text(gases[static_cast<std::size_t>(k)].heading));
     SetBoldText(start.Offset(2, g), Parenthesised(labels.volume));

@@ -6,11 +6,8 @@
 #include "model/message_format.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-#include "workbook/workbook_strings.h"
 
 #include <algorithm>
-
-using namespace workbook_strings;
 
 CWorkBookBuilder::CWorkBookBuilder(const CDuvraDoc& doc)
     : m_doc(doc), m_pPlanItem(std::make_unique<CPlanItem>()), m_today(GetReportDate)
@@ -19,7 +16,7 @@ CWorkBookBuilder::CWorkBookBuilder(const CDuvraDoc& doc)
 
 EWorkBookUpdate CWorkBookBuilder::OnUpdate(long hint, bool metric, const CBailOutRequest* request)
 {
-    if (hint != kHintContingencyWorksheet && hint != kHintProfileWorksheet)
+    if (!IsWorksheetHint(hint))
         return EWorkBookUpdate::Ignored;
     // The contingency worksheet is made of its request's cases alone.
     if (hint == kHintContingencyWorksheet && !request)

@@ -24,6 +24,7 @@
 // contingency grid wider than the sheet is refused the same way, with its
 // own message, before any of it is written. Nothing else is refused.
 
+#include "model/update_hints.h"
 #include "reports/contingency_table.h"
 #include "reports/plan_records.h"
 #include "reports/report_hints.h"
@@ -37,10 +38,6 @@
 #include <string_view>
 
 class CDuvraDoc;
-
-// The update hints that ask a workbook window for a worksheet are the
-// printed tables' (12 and 13); the builder's own name for 13:
-inline constexpr long kHintProfileWorksheet = kHintDiveProfileWorksheet;
 
 // The contingency worksheet's columns: 0.8 of the default width, set afresh
 // on every build.

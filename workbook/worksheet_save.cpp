@@ -39,7 +39,7 @@ bool SaveWorksheetAs(const CWorksheet& sheet, const std::string& plainTitle)
 
     FilePrompt prompt;
     prompt.title = "Save As";
-    prompt.filters = {{LoadResourceString(kIdsWorksheetFiles), "*.xlsx"}, {LoadResourceString(kIdsAllFiles), "*.*"}};
+    prompt.filters = {{LoadResourceString(kIdsWorksheetFiles), "*.xlsx"}, {LoadResourceString(IDS_ALL_FILES), "*.*"}};
     prompt.initialFolder = folder;
     prompt.initialName = WorksheetFileName(plainTitle, sheet.Name());
     prompt.defaultExtension = ".xlsx";
@@ -47,7 +47,7 @@ bool SaveWorksheetAs(const CWorksheet& sheet, const std::string& plainTitle)
     if (!path)
         return false;
     if (WriteWorksheetFile(sheet, *path) != StoredFileWrite::Written) {
-        GetUI().MessageBox(LoadResourceString(kIdsErrorWriting), MsgButtons::OK, MsgIcon::Exclamation);
+        GetUI().MessageBox(LoadResourceString(IDS_ERROR_WRITING), MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -26,6 +26,7 @@
 #include "reports/ui/report_commands.h"
 #include "workbook/ui/workbook_template.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings_commands.h"
 #include "settings/ui/calc_tools_commands.h"
@@ -44,13 +45,6 @@
 #include <filesystem>
 
 namespace {
-
-enum : unsigned {
-    IDS_DPD_FILES = 40001,
-    IDS_ALL_FILES = 40003,
-    IDS_FILE_OPEN = 61440,
-    IDS_FILE_SAVE_AS = 61441,
-};
 
 // Every command the menus and the toolbar can send.
 constexpr int kLastCommandWindowId = 32767;

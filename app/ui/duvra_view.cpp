@@ -15,8 +15,10 @@
 #include "dialogs/ui/wx_string.h"
 #include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
+#include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <wx/app.h>
@@ -32,15 +34,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CDuvraView, wxView);
 
 namespace {
-
-constexpr unsigned kIdsRecalculating = 40028;  // "Re-calculating an existing dive profile"
-
-// Hints of the document (see CDuvraDoc::Recalculate and ComputeDive).
-constexpr long kHintLevelComputed = 2;
-constexpr long kHintUnitsChanged = 3;
-constexpr long kHintComputationDone = 10;
-// Hints 1 to 11 but these two leave the graph as it is.
-constexpr long kHintQuietLast = 11;
 
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
@@ -301,17 +294,31 @@ void CDuvraView::OnUpdate(CDocObserver*, long hint)
         return;
     if (hint == kHintComputationDone)
         RefreshCommandStatesLater();
-    if (hint == kHintLevelComputed) {
+    switch (hint) {
+    case kHintLevelComputed:
         // The computation holds the thread: the level just computed shows now.
         ApplyViewRefresh(*m_pGraph, ViewRefresh::Now);
-    } else if (hint == kHintUnitsChanged) {
+        break;
+    case kHintUnitsChanged:
         SetUnits(doc->GetTemplateData()->m_bMetric != 0);
         m_pGraph->Update();
-    } else if (hint >= 1 && hint <= kHintQuietLast) {
-        // Tissue steps, the 3D view's picks and the computation's bounds.
-    } else {
+        break;
+    // Tissue steps, the 3D view's picks, the report commands' requests and
+    // the computation's bounds leave the graph as it is.
+    case kHintTissueStep:
+    case kHintPickedTimeReached:
+    case kHintTimePicked:
+    case kHintShortTable:
+    case kHintLongTable:
+    case kHintBailOutTable:
+    case kHintComputationBegins:
+    case kHintComputationDone:
+    case kHint3DViewSwitched:
+        break;
+    default:
         UpdateScrollRange();
         m_pGraph->Refresh();
+        break;
     }
 }
 
@@ -497,7 +504,7 @@ void CDuvraView::PlanExtentChanged() { UpdateScrollRange(); }
 void CDuvraView::UpdateOtherViews()
 {
     if (CDuvraDoc* doc = Doc())
-        doc->UpdateAllViews(this, 0);
+        doc->UpdateAllViews(this, kHintRedraw);
 }
 
 wxWindow* CDuvraView::DialogParent() const { return m_pGraph ? wxGetTopLevelParent(m_pGraph) : nullptr; }

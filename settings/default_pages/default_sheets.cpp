@@ -117,10 +117,10 @@ CRebreatherSheetLogic::CRebreatherSheetLogic(int units)
 
 CGasOptSheetLogic::CGasOptSheetLogic(int units)
     : CDefaultsSheetLogic(kIdsGasOptSheet),
-      m_PhasePages{{&m_Record, units, 0, kIdsFirstGasOptPhase},
-                   {&m_Record, units, 1, kIdsFirstGasOptPhase + 1},
-                   {&m_Record, units, 2, kIdsFirstGasOptPhase + 2},
-                   {&m_Record, units, 3, kIdsFirstGasOptPhase + 3}},
+      m_PhasePages{{&m_Record, units, 0, kIdsFirstPhase},
+                   {&m_Record, units, 1, kIdsFirstPhase + 1},
+                   {&m_Record, units, 2, kIdsFirstPhase + 2},
+                   {&m_Record, units, 3, kIdsFirstPhase + 3}},
       m_UsableGasesPage(&m_Record, units),
       m_MiscPage(&m_Record, units),
       m_nUnits(units)

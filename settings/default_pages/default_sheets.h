@@ -10,6 +10,7 @@
 // page's window to GetPage(i).AttachControls and lets CDefaultSheet drive
 // the sheet (CSheetLogic).
 
+#include "resources/string_ids.h"
 #include "settings/default_pages/deco_pages.h"
 #include "settings/default_pages/defaults_sheet.h"
 #include "settings/default_pages/gas_pages.h"
@@ -17,21 +18,6 @@
 #include "settings/default_pages/physiology_pages.h"
 #include "settings/default_pages/rate_pages.h"
 #include "settings/default_pages/workload_pages.h"
-
-// Caption string ids, texts as stored (doubled and trailing blanks kept).
-inline constexpr unsigned kIdsAltitudeSheet = 6;     // "DEFAULTS: Altitude"
-inline constexpr unsigned kIdsCnsSheet = 7;          // "DEFAULTS: Limits, CNS Clock Values"
-inline constexpr unsigned kIdsDecoSheet = 8;         // "DEFAULTS: Decompression"
-inline constexpr unsigned kIdsEndSheet = 9;          // "DEFAULTS: Limits, END "
-inline constexpr unsigned kIdsPpo2Sheet = 10;        // "DEFAULTS: Limits, PPO2 "
-inline constexpr unsigned kIdsAscDescSheet = 17;     // "DEFAULTS: Ascent / Descent "
-inline constexpr unsigned kIdsPersonalSheet = 18;    // "DEFAULTS: Physiology, Personal"
-inline constexpr unsigned kIdsThermalSheet = 19;     // "DEFAULTS:  Physiology, Thermal"
-inline constexpr unsigned kIdsWorkloadSheet = 20;    // "DEFAULTS:  Physiology, Workload"
-inline constexpr unsigned kIdsRebreatherSheet = 21;  // "DEFAULTS: Rebreather Parameters"
-inline constexpr unsigned kIdsGasOptSheet = 28;      // "DEFAULTS: Gas Optimization"
-inline constexpr unsigned kIdsRmvSheet = 29;         // "DEFAULTS:  Physiology, Respiratory Minute Volume"
-inline constexpr unsigned kIdsFirstGasOptPhase = 40330;  // "Descent", "Bottom", "Ascent", "Decompression"
 
 // "Post-Dive" is the first tab, "Pre-Dive" the second.
 class CAltitudeSheetLogic : public CDefaultsSheetLogic {

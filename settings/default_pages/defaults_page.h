@@ -16,6 +16,7 @@
 // outside a list is ever read from it.
 
 #include "dialogs/exchange_window.h"
+#include "resources/string_ids.h"
 
 #include <string>
 #include <vector>
@@ -55,18 +56,6 @@ CPageControl PageRadio(int firstId, std::string title, std::vector<std::string> 
 CPageControl PageRadio(std::vector<int> buttonIds, std::string title, std::vector<std::string> texts);
 CPageControl PageDropList(int id, std::vector<std::string> entries);
 CPageControl PageUnitLabel(int id);
-
-// ---- string ids the pages show ----
-
-inline constexpr unsigned kIdsMixTotal = 40000;      // "Mix total must be 100%."
-inline constexpr unsigned kIdsNotApplicable = 40303; // "N/A"
-inline constexpr unsigned kIdsFeet = 40304;          // "feet"
-inline constexpr unsigned kIdsMetre = 40305;         // "metre"
-inline constexpr unsigned kIdsMetres = 40306;        // "metres"
-inline constexpr unsigned kIdsFoot = 40307;          // "foot"
-inline constexpr unsigned kIdsMinute = 40308;        // "minute"
-inline constexpr unsigned kIdsMinutes = 40309;       // "minutes"
-inline constexpr unsigned kIdsNoChange = 40352;      // "n/c"
 
 // ---- choice lists of numbers ----
 

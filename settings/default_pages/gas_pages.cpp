@@ -2,13 +2,13 @@
 
 #include "dialogs/number_text.h"
 #include "model/unit_labels.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr unsigned kIdsFirstPhase = 40330;  // "Descent" ... "Decompression"
 constexpr const char* kGasNames[5] = {"Oxygen", "Nitrogen", "Helium", "Neon", "Argon"};
 constexpr double kLowestMinimumPPO2 = 0.15;  // bar
 constexpr double kHighestPPO2 = 2.2;

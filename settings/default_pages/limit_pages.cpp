@@ -2,11 +2,11 @@
 
 #include "dialogs/number_text.h"
 #include "model/physics.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 namespace {
 
-constexpr unsigned kIdsFirstPhase = 40330;  // "Descent", "Bottom", "Ascent", "Decompression"
 constexpr const char* kWorkloadNames[kWorkloadLevels] = {"Resting", "Mild",       "Moderate",
                                                          "Heavy",   "Very Heavy", "Extreme"};
 constexpr int kFirstDistanceLabel = 6314;

@@ -1,11 +1,10 @@
 #include "settings/default_pages/workload_pages.h"
 
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 namespace {
 
-constexpr unsigned kIdsFirstWorkload = 40110;  // "1 Resting" ... "5 Extreme"
-constexpr unsigned kIdsFirstPhase = 40330;     // "Descent" ... "Decompression"
 constexpr int kRespVolumeLabel = 6312;
 
 }  // namespace

@@ -436,7 +436,7 @@ TEST_F(ProfileEditorTest, AnAscentWithoutAScheduleIsReportedAndAddsNothing)
     EXPECT_EQ(m_doc.GetLevelCount(), 2);
     EXPECT_FALSE(m_doc.IsComputationOK());
     ASSERT_EQ(m_ui.Calls().size(), 1u);
-    EXPECT_EQ(m_ui.Calls()[0].text, LoadResourceString(kIdsFatalComputation));
+    EXPECT_EQ(m_ui.Calls()[0].text, LoadResourceString(IDS_DECO_FAILED));
     EXPECT_EQ(m_ui.Calls()[0].icon, MsgIcon::Stop);
 }
 

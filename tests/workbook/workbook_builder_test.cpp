@@ -29,7 +29,7 @@ TEST_F(WorkBookBuilder, SectionsBelowTheTableStandTwoRowsBelowTheLowerOfTheirNei
         SCOPED_TRACE(stops);
         m_doc->DeleteContents();
         AddPlanWithStops(stops);
-        ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+        ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
         const int s = 14 + m_doc->GetLevelCount();
         EXPECT_EQ(Text("A" + std::to_string(s)), "DECO Stops");
         EXPECT_EQ(Text("J" + std::to_string(s)), "DIVE SUMMARY");
@@ -52,10 +52,10 @@ TEST_F(WorkBookBuilder, AWindowKeepsTheKindOfItsFirstWorksheetHint)
         EXPECT_EQ(m_builder->OnUpdate(hint, false), EWorkBookUpdate::Ignored);
     EXPECT_EQ(m_builder->GetWorksheetKind(), 0);
 
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
     const std::vector<std::string> built = sheet_facts::ModelFacts(Sheet());
     EXPECT_EQ(m_builder->OnUpdate(kHintContingencyWorksheet, true), EWorkBookUpdate::Ignored);
-    EXPECT_EQ(m_builder->GetWorksheetKind(), kHintProfileWorksheet);
+    EXPECT_EQ(m_builder->GetWorksheetKind(), kHintDiveProfileWorksheet);
     EXPECT_EQ(sheet_facts::ModelFacts(Sheet()), built);
 
     // Hint 12 without its cases does nothing, not even latch the window.
@@ -64,7 +64,7 @@ TEST_F(WorkBookBuilder, AWindowKeepsTheKindOfItsFirstWorksheetHint)
     EXPECT_EQ(contingency.GetWorksheetKind(), 0);
     const CBailOutRequest noCases;
     EXPECT_EQ(contingency.OnUpdate(kHintContingencyWorksheet, false, &noCases), EWorkBookUpdate::Built);
-    EXPECT_EQ(contingency.OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Ignored);
+    EXPECT_EQ(contingency.OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Ignored);
     EXPECT_EQ(contingency.GetWorksheetKind(), kHintContingencyWorksheet);
     EXPECT_EQ(contingency.GetWorksheet().Name(), "Contingency Worksheet");
 }
@@ -73,16 +73,16 @@ TEST_F(WorkBookBuilder, ARebuildShowsTheChangedPlanAsAFreshBuildWould)
 {
     AddPlan(*m_doc, {Air(0, 0, 60), Air(120, 25, 60), Air(0, 0, 60)});
     m_doc->Recalculate();
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     // A repetitive dive added: two dives, more stops, more gas.
     AddPlan(*m_doc, {Air(0, 60, 60), Air(80, 30, 60), Air(0, 0, 60)});
     m_doc->Recalculate();
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     CWorkBookBuilder fresh(*m_doc);
     fresh.SetClock([] { return CCalendarDate{2026, 3, 5}; });
-    ASSERT_EQ(fresh.OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(fresh.OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
     EXPECT_EQ(sheet_facts::ModelFacts(Sheet()), sheet_facts::ModelFacts(fresh.GetWorksheet()));
 }
 
@@ -98,7 +98,7 @@ TEST_F(WorkBookBuilder, RunColumnOfAJFactorPlanCountsEachDiveAsEntered)
     AddHandLevel(60, 33, 1);   // 30 minutes entered
     AddHandLevel(20, 5, 1)->m_wKind = kLevelDecoStop;
     AddHandLevel(0, 0, 1);
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     const char* times[] = {"0.0", "20.0", "60.0", "30.0", "5.0", "0.0"};
     // The surface row closes its dive with the entered minutes; the next
@@ -124,13 +124,13 @@ TEST_F(WorkBookBuilder, EachBuildTakesTheUnitSystemItIsSent)
     m_app.m_nActiveUnits = 1;
     AddPlan(*m_doc, {Air(0, 0, 18), Air(30, 20, 18), Air(0, 0, 9)}, 1);
     m_doc->Recalculate();
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
     EXPECT_EQ(Text("A12"), "(Ft)");
     EXPECT_EQ(Text("A14"), "98");
     EXPECT_EQ(Text("H12"), "(CuFt)");
     EXPECT_EQ(Text("G7"), "DECO Stop Interval = 10 feet");
 
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, true), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, true), EWorkBookUpdate::Built);
     EXPECT_EQ(Text("A12"), "(M)");
     EXPECT_EQ(Text("A14"), "30");
     EXPECT_EQ(Text("H12"), "(L)");
@@ -141,7 +141,7 @@ TEST_F(WorkBookBuilder, APaintedWorksheetShowsEveryValueWhole)
 {
     AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 25, 60), Air(0, 60, 60), Air(90, 30, 60), Air(0, 0, 60)});
     m_doc->Recalculate();
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     CRecordingSheetCanvas canvas;
     const CSheetPainter painter(Sheet(), canvas, CSheetPaintStyle{});
@@ -180,7 +180,7 @@ TEST_F(WorkBookBuilder, ABuildThatLeavesTheSheetStopsSaysSoOnceAndKeepsWhatItWro
     CBuilderOffTheSheet builder(*m_doc);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        EXPECT_EQ(builder.OnUpdate(kHintProfileWorksheet, false), EWorkBookUpdate::Incomplete);
+        EXPECT_EQ(builder.OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Incomplete);
         EXPECT_EQ(Messages(), std::vector<std::string>(attempt, "Failed to create the worksheet."));
         EXPECT_EQ(m_ui.WaitDepth(), 0);
     }
@@ -190,7 +190,7 @@ TEST_F(WorkBookBuilder, ABuildThatLeavesTheSheetStopsSaysSoOnceAndKeepsWhatItWro
     // The rows of the totals that fitted are there, the rest is not.
     EXPECT_EQ(sheet.DisplayText({kSheetRows - 1, 10}), "Gas Totals");
     EXPECT_EQ(sheet.DisplayText({kSheetRows, 10}), "Total Gas Consumed");
-    EXPECT_EQ(builder.GetWorksheetKind(), kHintProfileWorksheet);
+    EXPECT_EQ(builder.GetWorksheetKind(), kHintDiveProfileWorksheet);
 }
 
 }  // namespace

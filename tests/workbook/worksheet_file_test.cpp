@@ -74,7 +74,7 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
     ASSERT_TRUE(m_doc->m_bDefaultsEnabled);
     // Any bytes may name the file.
     m_doc->SetTitle("Trimix \xFF\xFE two dives");
-    ASSERT_EQ(m_builder->OnUpdate(kHintProfileWorksheet, true), EWorkBookUpdate::Built);
+    ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, true), EWorkBookUpdate::Built);
 
     const fs::path file = m_dir / "Dive Profile Worksheet.xlsx";
     ASSERT_EQ(WriteWorksheetFile(Sheet(), file.string()), StoredFileWrite::Written);
