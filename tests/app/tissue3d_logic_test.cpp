@@ -363,6 +363,37 @@ TEST_F(Tissue3DTest, CollectsOneColumnOf32PointsAtEachNewSampleTime)
     EXPECT_FALSE(m_logic.IsPending());
 }
 
+// A recalculation that changes nothing must not make the pane draw and put
+// a new picture on screen; any change of a tension or of a column's
+// reference pressure is a new surface.
+TEST_F(Tissue3DTest, AComputationThatGivesTheSurfaceShownLeavesTheChartAsItIs)
+{
+    SetUpView();
+    const std::vector<Sample> plan = {{1.0, 2.0}, {2.0, 3.0}, {3.0, 2.5}};
+    ASSERT_EQ(Compute(plan), ViewRefresh::Later);
+    std::size_t before = m_port.calls.size();
+    EXPECT_EQ(Compute(plan), ViewRefresh::None);
+    EXPECT_EQ(m_port.CallsFrom(before), std::vector<std::string>{});
+    EXPECT_EQ(m_logic.GetColumnCount(), 0) << "the samples of the computation are let go all the same";
+
+    const std::vector<std::vector<Sample>> changes = {
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5}},
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5, 2.1}},
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5, 2.1}, {4.0, 1.5, 2.1}},
+    };
+    for (const std::vector<Sample>& changed : changes) {
+        before = m_port.calls.size();
+        EXPECT_EQ(Compute(changed), ViewRefresh::Later);
+        EXPECT_NE(m_port.CallsFrom(before), std::vector<std::string>{});
+    }
+
+    // A chart set up again shows its flat sheet, so the same plan is drawn.
+    m_logic.OnInitialUpdate();
+    before = m_port.calls.size();
+    EXPECT_EQ(Compute(changes.back()), ViewRefresh::Later);
+    EXPECT_NE(m_port.CallsFrom(before), std::vector<std::string>{});
+}
+
 TEST_F(Tissue3DTest, ColumnsAreCollectedOnlyDuringAComputationOfAComputedPlanWithOneChartObject)
 {
     SetUpView();
