@@ -2,7 +2,9 @@
 // last OK of an edit until the profile graph, the 2D tissue bars and the 3D
 // surface have each painted the new plan, on the 79 m trimix plan with its
 // warnings on. Also the start of the program until the main frame paints,
-// and the computation alone. Runs on a display: start it under xvfb-run.
+// the program itself started until its main frame is mapped, and the
+// computation alone. Runs on a display with no window manager: start it
+// under xvfb-run.
 //
 // A pane counts as shown once the event dispatch that painted it returned;
 // the loop then waits until nothing more is painted for a while, and the
@@ -37,6 +39,9 @@
 #include <functional>
 #include <string>
 
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 wxIMPLEMENT_APP_NO_MAIN(CDuvraApp);
@@ -492,6 +497,57 @@ void BM_StartUp(benchmark::State& state)
     g_app->OpenDiveWindow();
 }
 
+// The program itself started from its file until the X server maps its
+// first window (the main frame), as a person starting it waits for it; the
+// program is stopped there. With no window manager every top-level window
+// is a child of the root window, whose map the server reports.
+void BM_ProgramUntilMapped(benchmark::State& state)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        state.SkipWithError("no display");
+        return;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const std::filesystem::path home = g_app->home / "program";
+    std::filesystem::create_directories(home);
+    const std::string program = std::string(DUVRA_PROGRAM_DIR) + "/duvra";
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("HOME", home.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+            ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        Clock::time_point mapped = start;
+        bool seen = false;
+        while (!seen && Clock::now() - start < std::chrono::seconds(10)) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == MapNotify && !seen) {
+                    mapped = Clock::now();
+                    seen = true;
+                }
+            }
+            if (!seen)
+                ::usleep(200);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (!seen) {
+            state.SkipWithError("the program mapped no window");
+            break;
+        }
+        state.SetIterationTime(Seconds(mapped - start));
+    }
+    XCloseDisplay(display);
+}
+
 void Register()
 {
     // Medians of 60 runs, one edit a run.
@@ -514,6 +570,7 @@ void Register()
     add("ModifyWaypointDialogReady", BM_ModifyWaypointDialogReady);
     add("NewStopDialogReady", BM_NewStopDialogReady);
     add("StartUpUntilMainFramePainted", BM_StartUp);
+    add("ProgramUntilMapped", BM_ProgramUntilMapped);
 }
 
 }  // namespace
