@@ -205,9 +205,10 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
         return ViewRefresh::None;
     case kHintComputationStarts:
         // A pick computes the same plan again, only up to the picked time:
-        // the surface of the whole plan stays.
+        // the surface of the whole plan stays. The picture stays as it is
+        // until the computation ends.
         m_bPending = !m_bPicking;
-        return ViewRefresh::Later;
+        return ViewRefresh::None;
     case kHintComputationDone: {
         const ViewRefresh refresh = m_bChartReady ? BuildSurface(doc) : ViewRefresh::None;
         m_bPending = false;

@@ -9,7 +9,9 @@
 // A pane counts as shown once the event dispatch that painted it returned;
 // the loop then waits until nothing more is painted for a while, and the
 // last paint of any of the three panes ends the measurement, so live paints
-// in the middle of a computation never end it early.
+// in the middle of a computation never end it early. Counters say when each
+// pane last showed and when the edit gave the thread back, in milliseconds
+// after the OK.
 
 #include "app/ui/app.h"
 #include "app/ui/duvra_document.h"
@@ -33,6 +35,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -100,36 +103,49 @@ void PumpOnce(wxGUIEventLoop& loop)
     wxTheApp->ProcessIdle();
 }
 
+// When each of the three panes last finished painting.
+struct CShown {
+    Clock::time_point pane[3];
+    Clock::time_point Last() const { return std::max({pane[0], pane[1], pane[2]}); }
+};
+
 // Runs the loop until the three watched panes have painted and nothing has
-// been painted for `quietMs`; returns when the last of their paints ended.
-Clock::time_point UntilShown(int quietMs = 60, int limitMs = 3000)
+// been painted for `quietMs`.
+CShown UntilShown(int quietMs = 60, int limitMs = 3000)
 {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     const Clock::time_point start = Clock::now();
+    CShown shown{{start, start, start}};
     Clock::time_point lastPaint = start;
     bool seen[3] = {false, false, false};
-    for (;;) {
-        bool painted = false;
-        while (loop.Pending()) {
-            g_filter.Reset();
-            loop.Dispatch();
-            if (g_filter.m_painted[0] || g_filter.m_painted[1] || g_filter.m_painted[2]) {
-                painted = true;
-                for (int i = 0; i < 3; ++i)
-                    seen[i] = seen[i] || g_filter.m_painted[i];
+    bool painted = false;
+    // Runs one step of the loop and notes the panes it painted.
+    auto step = [&](const std::function<void()>& work) {
+        g_filter.Reset();
+        work();
+        const Clock::time_point now = Clock::now();
+        for (int i = 0; i < 3; ++i) {
+            if (g_filter.m_painted[i]) {
+                painted = seen[i] = true;
+                shown.pane[i] = now;
             }
         }
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
+    };
+    for (;;) {
+        painted = false;
+        while (loop.Pending())
+            step([&] { loop.Dispatch(); });
+        // Work done after the event in hand (CallAfter) may paint too.
+        step([] { wxTheApp->ProcessPendingEvents(); });
+        step([] { wxTheApp->ProcessIdle(); });
         const Clock::time_point now = Clock::now();
         if (painted)
             lastPaint = now;
         const bool all = seen[0] && seen[1] && seen[2];
-        if (all && now - lastPaint > std::chrono::milliseconds(quietMs))
-            return lastPaint;
-        if (now - start > std::chrono::milliseconds(limitMs))
-            return lastPaint;
+        if ((all && now - lastPaint > std::chrono::milliseconds(quietMs)) ||
+            now - start > std::chrono::milliseconds(limitMs))
+            return shown;
         wxMilliSleep(1);
     }
 }
@@ -286,8 +302,15 @@ void RunEdit(benchmark::State& state, const std::function<void()>& prepare,
     for (auto _ : state) {
         prepare();
         const Clock::time_point ok = edit();
-        const Clock::time_point shown = UntilShown();
-        state.SetIterationTime(Seconds(shown - ok));
+        const Clock::time_point returned = Clock::now();
+        const CShown shown = UntilShown();
+        state.SetIterationTime(Seconds(shown.Last() - ok));
+        // Until the edit gave the thread back to the loop.
+        state.counters["returned_ms"] = 1e3 * Seconds(returned - ok);
+        // Which pane was last to show, in milliseconds after the OK.
+        state.counters["graph_ms"] = 1e3 * Seconds(shown.pane[0] - ok);
+        state.counters["bars_ms"] = 1e3 * Seconds(shown.pane[1] - ok);
+        state.counters["surface_ms"] = 1e3 * Seconds(shown.pane[2] - ok);
     }
 }
 

@@ -372,6 +372,8 @@ TEST_F(Tissue3DTest, AComputationThatGivesTheSurfaceShownLeavesTheChartAsItIs)
     const std::vector<Sample> plan = {{1.0, 2.0}, {2.0, 3.0}, {3.0, 2.5}};
     ASSERT_EQ(Compute(plan), ViewRefresh::Later);
     std::size_t before = m_port.calls.size();
+    EXPECT_EQ(Hint(9), ViewRefresh::None) << "the picture stays until the computation ends";
+    EXPECT_EQ(Hint(10), ViewRefresh::None) << "a computation with no samples";
     EXPECT_EQ(Compute(plan), ViewRefresh::None);
     EXPECT_EQ(m_port.CallsFrom(before), std::vector<std::string>{});
     EXPECT_EQ(m_logic.GetColumnCount(), 0) << "the samples of the computation are let go all the same";
@@ -612,7 +614,8 @@ TEST_F(Tissue3DTest, HintsOutsideAComputationOnlyAskForRepaints)
         EXPECT_EQ(Hint(c.hint), c.refresh) << "hint " << c.hint;
     EXPECT_EQ(m_logic.OnUpdate(m_doc, true, 9), ViewRefresh::None);
     EXPECT_FALSE(m_logic.IsPending());
-    EXPECT_EQ(Hint(9), ViewRefresh::Later);
+    // A computation starting changes nothing on show yet.
+    EXPECT_EQ(Hint(9), ViewRefresh::None);
     EXPECT_TRUE(m_logic.IsPending());
 }
 
