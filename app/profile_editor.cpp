@@ -362,7 +362,11 @@ void CProfileEditor::EndDrag(CPoint client)
             m_Doc.ComputeLevelReadouts(level);
             m_bShowTentative = false;
             m_Host.Redraw();
+            // Whatever the diver answers, the plan is computed once, here:
+            // an edit made in the dialogs leaves its computation to the drop.
+            m_bRecalcAfterEdit = true;
             EditLevel(level);
+            m_bRecalcAfterEdit = false;
             const bool autoScale = m_Scale.IsAutoScale();
             m_Scale.SetAutoScale(false);
             m_Plan.Recalculate();
@@ -639,7 +643,8 @@ void CProfileEditor::DeleteLevel(CDescentData* level)
     m_Doc.RemoveLevelAt(m_Doc.FindLevel(level));
     // The level before is followed by another now.
     m_Doc.KeepOfferedRate(before);
-    m_Plan.Recalculate();
+    if (!m_bRecalcAfterEdit)
+        m_Plan.Recalculate();
 }
 
 void CProfileEditor::NewStopFor(CDescentData* level, int command)
@@ -678,5 +683,6 @@ void CProfileEditor::NewStopFor(CDescentData* level, int command)
             m_Plan.InsertLevelAfter(std::move(inserted), *level);
     }
     m_Doc.EnterUserLevel(*target, dlg.m_Level, previous);
-    m_Plan.Recalculate();
+    if (!m_bRecalcAfterEdit)
+        m_Plan.Recalculate();
 }

@@ -7,7 +7,7 @@
 // through IPlanOperations.
 //
 // States: idle -> (button down on a user marker) grab pending -> (moved 5
-// pixels) dragging -> (button up) Modify Waypoint, recalculation -> idle.
+// pixels) dragging -> (button up) Modify Waypoint, one recalculation -> idle.
 // Idle -> (button down right of the plan's end) rubber band -> (button up)
 // New Stop Data -> append -> idle. Esc recalculates and returns to idle.
 //
@@ -180,6 +180,9 @@ private:
     CDescentData m_Tentative;
     bool m_bShowTentative = false;
     const CDescentData* m_pTentativePrevious = nullptr;
+    // Set while a drop's Modify Waypoint runs: the drop computes the plan
+    // once the dialogs are done, so their edits do not compute it too.
+    bool m_bRecalcAfterEdit = false;
 };
 
 // The stay New Stop Data offers for a rubber band: the pointer's time past

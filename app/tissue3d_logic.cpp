@@ -137,6 +137,7 @@ void CTissue3DLogic::SetUpChart()
     m_port.PolysurfaceChart3D();
     m_port.SetClipping(0);
     m_port.DeletePolysurface();
+    m_bSurfaceShown = false;
     m_bChartReady = true;
 }
 
@@ -198,9 +199,10 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
         return ViewRefresh::None;
     case kHintComputationBegins:
         // A pick computes the same plan again, only up to the picked time:
-        // the surface of the whole plan stays.
+        // the surface of the whole plan stays. The picture stays as it is
+        // until the computation ends.
         m_bPending = !m_bPicking;
-        return ViewRefresh::Later;
+        return ViewRefresh::None;
     case kHintComputationDone: {
         const ViewRefresh refresh = m_bChartReady ? BuildSurface(doc) : ViewRefresh::None;
         m_bPending = false;
@@ -268,23 +270,42 @@ ViewRefresh CTissue3DLogic::BuildSurface(const CDuvraDoc& doc)
         m_nPoints = 2 * kColumnPoints;
     }
 
-    ShowSurface(m_pPoints.get(), m_nPoints, m_pColumnRef.get());
+    const int points = m_nPoints;
+    const int columns = m_nColumns;
+    m_nPoints = 0;
+    m_nColumns = 0;
+    m_dLastColumnTime = 0.0;
+    if (IsShownSurface(m_pPoints.get(), points, m_pColumnRef.get(), columns))
+        return ViewRefresh::None;
+
+    ShowSurface(m_pPoints.get(), points, m_pColumnRef.get());
     m_port.PolysurfaceChart3D();
     m_port.DeletePolysurface();
     m_port.SetClipping(0);
 
     point3Dtype most{0.0, 0.0, 0.0};
-    for (int i = 0; i < m_nPoints; ++i) {
+    for (int i = 0; i < points; ++i) {
         most.x = std::max(most.x, m_pPoints[i].x);
         most.y = std::max(most.y, m_pPoints[i].y);
         most.z = std::max(most.z, m_pPoints[i].z);
     }
-    m_nPoints = 0;
-    m_nColumns = 0;
-    m_dLastColumnTime = 0.0;
     const point3Dtype least{0.0, 1.0, 0.0};
     SetUpAxes(&least, &most);
     return ViewRefresh::Later;
+}
+
+bool CTissue3DLogic::IsShownSurface(const point3Dtype* points, int count, const double* columnRefs, int columns)
+{
+    auto samePoint = [](const point3Dtype& a, const point3Dtype& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (m_bSurfaceShown && static_cast<std::size_t>(count) == m_shownPoints.size() &&
+        static_cast<std::size_t>(columns) == m_shownRefs.size() &&
+        std::equal(points, points + count, m_shownPoints.begin(), samePoint) &&
+        std::equal(columnRefs, columnRefs + columns, m_shownRefs.begin()))
+        return true;
+    m_shownPoints.assign(points, points + count);
+    m_shownRefs.assign(columnRefs, columnRefs + columns);
+    m_bSurfaceShown = true;
+    return false;
 }
 
 ViewRefresh CTissue3DLogic::BuildSurfaceFromLevels(const CDuvraDoc& doc)
@@ -346,6 +367,8 @@ ViewRefresh CTissue3DLogic::BuildSurfaceFromLevels(const CDuvraDoc& doc)
         refs.push_back(refs.front());
         lastRunTime = std::max(lastRunTime, end);
     }
+    if (IsShownSurface(points.data(), static_cast<int>(points.size()), refs.data(), static_cast<int>(refs.size())))
+        return ViewRefresh::None;
     ShowSurface(points.data(), static_cast<int>(points.size()), refs.data());
     m_port.PolysurfaceChart3D();
     m_port.DeletePolysurface();

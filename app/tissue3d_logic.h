@@ -3,8 +3,10 @@
 // each new ceiling-sample time, the total tensions of the 32 compartments as
 // one column; when the computation ends the columns become a surface over
 // time, compartment and tension, coloured by each tension's share of the
-// column's inspired pressure. A click picks a time: the plan is computed
-// again up to that moment, where the 2D tissue view stays.
+// column's inspired pressure. A computation that ends with the surface
+// already shown leaves the chart, and so its picture, as it is. A click
+// picks a time: the plan is computed again up to that moment, where the 2D
+// tissue view stays.
 //
 // The chart is driven through a CTissueChartPort; the window forwards its
 // creation, hints, paints and clicks here.
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CDuvraDoc;
 class CDocObserver;
@@ -90,6 +93,10 @@ private:
     // The quads between neighbouring columns, coloured by the left column's
     // reference pressure; then the surface goes to the chart.
     void ShowSurface(const point3Dtype* points, int count, const double* columnRefs);
+    // True when the chart shows this very surface already (a computation
+    // that changed nothing): the picture is kept as it is. Otherwise the
+    // surface is remembered as the one about to be shown.
+    bool IsShownSurface(const point3Dtype* points, int count, const double* columnRefs, int columns);
 
     CTissueChartPort& m_port;
     bool m_bHasView = false;
@@ -104,4 +111,8 @@ private:
     int m_nPoints = 0;
     int m_nColumns = 0;
     std::function<void(CDuvraDoc&)> m_recalculate;
+    // The surface the chart shows, as it was given to it.
+    bool m_bSurfaceShown = false;
+    std::vector<point3Dtype> m_shownPoints;
+    std::vector<double> m_shownRefs;
 };

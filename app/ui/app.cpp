@@ -109,6 +109,22 @@ void CDuvraApp::InstallStandIns()
     SetAppServices(this);
 }
 
+bool CDuvraApp::Initialize(int& argc, wxChar** argv)
+{
+    // GTK 3 on X11 opens OpenGL as it starts, only to choose its visuals;
+    // with no graphics card that loads the whole software renderer and
+    // costs about half the time before the main frame shows. Nothing here
+    // draws with OpenGL. A setting the person made stays theirs, and
+    // programs started from here get the environment as it was.
+    const bool setHere = !wxGetEnv("GDK_GL", nullptr);
+    if (setHere)
+        wxSetEnv("GDK_GL", "disable");
+    const bool started = wxApp::Initialize(argc, argv);
+    if (setHere)
+        wxUnsetEnv("GDK_GL");
+    return started;
+}
+
 bool CDuvraApp::OnInit()
 {
     m_bTornDown = false;

@@ -49,6 +49,8 @@ public:
     // in place of the program's own folder.
     void UseProgramFolder(std::string folder) { m_strProgramFolder = std::move(folder); }
 
+    // The toolkit's own start, without OpenGL (see app.cpp).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     // The first key or mouse press takes the splash down; the press still

@@ -20,6 +20,26 @@ namespace {
 // come are present but not offered.
 constexpr int kLastCommandWindowId = 32767;
 
+// The toolkit's status bar pushes every new text to the screen at once, and
+// on GTK 3 that repaints every invalidated area of the whole window: a
+// computation that reports four warnings painted the graph and both tissue
+// panes four times. This one only invalidates the field.
+class CStatusBar : public wxStatusBar {
+public:
+    CStatusBar(wxWindow* parent, wxWindowID id, long style, const wxString& name)
+        : wxStatusBar(parent, id, style, name)
+    {
+    }
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect field;
+        if (GetFieldRect(number, field))
+            RefreshRect(field);
+    }
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager)
@@ -55,13 +75,19 @@ CMainFrame::~CMainFrame()
             history->RemoveMenu(m_pRecentMenu);
 }
 
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new CStatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
+}
+
 void CMainFrame::SetStatusBarText(const std::string& text)
 {
     wxStatusBar* bar = GetStatusBar();
     if (!bar)
         return;
     bar->SetStatusText(ToWx(text));
-    bar->Refresh();
 }
 
 std::string CMainFrame::GetStatusBarText() const
@@ -136,10 +162,8 @@ void SetStatusBarText(const std::string& text)
         ui->SetStatusText(text);
         return;
     }
-    if (CMainFrame* frame = wxGetApp().GetMainFrame()) {
+    if (CMainFrame* frame = wxGetApp().GetMainFrame())
         frame->SetStatusBarText(text);
-        frame->GetStatusBar()->Update();
-    }
 }
 
 void RefreshCommandStatesLater()

@@ -19,8 +19,8 @@ public:
     explicit CMainFrame(wxDocManager* manager);
     ~CMainFrame() override;
 
-    // Sets the text and repaints the bar; showing it while the thread stays
-    // busy is the caller's part (CWxUserInterface lets paint events through).
+    // Sets the text and invalidates the bar alone: it shows with the next
+    // paint, never by repainting the window there and then.
     void SetStatusBarText(const std::string& text);
     std::string GetStatusBarText() const;
 
@@ -35,6 +35,9 @@ public:
     // or a computation may wait for the pointer to move over the program.
     void RefreshCommandStates();
 
+protected:
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
+
 private:
     void OnClose(wxCloseEvent& event);
     void OnSizeOrMove(wxEvent& event);
@@ -46,8 +49,8 @@ private:
     wxRect m_normalRect;
 };
 
-// Sets the main frame's status bar text at once, also while a computation
-// holds the thread.
+// Sets the main frame's status bar text; it shows once the thread is back
+// in the event loop, or with the live paints of a long computation.
 void SetStatusBarText(const std::string& text);
 
 // The main frame's RefreshCommandStates, once the event in hand is done.

@@ -1,5 +1,6 @@
 #include "app/ui/paint_now.h"
 
+#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/window.h>
 
@@ -13,7 +14,27 @@ constexpr std::chrono::milliseconds kPaintInterval{40};
 
 std::chrono::steady_clock::time_point g_lastYield{};
 bool g_bPaintPending = false;
+// Set by the first request since the thread was last back in the event
+// loop: the interval runs from there, so work that ends within it paints
+// nothing in between and its windows show once, from the loop.
+bool g_bBusy = false;
 int g_nPaintDepth = 0;
+
+void BeginBusy(std::chrono::steady_clock::time_point now)
+{
+    g_bBusy = true;
+    g_lastYield = now;
+    // An event loop with nothing left to do sends the application an idle
+    // event; letting paints through sends none.
+    static wxAppConsole* s_pWatched = nullptr;
+    if (wxTheApp && s_pWatched != wxTheApp) {
+        s_pWatched = wxTheApp;
+        wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+            g_bBusy = false;
+            event.Skip();
+        });
+    }
+}
 
 }  // namespace
 
@@ -28,6 +49,10 @@ void FlushPaintNow()
     if (!g_bPaintPending || CPaintScope::IsPainting())
         return;
     const auto now = std::chrono::steady_clock::now();
+    if (!g_bBusy) {
+        BeginBusy(now);
+        return;
+    }
     if (now - g_lastYield < kPaintInterval)
         return;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();

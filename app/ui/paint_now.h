@@ -3,9 +3,11 @@
 // live tissue bands, the status text) invalidate themselves and then let
 // the waiting paints through: only user-interface events (paints) are
 // dispatched, so no click or key starts anything in the middle of the
-// computation. Letting paints through is throttled, so a burst of steps
-// costs one repaint an interval; what is still waiting at the end shows
-// with the next request or when the thread returns to the event loop.
+// computation. Letting paints through is throttled from the first request
+// after the thread was last in the event loop: work that ends within the
+// interval paints nothing in between, and a burst of steps costs one
+// repaint an interval; what is still waiting at the end shows with the next
+// request or when the thread returns to the event loop.
 
 #include "app/view_refresh.h"
 

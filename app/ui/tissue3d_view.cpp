@@ -22,8 +22,33 @@ CTissue3DView::~CTissue3DView() { m_logic.DestroyWindow(); }
 
 void CTissue3DView::OnUpdate(CDocObserver* sender, long hint)
 {
-    if (CDuvraDoc* doc = m_doc.Get())
-        ApplyViewRefresh(*this, m_logic.OnUpdate(*doc, sender == this, hint));
+    CDuvraDoc* doc = m_doc.Get();
+    if (!doc)
+        return;
+    const ViewRefresh refresh = m_logic.OnUpdate(*doc, sender == this, hint);
+    if (refresh != ViewRefresh::Later) {
+        ApplyViewRefresh(*this, refresh);
+        return;
+    }
+    // Drawing the surface and putting it on screen costs more than the
+    // graph and the bars together. Once the edit or computation in hand is
+    // done, whatever waits (the graph and the bars of the new plan) is
+    // painted and shown first, then this pane, each at once rather than at
+    // the toolkit's next frames.
+    if (m_bRefreshQueued)
+        return;
+    m_bRefreshQueued = true;
+    CallAfter([this] {
+        m_bRefreshQueued = false;
+        if (!IsShownOnScreen()) {
+            Refresh(false);
+            return;
+        }
+        if (wxWindow* top = wxGetTopLevelParent(this))
+            top->Update();
+        Refresh(false);
+        Update();
+    });
 }
 
 void CTissue3DView::OnPaint(wxPaintEvent&)

@@ -3,7 +3,8 @@
 // the last computation as a surface over time and compartment. A left click
 // picks a time, at which the 2D tissue view is left. The window forwards
 // its creation, hints and clicks to CTissue3DLogic and blits the chart's
-// picture.
+// picture. A new picture is painted after the paints already waiting, so
+// the graph and the bars of a new plan show first.
 
 #include "app/tissue3d_logic.h"
 #include "app/tissue_chart_port.h"
@@ -43,4 +44,5 @@ private:
     CImageRGB m_image;
     CChartBitmap m_bitmap;
     CObservedDoc m_doc;
+    bool m_bRefreshQueued = false;
 };

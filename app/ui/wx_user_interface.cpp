@@ -101,13 +101,13 @@ void CWxUserInterface::SetStatusText(const std::string& text)
     CMainFrame* frame = MainFrame();
     if (!frame)
         return;
-    // The computation holds the thread while it reports its progress.
-    if (frame->GetStatusBarText() != text) {
+    // A computation reports while it holds the thread. Its texts are kept in
+    // the bar and shown once it gives the thread back (or with the live
+    // paints of a long one); painting the window for each text cost more than
+    // the computation.
+    if (frame->GetStatusBarText() != text)
         frame->SetStatusBarText(text);
-        PaintNow();
-    } else {
-        FlushPaintNow();
-    }
+    FlushPaintNow();
 }
 
 void CWxUserInterface::BeginWaitCursor()

@@ -347,6 +347,67 @@ TEST_F(ProfileEditorTest, ARecalculationLetsGoOfTheRubberBandsAnchor)
     EXPECT_TRUE(m_host.newStops.empty());
 }
 
+// Whatever the diver answers after a drop, the plan is computed once,
+// counted as the views count computations, and with automatic scaling off
+// so the axes do not jump while it runs; the scaling is back afterwards.
+TEST_F(ProfileEditorTest, ADropComputesThePlanOnceWhateverTheDialogsAnswer)
+{
+    struct Case {
+        const char* name;
+        std::deque<int> commands;
+        bool newStopOK;
+    };
+    const std::vector<Case> cases = {
+        {"Cancel", {}, false},
+        {"Modify, OK", {kIdcModify}, true},
+        {"Modify, then Cancel in New Stop Data", {kIdcModify}, false},
+        {"Before, OK", {kIdcBefore}, true},
+        {"After, OK", {kIdcAfter}, true},
+        {"Next, then Cancel", {kIdcNext}, false},
+        {"Delete", {kIdcDelete}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc.m_Levels.RemoveAll();
+        const auto levels = Plan({{0, 0, 100}, {100, 20}, {60, 5}});
+        m_scale.SetAutoScale(true);
+        struct CCountingObserver : CDocObserver {
+            explicit CCountingObserver(CProfileScale& scale) : scale(scale) {}
+            void OnUpdate(CDocObserver*, long hint) override
+            {
+                if (hint == 9) {
+                    ++computations;
+                    autoScaleDuring = autoScaleDuring || scale.IsAutoScale();
+                }
+            }
+            CProfileScale& scale;
+            int computations = 0;
+            bool autoScaleDuring = false;
+        } counter(m_scale);
+        m_doc.AddObserver(&counter);
+        m_host.commands = c.commands;
+        m_host.newStop = [&c](CNewStopLogic&) { return c.newStopOK; };
+
+        const CPoint marker = Marker(*levels[1]);
+        m_editor.OnLButtonDown(marker);
+        m_editor.OnMouseMove({marker.x, marker.y + 20}, true);
+        m_editor.OnLButtonUp({marker.x, marker.y + 20});
+
+        EXPECT_EQ(counter.computations, 1);
+        EXPECT_FALSE(counter.autoScaleDuring);
+        EXPECT_TRUE(m_scale.IsAutoScale());
+        m_doc.RemoveObserver(&counter);
+    }
+    // Outside a drop the dialogs' edits are computed as before.
+    m_doc.m_Levels.RemoveAll();
+    const auto levels = Plan({{0, 0, 100}, {100, 20}, {60, 5}});
+    m_plan.recalculations = 0;
+    m_host.commands = {kIdcModify};
+    m_host.newStop = [](CNewStopLogic&) { return true; };
+    m_editor.EditLevel(levels[1]);
+    EXPECT_EQ(m_plan.recalculations, 1);
+}
+
 TEST_F(ProfileEditorTest, DeletingTheDraggedLevelLetsGoOfIt)
 {
     const auto levels = Plan({{0, 0, 100}, {100, 20}, {60, 5}});

@@ -363,6 +363,39 @@ TEST_F(Tissue3DTest, CollectsOneColumnOf32PointsAtEachNewSampleTime)
     EXPECT_FALSE(m_logic.IsPending());
 }
 
+// A recalculation that changes nothing must not make the pane draw and put
+// a new picture on screen; any change of a tension or of a column's
+// reference pressure is a new surface.
+TEST_F(Tissue3DTest, AComputationThatGivesTheSurfaceShownLeavesTheChartAsItIs)
+{
+    SetUpView();
+    const std::vector<Sample> plan = {{1.0, 2.0}, {2.0, 3.0}, {3.0, 2.5}};
+    ASSERT_EQ(Compute(plan), ViewRefresh::Later);
+    std::size_t before = m_port.calls.size();
+    EXPECT_EQ(Hint(9), ViewRefresh::None) << "the picture stays until the computation ends";
+    EXPECT_EQ(Hint(10), ViewRefresh::None) << "a computation with no samples";
+    EXPECT_EQ(Compute(plan), ViewRefresh::None);
+    EXPECT_EQ(m_port.CallsFrom(before), std::vector<std::string>{});
+    EXPECT_EQ(m_logic.GetColumnCount(), 0) << "the samples of the computation are let go all the same";
+
+    const std::vector<std::vector<Sample>> changes = {
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5}},
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5, 2.1}},
+        {{1.0, 2.0}, {2.0, 3.1}, {3.0, 2.5, 2.1}, {4.0, 1.5, 2.1}},
+    };
+    for (const std::vector<Sample>& changed : changes) {
+        before = m_port.calls.size();
+        EXPECT_EQ(Compute(changed), ViewRefresh::Later);
+        EXPECT_NE(m_port.CallsFrom(before), std::vector<std::string>{});
+    }
+
+    // A chart set up again shows its flat sheet, so the same plan is drawn.
+    m_logic.OnInitialUpdate();
+    before = m_port.calls.size();
+    EXPECT_EQ(Compute(changes.back()), ViewRefresh::Later);
+    EXPECT_NE(m_port.CallsFrom(before), std::vector<std::string>{});
+}
+
 TEST_F(Tissue3DTest, ColumnsAreCollectedOnlyDuringAComputationOfAComputedPlanWithOneChartObject)
 {
     SetUpView();
@@ -581,7 +614,8 @@ TEST_F(Tissue3DTest, HintsOutsideAComputationOnlyAskForRepaints)
         EXPECT_EQ(Hint(c.hint), c.refresh) << "hint " << c.hint;
     EXPECT_EQ(m_logic.OnUpdate(m_doc, true, 9), ViewRefresh::None);
     EXPECT_FALSE(m_logic.IsPending());
-    EXPECT_EQ(Hint(9), ViewRefresh::Later);
+    // A computation starting changes nothing on show yet.
+    EXPECT_EQ(Hint(9), ViewRefresh::None);
     EXPECT_TRUE(m_logic.IsPending());
 }
 

@@ -9,6 +9,9 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include <string>
+#include <vector>
+
 TEST(DuvraApp, StartsWithMainFrameAndExitsFromFileMenu)
 {
     CAppHarness harness;
@@ -71,9 +74,10 @@ TEST(DuvraApp, UnscriptedDialogInsideTheLoopEndsTheRun)
     EXPECT_EQ(GetDialogScript(), nullptr);
 }
 
-// The computation holds the thread; the status text must reach the screen
-// without waiting for the loop.
-TEST(DuvraApp, StatusTextIsPaintedBeforeTheThreadIsFree)
+// The computation holds the thread while it reports: its texts go into the
+// bar without painting anything, and the last of them shows once the thread
+// is back in the loop.
+TEST(DuvraApp, StatusTextsSetDuringAComputationShowOnceItEnds)
 {
     CAppHarness harness;
     ASSERT_TRUE(harness.Start(false));
@@ -81,22 +85,47 @@ TEST(DuvraApp, StatusTextIsPaintedBeforeTheThreadIsFree)
     CMainFrame* frame = wxGetApp().GetMainFrame();
     ASSERT_NE(frame, nullptr);
 
-    int paints = 0;
-    frame->GetStatusBar()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
+    int barPaints = 0;
+    frame->GetStatusBar()->Bind(wxEVT_PAINT, [&barPaints](wxPaintEvent& event) {
+        ++barPaints;
         event.Skip();
     });
-    int paintsDuringCall = -1;
+    struct CPaintCounter : wxEventFilter {
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                ++paints;
+            return Event_Skip;
+        }
+        int paints = 0;
+    } anyPaint;
+    wxEvtHandler::AddFilter(&anyPaint);
+    const std::vector<std::string> texts = {"WARNING: PPO2 of 1.65 at 130 ft", "WARNING: CNS 80%",
+                                            "WARNING: PPO2 of 1.70 at 140 ft"};
+    int paintsDuringCalls = -1;
+    int barPaintsAfter = -1;
     harness.Poll([&] {
-        if (paints == 0)
+        if (barPaints == 0)
             return false;  // not on screen yet
-        const int before = paints;
-        GetUI().SetStatusText("Computing ascent");
-        paintsDuringCall = paints - before;
-        EXPECT_EQ(frame->GetStatusBarText(), "Computing ascent");
+        if (paintsDuringCalls < 0) {
+            const int before = anyPaint.paints;
+            for (const std::string& text : texts) {
+                GetUI().SetStatusText(text);
+                EXPECT_EQ(frame->GetStatusBarText(), text);
+            }
+            paintsDuringCalls = anyPaint.paints - before;
+            barPaints = 0;
+            return false;
+        }
+        if (barPaints == 0)
+            return false;  // the texts wait for the loop
+        barPaintsAfter = barPaints;
+        EXPECT_EQ(frame->GetStatusBarText(), texts.back());
         frame->ProcessCommand(ToCommandWindowId(ID_APP_EXIT));
         return true;
     });
     EXPECT_NO_THROW(harness.RunLoop());
-    EXPECT_GT(paintsDuringCall, 0);
+    wxEvtHandler::RemoveFilter(&anyPaint);
+    EXPECT_EQ(paintsDuringCalls, 0);
+    EXPECT_GT(barPaintsAfter, 0);
 }

@@ -23,6 +23,7 @@
 #include <wx/splitter.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -116,6 +117,30 @@ public:
     int freezes = 0;
 };
 
+// Takes `ms` milliseconds at every tissue step of a computation, as a slow
+// machine or a long plan does, and times the computation.
+class CSlowSteps : public CDocObserver {
+public:
+    CSlowSteps(CDuvraDoc& doc, int ms) : m_doc(doc), m_ms(ms) { m_doc.AddObserver(this); }
+    ~CSlowSteps() override { m_doc.RemoveObserver(this); }
+    void OnUpdate(CDocObserver*, long hint) override
+    {
+        if (hint == 9)
+            m_start = std::chrono::steady_clock::now();
+        else if (hint == 10)
+            m_end = std::chrono::steady_clock::now();
+        else if (hint == 1 && m_ms > 0)
+            wxMilliSleep(m_ms);
+    }
+    std::chrono::steady_clock::duration Elapsed() const { return m_end - m_start; }
+
+private:
+    CDuvraDoc& m_doc;
+    int m_ms;
+    std::chrono::steady_clock::time_point m_start{};
+    std::chrono::steady_clock::time_point m_end{};
+};
+
 // The program with one dive window on the trimix plan, computed.
 class TissuePanes : public ::testing::Test {
 protected:
@@ -161,8 +186,10 @@ TEST_F(TissuePanes, TheFrameHoldsBothPanesWhereTheLayoutPutsThem)
 
 TEST_F(TissuePanes, AComputedTrimixPlanShowsBandsAndASurface)
 {
-    // The bands move while the plan is computed: with real-time graphics
-    // the pane is painted before the computation gives the thread back.
+    // The bands move while a long plan is computed: with real-time graphics
+    // the pane is painted before the computation gives the thread back. A
+    // computation that is over within the paint interval paints nothing in
+    // between; its panes show once, from the event loop.
     int paintsDuring = 0;
     bool computing = false;
     View2D().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
@@ -170,13 +197,28 @@ TEST_F(TissuePanes, AComputedTrimixPlanShowsBandsAndASurface)
         event.Skip();
     });
     const wxImage before3D = Picture(View3D());
+    CSlowSteps slow(Doc(), 0);
     InsideLoop([&] {
         computing = true;
         Doc().Recalculate();
         computing = false;
     });
     ASSERT_TRUE(Doc().IsComputationOK());
-    EXPECT_GT(paintsDuring, 0);
+    ASSERT_LT(slow.Elapsed(), std::chrono::milliseconds(40)) << "no short computation on this machine";
+    EXPECT_EQ(paintsDuring, 0);
+    Settle(200);
+
+    // The same plan as a slow machine computes it: a few milliseconds a
+    // step.
+    CSlowSteps slower(Doc(), 3);
+    InsideLoop([&] {
+        computing = true;
+        Doc().Recalculate();
+        computing = false;
+    });
+    ASSERT_TRUE(Doc().IsComputationOK());
+    ASSERT_GT(slower.Elapsed(), std::chrono::milliseconds(200));
+    EXPECT_GT(paintsDuring, 1);
     Settle(200);
 
     // At the end of the dive every compartment holds more than the air at
@@ -338,22 +380,30 @@ TEST(PaintNow, APaintHandlerLetsNoFurtherPaintThrough)
     });
     Settle(300);
 
-    auto paintsOf = [&](bool insidePaint) {
-        wxMilliSleep(50);  // past the interval of the last yield
+    // Work that asks for paints now, then again `later` milliseconds after
+    // its first request, all before it gives the thread back.
+    auto paintsOf = [&](bool insidePaint, int later) {
         const int before = paints;
         InsideLoop([&] {
-            if (insidePaint) {
-                CPaintScope painting;
-                ApplyViewRefresh(*pane, ViewRefresh::Now);
-            } else {
-                ApplyViewRefresh(*pane, ViewRefresh::Now);
-            }
+            auto request = [&] {
+                if (insidePaint) {
+                    CPaintScope painting;
+                    ApplyViewRefresh(*pane, ViewRefresh::Now);
+                } else {
+                    ApplyViewRefresh(*pane, ViewRefresh::Now);
+                }
+            };
+            request();
+            wxMilliSleep(later);
+            request();
         });
-        return paints - before;
+        const int during = paints - before;
+        Settle(100);  // back in the loop: what waits is painted
+        return during;
     };
-    EXPECT_EQ(paintsOf(true), 0);
-    Settle(100);
-    EXPECT_GT(paintsOf(false), 0);
+    EXPECT_EQ(paintsOf(true, 60), 0);
+    EXPECT_EQ(paintsOf(false, 5), 0) << "over within the interval: nothing painted in between";
+    EXPECT_GT(paintsOf(false, 60), 0) << "past the interval from the first request";
 }
 
 // Pictures of both panes for a person to look at. Not part of the test run:

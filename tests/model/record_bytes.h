@@ -1,33 +1,30 @@
 #pragma once
 // Builds stored records and streams byte by byte, little-endian, independently
 // of the archive writer, so that writers and readers are both held to the file
-// layout itself.
+// layout itself. Bytes are appended by one copy into grown storage:
+// GCC 12 at -O3 takes a vector's range insert for an overflow of the
+// destination and stops the build.
 
 #include "model/units.h"
 #include "platform/types.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CRecordBytes {
 public:
-    CRecordBytes& Raw(std::string_view text)
-    {
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    CRecordBytes& Raw(const std::vector<BYTE>& bytes)
-    {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
+    CRecordBytes& Raw(std::string_view text) { return Append(text.data(), text.size()); }
+    CRecordBytes& Raw(const std::vector<BYTE>& bytes) { return Append(bytes.data(), bytes.size()); }
     CRecordBytes& Fill(std::size_t count, BYTE value)
     {
-        m_bytes.insert(m_bytes.end(), count, value);
+        m_bytes.resize(m_bytes.size() + count, value);
         return *this;
     }
     CRecordBytes& Byte(BYTE v) { return Little(v, 1); }
@@ -53,11 +50,21 @@ public:
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
 
 private:
+    CRecordBytes& Append(const void* data, std::size_t count)
+    {
+        if (count == 0)
+            return *this;
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + count);
+        std::memcpy(m_bytes.data() + at, data, count);
+        return *this;
+    }
     CRecordBytes& Little(std::uint64_t v, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i)
-            m_bytes.push_back(static_cast<BYTE>(v >> (8 * i)));
-        return *this;
+        std::array<BYTE, 8> bytes{};
+        for (std::size_t i = 0; i < n && i < bytes.size(); ++i)
+            bytes[i] = static_cast<BYTE>(v >> (8 * i));
+        return Append(bytes.data(), std::min(n, bytes.size()));
     }
     std::vector<BYTE> m_bytes;
 };
