@@ -47,6 +47,12 @@ std::string Format(std::string_view format, std::initializer_list<CMessageArg> a
     return FormatMessageText(format, args);
 }
 
+// How far a depth may lie below a column's depth and still count as that
+// column: one unit, but never more than half a step. A step of a unit or
+// less (1 ft read in metres, or 1 m whose stops are kept in feet and come
+// back a few ulps short) would otherwise put two stops in one column.
+double ColumnSlack(double interval) { return std::min(1.0, interval / 2.0); }
+
 // The rows of a case's waypoint dive: [first, end).
 std::pair<std::size_t, std::size_t> DiveSpan(const CPlanItem& item, int startRow)
 {
@@ -122,7 +128,7 @@ void CContingencyTable::FixGridParameters()
     if (!anyStop)
         return;
     const double interval = InUnits(m_Grid.m_StopInterval);
-    const double span = InUnits(m_Grid.m_DeepestStop) - InUnits(m_Grid.m_FinalStop) + interval - 1.0;
+    const double span = InUnits(m_Grid.m_DeepestStop) - InUnits(m_Grid.m_FinalStop) + interval - ColumnSlack(interval);
     // A stop shallower than the final stop (a damaged file) still needs a
     // column to stand in.
     m_Grid.m_nColumns = std::max(1, static_cast<int>(span / interval + 1.0));
@@ -140,7 +146,7 @@ int CContingencyTable::GetDepthColumn(const CUnitValue& depth) const
     if (n <= 0)
         return -1;
     const double interval = InUnits(m_Grid.m_StopInterval);
-    const double span = InUnits(depth) - InUnits(m_Grid.m_FinalStop) + interval - 1.0;
+    const double span = InUnits(depth) - InUnits(m_Grid.m_FinalStop) + interval - ColumnSlack(interval);
     const double fromBottom = std::trunc(span / interval + 1.0);
     // Off the grid (only a damaged file puts a stop there): the nearest
     // stop column, never the total-run column or left of the grid.

@@ -137,6 +137,40 @@ TEST_F(ContingencyTable, StopDepthsFallIntoTheirColumnsAndOffTheGridIntoTheNeare
     EXPECT_EQ(empty.GetDepthColumn(CLength(20, 0)), -1);
 }
 
+TEST_F(ContingencyTable, AStepOfAboutOneUnitOfTheRequestGivesEveryStopItsOwnColumn)
+{
+    // Stops kept in feet and read in metres: a 1 ft step, and a 1 m step
+    // whose stops come back a few ulps shallower than whole metres. Each
+    // stop keeps its own column, none is written over by the next.
+    const struct {
+        const char* what;
+        CLength interval;
+        CLength finalStop;
+        double stopMetres[4];
+    } cases[] = {
+        {"1 ft", CLength(1.0, 0), CLength(10.0, 0), {13 * 0.3048, 12 * 0.3048, 11 * 0.3048, 10 * 0.3048}},
+        {"1 m", CLength(1.0, 1), CLength(1.0, 1), {4, 3, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBailOutRequest& r = Request(30, 20, true);
+        std::vector<Stop> stops;
+        for (double metres : c.stopMetres)
+            stops.push_back({metres / 0.3048, 1});
+        r.m_Cases.push_back(Case(100, 20, stops, true));
+        r.m_Cases.back()->m_StopInterval = c.interval;
+        r.m_Cases.back()->m_FinalStop = c.finalStop;
+        CContingencyTable grid;
+        grid.SetRequest(&r);
+        grid.FixGridParameters();
+        ASSERT_EQ(grid.GetColumnCount(), 4);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(grid.GetDepthColumn(CLength(c.stopMetres[column] / 0.3048, 0)), column) << column;
+            EXPECT_NEAR(grid.GetColumnDepth(column), c.stopMetres[column], 1e-9) << column;
+        }
+    }
+}
+
 TEST_F(ContingencyTable, GasNamesAndColours)
 {
     const double airO2 = std::nextafter(0.21, 1.0);

@@ -374,7 +374,8 @@ TEST_F(ContingencySections, AGridWiderThanTheSheetIsRefusedBeforeItIsWritten)
     ASSERT_EQ(BuildSheet(), EWorkBookUpdate::Incomplete);
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "This contingency table needs 19896 columns, more than a worksheet holds (16384). Check "
+    // 2000 to 10 ft in steps of 0.1 ft: 19901 stop columns and the five others.
+    EXPECT_EQ(messages[0], "This contingency table needs 19906 columns, more than a worksheet holds (16384). Check "
                            "the stop interval in DEFAULTS: Decompression.");
     EXPECT_EQ(Sheet().UsedArea()->lastRow, 5);
 }
