@@ -349,7 +349,9 @@ protected:
             return {};
         std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
         const fs::path pdf = harness.home / (name + ".pdf");
-        PrintToPdf(*printout, pdf);
+        // On paper the way the program prints it: a table wider than a
+        // portrait page goes across the page.
+        PrintToPdf(*printout, pdf, view->GetReportPrintData().GetOrientation() == wxLANDSCAPE);
         return ReadBailOutTable(pdf);
     }
 
@@ -524,16 +526,45 @@ TEST_F(BailOutDiver, DISABLED_Screenshots)
     ASSERT_NE(report, nullptr);
     dynamic_cast<wxFrame*>(report->GetFrame())->Maximize();
     shoot("bailout-window");
+    // Scrolled to the right edge: the CNS column and the table's frame.
+    wxScrolledCanvas* canvas = report->GetReportWindow();
+    canvas->Scroll(canvas->GetVirtualSize().x, 0);
+    shoot("bailout-window-right");
     wxPrintPreview* preview = report->PrintPreview();
     ASSERT_NE(preview, nullptr);
     shoot("bailout-preview");
     preview->GetFrame()->Close(true);
     Settle(100);
+    // The page as printed, across the paper.
+    {
+        std::unique_ptr<wxPrintout> printout(report->OnCreatePrintout());
+        const fs::path pdf = ShotFolder() / "bailout-paper.pdf";
+        PrintToPdf(*printout, pdf, report->GetReportPrintData().GetOrientation() == wxLANDSCAPE);
+        const std::string command = "pdftoppm -png -r 100 -singlefile '" + pdf.string() + "' '" +
+                                    (ShotFolder() / "bailout-paper").string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
 
     dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT_WORKSHEET));
     CWorkBookView* workbook = LastWorkBook();
     ASSERT_NE(workbook, nullptr);
     dynamic_cast<wxFrame*>(workbook->GetFrame())->Maximize();
     shoot("contingency-worksheet");
+
+    // Next Time on a 20-minute plan: five cases at one depth, the depth
+    // once in 14 pt.
+    CDuvraDocument* twenty = wxGetApp().OpenDocumentFile(WriteTwentyMinutePlan(harness.home / "DIVES" / "twenty"));
+    ASSERT_NE(twenty, nullptr);
+    twenty->GetDoc().Recalculate();
+    ScriptCases(kContingencyNextTime, 5, 3, 2, 4);
+    dynamic_cast<wxFrame*>(twenty->GetFirstView()->GetFrame())->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT_WORKSHEET));
+    CWorkBookView* time = nullptr;
+    for (wxView* view : twenty->GetViewsVector())
+        if (auto* sheet = dynamic_cast<CWorkBookView*>(view))
+            time = sheet;
+    ASSERT_NE(time, nullptr);
+    dynamic_cast<wxFrame*>(time->GetFrame())->Maximize();
+    shoot("contingency-worksheet-time");
 }
+
 
