@@ -18,6 +18,9 @@ namespace {
 constexpr int kRule = 1;
 constexpr int kColumn = 720;
 constexpr int kPad = 86;
+// The least room between the chosen case's marked bottom time and what
+// stands on either side of it.
+constexpr int kMarkGap = 20;
 // The narrowest left edge of the grid, and the right-hand limit of the notes
 // boxes' left edge.
 constexpr int kMinTableLeft = 360;
@@ -266,6 +269,17 @@ int CContingencyTable::GetNotesLeft() const { return std::min(m_nTableLeft, kMax
 
 void CContingencyTable::Add(std::unique_ptr<CReportItem> item) { m_pPage->AddItem(std::move(item)); }
 
+int CContingencyTable::MarkedBottomTimeX(const std::string& text) const
+{
+    // "25.0<<" in bold is wider than the bottom-time column, and the mark
+    // would run into the total deco ("25.0<<115.0" reads as 15.0). The
+    // chosen time moves left into the column's padding, no further than the
+    // separator, so that the two stay apart.
+    const int room = m_nTotalDecoX - kMarkGap - m_nBottomTimeX;
+    const int overflow = std::max(0, m_pPage->MeasureText(text, g_nFontBold).cx - room);
+    return std::max(m_nBottomTimeX - kPad + kMarkGap, m_nBottomTimeX - overflow);
+}
+
 void CContingencyTable::AddText(std::string text, int y, int x, COLORREF colour, int font)
 {
     Add(std::make_unique<CReportText>(std::move(text), y, x, colour, font));
@@ -470,8 +484,10 @@ void CContingencyTable::AddTableRows()
                         y, m_nFirstStopX + kColumn * GetDepthColumn(stop->m_Depth),
                         stop->m_nStatus == LevelStatusDeepStop ? kReportRed : caseColour, g_nFontBold);
         }
-        AddText(Format("%.1f", {item.m_dCaseWaypointTime}) + (caseColour == kReportBlue ? "<<" : ""), y,
-                m_nBottomTimeX, failed ? kReportRed : caseColour, g_nFontBold);
+        const bool marked = caseColour == kReportBlue;
+        const std::string bottomTime = Format("%.1f", {item.m_dCaseWaypointTime}) + (marked ? "<<" : "");
+        AddText(bottomTime, y, marked ? MarkedBottomTimeX(bottomTime) : m_nBottomTimeX,
+                failed ? kReportRed : caseColour, g_nFontBold);
         if (!failed && dive.m_bHasDive) {
             AddText(Format("%.1f", {dive.m_dLastRunTime - dive.m_dStartRunTime}), y, m_nTotalRunX, caseColour,
                     g_nFontItalic);

@@ -152,6 +152,9 @@ private:
     void AddNotesClosing(int y, int height, int left, int right);
 
     void Add(std::unique_ptr<CReportItem> item);
+    // Where the chosen case's bottom time with its "<<" starts: left of the
+    // column when it would otherwise reach the total deco.
+    int MarkedBottomTimeX(const std::string& text) const;
     void AddText(std::string text, int y, int x, COLORREF colour, int font);
     void AddVLines(int length, int y, std::initializer_list<int> xs);
     void AddHLine(int y, int left, int length);

@@ -62,12 +62,19 @@ protected:
             out.push_back(t->GetText());
         return out;
     }
+    // The bottom-time column: its x, or left of it within its padding (the
+    // chosen case's time with its mark).
+    bool IsBottomTimeX(int x, int margin = 0) const
+    {
+        const int column = margin + table->GetTableLeft() + 86 + 720;
+        return x <= column && x > column - 86;
+    }
     // The grid's case rows, each as its texts left to right.
     std::vector<const CReportText*> BottomTimes() const
     {
         std::vector<const CReportText*> cells;
         for (const CReportText* t : Texts())
-            if (t->GetLeft() == table->GetTableLeft() + 86 + 720 && t->GetTop() < Find("Time")->GetTop())
+            if (IsBottomTimeX(t->GetLeft()) && t->GetTop() < Find("Time")->GetTop())
                 cells.push_back(t);
         return cells;
     }
@@ -384,6 +391,35 @@ TEST_F(ContingencyTable, OneCaseStandsAloneWithItsDepthInTheRegularBoldFont)
     EXPECT_EQ(bandRules, 1 + 1 + 20 + 1);  // heading top and foot, the band, the grid's foot
 }
 
+// "25.0<<" in 10 pt bold is wider than its column: the chosen case's time
+// starts left of the column so that the mark ends before the total deco;
+// the other cases' times stay on the column.
+TEST_F(ContingencyTable, TheChosenBottomTimeEndsBeforeTheTotalDeco)
+{
+    CBailOutRequest& r = Request(150, 25);
+    for (double time : {20.0, 25.0, 100.0})
+        r.m_Cases.push_back(Case(150, time, {{20, 3}, {10, 8}}));
+    for (double time : {25.0, 100.0}) {
+        SCOPED_TRACE(time);
+        r.m_dWaypointTime = time;
+        Render();
+        const int column = table->GetTableLeft() + 86 + 720;
+        const int totalDeco = table->GetFirstStopX() - 806;
+        const std::string chosen = FormatMessageText("%.1f<<", {time});
+        const CReportText* marked = Find(chosen);
+        ASSERT_NE(marked, nullptr);
+        EXPECT_GT(marked->GetLeft(), column - 86) << "right of the separator";
+        if (time < 100.0) {
+            EXPECT_LE(marked->GetLeft() + marked->GetWidth(*page), totalDeco - 20);
+        }
+        EXPECT_LT(marked->GetLeft(), column);
+        for (const char* other : {"20.0", "25.0", "100.0"})
+            if (const CReportText* t = Find(other)) {
+                EXPECT_EQ(t->GetLeft(), column) << other;
+            }
+    }
+}
+
 TEST_F(ContingencyTable, TwoDepthGroupsShowTheirDepthOnTheSecondRowInTheLargeFont)
 {
     CBailOutRequest& r = Request(100, 20);
@@ -562,13 +598,12 @@ TEST_F(ContingencyTable, EachRowShowsTheStopsOfItsPlanRecomputedDirectly)
 
     const int margin = page->GetLeftMargin();
     const int firstStop = margin + table->GetFirstStopX();
-    const int bottomTime = margin + table->GetTableLeft() + 86 + 720;
     std::map<int, std::string> columnDepth;  // canvas x -> depth
     std::vector<Stops> printed;
     for (const auto& line : lines) {
         bool isCase = false;
         for (const CTextPiece& piece : line)
-            isCase |= piece.x == bottomTime && piece.text != "Btm" && piece.text != "Run" && piece.text != "Time";
+            isCase |= IsBottomTimeX(piece.x, margin) && piece.text != "Btm" && piece.text != "Run" && piece.text != "Time";
         if (line.size() > 3 && line[0].text == "Time") {
             for (const CTextPiece& piece : line)
                 if (piece.x >= firstStop && piece.x < firstStop + 720 * table->GetColumnCount())
