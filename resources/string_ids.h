@@ -221,7 +221,24 @@ inline constexpr unsigned IDS_STATUS_DEEP_STOP = 40480;            // "DEEP STOP
 inline constexpr unsigned kIdsAlgorithmName[] = {40484, 40485, 40486, 40487};
 inline constexpr unsigned kIdsAlgorithmDescription[] = {40481, 40482, 40483, 40488};
 
+// The bubble model's parameters: each one's title and its note.
+inline constexpr unsigned kIdsRgbmBftpTitle = 40489;               // "BFTP - Bubble Film Tension Pressure"
+inline constexpr unsigned kIdsRgbmBftpNote = 40490;                // "Surface tension of the film around a bubble s..."
+inline constexpr unsigned kIdsRgbmBstpTitle = 40491;               // "BSTP - Bubble Surfactant Tension Pressure"
+inline constexpr unsigned kIdsRgbmBstpNote = 40492;                // "Crumbling strength of the surfactant skin. Su..."
+inline constexpr unsigned kIdsRgbmEbvTitle = 40493;                // "EBV - Excited Bubble Volume"
+inline constexpr unsigned kIdsRgbmEbvNote = 40494;                 // "Phase volume. The total volume of free gas th..."
+inline constexpr unsigned kIdsRgbmFsbttpTitle = 40495;             // "FSBTTP - Film to Solid Bubble Tension Transit..."
+inline constexpr unsigned kIdsRgbmFsbttpNote = 40496;              // "Crumbling pressure. Above this pressure the f..."
+inline constexpr unsigned kIdsRgbmHbmrTitle = 40497;               // "HBMR - Helium Bubble Mean Radius"
+inline constexpr unsigned kIdsRgbmHbmrNote = 40498;                // "Helium radius. The mean radius of the bubble ..."
+inline constexpr unsigned kIdsRgbmNbmrTitle = 40499;               // "NBMR - Nitrogen Bubble Mean Radius"
+inline constexpr unsigned kIdsRgbmNbmrNote = 40500;                // "Nitrogen radius. The mean radius of the bubbl..."
+inline constexpr unsigned kIdsRgbmRtnbsTitle = 40501;              // "RTNBS - Relaxation Time for New Bubble Seeds"
+inline constexpr unsigned kIdsRgbmRtnbsNote = 40502;               // "Regeneration time. Seeds crushed on a dive ar..."
 inline constexpr unsigned IDS_ALGORITHM_RGBM = 40503;              // "Experimental, RGBM"
+inline constexpr unsigned kIdsRgbmBfacNote = 40504;                // "Bfac is an EOS factor for buble expansion-con..."
+inline constexpr unsigned kIdsRgbmBfacTitle = 40505;               // "BFAC - Bubble Expansion-Contraction Factor"
 inline constexpr unsigned kIdsRgbmWarnings = 40506;                // "You selected RGBM (Reduced Bubble Gradient Mo..."
 inline constexpr unsigned IDS_JFACTORS = 40508;                    // "J-Factors"
 // An empty text.

@@ -64,20 +64,22 @@ struct CRgbmParamInfo {
 };
 
 inline constexpr CRgbmParamInfo kRgbmParamInfo[kRgbmParams] = {
-    {6014, &CRgbmParams::m_dBFTP, "Bubble Film Tension Pressure (BFTP)", "dynes cm", 11.5, 40.0, 40489, 40490, 40.0,
-     11.5},
-    {6015, &CRgbmParams::m_dBSTP, "Bubble Surfactant Tension Pressure (BSTP)", "dynes/cm", 220.0, 280.0, 40491, 40492,
-     220.0, 280.0},
-    {6016, &CRgbmParams::m_dEBV, "Excited Bubble Volume (EBV)", "FSW/Min", 5800.0, 9000.0, 40493, 40494, 9000.0,
-     5800.0},
-    {6017, &CRgbmParams::m_dRTNBS, "Relaxation Time For New Bubble Seeds (RTNBS)", "1/Min", 200.0, 31000.0, 40501,
-     40502, 200.0, 31000.0},
+    {6014, &CRgbmParams::m_dBFTP, "Bubble Film Tension Pressure (BFTP)", "dynes cm", 11.5, 40.0, kIdsRgbmBftpTitle,
+     kIdsRgbmBftpNote, 40.0, 11.5},
+    {6015, &CRgbmParams::m_dBSTP, "Bubble Surfactant Tension Pressure (BSTP)", "dynes/cm", 220.0, 280.0,
+     kIdsRgbmBstpTitle, kIdsRgbmBstpNote, 220.0, 280.0},
+    {6016, &CRgbmParams::m_dEBV, "Excited Bubble Volume (EBV)", "FSW/Min", 5800.0, 9000.0, kIdsRgbmEbvTitle,
+     kIdsRgbmEbvNote, 9000.0, 5800.0},
+    {6017, &CRgbmParams::m_dRTNBS, "Relaxation Time For New Bubble Seeds (RTNBS)", "1/Min", 200.0, 31000.0,
+     kIdsRgbmRtnbsTitle, kIdsRgbmRtnbsNote, 200.0, 31000.0},
     {6018, &CRgbmParams::m_dFSBTTP, "Film To Solid Bubble Tension Transition Pressure (FSBTTP)", "Atm", 5.0, 170.0,
-     40495, 40496, 5.0, 170.0},
-    {6019, &CRgbmParams::m_dHBMR, "Helium Bubble Mean Radius (HBMR)", "Microns", 0.4, 1.4, 40497, 40498, 0.4, 1.4},
-    {6240, &CRgbmParams::m_dNBMR, "Nitrogen Bubble Mean Radius (NBMR)", "Microns", 0.4, 1.5, 40499, 40500, 0.4, 1.5},
-    {6254, &CRgbmParams::m_dBFac, "Bubble Expansion-Contraction Factor (bfac)", "Percent", 0.0, 1.0, 40505, 40504, 0.0,
-     1.0},
+     kIdsRgbmFsbttpTitle, kIdsRgbmFsbttpNote, 5.0, 170.0},
+    {6019, &CRgbmParams::m_dHBMR, "Helium Bubble Mean Radius (HBMR)", "Microns", 0.4, 1.4, kIdsRgbmHbmrTitle,
+     kIdsRgbmHbmrNote, 0.4, 1.4},
+    {6240, &CRgbmParams::m_dNBMR, "Nitrogen Bubble Mean Radius (NBMR)", "Microns", 0.4, 1.5, kIdsRgbmNbmrTitle,
+     kIdsRgbmNbmrNote, 0.4, 1.5},
+    {6254, &CRgbmParams::m_dBFac, "Bubble Expansion-Contraction Factor (bfac)", "Percent", 0.0, 1.0,
+     kIdsRgbmBfacTitle, kIdsRgbmBfacNote, 0.0, 1.0},
 };
 
 // The parameters of kRgbmParamInfo, in its order.

@@ -196,6 +196,7 @@ void CDuvraView::ReleaseEditing()
         m_pBubble->Destroy();
         m_pBubble = nullptr;
     }
+    m_entryDialogs.Destroy();
 }
 
 bool CDuvraView::OnClose(bool deleteWindow)
@@ -513,13 +514,13 @@ wxWindow* CDuvraView::DialogParent() const { return m_pGraph ? wxGetTopLevelPare
 bool CDuvraView::RunNewStop(CNewStopLogic& dlg)
 {
     HideReadout();
-    return RunNewStopDialog(DialogParent(), dlg);
+    return m_entryDialogs.RunNewStop(DialogParent(), dlg);
 }
 
 int CDuvraView::RunModifyWaypoint(CModifyWaypointLogic& dlg)
 {
     HideReadout();
-    return RunModifyWaypointDialog(DialogParent(), dlg);
+    return m_entryDialogs.RunModifyWaypoint(DialogParent(), dlg);
 }
 
 bool CDuvraView::RunRepetitiveDive(CRepetitiveDiveLogic& dlg)

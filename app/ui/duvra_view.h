@@ -7,6 +7,7 @@
 
 #include "app/profile_editor.h"
 #include "app/profile_picture.h"
+#include "app/ui/entry_dialogs.h"
 #include "draw/profile_font.h"
 #include "platform/document.h"
 
@@ -104,6 +105,7 @@ private:
     wxWindow* m_pGraph = nullptr;
     wxScrollBar* m_pScrollBar = nullptr;
     CSimpleBubble* m_pBubble = nullptr;  // a child of the graph window
+    CEntryDialogCache m_entryDialogs;
     CDuvraDocument* m_pObserved = nullptr;
 
     std::unique_ptr<CProfileScale> m_scale;

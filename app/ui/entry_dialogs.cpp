@@ -16,7 +16,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <wx/spinbutt.h>
+
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -61,15 +64,125 @@ wxSizerFlags Cell() { return wxSizerFlags().CentreVertical(); }
 
 // ---- the shared part ----
 
+// What every control held when the dialog was built.
+struct CEntryDialog::CBuiltState {
+    std::map<wxWindow*, wxString> texts;
+    std::map<wxWindow*, wxString> labels;
+    std::map<wxWindow*, int> selections;
+    std::vector<wxRadioButton*> radiosOn;
+    std::map<wxWindow*, bool> enabled;
+    std::map<wxWindow*, bool> shown;
+};
+
 CEntryDialog::CEntryDialog(wxWindow* parent, CNewDiveLogic& logic, const wxString& caption, const wxString& name)
     : CDefaultDialog(logic.GetUnits(), parent, ToWx(logic.GetCaption(FromWx(caption))), name),
-      m_logic(logic),
+      m_pLogic(&logic),
+      m_strCaption(caption),
+      m_bBuiltDefaults(logic.m_bDefaultsEnabled),
       m_numEdits(logic.GetNumEdits())
 {
-    m_logic.AttachControls(&Controls());
+    m_pLogic->AttachControls(&Controls());
 }
 
-CEntryDialog::~CEntryDialog() { m_logic.AttachControls(nullptr); }
+CEntryDialog::~CEntryDialog() { Detach(); }
+
+void CEntryDialog::Detach()
+{
+    if (m_pLogic)
+        m_pLogic->AttachControls(nullptr);
+    m_pLogic = nullptr;
+}
+
+bool CEntryDialog::Fits(const CNewDiveLogic& logic) const
+{
+    if (logic.m_bDefaultsEnabled != m_bBuiltDefaults)
+        return false;
+    const std::vector<CNumEditSetup> edits = logic.GetNumEdits();
+    return std::equal(edits.begin(), edits.end(), m_numEdits.begin(), m_numEdits.end(),
+                      [](const CNumEditSetup& a, const CNumEditSetup& b) {
+                          return a.id == b.id && a.mask == b.mask && a.spinId == b.spinId && a.format == b.format;
+                      });
+}
+
+void CEntryDialog::Attach(CNewDiveLogic& logic)
+{
+    Detach();
+    m_pLogic = &logic;
+    SetUnits(logic.GetUnits());
+    SetTitle(ToWx(logic.GetCaption(FromWx(m_strCaption))));
+    m_numEdits = logic.GetNumEdits();
+    for (const CNumEditSetup& setup : m_numEdits)
+        if (auto* edit = dynamic_cast<CNumEdit*>(FindWindow(ToWindowId(setup.id))))
+            edit->SetRange(setup.min, setup.max);
+    for (int list = 0; list < kGasLists; ++list)
+        if (auto* combo = dynamic_cast<wxComboBox*>(FindWindow(ToWindowId(kIdcGasList[list])))) {
+            const wxArrayString names = ToWxArray(logic.GasListNames(list));
+            if (combo->GetStrings() != names)
+                combo->Set(names);
+        }
+    RestoreBuiltState();
+    m_bAccepted = false;
+    m_pLogic->AttachControls(&Controls());
+}
+
+void CEntryDialog::RememberBuiltState()
+{
+    m_built = std::make_unique<CBuiltState>();
+    std::vector<wxWindow*> pending(GetChildren().begin(), GetChildren().end());
+    while (!pending.empty()) {
+        wxWindow* window = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), window->GetChildren().begin(), window->GetChildren().end());
+        m_built->enabled[window] = window->IsThisEnabled();
+        m_built->shown[window] = window->IsShown();
+        if (auto* combo = dynamic_cast<wxComboBox*>(window))
+            m_built->selections[window] = combo->GetSelection();
+        else if (auto* choice = dynamic_cast<wxChoice*>(window))
+            m_built->selections[window] = choice->GetSelection();
+        else if (auto* text = dynamic_cast<wxTextCtrl*>(window))
+            m_built->texts[window] = text->GetValue();
+        else if (auto* radio = dynamic_cast<wxRadioButton*>(window)) {
+            if (radio->GetValue())
+                m_built->radiosOn.push_back(radio);
+        } else if (dynamic_cast<wxStaticText*>(window) && window->GetId() != wxID_STATIC)
+            m_built->labels[window] = window->GetLabel();
+    }
+}
+
+void CEntryDialog::RestoreBuiltState()
+{
+    if (!m_built)
+        return;
+    m_bRestoring = true;
+    for (const auto& [window, text] : m_built->texts)
+        static_cast<wxTextCtrl*>(window)->ChangeValue(text);
+    for (const auto& [window, label] : m_built->labels)
+        if (window->GetLabel() != label)
+            window->SetLabel(label);
+    for (const auto& [window, selection] : m_built->selections) {
+        if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+            combo->SetSelection(selection);
+            if (selection == wxNOT_FOUND)
+                combo->ChangeValue(wxEmptyString);
+        } else {
+            static_cast<wxChoice*>(window)->SetSelection(selection);
+        }
+    }
+    for (wxRadioButton* radio : m_built->radiosOn)
+        radio->SetValue(true);
+    for (const auto& [window, enabled] : m_built->enabled)
+        window->Enable(enabled);
+    bool relayout = false;
+    for (const auto& [window, shown] : m_built->shown)
+        if (window->IsShown() != shown) {
+            window->Show(shown);
+            relayout = true;
+        }
+    if (relayout && GetSizer()) {
+        GetSizer()->Layout();
+        Fit();
+    }
+}
 
 wxSize CEntryDialog::EditSize(int chars) const { return ConvertDialogToPixels(wxSize(4 * chars + 8, -1)); }
 
@@ -152,7 +265,7 @@ wxStaticBoxSizer* CEntryDialog::BuildGasPanel()
     wxComboBox* lists[kGasLists];
     for (int list = 0; list < kGasLists; ++list)
         lists[list] = new wxComboBox(p, ToWindowId(kIdcGasList[list]), wxEmptyString, wxDefaultPosition,
-                                     EditSize(14), ToWxArray(m_logic.GasListNames(list)), wxCB_READONLY);
+                                     EditSize(14), ToWxArray(m_pLogic->GasListNames(list)), wxCB_READONLY);
 
     auto* familyGrid = new wxFlexGridSizer(4, wxSize(gap, gap));
     familyGrid->AddGrowableCol(1);
@@ -170,7 +283,7 @@ wxStaticBoxSizer* CEntryDialog::BuildGasPanel()
         addFamily(family);
     box->Add(familyGrid, wxSizerFlags().Expand().Border(wxALL, gap));
 
-    const bool jFactors = m_logic.m_bDefaultsEnabled;
+    const bool jFactors = m_pLogic->m_bDefaultsEnabled;
     auto* grid = new wxFlexGridSizer(jFactors ? 5 : 4, wxSize(gap * 2, FromDIP(2)));
     auto header = [&](const wxString& text) {
         grid->Add(new wxStaticText(p, wxID_STATIC, text), wxSizerFlags().Bottom());
@@ -210,21 +323,21 @@ void CEntryDialog::BindGasEvents()
     for (int family = 0; family < kGasFamilies; ++family)
         Bind(
             wxEVT_RADIOBUTTON,
-            [this, family](wxCommandEvent&) { Handle([this, family] { m_logic.OnGasFamily(family); }); },
+            [this, family](wxCommandEvent&) { Handle([this, family] { m_pLogic->OnGasFamily(family); }); },
             ToWindowId(kIdcGasFamily + family));
     for (int list = 0; list < kGasLists; ++list) {
         Bind(
             wxEVT_COMBOBOX_DROPDOWN,
-            [this, list](wxCommandEvent&) { Handle([this, list] { m_logic.OnGasListDropDown(list); }); },
+            [this, list](wxCommandEvent&) { Handle([this, list] { m_pLogic->OnGasListDropDown(list); }); },
             ToWindowId(kIdcGasList[list]));
         Bind(
             wxEVT_COMBOBOX,
-            [this, list](wxCommandEvent&) { Handle([this, list] { m_logic.OnGasListSelect(list); }); },
+            [this, list](wxCommandEvent&) { Handle([this, list] { m_pLogic->OnGasListSelect(list); }); },
             ToWindowId(kIdcGasList[list]));
     }
     for (int gas = 0; gas < kMixGases; ++gas)
         Bind(
-            wxEVT_TEXT, [this, gas](wxCommandEvent&) { Handle([this, gas] { m_logic.OnFractionChanged(gas); }); },
+            wxEVT_TEXT, [this, gas](wxCommandEvent&) { Handle([this, gas] { m_pLogic->OnFractionChanged(gas); }); },
             ToWindowId(kIdcFraction[gas]));
 }
 
@@ -234,17 +347,29 @@ void CEntryDialog::FinishLayout(wxSizer* body, wxSizer* buttons)
     top->Add(body, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(10)));
     top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10)));
     SetSizerAndFit(top);
+    RememberBuiltState();
 }
 
 void CEntryDialog::OnInitDialog()
 {
-    m_logic.OnInitDialog();
+    m_pLogic->OnInitDialog();
     ApplyControlStates();
     CentreOnParent();
+    // The toolkit keeps the focus of a hidden window: a reused dialog starts
+    // where a new one does, on its default button. A dialog answered by a
+    // script is never shown and takes no focus.
+    if (!IsShown())
+        return;
+    if (m_bShownBefore)
+        if (wxWindow* start = GetDefaultItem())
+            start->SetFocus();
+    m_bShownBefore = true;
 }
 
 void CEntryDialog::Handle(const std::function<void()>& handler)
 {
+    if (m_bRestoring || !m_pLogic)
+        return;
     handler();
     ApplyControlStates();
 }
@@ -252,7 +377,7 @@ void CEntryDialog::Handle(const std::function<void()>& handler)
 void CEntryDialog::ApplyControlStates()
 {
     bool relayout = false;
-    for (const CControlState& state : m_logic.GetControlStates()) {
+    for (const CControlState& state : m_pLogic->GetControlStates()) {
         wxWindow* window = FindWindow(ToWindowId(state.id));
         if (!window)
             continue;
@@ -281,12 +406,12 @@ void CEntryDialog::AfterStep(int id)
 {
     const int gas = FractionGas(id);
     if (gas >= 0)
-        m_logic.OnFractionChanged(gas);
+        m_pLogic->OnFractionChanged(gas);
 }
 
 bool CEntryDialog::TransferDataFromWindow()
 {
-    m_bAccepted = wxDialog::TransferDataFromWindow() && m_logic.OnOK();
+    m_bAccepted = wxDialog::TransferDataFromWindow() && m_pLogic->OnOK();
     ApplyControlStates();
     return m_bAccepted;
 }
@@ -338,7 +463,7 @@ CNewDiveDlg::CNewDiveDlg(wxWindow* parent, CNewDiveLogic& logic)
 // ---- New Stop Data ----
 
 CNewStopDlg::CNewStopDlg(wxWindow* parent, CNewStopLogic& logic)
-    : CEntryDialog(parent, logic, "New Stop Data", kName), m_stop(logic)
+    : CEntryDialog(parent, logic, "New Stop Data", kName), m_pStop(&logic)
 {
     const int gap = FromDIP(6);
     auto* waypoint = new wxStaticBoxSizer(wxVERTICAL, this, "Waypoint");
@@ -384,14 +509,14 @@ CNewStopDlg::CNewStopDlg(wxWindow* parent, CNewStopLogic& logic)
     gas->Add(best, wxSizerFlags().Border(wxALL, gap));
 
     Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_stop.OnDepthChanged(); }); }, ToWindowId(kIdcDepth));
+        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_pStop->OnDepthChanged(); }); }, ToWindowId(kIdcDepth));
     Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_stop.OnTimeChanged(); }); },
+        wxEVT_TEXT, [this](wxCommandEvent&) { Handle([this] { m_pStop->OnTimeChanged(); }); },
         ToWindowId(kIdcTimeAtDepth));
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_stop.OnBestGas(); }); }, ToWindowId(kIdcBestGas));
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_pStop->OnBestGas(); }); }, ToWindowId(kIdcBestGas));
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_stop.OnTransfer(); }); },
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Handle([this] { m_pStop->OnTransfer(); }); },
         ToWindowId(kIdcTransfer));
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
@@ -400,26 +525,27 @@ CNewStopDlg::CNewStopDlg(wxWindow* parent, CNewStopLogic& logic)
     FinishLayout(body, CreateStdDialogButtonSizer(wxOK | wxCANCEL));
 }
 
+void CNewStopDlg::Attach(CNewStopLogic& logic)
+{
+    CEntryDialog::Attach(logic);
+    m_pStop = &logic;
+}
+
 void CNewStopDlg::AfterStep(int id)
 {
     if (id == kIdcDepth)
-        m_stop.OnDepthChanged();
+        m_pStop->OnDepthChanged();
     else if (id == kIdcTimeAtDepth)
-        m_stop.OnTimeChanged();
+        m_pStop->OnTimeChanged();
     else
         CEntryDialog::AfterStep(id);
 }
 
-bool RunNewStopDialog(wxWindow* parent, CNewStopLogic& logic)
-{
-    CNewStopDlg dlg(parent, logic);
-    return RunModalDialog(dlg) == wxID_OK && dlg.IsAccepted();
-}
 
 // ---- Modify Waypoint ----
 
 CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& logic)
-    : CEntryDialog(parent, logic, "Modify Waypoint", kName), m_waypoint(logic)
+    : CEntryDialog(parent, logic, "Modify Waypoint", kName), m_pWaypoint(&logic)
 {
     m_bReadOnlyFields = true;
     const int gap = FromDIP(6);
@@ -501,18 +627,81 @@ CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& l
 void CModifyWaypointDlg::OnInitDialog()
 {
     CEntryDialog::OnInitDialog();
-    if (m_waypoint.m_bReadOnly)
+    if (m_pWaypoint->m_bReadOnly)
         if (wxWindow* cancel = FindWindow(wxID_CANCEL))
             cancel->SetFocus();
 }
 
-int RunModifyWaypointDialog(wxWindow* parent, CModifyWaypointLogic& logic)
+void CModifyWaypointDlg::Attach(CModifyWaypointLogic& logic)
 {
-    CModifyWaypointDlg dlg(parent, logic);
+    CEntryDialog::Attach(logic);
+    m_pWaypoint = &logic;
+}
+
+// ---- the kept dialogs ----
+
+namespace {
+
+// The kept dialog when it fits the run's parent and rules, re-attached to
+// them; else a new one in its place.
+template <class Dialog, class Logic>
+Dialog& Reuse(wxWeakRef<Dialog>& kept, wxWindow* parent, Logic& logic)
+{
+    if (kept && (kept->GetParent() != parent || !kept->Fits(logic))) {
+        kept->Destroy();
+        kept = nullptr;
+    }
+    if (kept)
+        kept->Attach(logic);
+    else
+        kept = new Dialog(parent, logic);
+    return *kept;
+}
+
+// The rules of a run end with it.
+template <class Dialog>
+class CAttachedRun {
+public:
+    explicit CAttachedRun(Dialog& dlg) : m_dlg(&dlg) {}
+    CAttachedRun(const CAttachedRun&) = delete;
+    CAttachedRun& operator=(const CAttachedRun&) = delete;
+    ~CAttachedRun()
+    {
+        if (m_dlg)
+            m_dlg->Detach();
+    }
+
+private:
+    wxWeakRef<Dialog> m_dlg;
+};
+
+}  // namespace
+
+int CEntryDialogCache::RunModifyWaypoint(wxWindow* parent, CModifyWaypointLogic& logic)
+{
+    CModifyWaypointDlg& dlg = Reuse(m_pModifyWaypoint, parent, logic);
+    const CAttachedRun<CModifyWaypointDlg> run(dlg);
     const int id = RunModalDialog(dlg);
     if (id == wxID_CANCEL)
         return kIdcCancel;
     if (id == wxID_OK)
         return kIdcModify;
     return id;
+}
+
+bool CEntryDialogCache::RunNewStop(wxWindow* parent, CNewStopLogic& logic)
+{
+    CNewStopDlg& dlg = Reuse(m_pNewStop, parent, logic);
+    const CAttachedRun<CNewStopDlg> run(dlg);
+    return RunModalDialog(dlg) == wxID_OK && dlg.IsAccepted();
+}
+
+void CEntryDialogCache::Destroy()
+{
+    if (m_pModifyWaypoint)
+        m_pModifyWaypoint->Destroy();
+    if (m_pNewStop)
+        m_pNewStop->Destroy();
+    m_pModifyWaypoint = nullptr;
+    m_pNewStop = nullptr;
 }

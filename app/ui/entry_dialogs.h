@@ -3,12 +3,21 @@
 // Modify Waypoint. Each window lays out its controls and hands every event
 // to its rules object (CNewDiveLogic and the waypoint rules built on it),
 // then enables and shows the controls as the rules say.
+//
+// Building the two waypoint dialogs takes longer than a frame, so a dive
+// window keeps each one built (CEntryDialogCache) and re-attaches it to each
+// run's rules and unit system. Before each run every control goes back to
+// what it held when built, so nothing of an earlier run shows; a run whose
+// rules want a different set of controls gets a freshly built dialog.
 
 #include "app/new_dive_logic.h"
 #include "dialogs/num_edit_logic.h"
 #include "dialogs/ui/default_dialog.h"
 
+#include <wx/weakref.h>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CModifyWaypointLogic;
@@ -30,8 +39,17 @@ public:
     // rules say, so its callers ask this as well.
     bool IsAccepted() const { return m_bAccepted; }
 
+    // Whether `logic` wants the controls this dialog was built with.
+    bool Fits(const CNewDiveLogic& logic) const;
+    // Ends the dialog's hold on its rules, which may go once the run is over.
+    void Detach();
+
 protected:
     CEntryDialog(wxWindow* parent, CNewDiveLogic& logic, const wxString& caption, const wxString& name);
+
+    // Re-attaches the built dialog to the rules of a new run: their caption,
+    // unit system, gas lists and limits; every control as it was when built.
+    void Attach(CNewDiveLogic& logic);
 
     void OnInitDialog() override;
 
@@ -52,7 +70,8 @@ protected:
     // The gas family with its lists, the six fractions with their partial
     // pressures (and J-factors with defaults on), and the totals.
     wxStaticBoxSizer* BuildGasPanel();
-    // The body above a row of buttons; the dialog takes its best size.
+    // The body above a row of buttons; the dialog takes its best size and
+    // remembers its controls as built.
     void FinishLayout(wxSizer* body, wxSizer* buttons);
 
     // ---- events ----
@@ -67,12 +86,25 @@ protected:
     bool m_bReadOnlyFields = false;
 
 private:
+    struct CBuiltState;
+
     void BindGasEvents();
     void OnSpin(int id, NumEditStep step);
+    void RememberBuiltState();
+    void RestoreBuiltState();
 
-    CNewDiveLogic& m_logic;
+    CNewDiveLogic* m_pLogic;
+    wxString m_strCaption;
+    bool m_bBuiltDefaults;
     std::vector<CNumEditSetup> m_numEdits;
+    std::unique_ptr<CBuiltState> m_built;
     bool m_bAccepted = false;
+    // Set while the controls are put back: their notifications are not the
+    // diver's.
+    bool m_bRestoring = false;
+    // Whether the dialog was shown before: from the second run on the focus
+    // is put where a new dialog has it.
+    bool m_bShownBefore = false;
 };
 
 // File > New: the surface conditions and the first gas of a new plan.
@@ -90,11 +122,13 @@ public:
 
     CNewStopDlg(wxWindow* parent, CNewStopLogic& logic);
 
+    void Attach(CNewStopLogic& logic);
+
 protected:
     void AfterStep(int id) override;
 
 private:
-    CNewStopLogic& m_stop;
+    CNewStopLogic* m_pStop;
 };
 
 // One computed waypoint, shown; each button closes the dialog with its own
@@ -105,6 +139,8 @@ public:
 
     CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& logic);
 
+    void Attach(CModifyWaypointLogic& logic);
+
     // Nothing is read back.
     bool TransferDataFromWindow() override { return true; }
 
@@ -112,11 +148,27 @@ protected:
     void OnInitDialog() override;
 
 private:
-    CModifyWaypointLogic& m_waypoint;
+    CModifyWaypointLogic* m_pWaypoint;
 };
 
-// Runs Modify Waypoint and answers with the rules' button ids: 1 Modify,
-// 2 Cancel, else the button's own.
-int RunModifyWaypointDialog(wxWindow* parent, CModifyWaypointLogic& logic);
-// Runs New Stop Data; true when it closed with OK and the rules took it.
-bool RunNewStopDialog(wxWindow* parent, CNewStopLogic& logic);
+// The waypoint dialogs of one dive window, built on first use and kept
+// (hidden) for the next run. Destroy them before their parent goes.
+class CEntryDialogCache {
+public:
+    CEntryDialogCache() = default;
+    CEntryDialogCache(const CEntryDialogCache&) = delete;
+    CEntryDialogCache& operator=(const CEntryDialogCache&) = delete;
+    ~CEntryDialogCache() { Destroy(); }
+
+    // Runs Modify Waypoint and answers with the rules' button ids: 1 Modify,
+    // 2 Cancel, else the button's own.
+    int RunModifyWaypoint(wxWindow* parent, CModifyWaypointLogic& logic);
+    // Runs New Stop Data; true when it closed with OK and the rules took it.
+    bool RunNewStop(wxWindow* parent, CNewStopLogic& logic);
+
+    void Destroy();
+
+private:
+    wxWeakRef<CModifyWaypointDlg> m_pModifyWaypoint;
+    wxWeakRef<CNewStopDlg> m_pNewStop;
+};
