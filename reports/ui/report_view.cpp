@@ -5,6 +5,7 @@
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/report_view_logic.h"
+#include "reports/ui/dive_child_view.h"
 #include "reports/ui/report_canvas.h"
 #include "reports/ui/report_printout.h"
 #include "resources/command_ids.h"
@@ -97,33 +98,17 @@ bool CReportView::OnCreate(wxDocument* doc, long flags)
     auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
     if (!parent || !wxView::OnCreate(doc, flags))
         return false;
-    auto* holder = dynamic_cast<IDocumentHolder*>(doc);
-    m_pDoc = holder ? dynamic_cast<CDuvraDoc*>(&holder->GetHeldDocument()) : nullptr;
+    m_pDoc = GetHeldDiveDocument(doc);
     if (m_pDoc)
         m_pDoc->AddObserver(this);
 
-    auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
-                                         wxDefaultSize, wxDEFAULT_FRAME_STYLE, "ReportFrame");
+    wxDocMDIChildFrame* frame = NewDiveChildFrame(doc, this, parent, "ReportFrame");
     m_pWindow = new CReportWindow(frame, m_pReport, m_pMeasure);
-    frame->Show();
-    // The new window is the active one, as the command expects.
-    Activate(true);
+    ShowDiveChildFrame(frame, this);
     return true;
 }
 
-bool CReportView::OnClose(bool deleteWindow)
-{
-    // The document closes with its last window, whichever that is.
-    wxDocument* doc = GetDocument();
-    if (!(doc && doc->GetViewsVector().size() > 1) && !wxView::OnClose(deleteWindow))
-        return false;
-    if (m_pDoc) {
-        m_pDoc->RemoveObserver(this);
-        m_pDoc = nullptr;
-    }
-    Activate(false);
-    return true;
-}
+bool CReportView::OnClose(bool deleteWindow) { return CloseDiveChildView(*this, deleteWindow, *this, m_pDoc); }
 
 wxScrolledCanvas* CReportView::GetReportWindow() const { return m_pWindow.get(); }
 

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "reports/report_hints.h"
 #include "reports/report_page.h"
+#include "reports/ui/dive_child_view.h"
 #include "reports/ui/report_canvas.h"
 #include "reports/ui/report_printout.h"
 #include "resources/command_ids.h"
@@ -140,8 +141,7 @@ CWorkBookView::~CWorkBookView()
 bool CWorkBookView::OnCreate(wxDocument* doc, long flags)
 {
     auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
-    auto* holder = dynamic_cast<IDocumentHolder*>(doc);
-    auto* dive = holder ? dynamic_cast<CDuvraDoc*>(&holder->GetHeldDocument()) : nullptr;
+    CDuvraDoc* dive = GetHeldDiveDocument(doc);
     if (!parent || !dive || !wxView::OnCreate(doc, flags))
         return false;
     m_pDoc = dive;
@@ -149,28 +149,13 @@ bool CWorkBookView::OnCreate(wxDocument* doc, long flags)
     auto builder = std::make_shared<CWorkBookBuilder>(*m_pDoc);
     m_pBuilder = builder;
 
-    auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
-                                         wxDefaultSize, wxDEFAULT_FRAME_STYLE, "WorkBookFrame");
+    wxDocMDIChildFrame* frame = NewDiveChildFrame(doc, this, parent, "WorkBookFrame");
     m_pWindow = new CSheetWindow(frame, builder, m_pMeasure);
-    frame->Show();
-    // The new window is the active one, as the command expects.
-    Activate(true);
+    ShowDiveChildFrame(frame, this);
     return true;
 }
 
-bool CWorkBookView::OnClose(bool deleteWindow)
-{
-    // The document closes with its last window, whichever that is.
-    wxDocument* doc = GetDocument();
-    if (!(doc && doc->GetViewsVector().size() > 1) && !wxView::OnClose(deleteWindow))
-        return false;
-    if (m_pDoc) {
-        m_pDoc->RemoveObserver(this);
-        m_pDoc = nullptr;
-    }
-    Activate(false);
-    return true;
-}
+bool CWorkBookView::OnClose(bool deleteWindow) { return CloseDiveChildView(*this, deleteWindow, *this, m_pDoc); }
 
 wxScrolledCanvas* CWorkBookView::GetSheetWindow() const { return m_pWindow.get(); }
 
