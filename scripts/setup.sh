@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libxlsxwriter-dev
+  libwxgtk3.2-dev libgtk-3-dev libxlsxwriter-dev
   xvfb xauth x11-apps imagemagick fonts-liberation2 openbox adwaita-icon-theme
   python3 python3-openpyxl
   libcairo2-dev poppler-utils

@@ -1,51 +1,69 @@
 #include "app/ui/chart_bitmap.h"
 
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/rawbmp.h>
 
-#include <cstring>
+#include <cairo.h>
 
-namespace {
-
-// Copies the image's rows into the bitmap's own pixels; false when the
-// bitmap does not offer them in the image's layout.
-bool CopyInto(wxBitmap& bitmap, const CImageRGB& image)
+CChartBitmap::~CChartBitmap()
 {
-    wxNativePixelData data(bitmap);
-    if (!data || data.GetWidth() != image.width || data.GetHeight() != image.height)
+    if (m_pSurface)
+        cairo_surface_destroy(m_pSurface);
+}
+
+bool CChartBitmap::Update(const CImageRGB& image, std::uint64_t renders)
+{
+    const bool valid = image.width > 0 && image.height > 0 &&
+                       image.rgb.size() >= 3 * static_cast<std::size_t>(image.width) * image.height;
+    if (!valid)
         return false;
-    wxNativePixelData::Iterator row(data);
+    const bool sameSize = m_pSurface && cairo_image_surface_get_width(m_pSurface) == image.width &&
+                          cairo_image_surface_get_height(m_pSurface) == image.height;
+    if (sameSize && renders == m_nRenders)
+        return true;
+    if (!sameSize) {
+        if (m_pSurface)
+            cairo_surface_destroy(m_pSurface);
+        m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+        if (cairo_surface_status(m_pSurface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(m_pSurface);
+            m_pSurface = nullptr;
+            return false;
+        }
+    }
+    // RGB24 keeps a pixel in a native 32-bit word, red in bits 16-23.
+    cairo_surface_flush(m_pSurface);
+    unsigned char* rows = cairo_image_surface_get_data(m_pSurface);
+    const int stride = cairo_image_surface_get_stride(m_pSurface);
     const unsigned char* from = image.rgb.data();
     for (int y = 0; y < image.height; ++y) {
-        wxNativePixelData::Iterator p = row;
-        for (int x = 0; x < image.width; ++x, ++p, from += 3) {
-            p.Red() = from[0];
-            p.Green() = from[1];
-            p.Blue() = from[2];
-        }
-        row.OffsetY(data, 1);
+        auto* to = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < image.width; ++x, from += 3)
+            to[x] = (std::uint32_t{from[0]} << 16) | (std::uint32_t{from[1]} << 8) | from[2];
     }
+    cairo_surface_mark_dirty(m_pSurface);
+    m_nRenders = renders;
+    ++m_nBuilds;
     return true;
 }
 
-}  // namespace
-
-const wxBitmap& CChartBitmap::Get(const CImageRGB& image, std::uint64_t renders)
+bool CChartBitmap::Draw(wxDC& dc, const CImageRGB& image, std::uint64_t renders)
 {
-    const bool sameSize = m_bitmap.IsOk() && m_bitmap.GetWidth() == image.width && m_bitmap.GetHeight() == image.height;
-    if (sameSize && renders == m_nRenders)
-        return m_bitmap;
-    const bool valid = image.width > 0 && image.height > 0 &&
-                       image.rgb.size() >= 3 * static_cast<std::size_t>(image.width) * image.height;
-    if (!valid) {
-        m_bitmap = wxBitmap();
-    } else if (!sameSize || m_bitmap.GetDepth() != 24 || !CopyInto(m_bitmap, image)) {
-        // The image's rows are laid out as wxImage keeps them; the wxImage
-        // only borrows them for the copy into the bitmap.
-        const wxImage picture(image.width, image.height, const_cast<unsigned char*>(image.rgb.data()), true);
-        m_bitmap = wxBitmap(picture);
+    if (!Update(image, renders))
+        return false;
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    if (cr) {
+        cairo_save(cr);
+        cairo_set_source_surface(cr, m_pSurface, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return true;
     }
-    m_nRenders = renders;
-    ++m_nBuilds;
-    return m_bitmap;
+    // A device of its own kind (a printer's): a bitmap of the picture.
+    const wxImage picture(image.width, image.height, const_cast<unsigned char*>(image.rgb.data()), true);
+    dc.DrawBitmap(wxBitmap(picture), 0, 0);
+    return true;
 }

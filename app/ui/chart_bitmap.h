@@ -1,26 +1,38 @@
 #pragma once
-// The 3D chart's picture as a bitmap the window can blit. Making a bitmap
-// from the image costs a pass over every pixel and a copy to the display, so
-// the bitmap is kept and filled again only when the chart painted a new
-// picture (its render count moved); a picture of the same size is copied
-// into the bitmap's own pixels, and only a new size makes a new bitmap.
+// The 3D chart's picture, kept where the toolkit draws from. GTK draws with
+// cairo, so the picture is held in a cairo image of the window's size: a new
+// picture from the chart (its render count moved) is written over the
+// image's own pixels in one pass, and a paint hands the image to the
+// device's cairo context as it stands, with no conversion and no allocation.
+// Only a new size makes a new image. A device that is not drawn with cairo
+// gets a bitmap made from the picture.
 
 #include "chart3d/types.h"
 
-#include <wx/bitmap.h>
-
 #include <cstdint>
+
+class wxDC;
+typedef struct _cairo_surface cairo_surface_t;
 
 class CChartBitmap {
 public:
-    // `renders` is the chart view's render count after it painted `image`.
-    const wxBitmap& Get(const CImageRGB& image, std::uint64_t renders);
+    CChartBitmap() = default;
+    ~CChartBitmap();
+    CChartBitmap(const CChartBitmap&) = delete;
+    CChartBitmap& operator=(const CChartBitmap&) = delete;
 
-    // Pictures put into the bitmap so far.
+    // Draws `image` at the device's origin; `renders` is the chart view's
+    // render count after it painted `image`. False when the image holds no
+    // picture.
+    bool Draw(wxDC& dc, const CImageRGB& image, std::uint64_t renders);
+
+    // Pictures copied out of the chart's image so far.
     int GetBuildCount() const { return m_nBuilds; }
 
 private:
-    wxBitmap m_bitmap;
+    bool Update(const CImageRGB& image, std::uint64_t renders);
+
+    cairo_surface_t* m_pSurface = nullptr;
     std::uint64_t m_nRenders = 0;
     int m_nBuilds = 0;
 };

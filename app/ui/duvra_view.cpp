@@ -7,6 +7,7 @@
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/repetitive_dive_dlg.h"
@@ -241,6 +242,9 @@ wxWindow* CDuvraView::CreatePane(wxWindow* parent)
     sizer->Add(m_pGraph, wxSizerFlags(1).Expand());
     sizer->Add(m_pScrollBar, wxSizerFlags().Expand());
     pane->SetSizer(sizer);
+    // The scroll bar's range follows the plan's length: a new range
+    // repaints the scroll bar, not the frame.
+    KeepLayoutInside(*pane);
     m_pPane = pane;
     return pane;
 }

@@ -64,13 +64,8 @@ void CTissue3DView::PaintTo(wxDC& dc, const wxSize& size)
         m_image.Resize(size.x, size.y);
     const CDuvraDoc* doc = m_doc.Get();
     const CChartView3D* chart = m_port.GetChartView();
-    if (doc && chart && m_logic.OnDraw(*doc, m_image)) {
-        const wxBitmap& picture = m_bitmap.Get(m_image, chart->GetRenderCount());
-        if (picture.IsOk()) {
-            dc.DrawBitmap(picture, 0, 0);
-            return;
-        }
-    }
+    if (doc && chart && m_logic.OnDraw(*doc, m_image) && m_bitmap.Draw(dc, m_image, chart->GetRenderCount()))
+        return;
     // No chart on show (the bubble model, the 3D view switched off): the
     // background alone.
     dc.SetBackground(*wxWHITE_BRUSH);

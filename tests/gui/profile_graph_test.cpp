@@ -31,6 +31,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -356,6 +357,48 @@ TEST_F(ProfileGraph, TitlesZoomAndTheScrollBarMovesTheTimeAxis)
     Settle(100);
     const std::string first = View().GetLastPicture().axes.labels.front().text;
     EXPECT_EQ(first, std::to_string(Scale().GetScrollX() / Scale().GetTimeSpacing() * Scale().GetMinutesPerTic()));
+}
+
+// A plan that grows longer gives the scroll bar a new range, and only the
+// scroll bar is painted again: the toolkit's layout for it stays inside the
+// profile pane instead of repainting the whole main frame and every pane.
+TEST_F(ProfileGraph, ANewScrollRangeRepaintsTheScrollBarAlone)
+{
+    NewDive([](wxDialog&) {});
+    Settle(200);
+    // Where each window was painted from here on.
+    class CPaints : public wxEventFilter {
+    public:
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                    painted[window->GetName().ToStdString()].Union(window->GetUpdateRegion());
+            return Event_Skip;
+        }
+        std::map<std::string, wxRegion> painted;
+    } paints;
+    wxEvtHandler::AddFilter(&paints);
+    Doc().SetTotalTime(600.0);
+    View().PlanExtentChanged();
+    Settle(200);
+    wxEvtHandler::RemoveFilter(&paints);
+
+    wxScrollBar* bar = View().GetScrollBar();
+    const int max = Scale().GetScrollMax(600.0);
+    ASSERT_GT(max, 0);
+    EXPECT_TRUE(bar->IsEnabled());
+    EXPECT_EQ(bar->GetRange() - bar->GetThumbSize(), max);
+    EXPECT_EQ(bar->GetThumbPosition(), 0);
+    for (const char* pane : {"ProfileGraph", "TissueView", "Tissue3DView"})
+        EXPECT_EQ(paints.painted.count(pane), 0u) << pane << " painted again";
+    // The scroll bar's strip, below the graph, is what the profile pane
+    // painted, and all its frames painted around it.
+    ASSERT_EQ(paints.painted.count("ProfilePane"), 1u);
+    const wxRect strip = paints.painted["ProfilePane"].GetBox();
+    EXPECT_GE(strip.y, View().GetGraphWindow()->GetSize().y);
+    for (const char* frame : {"MainFrame", "DiveFrame"})
+        EXPECT_LE(paints.painted[frame].GetBox().height, strip.height) << frame;
 }
 
 // 'F' opens the first waypoint; Next walks on and stops at the end with its

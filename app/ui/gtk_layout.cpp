@@ -1,0 +1,18 @@
+#include "app/ui/gtk_layout.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+void KeepLayoutInside(wxWindow& window)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (widget == nullptr || !GTK_IS_CONTAINER(widget))
+        return;
+    // Deprecated for applications but still what GTK 3 uses to stop a
+    // layout request at a container: a queueing container lays its own
+    // children out instead of passing the request up to the top level.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_QUEUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}

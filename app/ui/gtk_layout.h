@@ -1,0 +1,14 @@
+#pragma once
+// GTK lays a window out again from its top-level window whenever a control
+// inside it asks for a new layout, and a dive window sits in the main
+// frame's tab book, which repaints everything it holds after each layout.
+// A scroll bar asks for one whenever its range, thumb or position changes,
+// so without a boundary every change of the plan's length repainted the
+// whole main frame, twice.
+
+class wxWindow;
+
+// Layouts asked for by controls inside `window` are done inside it, on
+// the toolkit's next pass, without laying out or repainting anything
+// around it. The window's own size still comes from its parent's layout.
+void KeepLayoutInside(wxWindow& window);
