@@ -190,6 +190,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     double removed = 0.0;
     double surfaceTime = 0.0;
     bool afterSurface = false;
+    bool nextDiveOpened = false;
     if (level) {
         item.m_dHighestPPO2 = item.m_dLowestPPO2 = level->m_dWork[kWorkPpo2Arrival];
         item.m_DeepestDepth = InDisplayUnits(level->m_Depth, units);
@@ -202,12 +203,18 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         const bool atSurface = level->IsAtSurface();
 
         // A surface level ends the dive; the level after it opens the next.
+        // The descent from the surface level is the next dive's, so its
+        // list may already be open when that level comes.
+        bool endsDive = false;
         if (!afterSurface && atSurface && !item.m_DiveGasLists.empty()) {
             afterSurface = true;
+            endsDive = true;
         } else if (item.m_DiveGasLists.empty() || afterSurface) {
-            item.m_DiveGasLists.emplace_back();
+            if (!nextDiveOpened)
+                item.m_DiveGasLists.emplace_back();
             afterSurface = false;
         }
+        nextDiveOpened = false;
 
         CReportRow row;
         row.m_Depth = InDisplayUnits(GetLevelDepthUnadjusted(doc, *level), units);
@@ -255,15 +262,27 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         double use = 0.0;
         if (!atSurface || level->m_wOptions[kOptionGasFamily] != kGasFamilyAir)
             use = AmbientPressure(doc, InFeet(level->m_Depth)) * rmv * workloadFactor * level->m_dStayTime;
+        double travel = 0.0;
         if (next)
-            use += GetTravelPressureMinutes(doc, *level, *next) * rmv * workloadFactor;
+            travel = GetTravelPressureMinutes(doc, *level, *next) * rmv * workloadFactor;
 
         if (doc.m_nPenetration && level->m_wPenetration == 0) {
-            item.m_dPenetrationGasUsed += use;
-            item.m_PenetrationGas.AddUsage(*level, use);
+            item.m_dPenetrationGasUsed += use + travel;
+            item.m_PenetrationGas.AddUsage(*level, use + travel);
         }
-        item.m_dTotalGasUsed += use;
-        item.m_DiveGasLists.back().AddUsage(*level, use);
+        item.m_dTotalGasUsed += use + travel;
+        if (endsDive && next && travel != 0.0) {
+            // The stay ends this dive; the descent that leaves it begins the
+            // next one and is breathed there.
+            if (use != 0.0)
+                item.m_DiveGasLists.back().AddUsage(*level, use);
+            item.m_DiveGasLists.emplace_back();
+            item.m_DiveGasLists.back().AddUsage(*level, travel);
+            nextDiveOpened = true;
+        } else {
+            item.m_DiveGasLists.back().AddUsage(*level, use + travel);
+        }
+        use += travel;
 
         row.m_dGasUsed = use;
         row.m_dPPO2Arrival = arrival;

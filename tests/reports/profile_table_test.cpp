@@ -165,6 +165,16 @@ TEST_F(ProfileTable, TheDescentOfEveryDiveCounts)
     // 66 ft in 1.1 minutes from 1 bar to about 3 bar: about 2.2 bar-minutes.
     EXPECT_NEAR(item.m_Rows[0].m_dGasUsed, 1.1 * (1.0 + 33.0 / kFeetSeaWaterPerBar), 1e-3);
     EXPECT_NEAR(item.m_Rows[2].m_dGasUsed, item.m_Rows[0].m_dGasUsed, 1e-12);
+    // Each descent is breathed in the dive it begins: the second one in the
+    // second dive, not in the dive its surface level ends.
+    auto used = [&item](int dive) {
+        double sum = 0.0;
+        for (const CGasUsage* gas : *item.GetDiveGasUsage(dive))
+            sum += gas->m_dUsed;
+        return sum;
+    };
+    EXPECT_NEAR(used(0), item.m_Rows[0].m_dGasUsed + item.m_Rows[1].m_dGasUsed, 1e-12);
+    EXPECT_NEAR(used(1), item.m_Rows[2].m_dGasUsed + item.m_Rows[3].m_dGasUsed + item.m_Rows[4].m_dGasUsed, 1e-12);
     // The same depth twice: no travel gas.
     CDescentData* flat = AddHandLevel(0, 0);
     flat->m_wOptions[2] = kGasFamilyAir;
