@@ -364,29 +364,37 @@ TEST_F(ContingencyTable, HeadingLinesAndColumnHeadings)
 // The total run time of a case runs to the diver's arrival at the surface:
 // the ascent from the bottom or the last stop counts, a surface interval
 // that follows does not, and a repetitive dive counts from the end of the
-// interval before it.
+// interval before it; with the Defaults on, in the times as entered.
 TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
 {
     struct Level {
         double depth, stay, travel;
     };
+    const std::vector<Level> twoDives = {{0, 0, 0}, {100, 20, 2}, {0, 60, 3}, {50, 20, 2}, {0, 0, 2}};
+    // The same dives entered with a +10 % bottom-time J-factor applied.
+    const std::vector<Level> twoDivesScaled = {{0, 0, 0}, {100, 22, 2}, {0, 66, 3}, {50, 22, 2}, {0, 0, 2}};
     const struct {
         const char* what;
         std::vector<Level> levels;
         int startRow;
+        bool defaults;
         double total;
     } cases[] = {
-        {"no stop", {{0, 0, 0}, {100, 20, 2}, {0, 0, 3}}, 0, 25.0},
-        {"a stop", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}, {0, 0, 1}}, 0, 33.0},
-        {"a surface interval after the dive", {{0, 0, 0}, {100, 20, 2}, {0, 60, 3}, {50, 20, 2}, {0, 0, 2}}, 0, 25.0},
-        {"the second dive", {{0, 0, 0}, {100, 20, 2}, {0, 60, 3}, {50, 20, 2}, {0, 0, 2}}, 2, 24.0},
-        {"no surface at the end", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}}, 0, 32.0},
+        {"no stop", {{0, 0, 0}, {100, 20, 2}, {0, 0, 3}}, 0, false, 25.0},
+        {"a stop", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}, {0, 0, 1}}, 0, false, 33.0},
+        {"a surface interval after the dive", twoDives, 0, false, 25.0},
+        {"the second dive", twoDives, 2, false, 24.0},
+        {"no surface at the end", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}}, 0, false, 32.0},
+        {"the first dive, J-factors", twoDivesScaled, 0, true, 25.0},
+        {"the second dive, J-factors", twoDivesScaled, 2, true, 24.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_doc->m_Levels.RemoveAll();
+        m_doc->m_bDefaultsEnabled = c.defaults;
+        m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.defaults ? 0.10 : 0.0;
         for (const Level& l : c.levels)
-            AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth > 10 ? kLevelUser : kLevelDecoStop;
+            AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth == 10 ? kLevelDecoStop : kLevelUser;
         CBailOutRequest& r = Request(100, 20);
         r.m_nStartRow = c.startRow;
         r.m_Cases.push_back(std::make_unique<CPlanItem>(Build(false)));
@@ -394,7 +402,7 @@ TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
         grid.SetRequest(&r);
         const CCaseDive dive = grid.GetCaseDive(*r.m_Cases.back());
         ASSERT_TRUE(dive.m_bHasDive);
-        EXPECT_DOUBLE_EQ(dive.m_dLastRunTime - dive.m_dStartRunTime, c.total);
+        EXPECT_NEAR(dive.m_dLastRunTime - dive.m_dStartRunTime, c.total, 1e-9);
     }
 }
 
