@@ -108,6 +108,14 @@ CCaseDive CContingencyTable::GetCaseDive(const CPlanItem& item) const
         dive.m_dLastRunTime = row.m_dRunTime;
         dive.m_dLastCns = row.m_dCns;
     }
+    // The dive ends when the diver reaches the surface, not when the last
+    // stop ends: the surface row's run time less its own stay there (a
+    // surface interval) is the moment of arrival. Without it a no-stop case
+    // would leave its whole ascent out of the total run time.
+    if (end < item.m_Rows.size()) {
+        const CReportRow& surface = item.m_Rows[end];
+        dive.m_dLastRunTime = surface.m_dRunTime - surface.m_dTime;
+    }
     return dive;
 }
 

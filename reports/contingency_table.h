@@ -53,8 +53,10 @@ struct CCaseDive {
     std::vector<const CReportRow*> m_Stops;
     double m_dStartRunTime = 0.0;  // of the row at the start row
     double m_dStartCns = 0.0;
-    double m_dLastRunTime = 0.0;  // of the last row before the surface
-    double m_dLastCns = 0.0;
+    // On arriving at the surface that ends the dive (the last row's when
+    // the plan does not end at the surface).
+    double m_dLastRunTime = 0.0;
+    double m_dLastCns = 0.0;  // of the last row before the surface
 };
 
 // One line of a notes box: the rows [first, last] of the chosen case it

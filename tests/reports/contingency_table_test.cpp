@@ -361,6 +361,51 @@ TEST_F(ContingencyTable, HeadingLinesAndColumnHeadings)
     EXPECT_EQ(Find("Air")->GetColour(), 0xFF0000u);
 }
 
+// The total run time of a case runs to the diver's arrival at the surface:
+// the ascent from the bottom or the last stop counts, a surface interval
+// that follows does not, and a repetitive dive counts from the end of the
+// interval before it; with the Defaults on, in the times as entered.
+TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
+{
+    struct Level {
+        double depth, stay, travel;
+    };
+    const std::vector<Level> twoDives = {{0, 0, 0}, {100, 20, 2}, {0, 60, 3}, {50, 20, 2}, {0, 0, 2}};
+    // The same dives entered with a +10 % bottom-time J-factor applied.
+    const std::vector<Level> twoDivesScaled = {{0, 0, 0}, {100, 22, 2}, {0, 66, 3}, {50, 22, 2}, {0, 0, 2}};
+    const struct {
+        const char* what;
+        std::vector<Level> levels;
+        int startRow;
+        bool defaults;
+        double total;
+    } cases[] = {
+        {"no stop", {{0, 0, 0}, {100, 20, 2}, {0, 0, 3}}, 0, false, 25.0},
+        {"a stop", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}, {0, 0, 1}}, 0, false, 33.0},
+        {"a surface interval after the dive", twoDives, 0, false, 25.0},
+        {"the second dive", twoDives, 2, false, 24.0},
+        {"no surface at the end", {{0, 0, 0}, {100, 20, 2}, {10, 8, 2}}, 0, false, 32.0},
+        {"the first dive, J-factors", twoDivesScaled, 0, true, 25.0},
+        {"the second dive, J-factors", twoDivesScaled, 2, true, 24.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_doc->m_Levels.RemoveAll();
+        m_doc->m_bDefaultsEnabled = c.defaults;
+        m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.defaults ? 0.10 : 0.0;
+        for (const Level& l : c.levels)
+            AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth == 10 ? kLevelDecoStop : kLevelUser;
+        CBailOutRequest& r = Request(100, 20);
+        r.m_nStartRow = c.startRow;
+        r.m_Cases.push_back(std::make_unique<CPlanItem>(Build(false)));
+        CContingencyTable grid;
+        grid.SetRequest(&r);
+        const CCaseDive dive = grid.GetCaseDive(*r.m_Cases.back());
+        ASSERT_TRUE(dive.m_bHasDive);
+        EXPECT_NEAR(dive.m_dLastRunTime - dive.m_dStartRunTime, c.total, 1e-9);
+    }
+}
+
 TEST_F(ContingencyTable, OneCaseStandsAloneWithItsDepthInTheRegularBoldFont)
 {
     CBailOutRequest& r = Request(150, 25);
@@ -376,8 +421,9 @@ TEST_F(ContingencyTable, OneCaseStandsAloneWithItsDepthInTheRegularBoldFont)
     EXPECT_EQ(row[2], "13.0");
     EXPECT_EQ((std::vector<std::string>(row.begin() + 3, row.begin() + 6)),
               (std::vector<std::string>{"2.0", "3.0", "8.0"}));
-    // Waypoint end at 27, then 1 + 2, 1 + 3, 1 + 8 to the 10 ft stop.
-    EXPECT_EQ(row[6], "43.0");
+    // Waypoint end at 27, then 1 + 2, 1 + 3, 1 + 8 to the 10 ft stop and
+    // 1 to the surface.
+    EXPECT_EQ(row[6], "44.0");
     EXPECT_EQ(Find("150", 0)->GetFontIndex(), g_nFontBold);
     EXPECT_EQ(times[0]->GetColour(), kReportBlue);
     EXPECT_EQ(Find("2.0")->GetColour(), kReportRed);  // the deep stop

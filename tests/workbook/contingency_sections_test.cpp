@@ -133,9 +133,10 @@ TEST_F(ContingencySections, ThreeCasesAtOneDepthShowItOnceInTheMiddle)
     for (double time : {15.0, 20.0, 25.0})
         r.m_Cases.push_back(Case(100, time, {{30, 1, kLevelDeepStop}, {20, 2}, {10, time / 5}}));
     ASSERT_EQ(BuildSheet(), EWorkBookUpdate::Built);
-    // Columns: A depth, B bottom, C deco, D-F stops 30/20/10, G run, H CNS.
-    EXPECT_EQ(Row(9, 8), (std::vector<std::string>{"", "15", "6", "1", "2", "3", "26", ""}));
-    EXPECT_EQ(Row(10, 8), (std::vector<std::string>{"100", "20<<", "7", "1", "2", "4", "32", ""}));
+    // Columns: A depth, B bottom, C deco, D-F stops 30/20/10, G run to the
+    // surface, H CNS.
+    EXPECT_EQ(Row(9, 8), (std::vector<std::string>{"", "15", "6", "1", "2", "3", "27", ""}));
+    EXPECT_EQ(Row(10, 8), (std::vector<std::string>{"100", "20<<", "7", "1", "2", "4", "33", ""}));
     EXPECT_EQ(Text("A11"), "");
     EXPECT_EQ(Font("A10"), "14 bold 13107200");
     EXPECT_EQ(Fill("A10"), "grey");
@@ -197,7 +198,7 @@ TEST_F(ContingencySections, CnsCellsAndStopsSharingAColumn)
     EXPECT_FALSE(Bold("G10"));
     EXPECT_EQ(Rgb("G11"), kRed);
     EXPECT_TRUE(Bold("G11"));
-    EXPECT_EQ(Row(9, 6), (std::vector<std::string>{"", "30", "5", "2", "3", "39"}));
+    EXPECT_EQ(Row(9, 6), (std::vector<std::string>{"", "30", "5", "2", "3", "40"}));
 
     // Two stops that fall into one column: the last visited stays.
     CBailOutRequest& shared = Request(100, 20);
@@ -330,7 +331,7 @@ TEST_F(ContingencySections, FailedCasesCasesWithoutRowsAndStopsOffTheGrid)
     EXPECT_EQ(Rgb("B10"), kRed);
     EXPECT_EQ(Row(11, 7), (std::vector<std::string>{"100", "30", "", "", "", "", ""}));
     EXPECT_EQ(Rgb("A11"), kBlue);
-    EXPECT_EQ(Row(12, 7), (std::vector<std::string>{"", "35", "13", "4", "9", "52", ""}));
+    EXPECT_EQ(Row(12, 7), (std::vector<std::string>{"", "35", "13", "4", "9", "53", ""}));
 }
 
 TEST_F(ContingencySections, AStopOnTheFirstRowLabelsItsColumnWithItsOwnGas)
