@@ -11,6 +11,12 @@
 #include <string_view>
 #include <system_error>
 
+namespace {
+
+constexpr char kWorksheetExtension[] = ".xlsx";
+
+}  // namespace
+
 std::string WorksheetFileName(const std::string& plainTitle, const std::string& sheetName)
 {
     // The plan's title is its file's name; the sheet is no plan file.
@@ -41,8 +47,11 @@ bool SaveWorksheetAs(const CWorksheet& sheet, const std::string& plainTitle)
     prompt.title = "Save As";
     prompt.filters = {{LoadResourceString(kIdsWorksheetFiles), "*.xlsx"}, {LoadResourceString(IDS_ALL_FILES), "*.*"}};
     prompt.initialFolder = folder;
-    prompt.initialName = WorksheetFileName(plainTitle, sheet.Name());
-    prompt.defaultExtension = ".xlsx";
+    // The offered name carries its extension: a plan's title may hold a dot
+    // ("wreck 2.5"), and a name that seems to have an extension gets none
+    // added, which would leave the sheet without its ".xlsx".
+    prompt.initialName = WorksheetFileName(plainTitle, sheet.Name()) + kWorksheetExtension;
+    prompt.defaultExtension = kWorksheetExtension;
     const std::optional<std::string> path = GetUI().PromptSaveFile(prompt);
     if (!path)
         return false;

@@ -1,9 +1,9 @@
 #pragma once
 // File > Save As in a workbook window, without the toolkit: the save prompt
 // for an .xlsx file, starting in the DIVES folder with a name made of the
-// plan's title and the sheet's name, then the file written whole or not at
-// all (workbook/xlsx_writer.h). Nothing is opened or started once the file
-// is written.
+// plan's title and the sheet's name and ending in ".xlsx", then the file
+// written whole or not at all (workbook/xlsx_writer.h). Nothing is opened or
+// started once the file is written.
 //
 // Failure: a file that cannot be written shows "Error writing file." and
 // leaves a file already there exactly as it was; a cancelled prompt writes

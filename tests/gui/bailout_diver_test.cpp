@@ -487,7 +487,7 @@ TEST_F(BailOutDiver, NextTimeWorksheetMatchesThePlansAndThePrintedTable)
     // last) and saves it.
     view->Activate(true);
     SendCommand(dynamic_cast<wxFrame*>(view->GetFrame()), ID_FILE_SAVE_AS);
-    EXPECT_EQ(harness.ui.Calls().back().prompt.initialName, "twenty - Contingency Worksheet");
+    EXPECT_EQ(harness.ui.Calls().back().prompt.initialName, "twenty - Contingency Worksheet.xlsx");
     ASSERT_TRUE(fs::is_regular_file(file));
     const FileRead read = ReadBack(file);
     ExpectSameFacts(ModelFacts(sheet), read);

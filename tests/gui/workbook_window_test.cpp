@@ -369,7 +369,7 @@ TEST_F(WorkBookWindow, TheProfileWorksheetIsPaintedSavedPreviewedAndPrinted)
     const std::string valueCell = std::string(1, static_cast<char>(label->first[0] + 2)) + label->first.substr(1);
     EXPECT_EQ(cells.at(valueCell), FormatMessageText("%0.2f (L)", {item.m_dRequiredSupply}));
     const FilePrompt& prompt = harness.ui.Calls().back().prompt;
-    EXPECT_EQ(prompt.initialName, "trimix - Dive Profile Worksheet");
+    EXPECT_EQ(prompt.initialName, "trimix - Dive Profile Worksheet.xlsx");
     EXPECT_EQ(prompt.initialFolder, (harness.home / "DIVES").string());
     ASSERT_FALSE(prompt.filters.empty());
     EXPECT_EQ(prompt.filters[0].pattern, "*.xlsx") << "the sheet is saved, not the plan";

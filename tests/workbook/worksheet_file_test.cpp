@@ -136,7 +136,7 @@ TEST_F(WorksheetFile, SaveAsPromptsInTheDivesFolderAndKeepsTheOldFileOnFailure)
     ASSERT_EQ(m_ui.Calls().size(), 1u);
     const FilePrompt& prompt = m_ui.Calls()[0].prompt;
     EXPECT_EQ(prompt.initialFolder, (m_dir / "DIVES").string());
-    EXPECT_EQ(prompt.initialName, "deep - Dive Profile Worksheet");
+    EXPECT_EQ(prompt.initialName, "deep - Dive Profile Worksheet.xlsx");
     EXPECT_EQ(prompt.defaultExtension, ".xlsx");
     ASSERT_FALSE(prompt.filters.empty());
     EXPECT_EQ(prompt.filters[0].description, "Worksheet Files (*.xlsx)");
@@ -156,6 +156,12 @@ TEST_F(WorksheetFile, SaveAsPromptsInTheDivesFolderAndKeepsTheOldFileOnFailure)
     EXPECT_FALSE(SaveWorksheetAs(Sheet(), "deep"));
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(fs::file_size(target), written);
+
+    // A title with a dot in it: the offered name still ends in the
+    // extension, since a name that seems to have one gets none added.
+    m_ui.AnswerSaveFile(std::nullopt);
+    EXPECT_FALSE(SaveWorksheetAs(Sheet(), "wreck 2.5.DPD"));
+    EXPECT_EQ(m_ui.Calls().back().prompt.initialName, "wreck 2.5 - Dive Profile Worksheet.xlsx");
 
     EXPECT_EQ(WorksheetFileName("a/b.dpd", ""), "a_b");
     EXPECT_EQ(WorksheetFileName("plan.v2", "Sheet"), "plan.v2 - Sheet");
