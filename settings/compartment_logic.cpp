@@ -119,5 +119,8 @@ void CABValuesLogic::DoDataExchange(CDataExchange& dx)
         }
         DDX_Number(dx, kIdcAValue + n, m_Table.m_dTable[n - 1][AColumn(m_nGas)], "%.4f");
         DDX_Number(dx, kIdcBValue + n, m_Table.m_dTable[n - 1][BColumn(m_nGas)], "%.4f");
+        // The tolerated pressure is (P - a) x b: a b of 0 or below tolerates
+        // any ascent, and the plan would surface without a stop.
+        DDV_AboveDouble(dx, m_Table.m_dTable[n - 1][BColumn(m_nGas)], 0.0);
     }
 }

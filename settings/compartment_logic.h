@@ -14,8 +14,9 @@
 // With the bubble model (algorithm 3) both dialogs are read only, and the
 // half-time dialog hides the Argon and Neon buttons. With algorithm 0 the a/b
 // dialog shows "N/A" in every edit, read only, and neither OK nor Reset
-// changes anything. A half-time must be at least 0.01 minutes; a and b take
-// any number. OK on a dialog nobody touched leaves every cell as it was, to
+// changes anything. A half-time must be at least 0.01 minutes; a takes any
+// number, b any number above 0 (with b at 0 or below every ascent would be
+// tolerated). OK on a dialog nobody touched leaves every cell as it was, to
 // the last bit.
 //
 // The window creates the radio group, the 64 edits, the buttons, attaches

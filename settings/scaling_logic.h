@@ -8,8 +8,9 @@
 // Checks on OK: a tick of 0 or below (minutes or depth) and a tissue scale
 // below 1 are refused, and so is an interval below the computation's
 // smallest step, 0.1 of the dialog's unit (the template's, in which the
-// computation steps: 0.1 ft or 0.1 m). There are no upper bounds but the
-// tissue scale's integer range.
+// computation steps: 0.1 ft or 0.1 m). A tick or interval deeper than a plan
+// may go is refused too (the template's file would not read back); the
+// tissue scale keeps to its integer range.
 //
 // The window creates the check boxes 4500 ("&Automatic scaling") and 4510
 // ("&Update in real-time"), the edits 4503 (minutes per tick), 4504 (depth

@@ -1,6 +1,7 @@
 #include "settings/default_pages/defaults_page.h"
 
 #include "dialogs/number_text.h"
+#include "model/plan_limits.h"
 #include "resources/string_table.h"
 
 #include <cmath>
@@ -137,8 +138,16 @@ void CDefaultsPageLogic::ExchangePercent(CDataExchange& dx, int id, double& frac
 
 void CDefaultsPageLogic::DDV_LengthAtLeast(CDataExchange& dx, const CLength& value, const CLength& min) const
 {
-    if (!dx.IsSaving() || value >= min)
-        return;
-    CLength shownMin(min);
-    dx.FailNumberRange(shownMin.GetValueIn(GetUnits()), kNoUpperLimit);
+    DDV_LengthRangeAlways(dx, value, min, CLength(plan_limits::kMaxDepthFeet, 0));
+}
+
+void CDefaultsPageLogic::DDV_PlanDepth(CDataExchange& dx, const CLength& value) const
+{
+    DDV_LengthRangeAlways(dx, value, CLength(0.0, GetUnits()), CLength(plan_limits::kMaxDepthFeet, 0));
+}
+
+void CDefaultsPageLogic::DDV_PlanAltitude(CDataExchange& dx, const CLength& value) const
+{
+    DDV_LengthRangeAlways(dx, value, CLength(-plan_limits::kMaxAltitudeFeet, 0),
+                          CLength(plan_limits::kMaxAltitudeFeet, 0));
 }

@@ -118,9 +118,15 @@ protected:
     // whole percent, after a check on the number as typed, so that 100.4
     // cannot pass as 100 and store a fraction above 1.
     void ExchangePercent(CDataExchange& dx, int id, double& fraction) const;
-    // The held value checked against a lower limit only. The range message
-    // names an upper limit all the same; none of these values comes near it.
+    // The held value from `min` to the deepest a plan may be: the page has
+    // no limit of its own above, but a template or plan holding a deeper
+    // value could not be read back from its file.
     void DDV_LengthAtLeast(CDataExchange& dx, const CLength& value, const CLength& min) const;
+    // A depth from the surface to the deepest a plan may be, and an altitude
+    // within the plan's altitudes: what the files read back. For the values
+    // the page checks no further, or only against each other.
+    void DDV_PlanDepth(CDataExchange& dx, const CLength& value) const;
+    void DDV_PlanAltitude(CDataExchange& dx, const CLength& value) const;
     // The largest number a range message offers where no upper limit applies.
     static constexpr double kNoUpperLimit = 99999.0;
 

@@ -193,6 +193,7 @@ void CPhasePageLogic::DoDataExchange(CDataExchange& dx)
     DDX_Pressure(dx, kIdcDesiredPPO2, row.m_dDesiredPPO2);
     CheckPPO2(dx, row.m_dDesiredPPO2, row.m_dMinimumPPO2, row.m_dMaximumPPO2);
     DDX_Length(dx, kIdcMaximumEnd, end.m_MaximumEND);
+    DDV_PlanDepth(dx, end.m_MaximumEND);
     DDX_Length(dx, kIdcDesiredEnd, end.m_DesiredEND);
     DDV_LengthRange(dx, end.m_DesiredEND, CLength(0.0, GetUnits()), end.m_MaximumEND);
 }

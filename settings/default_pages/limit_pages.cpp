@@ -168,6 +168,11 @@ void CEndTravelPageLogic::DoDataExchange(CDataExchange& dx)
         DDV_LengthRange(dx, row.m_Warning, row.m_Caution, row.m_Stop);
         dx.PrepareEditCtrl(kIdcEndStop + p);
         DDV_LengthAtLeast(dx, row.m_Stop, row.m_Warning);
+        // Limits below the surface pass the checks against each other.
+        dx.PrepareEditCtrl(kIdcEndCaution + p);
+        DDV_PlanDepth(dx, row.m_Caution);
+        dx.PrepareEditCtrl(kIdcEndWarning + p);
+        DDV_PlanDepth(dx, row.m_Warning);
     }
 }
 
@@ -207,6 +212,12 @@ void CEndWorkloadPageLogic::DoDataExchange(CDataExchange& dx)
     for (int level = extreme - 1; level >= 1; --level) {
         dx.PrepareEditCtrl(kIdcEndWorkload + level);
         DDV_LengthRange(dx, limit[level], limit[level + 1], limit[level - 1]);
+    }
+    // Resting has no limit of its own, and limits below the surface pass
+    // the checks against each other.
+    for (int level = 0; level < kWorkloadLevels; ++level) {
+        dx.PrepareEditCtrl(kIdcEndWorkload + level);
+        DDV_PlanDepth(dx, limit[level]);
     }
 }
 

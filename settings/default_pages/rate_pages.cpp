@@ -54,7 +54,9 @@ CPageLayout CPreDivePageLogic::GetLayout() const
 void CPreDivePageLogic::DoDataExchange(CDataExchange& dx)
 {
     DDX_Length(dx, kIdcInitialAltitude, m_pRecord->m_InitialAltitude);
+    DDV_PlanAltitude(dx, m_pRecord->m_InitialAltitude);
     DDX_Length(dx, kIdcFinalAltitude, m_pRecord->m_FinalAltitude);
+    DDV_PlanAltitude(dx, m_pRecord->m_FinalAltitude);
     DDX_Number(dx, kIdcTravelTime, m_pRecord->m_dTravelTime);
 }
 
@@ -86,6 +88,7 @@ CPageLayout CPostDivePageLogic::GetLayout() const
 void CPostDivePageLogic::DoDataExchange(CDataExchange& dx)
 {
     DDX_Length(dx, kIdcAscentAltitude, m_pRecord->m_AscentAltitude);
+    DDV_PlanAltitude(dx, m_pRecord->m_AscentAltitude);
     DDX_Pressure(dx, kIdcCabinPressure, m_pRecord->m_dCabinPressure);
 }
 
@@ -142,6 +145,8 @@ void CRatePageLogic::DoDataExchange(CDataExchange& dx)
         if (row.m_bEnabled) {
             const CLength lowest = k > 0 ? (m_bDescent ? rows[k - 1].m_To : rows[k - 1].m_From) : CLength(0.0, units);
             DDV_LengthAtLeast(dx, typed, lowest);
+        } else {
+            DDV_PlanDepth(dx, typed);
         }
         if (dx.IsSaving()) {
             DDX_Length(dx, m_ids.rate + k, row.m_Rate);

@@ -207,6 +207,31 @@ TEST_F(TableDialogTest, AHalfTimeBelowAHundredthIsRefusedAndItsGasStays)
     EXPECT_EQ(dlg.m_Table.m_dOffGas[2][0], 0.01);
 }
 
+// The tolerated pressure is (P - a) x b: with b at 0 or below the plan would
+// surface from any depth without a stop.
+TEST_F(TableDialogTest, ABValueOfZeroOrBelowIsRefusedAndItsGasStays)
+{
+    CABValuesLogic dlg(0, 1);
+    Open(dlg, TableOf(1));
+    for (const char* typed : {"0", "-1", "0.00001"}) {
+        SCOPED_TRACE(typed);
+        m_ui.Clear();
+        m_controls.SetText(kIdcBValue + 7, typed);
+        if (std::string(typed) == "0.00001") {
+            EXPECT_TRUE(dlg.OnOK()) << "small, but a b all the same";
+            EXPECT_EQ(dlg.m_Table.m_dTable[6][5], 0.00001);
+            continue;
+        }
+        PickGas(dlg, kHelium);
+        EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"Please enter a number greater than 0."}));
+        EXPECT_EQ(dlg.m_nGas, 0);
+        EXPECT_EQ(m_controls.GetFocus(), kIdcBValue + 7);
+        EXPECT_FALSE(dlg.OnOK());
+    }
+    m_controls.SetText(kIdcAValue + 7, "-0.5");
+    EXPECT_TRUE(dlg.OnOK()) << "a takes any number";
+}
+
 TEST_F(TableDialogTest, TheBubbleModelMakesBothReadOnlyWithOnlyNitrogenAndHeliumForHalfTimes)
 {
     const CCompartmentTable table = TableOf(3);

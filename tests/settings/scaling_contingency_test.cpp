@@ -118,6 +118,9 @@ TEST_F(ScalingDialogTest, TicksAndScaleMustBePositiveAndTheIntervalAtLeastTheSma
         {kMetric, kIdcCalcInterval, "0.05", "Please enter a number of at least 0.1."},
         {kMetric, kIdcCalcInterval, "0.1", ""},
         {kMetric, kIdcCalcInterval, "50", ""},
+        // Deeper than a plan may go, the template's file would not read back.
+        {kImperial, kIdcDepthPerTick, "100001", "Please enter a number between 0 and 100000."},
+        {kMetric, kIdcCalcInterval, "30481", "Please enter a number between 0.1 and 30480."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.id));

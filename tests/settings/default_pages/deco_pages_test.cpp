@@ -181,8 +181,14 @@ TEST_F(DecoPages, FromDepthsDeepenDownTheRows)
     CGases page(0);
     page.controls.SetText(kIdcDecoFrom + 1, "10");
     EXPECT_FALSE(page.Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "99999")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "100000")});
     EXPECT_EQ(page.controls.GetFocus(), kIdcDecoFrom + 1);
+
+    // No deeper than a plan may go: the template's file would not read back.
+    ClearMessages();
+    page.controls.SetText(kIdcDecoFrom + 1, "100001");
+    EXPECT_FALSE(page.Save());
+    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "100000")});
 
     ClearMessages();
     page.controls.SetText(kIdcDecoFrom + 1, "0");

@@ -134,6 +134,10 @@ TEST_F(GasPages, PhaseTargetsAreCheckedInOrder)
         {"imperial minimum of 0.1 atm", 0, kIdcMinimumPPO2, "0.1", NumberRange("0.15", "2.17"), kIdcMinimumPPO2},
         {"desired END above its limit", 0, kIdcDesiredEnd, "190", NumberRange("0", "180"), kIdcDesiredEnd},
         {"END limit below the desired END", 0, kIdcMaximumEnd, "150", NumberRange("0", "150"), kIdcDesiredEnd},
+        // Below the surface or deeper than a plan may go, the template's file
+        // would not read back.
+        {"END limit below the surface", 0, kIdcMaximumEnd, "-10", NumberRange("0", "100000"), kIdcMaximumEnd},
+        {"END limit deeper than a plan", 1, kIdcMaximumEnd, "30481", NumberRange("0", "30480"), kIdcMaximumEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -149,8 +149,15 @@ TEST_F(LimitPages, EndLimitsKeepTheirOrder)
         {"stop below its warning", {{kIdcEndStop + 3, "120"}}, NumberRange("100", "120"), kIdcEndWarning + 3},
         {"stop below its warning and caution",
          {{kIdcEndStop + 3, "90"}},
-         NumberRange("130", "99999"),
+         NumberRange("130", "100000"),
          kIdcEndStop + 3},
+        // Limits in order but below the surface or deeper than a plan may go
+        // would leave a template file that does not read back.
+        {"all three below the surface",
+         {{kIdcEndCaution + 0, "-10"}, {kIdcEndWarning + 0, "-5"}, {kIdcEndStop + 0, "-1"}},
+         NumberRange("0", "100000"),
+         kIdcEndCaution + 0},
+        {"stop deeper than a plan", {{kIdcEndStop + 2, "100001"}}, NumberRange("130", "100000"), kIdcEndStop + 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +190,7 @@ TEST_F(LimitPages, EndMayNotRiseWithWorkload)
         {"moderate below heavy", 2, "100", NumberRange("90", "100"), 3},
         {"resting has no upper bound", 0, "500", "", 0},
         {"equal limits", 3, "120", "", 0},
+        {"resting deeper than a plan", 0, "100001", NumberRange("0", "100000"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

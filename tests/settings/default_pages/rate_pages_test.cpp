@@ -1,5 +1,8 @@
 #include "settings/default_pages/rate_pages.h"
 
+#include "model/read_bounds.h"
+#include "model/template_data.h"
+
 #include "tests/settings/default_pages/page_fixture.h"
 
 namespace {
@@ -96,9 +99,14 @@ TEST_F(RatePages, RatesAreCheckedOnEveryRowDepthsOnlyOnEnabledRows)
         {"47 m/min", 1, 1, "55", "47", NumberRange("1", "46")},
         {"46 m/min", 1, 1, "55", "46", ""},
         {"disabled row above the one before", 0, 0, "100", "60", ""},
-        {"enabled row above the one before", 0, 1, "100", "60", NumberRange("120", "99999")},
-        {"enabled row above the one before, metric", 1, 1, "30", "18", NumberRange("35", "99999")},
+        {"enabled row above the one before", 0, 1, "100", "60", NumberRange("120", "100000")},
+        {"enabled row above the one before, metric", 1, 1, "30", "18", NumberRange("35", "30480")},
         {"enabled row level with the one before", 0, 1, "120", "60", ""},
+        // Deeper than a plan may go, or above the surface, the template's
+        // file would not read back.
+        {"enabled row deeper than a plan", 0, 1, "100001", "60", NumberRange("120", "100000")},
+        {"disabled row deeper than a plan, metric", 1, 0, "30481", "18", NumberRange("0", "30480")},
+        {"disabled row above the surface", 0, 0, "-5", "60", NumberRange("0", "100000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +120,8 @@ TEST_F(RatePages, RatesAreCheckedOnEveryRowDepthsOnlyOnEnabledRows)
             EXPECT_TRUE(Messages().empty());
         } else {
             EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-            const int expectedFocus = c.message.find("99999") != std::string::npos ? kIdcDescentTo + 2
-                                                                                     : kIdcDescentRate + 2;
+            const bool rate = c.message.find("between 1 and ") != std::string::npos;
+            const int expectedFocus = rate ? kIdcDescentRate + 2 : kIdcDescentTo + 2;
             EXPECT_EQ(page.controls.GetFocus(), expectedFocus);
         }
     }
@@ -170,7 +178,7 @@ TEST_F(RatePages, AscentRowsStartNoHigherThanTheRowBefore)
     page.controls.SetCheck(kIdcAscentEnabled + 1, 1);
     page.controls.SetText(kIdcAscentFrom + 1, "15");
     EXPECT_FALSE(page.Save());
-    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "99999")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{NumberRange("20", "100000")});
     EXPECT_EQ(page.controls.GetFocus(), kIdcAscentFrom + 1);
 }
 
@@ -238,6 +246,44 @@ TEST_F(RatePages, CabinPressureShowsInAtmospheresOnAnImperialPage)
     metric.controls.SetText(kIdcCabinPressure, "0.8");
     ASSERT_TRUE(metric.Save());
     EXPECT_EQ(metric.record.m_dCabinPressure, 0.8);
+}
+
+// An altitude beyond the plan's altitudes would leave a template file that
+// does not read back; high enough it gives no air pressure at all.
+TEST_F(RatePages, AltitudesStayWithinThePlanAltitudes)
+{
+    struct Case {
+        const char* name;
+        int units;
+        int id;
+        const char* typed;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"ascent altitude at the limit", 0, kIdcAscentAltitude, "100000", ""},
+        {"ascent altitude above it", 0, kIdcAscentAltitude, "100001", NumberRange("-100000", "100000")},
+        {"metric ascent altitude above it", 1, kIdcAscentAltitude, "100000", NumberRange("-30480", "30480")},
+        {"dive site below the limit", 0, kIdcFinalAltitude, "-100001", NumberRange("-100000", "100000")},
+        {"dive site below sea level", 1, kIdcFinalAltitude, "-400", ""},
+        {"start above the limit", 1, kIdcInitialAltitude, "30481", NumberRange("-30480", "30480")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMessages();
+        const bool postDive = c.id == kIdcAscentAltitude;
+        CPostDive post(c.units);
+        CPreDive pre(c.units);
+        (postDive ? post.controls : pre.controls).SetText(c.id, c.typed);
+        EXPECT_EQ(postDive ? post.Save() : pre.Save(), c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ((postDive ? post.controls : pre.controls).GetFocus(), c.id);
+        } else {
+            CTemplateData saved;
+            saved.m_AltitudeDefaults = postDive ? post.record : pre.record;
+            EXPECT_NO_THROW(read_bounds::CheckTemplate(saved)) << "what the page takes, the file gives back";
+        }
+    }
 }
 
 TEST_F(RatePages, PreDiveResetLeavesThePostDiveFields)
