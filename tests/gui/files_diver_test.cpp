@@ -172,8 +172,15 @@ TEST_F(FilesDiver, ATwoDivePlanSavedAndOpenedAgainIsTheSamePlan)
         Stop(document, metric ? "25" : "80", "30");
         DiveFrame(document)->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
         Settle(300);
+        // Settings of the plan's own: a finer calculation interval, and the
+        // deep stops switched off in the second round.
+        DiveFrame(document)->ProcessCommand(ToCommandWindowId(ID_CALC_INTERVAL_3FT));
+        if (metric)
+            DiveFrame(document)->ProcessCommand(ToCommandWindowId(ID_TOOLS_DEEP_STOPS));
+        Settle(300);
         CDuvraDoc& doc = document->GetDoc();
         ASSERT_TRUE(doc.IsComputationOK());
+        EXPECT_EQ(doc.GetTemplateData()->m_DecoDefaults.m_bDeepStops, metric ? 0 : 1);
         ASSERT_TRUE(harness.ui.AllAnswersUsed());
         int surfaced = 0, stops = 0;
         for (const CDescentData* level : doc.m_Levels) {
