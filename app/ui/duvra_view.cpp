@@ -373,8 +373,10 @@ void CDuvraView::UpdateScrollRange()
     const int thumb = std::max(1, m_pGraph->GetClientSize().x - m_scale->GetOrgX());
     const int position = std::min(m_scale->GetScrollX(), max);
     if (m_pScrollBar->GetRange() != max + thumb || m_pScrollBar->GetThumbSize() != thumb ||
-        m_pScrollBar->GetThumbPosition() != position)
+        m_pScrollBar->GetThumbPosition() != position) {
         m_pScrollBar->SetScrollbar(position, thumb, max + thumb, thumb);
+        AllocateInPlace(*m_pScrollBar);
+    }
     m_pScrollBar->Enable(max > 0);
 }
 

@@ -182,6 +182,9 @@ void CEntryDialog::RestoreBuiltState()
         GetSizer()->Layout();
         Fit();
     }
+    // The controls' own notifications while they were put back are over:
+    // what the person does from here on is handled again.
+    m_bRestoring = false;
 }
 
 wxSize CEntryDialog::EditSize(int chars) const { return ConvertDialogToPixels(wxSize(4 * chars + 8, -1)); }

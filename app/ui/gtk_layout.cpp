@@ -16,3 +16,15 @@ void KeepLayoutInside(wxWindow& window)
     gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_QUEUE);
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
+
+void AllocateInPlace(wxWindow& control)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(control.GetHandle());
+    if (widget == nullptr || !gtk_widget_get_visible(widget))
+        return;
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    if (allocation.width <= 1 && allocation.height <= 1)
+        return;
+    gtk_widget_size_allocate(widget, &allocation);
+}

@@ -12,3 +12,8 @@ class wxWindow;
 // the toolkit's next pass, without laying out or repainting anything
 // around it. The window's own size still comes from its parent's layout.
 void KeepLayoutInside(wxWindow& window);
+
+// Lays `control` out again at once in the place it has. A scroll bar
+// inside a window kept by KeepLayoutInside otherwise goes on drawing its
+// thumb for the range it had before.
+void AllocateInPlace(wxWindow& control);

@@ -177,6 +177,49 @@ TEST_F(EntryDialogReuse, NewStopDataShowsOnlyTheNewRunsValues)
     }
 }
 
+// A kept dialog answers the person on its next run as it did on its first:
+// a new depth rewrites the read-outs, a gas family sets its mix, a fraction
+// keeps the mix whole.
+TEST_F(EntryDialogReuse, AKeptDialogStillAnswersWhatThePersonDoes)
+{
+    struct Seen {
+        std::string end, oxygenPressure, oxygen, helium, nitrogen;
+    };
+    auto person = [](wxDialog& dlg, Seen& seen) {
+        CWxControlAccess controls(&dlg);
+        Type(dlg, kIdcDepth, "0");
+        seen.end = controls.GetText(kIdcEnd);
+        seen.oxygenPressure = controls.GetText(kIdcPartialPressure[kGasO2]);
+        Click(dlg, kIdcGasFamily + kGasFamilyTrimix);
+        Type(dlg, kIdcFraction[kGasO2], "18");
+        Type(dlg, kIdcFraction[kGasHe], "45");
+        seen.nitrogen = controls.GetText(kIdcFraction[kGasN2]);
+        Click(dlg, kIdcGasFamily + kGasFamilyAir);
+        seen.oxygen = controls.GetText(kIdcFraction[kGasO2]);
+        seen.helium = controls.GetText(kIdcFraction[kGasHe]);
+        return int(wxID_CANCEL);
+    };
+    std::vector<Seen> runs(3);
+    wxDialog* first = nullptr;
+    for (Seen& seen : runs) {
+        m_script.On(CNewStopDlg::kName, [&](wxDialog& dlg) {
+            if (!first)
+                first = &dlg;
+            EXPECT_EQ(&dlg, first) << "the dialog is kept between runs";
+            return person(dlg, seen);
+        });
+        const auto rules = NewStop(100.0);
+        m_cache.RunNewStop(m_parent, *rules);
+    }
+    for (const Seen& seen : runs) {
+        EXPECT_EQ(seen.end, "0") << "the END at the surface";
+        EXPECT_EQ(seen.oxygenPressure, runs[0].oxygenPressure);
+        EXPECT_EQ(seen.nitrogen, "37.0") << "the trimix kept at 100 %";
+        EXPECT_EQ(seen.oxygen, "21.0") << "Air sets its mix";
+        EXPECT_EQ(seen.helium, "0.0");
+    }
+}
+
 TEST_F(EntryDialogReuse, ModifyWaypointShowsOnlyTheNewRunsValues)
 {
     wxDialog* first = nullptr;

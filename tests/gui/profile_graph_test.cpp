@@ -24,6 +24,7 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/imagpng.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
@@ -399,6 +400,59 @@ TEST_F(ProfileGraph, ANewScrollRangeRepaintsTheScrollBarAlone)
     EXPECT_GE(strip.y, View().GetGraphWindow()->GetSize().y);
     for (const char* frame : {"MainFrame", "DiveFrame"})
         EXPECT_LE(paints.painted[frame].GetBox().height, strip.height) << frame;
+}
+
+// The scroll bar as it stands on the screen: after every change of the plan
+// the thumb's length is the share of the plan the graph shows.
+TEST_F(ProfileGraph, TheScrollBarShowsThePlansLengthOnTheScreen)
+{
+    NewDive([](wxDialog&) {});
+    Settle(200);
+    wxScrollBar* bar = View().GetScrollBar();
+    // The thumb's length in pixels, read off the screen along the bar's
+    // middle. The X server's own picture: the toolkit's copy of the screen
+    // can lag behind it.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const fs::path shot = fs::temp_directory_path() / ("duvra_scrollbar_" + std::to_string(::getpid()) + ".png");
+    auto drawnThumb = [bar, &shot] {
+        const std::string command = "import -window root " + shot.string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        wxImage screen;
+        EXPECT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
+        const wxRect at = bar->GetScreenRect();
+        const int y = at.y + at.height / 2;
+        int lightest = 0, darkest = 255;
+        for (int x = at.x; x < at.GetRight(); ++x) {
+            lightest = std::max(lightest, int(screen.GetRed(x, y)));
+            darkest = std::min(darkest, int(screen.GetRed(x, y)));
+        }
+        int thumb = 0;
+        for (int x = at.x; x < at.GetRight(); ++x)
+            thumb += screen.GetRed(x, y) < (lightest + darkest) / 2;
+        return std::pair{thumb, at.width};
+    };
+    auto expectDrawnAsSet = [&] {
+        Settle(300);
+        ASSERT_GT(bar->GetRange(), bar->GetThumbSize());
+        const auto [thumb, width] = drawnThumb();
+        const double expected = double(width) * bar->GetThumbSize() / bar->GetRange();
+        EXPECT_NEAR(thumb, expected, 0.05 * width) << "range " << bar->GetRange() << " thumb " << bar->GetThumbSize();
+    };
+    // The plan grows as it is computed, the scales follow it.
+    for (const char* minutes : {"20", "60"}) {
+        SCOPED_TRACE(minutes);
+        harness.dialogs.On(CNewStopDlg::kName, [minutes](wxDialog& dlg) {
+            Type(dlg, kIdcDepth, "60");
+            Type(dlg, kIdcTimeAtDepth, minutes);
+            return int(wxID_OK);
+        });
+        DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+        expectDrawnAsSet();
+    }
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    expectDrawnAsSet();
+    fs::remove(shot);
 }
 
 // 'F' opens the first waypoint; Next walks on and stops at the end with its
