@@ -3,6 +3,7 @@
 // the Decompression sheet changes the plan, the same sheet cancelled does not.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
@@ -27,19 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
 
 // What the diver reads off the plan: the levels the program put in, each as
 // kind, depth in metres and minutes there.

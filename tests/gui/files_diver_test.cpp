@@ -5,6 +5,7 @@
 // the plan that was saved, to the last bit; closing never loses a change.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 
 #include "app/repetitive_dive.h"
 #include "app/waypoint_logic.h"
@@ -26,52 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
-
-void Type(wxDialog& dlg, int id, const std::string& text)
-{
-    auto* edit = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(ToWindowId(id)));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->SetValue(text);
-}
-
-void Click(wxDialog& dlg, int id)
-{
-    wxWindow* control = dlg.FindWindow(ToWindowId(id));
-    ASSERT_NE(control, nullptr) << id;
-    ASSERT_TRUE(control->IsEnabled()) << id;
-    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
-    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
-        radio->SetValue(true);
-        event.SetEventType(wxEVT_RADIOBUTTON);
-        event.SetInt(1);
-    }
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-void Choose(wxDialog& dlg, int id, int entry)
-{
-    auto* combo = dynamic_cast<wxComboBox*>(dlg.FindWindow(ToWindowId(id)));
-    ASSERT_NE(combo, nullptr) << id;
-    combo->SetSelection(entry);
-    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
-    event.SetEventObject(combo);
-    event.SetInt(entry);
-    combo->GetEventHandler()->ProcessEvent(event);
-}
 
 std::vector<BYTE> Bytes(CObject& record)
 {
@@ -130,7 +85,6 @@ protected:
 
     CAppHarness harness;
 };
-
 
 }  // namespace
 

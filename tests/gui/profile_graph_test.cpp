@@ -4,6 +4,7 @@
 // picture the graph paints agree.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 
 #include "app/profile_picture.h"
 #include "app/repetitive_dive.h"
@@ -47,61 +48,7 @@ double Feet(const CLength& length)
     return copy.GetValueIn(0);
 }
 
-// Lets the windows lay themselves out and paint.
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        // What the main loop does between events; the program's own loop is
-        // not running here.
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
-
 // ---- a person at a dialog ----
-
-std::string TextOf(wxDialog& dlg, int id) { return CWxControlAccess(&dlg).GetText(id); }
-
-// Typing: the edit's change handler runs, as it does for keys.
-void Type(wxDialog& dlg, int id, const std::string& text)
-{
-    auto* edit = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(ToWindowId(id)));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->SetValue(text);
-}
-
-void Click(wxDialog& dlg, int id)
-{
-    wxWindow* control = dlg.FindWindow(ToWindowId(id));
-    ASSERT_NE(control, nullptr) << id;
-    ASSERT_TRUE(control->IsEnabled()) << id;
-    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
-    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
-        radio->SetValue(true);
-        event.SetEventType(wxEVT_RADIOBUTTON);
-        event.SetInt(1);
-    }
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-void Choose(wxDialog& dlg, int id, int entry)
-{
-    auto* combo = dynamic_cast<wxComboBox*>(dlg.FindWindow(ToWindowId(id)));
-    ASSERT_NE(combo, nullptr) << id;
-    combo->SetSelection(entry);
-    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
-    event.SetEventObject(combo);
-    event.SetInt(entry);
-    combo->GetEventHandler()->ProcessEvent(event);
-}
-
-double Number(wxDialog& dlg, int id) { return std::atof(TextOf(dlg, id).c_str()); }
 
 // ---- the program ----
 

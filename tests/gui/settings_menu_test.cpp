@@ -3,6 +3,7 @@
 // saved, reset and loaded again, the graph's scaling set by hand.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 
 #include "app/profile_scale.h"
 #include "app/ui/duvra_document.h"
@@ -31,19 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
 
 // The decompression stops of the plan: depth in feet and minutes.
 std::vector<std::pair<double, double>> Stops(const CDuvraDoc& doc)

@@ -10,6 +10,7 @@
 // skipped.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 
 #include "dialogs/control_ids.h"
 #include "app/ui/about_dlg.h"
@@ -43,21 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Lets the windows lay themselves out and paint, idling as the main loop
-// does.
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
 
 // The events in hand, and nothing the toolkit would do only when it idles.
 void Dispatch()
