@@ -594,34 +594,38 @@ std::vector<CNoteLine> CContingencyTable::GetGasNoteLines(const CPlanItem& item)
     return lines;
 }
 
-void CContingencyTable::AddDiveNotes(int y)
+const CPlanItem* CContingencyTable::GetChosenItem() const
 {
-    if (m_nChosenCase < 0 || m_nChosenCase >= static_cast<int>(m_pRequest->m_Cases.size()))
-        return;
-    const int left = GetNotesLeft();
-    const int right = left + 4132;
-    const int h = AddNotesFrame(y, left, right, left + kPad, kIdsDiveNotes);
+    if (!m_pRequest || m_nChosenCase < 0 || m_nChosenCase >= static_cast<int>(m_pRequest->m_Cases.size()))
+        return nullptr;
+    return m_pRequest->m_Cases[static_cast<std::size_t>(m_nChosenCase)].get();
+}
+
+void CContingencyTable::AddNotes(int y, int left, int right, int rangeX, unsigned title,
+                                 const std::vector<CNoteLine>& lines)
+{
+    const int h = AddNotesFrame(y, left, right, left + kPad, title);
     int k = 0;
-    for (const CNoteLine& line : GetDiveNoteLines(*m_pRequest->m_Cases[m_nChosenCase])) {
+    for (const CNoteLine& line : lines) {
         AddNotesLine(y, k++, h, left, right);
         AddText(line.m_strWhat, y, left + kPad, kReportBlack, g_nFontNormal);
-        AddText(line.m_strRange, y, left + 1886, kReportBlack, g_nFontNormal);
+        AddText(line.m_strRange, y, rangeX, kReportBlack, g_nFontNormal);
     }
     AddNotesClosing(y, h, left, right);
 }
 
+void CContingencyTable::AddDiveNotes(int y)
+{
+    if (const CPlanItem* chosen = GetChosenItem()) {
+        const int left = GetNotesLeft();
+        AddNotes(y, left, left + 4132, left + 1886, kIdsDiveNotes, GetDiveNoteLines(*chosen));
+    }
+}
+
 void CContingencyTable::AddGasNotes(int y)
 {
-    if (m_nChosenCase < 0 || m_nChosenCase >= static_cast<int>(m_pRequest->m_Cases.size()))
-        return;
-    const int left = GetNotesLeft() + kGasNotesOffset;
-    const int right = left + 4492;
-    const int h = AddNotesFrame(y, left, right, left + kPad, kIdsGasNotes);
-    int k = 0;
-    for (const CNoteLine& line : GetGasNoteLines(*m_pRequest->m_Cases[m_nChosenCase])) {
-        AddNotesLine(y, k++, h, left, right);
-        AddText(line.m_strWhat, y, left + kPad, kReportBlack, g_nFontNormal);
-        AddText(line.m_strRange, y, left + 2246, kReportBlack, g_nFontNormal);
+    if (const CPlanItem* chosen = GetChosenItem()) {
+        const int left = GetNotesLeft() + kGasNotesOffset;
+        AddNotes(y, left, left + 4492, left + 2246, kIdsGasNotes, GetGasNoteLines(*chosen));
     }
-    AddNotesClosing(y, h, left, right);
 }

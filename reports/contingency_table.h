@@ -130,6 +130,8 @@ public:
     // The case the notes describe, -1 for none.
     int GetChosenCase() const { return m_nChosenCase; }
     void SetChosenCase(int index) { m_nChosenCase = index; }
+    // That case's plan item; none when no case of the request is chosen.
+    const CPlanItem* GetChosenItem() const;
     // A length in the request's units.
     double InUnits(const CUnitValue& length) const;
 
@@ -152,6 +154,8 @@ private:
     int AddNotesFrame(int& y, int left, int right, int textX, unsigned title);
     void AddNotesLine(int& y, int k, int height, int left, int right);
     void AddNotesClosing(int y, int height, int left, int right);
+    // A notes box from `left` to `right`, each line's range at `rangeX`.
+    void AddNotes(int y, int left, int right, int rangeX, unsigned title, const std::vector<CNoteLine>& lines);
 
     void Add(std::unique_ptr<CReportItem> item);
     // Where the chosen case's bottom time with its "<<" starts: left of the

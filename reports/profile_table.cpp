@@ -282,9 +282,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         } else {
             item.m_DiveGasLists.back().AddUsage(*level, use + travel);
         }
-        use += travel;
 
-        row.m_dGasUsed = use;
+        row.m_dGasUsed = use + travel;
         row.m_dPPO2Arrival = arrival;
         row.m_dPPO2Departure = departure;
         row.m_dOtuArrival = level->m_dWork[kWorkOtuArrival];

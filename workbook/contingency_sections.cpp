@@ -239,24 +239,16 @@ CSheetRange CWorkBookBuilder::WriteNotes(CSheetRange start, unsigned title, cons
 
 CSheetRange CWorkBookBuilder::WriteDiveNotes(CSheetRange start)
 {
-    if (!m_pContingency)
+    const CPlanItem* chosen = m_pContingency ? m_pContingency->GetChosenItem() : nullptr;
+    if (!chosen)
         return start;
-    const CContingencyTable& table = *m_pContingency;
-    const int chosen = table.GetChosenCase();
-    const CBailOutRequest& request = *table.GetRequest();
-    if (chosen < 0 || chosen >= static_cast<int>(request.m_Cases.size()))
-        return start;
-    return WriteNotes(start, kIdsDiveNotes, table.GetDiveNoteLines(*request.m_Cases[chosen]));
+    return WriteNotes(start, kIdsDiveNotes, m_pContingency->GetDiveNoteLines(*chosen));
 }
 
 CSheetRange CWorkBookBuilder::WriteGasNotes(CSheetRange start)
 {
-    if (!m_pContingency)
+    const CPlanItem* chosen = m_pContingency ? m_pContingency->GetChosenItem() : nullptr;
+    if (!chosen)
         return start;
-    const CContingencyTable& table = *m_pContingency;
-    const int chosen = table.GetChosenCase();
-    const CBailOutRequest& request = *table.GetRequest();
-    if (chosen < 0 || chosen >= static_cast<int>(request.m_Cases.size()))
-        return start;
-    return WriteNotes(start, kIdsGasNotes, table.GetGasNoteLines(*request.m_Cases[chosen]));
+    return WriteNotes(start, kIdsGasNotes, m_pContingency->GetGasNoteLines(*chosen));
 }

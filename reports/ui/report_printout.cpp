@@ -1,6 +1,7 @@
 #include "reports/ui/report_printout.h"
 
 #include "reports/print_fit.h"
+#include "reports/report_page.h"
 #include "reports/report_view_logic.h"
 #include "reports/ui/report_canvas.h"
 
@@ -20,6 +21,31 @@ CReportPrintout::CReportPrintout(std::shared_ptr<CReportViewLogic> report, std::
 {
 }
 
+std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout)
+{
+    int ppiX = 0, ppiY = 0;
+    printout.GetPPIPrinter(&ppiX, &ppiY);
+    int pageWidth = 0, pageHeight = 0;  // the printable area in printer dots
+    printout.GetPageSizePixels(&pageWidth, &pageHeight);
+    if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0)
+        return std::nullopt;
+    // The device may be smaller than the printer's page: a preview's is.
+    int dcWidth = 0, dcHeight = 0;
+    if (wxDC* dc = printout.GetDC())
+        dc->GetSize(&dcWidth, &dcHeight);
+    if (dcWidth <= 0 || dcHeight <= 0) {
+        dcWidth = pageWidth;
+        dcHeight = pageHeight;
+    }
+    const double perTwipX = ppiX / static_cast<double>(kTwipsPerInch) * dcWidth / pageWidth;
+    const double perTwipY = ppiY / static_cast<double>(kTwipsPerInch) * dcHeight / pageHeight;
+    CPrintedPage page;
+    page.printable = {static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
+                      static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
+    page.unitsPerTwip = std::min(perTwipX, perTwipY);
+    return page;
+}
+
 bool CReportPrintout::HasPage(int page) { return page >= 1 && page <= m_pReport->GetPageCount(); }
 
 void CReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
@@ -33,25 +59,10 @@ bool CReportPrintout::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc || !HasPage(page))
         return false;
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    int pageWidth = 0, pageHeight = 0;  // the printable area in printer dots
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0)
+    const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
+    if (!printed)
         return false;
-    // The device may be smaller than the printer's page: a preview's is.
-    int dcWidth = 0, dcHeight = 0;
-    dc->GetSize(&dcWidth, &dcHeight);
-    if (dcWidth <= 0 || dcHeight <= 0) {
-        dcWidth = pageWidth;
-        dcHeight = pageHeight;
-    }
-    const double perTwipX = ppiX / static_cast<double>(kTwipsPerInch) * dcWidth / pageWidth;
-    const double perTwipY = ppiY / static_cast<double>(kTwipsPerInch) * dcHeight / pageHeight;
-    const CSize printable{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
-                          static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
-    const double fit = GetPrintFitScale(GetPrintExtent(m_pReport->GetPage()), printable);
-    m_dLastScale = std::min(perTwipX, perTwipY) * fit;
+    m_dLastScale = printed->unitsPerTwip * GetPrintFitScale(GetPrintExtent(m_pReport->GetPage()), printed->printable);
 
     CReportDcCanvas canvas(*dc, m_dLastScale, {0, 0}, *m_pLayout);
     m_pReport->DrawPrintPage(canvas.Get(), page);

@@ -13,13 +13,25 @@
 // OnPrintPage answers false for a page the report does not have or a device
 // that gives no page size.
 
+#include "draw/geometry.h"
+
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
 #include <memory>
+#include <optional>
 
 class CReportViewLogic;
 class ITextMeasure;
+
+// The page a printout prints on: its printable area in twips and the device
+// units per twip on the printout's device, which may be smaller than the
+// printer's page (a preview's is). Empty when the printer gives no page.
+struct CPrintedPage {
+    CSize printable;
+    double unitsPerTwip = 0.0;
+};
+std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout);
 
 class CReportPrintout : public wxPrintout {
 public:

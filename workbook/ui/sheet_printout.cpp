@@ -2,9 +2,7 @@
 
 #include "reports/report_page.h"
 #include "reports/ui/report_canvas.h"
-
-#include <algorithm>
-#include <cmath>
+#include "reports/ui/report_printout.h"
 
 CSheetPaintStyle SheetTwipsStyle(bool window)
 {
@@ -25,24 +23,12 @@ CSheetPrintout::CSheetPrintout(std::shared_ptr<const CWorksheet> sheet, std::sha
 {
 }
 
-std::optional<CSize> CSheetPrintout::PrintableTwips()
-{
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    int pageWidth = 0, pageHeight = 0;  // the printable area in printer dots
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0)
-        return std::nullopt;
-    return CSize{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
-                 static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
-}
-
 std::optional<CSheetPrintPlan> CSheetPrintout::MakePlan()
 {
-    const std::optional<CSize> printable = PrintableTwips();
-    if (!printable)
+    const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
+    if (!printed)
         return std::nullopt;
-    return CSheetPrintPlan(m_painter.Layout(), m_used, *printable, m_pSheet->PageSetup());
+    return CSheetPrintPlan(m_painter.Layout(), m_used, printed->printable, m_pSheet->PageSetup());
 }
 
 bool CSheetPrintout::HasPage(int page)
@@ -61,27 +47,17 @@ void CSheetPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int*
 bool CSheetPrintout::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
-    const std::optional<CSheetPrintPlan> plan = MakePlan();
-    if (!dc || !plan || page < 1 || page > plan->GetPageCount())
+    const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
+    if (!dc || !printed)
         return false;
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    int pageWidth = 0, pageHeight = 0;
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    // The device may be smaller than the printer's page: a preview's is.
-    int dcWidth = 0, dcHeight = 0;
-    dc->GetSize(&dcWidth, &dcHeight);
-    if (dcWidth <= 0 || dcHeight <= 0) {
-        dcWidth = pageWidth;
-        dcHeight = pageHeight;
-    }
-    const double perTwipX = ppiX / static_cast<double>(kTwipsPerInch) * dcWidth / pageWidth;
-    const double perTwipY = ppiY / static_cast<double>(kTwipsPerInch) * dcHeight / pageHeight;
-    m_dLastScale = std::min(perTwipX, perTwipY) * plan->GetScale();
+    const CSheetPrintPlan plan(m_painter.Layout(), m_used, printed->printable, m_pSheet->PageSetup());
+    if (page < 1 || page > plan.GetPageCount())
+        return false;
+    m_dLastScale = printed->unitsPerTwip * plan.GetScale();
 
     // The borders on the sheet's top and left edges lie just outside the
     // first row and column: a page that starts there takes them in.
-    const CSheetPrintPage& cells = plan->GetPage(page);
+    const CSheetPrintPage& cells = plan.GetPage(page);
     const int line = m_painter.Layout().LineWidth();
     const int left = cells.corner.x == 0 ? line : 0;
     const int top = cells.corner.y == 0 ? line : 0;

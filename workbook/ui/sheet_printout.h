@@ -36,9 +36,6 @@ public:
     double GetLastScale() const { return m_dLastScale; }
 
 private:
-    // The printable area in twips; nothing without a page size.
-    std::optional<CSize> PrintableTwips();
-
     std::shared_ptr<const CWorksheet> m_pSheet;
     std::shared_ptr<const ITextMeasure> m_pLayout;
     CSheetPainter m_painter;
