@@ -16,10 +16,7 @@ using namespace computation_detail;
 
 namespace {
 
-bool IsUserKind(const CDescentData* level)
-{
-    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
-}
+bool IsUserKind(const CDescentData* level) { return IsEnteredWaypoint(*level); }
 
 }  // namespace
 
@@ -47,6 +44,9 @@ private:
 
 void CDuvraDoc::StartComputation(CLevelList& userLevels)
 {
+    // The waypoints are computed with the J-factors in force now, whatever
+    // changed the switch, the factors or the template since the last time.
+    TakeOnJFactors(GetJFactorScales());
     m_StepBound.Reset();
     m_bComputationOK = true;
     ResetTissues();

@@ -10,6 +10,16 @@
 
 inline constexpr int kTissueCompartments = 32;
 
+// A waypoint's depth, stay and gases as the diver entered them, before any
+// J-factor. Only the user's and the optimiser's waypoints keep one; it is not
+// a field of the stored record (a file holds these values in the level's own
+// slots).
+struct CEnteredLevel {
+    CLength m_Depth;
+    double m_dStayTime = 0.0;
+    double m_dFraction[kMixGases] = {};
+};
+
 class CDescentData : public CObject {
     DUVRA_DECLARE_SERIAL(CDescentData)
 
@@ -57,6 +67,9 @@ public:
     WORD m_wStepHalfTimeIndex = 0;
     CTissueLoad m_Tissue[kTissueCompartments] = {};
     WORD m_wTissueFlag[kTissueCompartments] = {};
+    // What the diver entered, for a waypoint whose depth, stay and gases
+    // above hold the J-factors (model/jfactor_scales.h).
+    CEnteredLevel m_Entered;
 };
 
 // Equivalent air depth in feet of a nitrox with the oxygen fraction `oxygen`

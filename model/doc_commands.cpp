@@ -14,11 +14,8 @@ void CDuvraDoc::OnUpdateToggleWarnings(CCmdUI& cmdUI) const { cmdUI.SetCheck(m_b
 void CDuvraDoc::OnToggleDefaults()
 {
     m_bDefaultsEnabled = !m_bDefaultsEnabled;
-    // The plan's levels carry the J-factors exactly while the defaults are on.
-    if (m_bDefaultsEnabled)
-        ApplyJFactors();
-    else
-        RemoveJFactors();
+    // The computation puts the J-factors on the waypoints as entered, or
+    // takes them off.
     Recalculate();
 }
 

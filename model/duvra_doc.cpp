@@ -33,6 +33,8 @@ CDuvraDoc::CDuvraDoc()
 CDuvraDoc::~CDuvraDoc()
 {
     ClearCeilings();
+    if (m_bTrialCopy)
+        return;
     WriteProfileInt("Options", "DefaultsEnabled", m_bDefaultsEnabled ? 1 : 0);
     WriteProfileInt("Options", "WarningsEnabled", m_bWarningsEnabled ? 1 : 0);
 }
@@ -42,6 +44,7 @@ void CDuvraDoc::DeleteContents()
     // The current level is only borrowed from the list.
     m_pCurrentLevel = nullptr;
     m_Levels.RemoveAll();
+    m_AppliedScales = CJFactorScales();
     ClearCeilings();
 }
 

@@ -16,6 +16,7 @@
 #include "model/computation_options.h"
 #include "model/computation_state.h"
 #include "model/descent_data.h"
+#include "model/jfactor_scales.h"
 #include "model/physics.h"
 #include "model/template_data.h"
 #include "model/tissue_load.h"
@@ -110,6 +111,14 @@ public:
     // failed." when none could be made.
     bool OpenReportFrame();
     bool OpenWorkBookFrame();
+
+    // ---- a copy for a trial computation (doc_copy.cpp) ----
+
+    // This plan, its template, its site and everything a computation reads,
+    // to compute a what-if on (a bail-out case, say). The copy has no views,
+    // no file and writes no setting when it goes; nothing of this plan is
+    // touched, its modified flag included.
+    std::unique_ptr<CDuvraDoc> MakeTrialCopy() const;
 
     // ---- a new plan (doc_new.cpp) ----
 
@@ -217,10 +226,28 @@ public:
     // template's units when it has none.
     void BuildDeepStopDepths(POSITION start = nullptr);
     short IsRealTimeGraphicsOn() const;
-    // Depth, stay and every gas but hydrogen times (1 + its J-factor), and
-    // back.
-    void ApplyJFactors();
-    void RemoveJFactors();
+    // The J-factors in force: the template's while the defaults are on,
+    // none while they are off.
+    CJFactorScales GetJFactorScales() const;
+    // The J-factors the waypoints' shown values were made with.
+    const CJFactorScales& GetAppliedJFactorScales() const { return m_AppliedScales; }
+    // The user's and the optimiser's waypoints take `scales` on their values
+    // as entered; a shown value edited since is first taken back to an entered
+    // one with the scales it was made with. Afterwards every shown value is
+    // its entered value times its scale. Every computation starts with
+    // the scales in force, so toggling the defaults, new J-factors or a new
+    // template only need a recalculation.
+    void TakeOnJFactors(const CJFactorScales& scales);
+    // The template's J-factors, and none: the waypoints' entered values
+    // exactly.
+    void ApplyJFactors() { TakeOnJFactors(CJFactorScales::Of(m_Template)); }
+    void RemoveJFactors() { TakeOnJFactors(CJFactorScales()); }
+    // A level's depth, stay and gases as the diver entered them: a
+    // waypoint's entered record; a computed level's depth and stay as
+    // computed, and the gas of the waypoint it was computed from as entered
+    // (a gas switch's as the template has it). The computation breathes the
+    // mixes the J-factors make.
+    CEnteredLevel GetEnteredValues(const CDescentData& level) const;
     // Insert into the list (the plan when null) and mark the plan modified,
     // even for a private list. A level that is not in the list stands for
     // its end (after) or its start (before). Each returns the level inserted.
@@ -420,6 +447,12 @@ public:
     bool AreDefaultsApplied() const { return m_pRun ? m_pRun->m_bDefaults : m_bDefaultsEnabled; }
 
 private:
+    struct CTrialCopyTag {};
+    // A trial copy's start: no setting is read.
+    explicit CDuvraDoc(CTrialCopyTag) : m_bTrialCopy(true) {}
+    // A trial copy writes no setting when it goes.
+    bool m_bTrialCopy = false;
+
     // ---- computation internals ----
     class CComputationScope;
     struct CAscent;
@@ -490,7 +523,6 @@ private:
     void CheckLimits(const CDescentData* level);
     void RunDeepStopPass();
     std::vector<CLength> FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const;
-    void ScaleByJFactors(bool apply);
     CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
     // A default change: inserted like a stop, and the diver takes it on.
     void InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level);
@@ -504,6 +536,7 @@ private:
     bool GasSwitchesPassed(CAscent& a);
     void ShowStopTooLong(const CLength& depth) const;
 
+    CJFactorScales m_AppliedScales;
     CPlanScan m_Scan;
     // The steps the running computation may still take. A level or an
     // ascent computed on its own (the profile editor's) gets a bound of its

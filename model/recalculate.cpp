@@ -4,6 +4,8 @@
 #include "model/update_hints.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using namespace computation_detail;
@@ -76,6 +78,8 @@ CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
     run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
     run.m_pResult = &result;
     CRunScope scope(*this, run);
+    // The deep-stop pass seeds its first stop from the depths as computed.
+    TakeOnJFactors(GetJFactorScales());
     if (rgbm) {
         ComputeDiveRGBM();
     } else {
@@ -208,44 +212,42 @@ void CDuvraDoc::BuildDeepStopDepths(POSITION start)
 
 short CDuvraDoc::IsRealTimeGraphicsOn() const { return static_cast<short>(m_Template.m_ScalingDefaults.m_bRealTime); }
 
-void CDuvraDoc::ScaleByJFactors(bool apply)
+CJFactorScales CDuvraDoc::GetJFactorScales() const
 {
-    const CJFactorDefaults& j = m_Template.m_JFactorDefaults;
-    // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time. The
-    // depth factor's number is a fraction whatever unit it is held in.
-    const double depth = JFactorScale(RawValue(j.m_DepthFactor));
-    const double stay = JFactorScale(j.m_dFactor[5]);
-    const double gas[6] = {JFactorScale(j.m_dFactor[0]), JFactorScale(j.m_dFactor[4]), JFactorScale(j.m_dFactor[1]),
-                           JFactorScale(j.m_dFactor[3]), 1.0, JFactorScale(j.m_dFactor[2])};
-    for (CDescentData* level : m_Levels) {
-        // Time at the surface is off-gassing: lengthening a surface interval
-        // would make the next dive less conservative, not more. A level at
-        // the surface stays there under the depth factor, so removing the
-        // factors skips the same levels and stays the exact inverse.
-        const bool scaleStay = TakesBottomTimeFactor(*level);
-        if (apply) {
-            level->m_Depth *= depth;
-            if (scaleStay)
-                level->m_dStayTime *= stay;
-        } else {
-            level->m_Depth /= depth;
-            if (scaleStay)
-                level->m_dStayTime /= stay;
-        }
-        for (int i = 0; i < 6; ++i) {
-            if (i == 4)
-                continue;  // hydrogen has no factor
-            if (apply)
-                level->m_dFraction[i] *= gas[i];
-            else
-                level->m_dFraction[i] /= gas[i];
-        }
-    }
+    return m_bDefaultsEnabled ? CJFactorScales::Of(m_Template) : CJFactorScales();
 }
 
-void CDuvraDoc::ApplyJFactors() { ScaleByJFactors(true); }
+void CDuvraDoc::TakeOnJFactors(const CJFactorScales& scales)
+{
+    for (CDescentData* level : m_Levels)
+        if (IsEnteredWaypoint(*level))
+            level->m_Entered = EnteredOf(*level, m_AppliedScales);
+    // Shown values are the entered ones times the scales, bit for bit; with
+    // no factor then or now they already are.
+    if (scales.IsIdentity() && m_AppliedScales.IsIdentity())
+        return;
+    for (CDescentData* level : m_Levels)
+        if (IsEnteredWaypoint(*level))
+            ShowEntered(*level, scales);
+    m_AppliedScales = scales;
+}
 
-void CDuvraDoc::RemoveJFactors() { ScaleByJFactors(false); }
+CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const
+{
+    if (IsEnteredWaypoint(level))
+        return EnteredOf(level, m_AppliedScales);
+    // A computed level is a copy of the waypoint it was computed from, entered
+    // record included, and breathes its gas until a gas switch sets another.
+    CEnteredLevel computed;
+    computed.m_Depth = level.m_Depth;
+    computed.m_dStayTime = level.m_dStayTime;
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        const double entered = level.m_Entered.m_dFraction[gas];
+        const double shown = level.m_dFraction[gas];
+        computed.m_dFraction[gas] = entered * m_AppliedScales.m_dGas[gas] == shown ? entered : shown;
+    }
+    return computed;
+}
 
 CDescentData* CDuvraDoc::InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
                                            CLevelList* list)

@@ -26,10 +26,6 @@ std::string FormatFactor(double factor)
     return FormatMessageText("%s%d%%", {applied >= 0.0 ? "+" : "", RoundPercent(applied)});
 }
 
-double DepthScale(const CDuvraDoc& doc) { return JFactorScale(GetDepthJFactor(*doc.GetTemplateData())); }
-
-double StayScale(const CDuvraDoc& doc) { return JFactorScale(GetTimeJFactor(*doc.GetTemplateData())); }
-
 }  // namespace
 
 std::string FormatSurfaceAltitude(const CDuvraDoc& doc, bool metric) { return FormatAltitude(doc.m_Altitude, metric); }
@@ -78,26 +74,24 @@ std::string FormatJFactorAr(const CDuvraDoc& doc)
 
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level)
 {
-    // Computed levels are rebuilt from the scaled waypoints and never scaled
-    // themselves; the user's and the optimiser's waypoints stay in the plan
-    // and were scaled when the defaults were turned on (or written scaled).
-    return doc.m_bDefaultsEnabled && (level.m_wKind == kLevelUser || level.m_wKind == kLevelOptimizedGas);
+    // Computed levels are made with the waypoints' scaled values and never
+    // scaled themselves.
+    return IsEnteredWaypoint(level) && !doc.GetAppliedJFactorScales().IsIdentity();
 }
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level)
 {
-    CLength depth = level.m_Depth;
-    if (CarriesJFactors(doc, level))
-        depth /= DepthScale(doc);
-    return depth;
+    if (!CarriesJFactors(doc, level))
+        return level.m_Depth;
+    return doc.GetEnteredValues(level).m_Depth;
 }
 
 double GetLevelFractionUnadjusted(const CDuvraDoc& doc, const CDescentData& level, int gas)
 {
-    const double fraction = level.m_dFraction[gas];
-    if (gas == kGasH2 || !CarriesJFactors(doc, level))
-        return fraction;
-    return fraction / JFactorScale(GetGasJFactor(*doc.GetTemplateData(), gas));
+    // Stops and switches breathe a waypoint's gas too.
+    if (doc.GetAppliedJFactorScales().IsIdentity())
+        return level.m_dFraction[gas];
+    return doc.GetEnteredValues(level).m_dFraction[gas];
 }
 
 double GetLevelO2Percent(const CDuvraDoc& doc, const CDescentData& level)
@@ -133,7 +127,7 @@ double GetLevelTimeUnadjusted(const CDuvraDoc& doc, const CDescentData& level, d
     }
     if (!TakesBottomTimeFactor(level))
         return level.m_dStayTime;
-    const double entered = level.m_dStayTime / StayScale(doc);
+    const double entered = doc.GetEnteredValues(level).m_dStayTime;
     removed += level.m_dStayTime - entered;
     return entered;
 }

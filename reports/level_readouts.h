@@ -3,14 +3,12 @@
 // texts (surface and safety altitude, algorithm name, J-factor percentages)
 // and a level's values as the diver entered them.
 //
-// While the plan's defaults are on, the document keeps its user waypoints
-// (kind 0) and optimised-gas waypoints (kind 4) with the J-factors applied
-// (CDuvraDoc::ApplyJFactors). The read-outs take out exactly what was put in:
-// the depth divided by the depth factor's scale, each gas but hydrogen by its
-// own, and the stay by the bottom-time scale on every level below the
-// surface. Every other level, and every level while the defaults are off,
-// reads as stored. A factor of -100 % or less counts as none, as it does when
-// it is applied.
+// While the plan's defaults are on, the document computes and draws its
+// user waypoints (kind 0) and optimised-gas waypoints (kind 4) with the
+// J-factors on; the read-outs give their values as the diver entered them
+// (CDuvraDoc::GetEnteredValues). Every other level reads as computed, except
+// for the gas a stop or a rate change breathes from a waypoint, which reads
+// as entered.
 //
 // Lengths come back in the level's own unit; callers read them in the display
 // unit system they were given (metric: metres; else feet). Times are
@@ -41,7 +39,7 @@ std::string FormatJFactorAr(const CDuvraDoc& doc);
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level);
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level);
-// The fraction of gas kGasO2 .. kGasAr as entered, 0-1.
+// The fraction of gas kGasO2 .. kGasAr as entered, 0-1, on every level.
 double GetLevelFractionUnadjusted(const CDuvraDoc& doc, const CDescentData& level, int gas);
 double GetLevelO2Percent(const CDuvraDoc& doc, const CDescentData& level);
 double GetLevelN2Percent(const CDuvraDoc& doc, const CDescentData& level);

@@ -44,6 +44,19 @@ double AmbientPressure(const CDuvraDoc& doc, double feet)
     return DepthToPartialPressure(1.0, CLength(feet, 0), doc.m_dSurfacePressure, doc.m_wFreshWater);
 }
 
+// The level with the gas as the diver entered it, for the gas lists, which
+// name and group gases as the tables print them; `scratch` holds the copy
+// when the J-factors changed the gas.
+const CDescentData& WithEnteredGas(const CDuvraDoc& doc, const CDescentData& level, CDescentData& scratch)
+{
+    if (doc.GetAppliedJFactorScales().IsIdentity())
+        return level;
+    scratch = level;
+    for (int gas = 0; gas < kMixGases; ++gas)
+        scratch.m_dFraction[gas] = GetLevelFractionUnadjusted(doc, level, gas);
+    return scratch;
+}
+
 void ApplyReserveRule(const CDuvraDoc& doc, CPlanItem& item)
 {
     const int rule = NormalizeReserveRule(doc.m_nReportKind);
@@ -189,6 +202,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     double start = 0.0;
     double removed = 0.0;
     double surfaceTime = 0.0;
+    CDescentData enteredGas;
     bool afterSurface = false;
     bool nextDiveOpened = false;
     if (level) {
@@ -266,21 +280,22 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         if (next)
             travel = GetTravelPressureMinutes(doc, *level, *next) * rmv * workloadFactor;
 
+        const CDescentData& gas = WithEnteredGas(doc, *level, enteredGas);
         if (doc.m_nPenetration && level->m_wPenetration == 0) {
             item.m_dPenetrationGasUsed += use + travel;
-            item.m_PenetrationGas.AddUsage(*level, use + travel);
+            item.m_PenetrationGas.AddUsage(gas, use + travel);
         }
         item.m_dTotalGasUsed += use + travel;
         if (endsDive && next && travel != 0.0) {
             // The stay ends this dive; the descent that leaves it begins the
             // next one and is breathed there.
             if (use != 0.0)
-                item.m_DiveGasLists.back().AddUsage(*level, use);
+                item.m_DiveGasLists.back().AddUsage(gas, use);
             item.m_DiveGasLists.emplace_back();
-            item.m_DiveGasLists.back().AddUsage(*level, travel);
+            item.m_DiveGasLists.back().AddUsage(gas, travel);
             nextDiveOpened = true;
         } else {
-            item.m_DiveGasLists.back().AddUsage(*level, use + travel);
+            item.m_DiveGasLists.back().AddUsage(gas, use + travel);
         }
 
         row.m_dGasUsed = use + travel;

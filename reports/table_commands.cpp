@@ -1,6 +1,5 @@
 #include "reports/table_commands.h"
 
-#include "model/computation_detail.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
 #include "platform/ui.h"
@@ -48,23 +47,21 @@ bool IsOffered(int id)
 
 // ---- the bail-out commands ----
 
-// The chosen waypoint as the diver entered it. While the defaults are on the
-// plan holds its waypoints with the J-factors applied; the cases step the
-// entered values and the factors go back on for each computation, so that a
-// +10 % depth factor makes 30 m read 30 m, not 33 m, and steps of 3 m land on
-// 27 and 33 m as entered.
+// The chosen waypoint as the diver entered it, in the trial copy of the plan
+// that every case is computed on; the J-factors in force go on each case's
+// entered depth and time, so that a +10 % depth factor makes 30 m read 30 m,
+// not 33 m, and steps of 3 m land on 27 and 33 m as entered.
 struct CWaypoint {
-    CDescentData* m_pLevel = nullptr;
-    CDescentData m_Saved;      // as it stood before the first case
-    int m_nUnits = 0;          // the unit its depth is held in
-    double m_dDepthScale = 1.0;
-    double m_dTimeScale = 1.0;
-    double m_dDepth = 0.0;     // entered, in m_nUnits
-    double m_dTime = 0.0;      // entered, minutes
+    CDuvraDoc* m_pTrial = nullptr;
+    CDescentData* m_pLevel = nullptr;  // in the trial copy
+    CEnteredLevel m_Entered;           // as it stood before the first case
+    int m_nUnits = 0;                  // the unit its depth is held in
+    double m_dDepth = 0.0;             // entered, in m_nUnits
+    double m_dTime = 0.0;              // entered, minutes
 };
 
-// One case: the entered depth and time; a planned value is put back exactly
-// as it was stored.
+// One case: the entered depth and time; a planned value is the waypoint's
+// own.
 struct CCase {
     double m_dDepth = 0.0;
     double m_dTime = 0.0;
@@ -72,15 +69,9 @@ struct CCase {
     bool m_bPlannedTime = true;
 };
 
-double DepthScale(const CDuvraDoc& doc)
-{
-    return doc.m_bDefaultsEnabled ? computation_detail::JFactorScale(GetDepthJFactor(doc.m_Template)) : 1.0;
-}
+double DepthScale(const CDuvraDoc& doc) { return doc.GetJFactorScales().m_dDepth; }
 
-double TimeScale(const CDuvraDoc& doc)
-{
-    return doc.m_bDefaultsEnabled ? computation_detail::JFactorScale(GetTimeJFactor(doc.m_Template)) : 1.0;
-}
+double TimeScale(const CDuvraDoc& doc) { return doc.GetJFactorScales().m_dStay; }
 
 // Every user waypoint below the surface, in plan order.
 std::vector<CDescentData*> WaypointChoices(CDuvraDoc& doc)
@@ -90,6 +81,18 @@ std::vector<CDescentData*> WaypointChoices(CDuvraDoc& doc)
         if (level->m_wKind == kLevelUser && level->m_Depth > CLength())
             choices.push_back(level);
     return choices;
+}
+
+// The level's place in the plan.
+int IndexOf(const CDuvraDoc& doc, const CDescentData* level)
+{
+    int index = 0;
+    for (const CDescentData* l : doc.m_Levels) {
+        if (l == level)
+            return index;
+        ++index;
+    }
+    return -1;
 }
 
 // The index of the last surface level before the waypoint, 0 when none
@@ -110,8 +113,8 @@ std::int32_t StartRowOf(const CDuvraDoc& doc, const CDescentData* waypoint)
 
 class CBailOutRun {
 public:
-    CBailOutRun(CDuvraDoc& doc, CBailOutRequest& request, CWaypoint& waypoint, bool metric)
-        : m_doc(doc), m_request(request), m_w(waypoint), m_bMetric(metric)
+    CBailOutRun(CBailOutRequest& request, CWaypoint& waypoint, bool metric)
+        : m_request(request), m_w(waypoint), m_bMetric(metric)
     {
     }
 
@@ -195,15 +198,19 @@ private:
         // at or above the surface: no case to dive.
         if (!depth.m_bPlannedDepth && !(depth.m_dDepth > 0.0))
             return false;
+        CDuvraDoc& trial = *m_w.m_pTrial;
         CDescentData& level = *m_w.m_pLevel;
-        level.m_Depth = depth.m_bPlannedDepth ? m_w.m_Saved.m_Depth
-                                              : CLength(depth.m_dDepth * m_w.m_dDepthScale, m_w.m_nUnits);
-        level.m_dStayTime = time.m_bPlannedTime ? m_w.m_Saved.m_dStayTime : time.m_dTime * m_w.m_dTimeScale;
+        level.m_Entered = m_w.m_Entered;
+        if (!depth.m_bPlannedDepth)
+            level.m_Entered.m_Depth = CLength(depth.m_dDepth, m_w.m_nUnits);
+        if (!time.m_bPlannedTime)
+            level.m_Entered.m_dStayTime = time.m_dTime;
+        ShowEntered(level, trial.GetAppliedJFactorScales());
 
-        const CComputationResult result = m_doc.ComputeMuted();
+        const CComputationResult result = trial.ComputeMuted();
         auto item = std::make_unique<CPlanItem>();
-        POSITION pos = m_doc.GetLevelHeadPosition();
-        BuildProfileTable(m_doc, *item, pos, m_bMetric);
+        POSITION pos = trial.GetLevelHeadPosition();
+        BuildProfileTable(trial, *item, pos, m_bMetric);
         item->m_bComputationFailed = !result.m_bOK;
         if (!result.m_bOK && m_failure.m_Messages.empty())
             m_failure = result;
@@ -216,7 +223,6 @@ private:
         return true;
     }
 
-    CDuvraDoc& m_doc;
     CBailOutRequest& m_request;
     CWaypoint& m_w;
     bool m_bMetric;
@@ -251,39 +257,29 @@ void RunBailOut(CDuvraDoc& doc, ITableCommandPort& port, long hint, TableWindow 
 
     const std::optional<int> chosen = dlg.GetChosenWaypoint();
     if (chosen) {
+        // The cases are computed on a copy of the plan: the plan, its views
+        // and its modified flag stay as they are.
+        const CDescentData* chosenLevel = dlg.m_WaypointList[static_cast<std::size_t>(*chosen)];
+        const std::unique_ptr<CDuvraDoc> trial = doc.MakeTrialCopy();
         CWaypoint w;
-        w.m_pLevel = dlg.m_WaypointList[static_cast<std::size_t>(*chosen)];
-        w.m_Saved = *w.m_pLevel;
-        w.m_nUnits = w.m_Saved.m_Depth.GetUnits() == 1 ? 1 : 0;
-        w.m_dDepthScale = dlg.m_dDepthScale;
-        w.m_dTimeScale = dlg.m_dTimeScale;
-        CLength depth = w.m_Saved.m_Depth;
-        w.m_dDepth = depth.GetValueIn(w.m_nUnits) / w.m_dDepthScale;
-        w.m_dTime = w.m_Saved.m_dStayTime / w.m_dTimeScale;
-        request.m_dWaypointDepth = depth.GetValueIn(metric ? 1 : 0) / w.m_dDepthScale;
+        w.m_pTrial = trial.get();
+        w.m_pLevel = trial->GetLevelAt(trial->m_Levels.FindIndex(IndexOf(doc, chosenLevel)));
+        // The copy's waypoints first take the scales in force, as its
+        // computation would.
+        trial->TakeOnJFactors(trial->GetAppliedJFactorScales());
+        w.m_Entered = trial->GetEnteredValues(*w.m_pLevel);
+        w.m_nUnits = w.m_Entered.m_Depth.GetUnits() == 1 ? 1 : 0;
+        CLength depth = w.m_Entered.m_Depth;
+        w.m_dDepth = depth.GetValueIn(w.m_nUnits);
+        w.m_dTime = w.m_Entered.m_dStayTime;
+        request.m_dWaypointDepth = depth.GetValueIn(metric ? 1 : 0);
         request.m_dWaypointTime = w.m_dTime;
-        request.m_nStartRow = StartRowOf(doc, w.m_pLevel);
+        request.m_nStartRow = StartRowOf(doc, chosenLevel);
 
-        CBailOutRun run(doc, request, w, metric);
-        {
-            // Whatever ends the cases, the waypoint goes back as entered and
-            // the plan is computed once more for the views. The diver has
-            // seen this plan's oxygen warnings already.
-            struct CPutBack {
-                CWaypoint& w;
-                CDuvraDoc& doc;
-                ~CPutBack()
-                {
-                    *w.m_pLevel = w.m_Saved;
-                    CComputationOptions noWarnings;
-                    noWarnings.m_bWarnings = false;
-                    doc.Recalculate(noWarnings);
-                }
-            } putBack{w, doc};
-            run.RunCases();
-        }
-        // A case that failed is told once, unless the plan itself failed and
-        // its recomputation has just said so.
+        CBailOutRun run(request, w, metric);
+        run.RunCases();
+        // A case that failed is told once, unless the plan itself cannot be
+        // computed, which the diver has been told.
         if (doc.IsComputationOK())
             run.Failure().Show();
     }

@@ -14,18 +14,17 @@
 // be opened is reported by the document ("Command failed.").
 //
 // The bail-out commands first run the Contingency dialog (its settings go
-// back into the template on OK), then the reserve gas steps, then recompute
-// the plan once per contingency case of the chosen waypoint with the muted
-// computation (no warning, no view told), and send one CBailOutRequest with a
-// plan item per case. The cases step the waypoint as the diver entered it
-// (J-factors taken out, put back on for each computation); a case whose
-// waypoint would lie at or above the surface is not computed and not
+// back into the template on OK), then the reserve gas steps, then compute a
+// copy of the plan once per contingency case of the chosen waypoint with the
+// muted computation (no warning, no view told), and send one CBailOutRequest
+// with a plan item per case. The cases step the waypoint as the diver
+// entered it (the J-factors in force go on for each computation); a case
+// whose waypoint would lie at or above the surface is not computed and not
 // counted; a case whose computation fails is flagged in its plan item and
-// the failure is shown once per command. Whatever ends the cases, the
-// waypoint is put back and the plan recomputed once with Recalculate, its
-// oxygen warnings not shown again. With no
-// waypoint chosen the request carries no case. The request lives only for
-// the hint: views copy what they keep.
+// the failure is shown once per command. The plan itself, its views and its
+// modified flag are left as they were. With no waypoint chosen the request
+// carries no case. The request lives only for the hint: views copy what they
+// keep.
 //
 // The two gas prediction commands have nothing behind them: their items are
 // shown greyed.

@@ -270,21 +270,14 @@ void DocAlgorithm(int id, CDuvraDoc& doc, ISettingsDialogs& d, IDivePanes*)
     doc.Recalculate();
 }
 
-// With the defaults on, the plan carries the J-factors: the old ones come
-// off before the new ones go on.
+// The computation puts the new factors on the waypoints as entered.
 void DocJFactors(int, CDuvraDoc& doc, ISettingsDialogs& d, IDivePanes*)
 {
     CTemplateData& t = doc.m_Template;
     CJFactorDefaults chosen;
     if (!RunJFactorDialog(t, d, chosen))
         return;
-    if (doc.m_bDefaultsEnabled) {
-        doc.RemoveJFactors();
-        t.m_JFactorDefaults = chosen;
-        doc.ApplyJFactors();
-    } else {
-        t.m_JFactorDefaults = chosen;
-    }
+    t.m_JFactorDefaults = chosen;
     t.SetModified();
     doc.Recalculate();
 }

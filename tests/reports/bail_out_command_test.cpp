@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
+#include <set>
 #include <vector>
 
 // The bail-out commands, headless: the Contingency and reserve gas dialogs
@@ -65,12 +67,16 @@ public:
             m_cases.push_back({depth.GetValueIn(r.m_bMetric ? 1 : 0), item->m_dCaseWaypointTime,
                                item->m_bComputationFailed});
             m_rows.push_back(item->m_Rows);
+            for (const CReportRow& row : item->m_Rows)
+                m_gases.insert({row.m_dFraction[kGasO2], row.m_dFraction[kGasN2]});
             // Every gas record of every dive: each holds its own copy of the
             // level that first breathed the gas, which the next case's
             // computation deleted from the plan.
             for (int dive = 0; dive < item->GetDiveCount(); ++dive)
-                for (const CGasUsage* gas : *item->GetDiveGasUsage(dive))
+                for (const CGasUsage* gas : *item->GetDiveGasUsage(dive)) {
                     m_dGasRead += gas->m_dUsed + gas->m_Gas.m_dFraction[0] + gas->m_Gas.m_dRunTime;
+                    m_gases.insert({gas->m_Gas.m_dFraction[kGasO2], gas->m_Gas.m_dFraction[kGasN2]});
+                }
         }
     }
 
@@ -85,6 +91,8 @@ public:
     std::vector<SeenCase> m_cases;
     std::vector<std::vector<CReportRow>> m_rows;
     double m_dGasRead = 0.0;
+    // Oxygen and nitrogen of every row and gas record of every case.
+    std::set<std::pair<double, double>> m_gases;
 
 private:
     CDuvraDoc& m_doc;
@@ -193,9 +201,10 @@ TEST_F(BailOutCommand, TheCasesOfEachModeInTheirOrderWithTheirCounts)
 }
 
 // Each case holds the rows of the plan computed directly with the waypoint
-// set by hand, and the command leaves the plan as it was, its levels, stops
-// and totals; the only computation the views hear of is the final one.
-TEST_F(BailOutCommand, EachCaseIsThePlanRecomputedWithItsWaypointAndThePlanComesBack)
+// set by hand, and the command leaves the plan as it was, its levels, stops,
+// totals and modified flag: the cases are computed on a copy, and the views
+// hear of no computation, only of the table.
+TEST_F(BailOutCommand, EachCaseIsThePlanComputedWithItsWaypointOnACopy)
 {
     m_doc->m_bWarningsEnabled = true;
     // EAN32 at 120 ft: PPO2 warnings that a shown computation beeps.
@@ -203,6 +212,7 @@ TEST_F(BailOutCommand, EachCaseIsThePlanRecomputedWithItsWaypointAndThePlanComes
     m_doc->Recalculate();
     const std::size_t oneRecalculation = m_ui.Calls().size();
     ASSERT_TRUE(m_doc->IsComputationOK());
+    m_doc->SetModifiedFlag(false);
     const PlanState before = StateOf(*m_doc);
     m_port.m_Contingency = Contingency(2, 1, 5, 10, true);
     CBailOutView view(*m_doc);
@@ -211,12 +221,8 @@ TEST_F(BailOutCommand, EachCaseIsThePlanRecomputedWithItsWaypointAndThePlanComes
     OnBailOut(*m_doc, m_port);
 
     EXPECT_EQ(StateOf(*m_doc), before);
-    // The final recalculation's hints, then the table's.
-    ASSERT_FALSE(view.m_hints.empty());
-    EXPECT_EQ(view.m_hints.front(), 9L);
-    EXPECT_EQ(std::count(view.m_hints.begin(), view.m_hints.end(), 9L), 1);
-    EXPECT_EQ(std::count(view.m_hints.begin(), view.m_hints.end(), 10L), 1);
-    EXPECT_EQ(view.m_hints.back(), kHintBailOutTable);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(view.m_hints, std::vector<long>{kHintBailOutTable});
     // The plan's warnings, which a recalculation shows, are not shown again:
     // nothing but the wait cursor.
     const auto shownBetween = [this](std::size_t from, std::size_t to) {
@@ -339,6 +345,38 @@ TEST_F(BailOutCommand, TheWaypointIsSteppedAsEnteredWithTheJFactorsOn)
         }
         EXPECT_EQ(StateOf(*m_doc), before);
     }
+}
+
+// With a nitrogen J-factor the plan is computed on 21/83, but every row and
+// gas record of the plan and of every case reads air as entered, and the
+// plan is left unmodified.
+TEST_F(BailOutCommand, TablesReadTheGasAsEnteredWithAGasJFactor)
+{
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[4] = 0.05;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 30, 30), Air(0, 0, 30)});
+    m_doc->OnToggleDefaults();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    m_doc->SetModifiedFlag(false);
+    const std::set<std::pair<double, double>> air = {{0.21, 0.79}};
+
+    std::set<std::pair<double, double>> plan;
+    CPlanItem item;
+    POSITION pos = m_doc->GetLevelHeadPosition();
+    BuildProfileTable(*m_doc, item, pos, false);
+    ASSERT_GT(item.m_Rows.size(), 4u);
+    for (const CReportRow& row : item.m_Rows)
+        plan.insert({row.m_dFraction[kGasO2], row.m_dFraction[kGasN2]});
+    for (int dive = 0; dive < item.GetDiveCount(); ++dive)
+        for (const CGasUsage* gas : *item.GetDiveGasUsage(dive))
+            plan.insert({gas->m_Gas.m_dFraction[kGasO2], gas->m_Gas.m_dFraction[kGasN2]});
+    EXPECT_EQ(plan, air);
+
+    m_port.m_Contingency = Contingency(2, 1, 5, 10, true);
+    CBailOutView view(*m_doc);
+    OnBailOut(*m_doc, m_port);
+    ASSERT_EQ(view.m_cases.size(), 9u);
+    EXPECT_EQ(view.m_gases, air);
+    EXPECT_FALSE(m_doc->IsModified());
 }
 
 TEST_F(BailOutCommand, TheStartRowIsTheSurfaceLevelBeforeTheWaypointsDive)

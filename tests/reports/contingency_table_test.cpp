@@ -371,8 +371,8 @@ TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
         double depth, stay, travel;
     };
     const std::vector<Level> twoDives = {{0, 0, 0}, {100, 20, 2}, {0, 60, 3}, {50, 20, 2}, {0, 0, 2}};
-    // The same dives entered with a +10 % bottom-time J-factor applied.
-    const std::vector<Level> twoDivesScaled = {{0, 0, 0}, {100, 22, 2}, {0, 66, 3}, {50, 22, 2}, {0, 0, 2}};
+    // The same dives, with a +10 % bottom-time J-factor applied to them.
+    const std::vector<Level> twoDivesScaled = {{0, 0, 0}, {100, 20, 2}, {0, 66, 3}, {50, 20, 2}, {0, 0, 2}};
     const struct {
         const char* what;
         std::vector<Level> levels;
@@ -390,11 +390,12 @@ TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_doc->m_Levels.RemoveAll();
+        m_doc->DeleteContents();
         m_doc->m_bDefaultsEnabled = c.defaults;
         m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.defaults ? 0.10 : 0.0;
         for (const Level& l : c.levels)
             AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth == 10 ? kLevelDecoStop : kLevelUser;
+        TakeOnJFactors();
         CBailOutRequest& r = Request(100, 20);
         r.m_nStartRow = c.startRow;
         r.m_Cases.push_back(std::make_unique<CPlanItem>(Build(false)));

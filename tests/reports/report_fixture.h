@@ -40,6 +40,16 @@ protected:
         return added;
     }
 
+    // The hand-made waypoints, entered as they stand, take the J-factors in
+    // force, as a computation gives them; run times follow the new stays.
+    void TakeOnJFactors()
+    {
+        m_doc->TakeOnJFactors(m_doc->GetJFactorScales());
+        double run = 0.0;
+        for (CDescentData* level : m_doc->m_Levels)
+            level->m_dRunTime = run = run + level->m_dTravelTime + level->m_dStayTime;
+    }
+
     // Gas use of hand-made levels in round numbers: 1 bar at the surface,
     // 1 cubic foot a minute at rest.
     void UseRoundGasFigures()

@@ -479,7 +479,7 @@ TEST_F(SettingsCommands, JFactorsWithTheDefaultsOnComeOffBeforeTheNewOnesGoOn)
         return true;
     };
     RunDoc(ID_DEFAULTS_JFACTORS);
-    EXPECT_DOUBLE_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 37.5) << "with the defaults off the plan is left alone";
+    EXPECT_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 30.0) << "with the defaults off the plan computes as entered";
     EXPECT_EQ(Tmpl().m_JFactorDefaults.m_dFactor[kJFactorBottomTime], 0.5);
 }
 

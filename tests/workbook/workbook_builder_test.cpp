@@ -88,16 +88,17 @@ TEST_F(WorkBookBuilder, ARebuildShowsTheChangedPlanAsAFreshBuildWould)
 
 TEST_F(WorkBookBuilder, RunColumnOfAJFactorPlanCountsEachDiveAsEntered)
 {
-    // +10 % bottom time: stays are stored 10 % longer than entered. Run
-    // times are stored ones (travel plus stays, surface intervals included).
+    // +10 % bottom time: stays are computed 10 % longer than entered. Run
+    // times are computed ones (travel plus stays, surface intervals included).
     m_doc->m_bDefaultsEnabled = true;
     m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
     AddHandLevel(0, 0);
-    AddHandLevel(100, 22, 2);  // 20 minutes entered
+    AddHandLevel(100, 20, 2);  // computed with 22 minutes
     AddHandLevel(0, 60, 2);    // the surface interval takes no factor
-    AddHandLevel(60, 33, 1);   // 30 minutes entered
+    AddHandLevel(60, 30, 1);   // computed with 33 minutes
     AddHandLevel(20, 5, 1)->m_wKind = kLevelDecoStop;
     AddHandLevel(0, 0, 1);
+    TakeOnJFactors();
     ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     const char* times[] = {"0.0", "20.0", "60.0", "30.0", "5.0", "0.0"};

@@ -1,0 +1,288 @@
+#include "tests/model/computation_fixture.h"
+
+#include "model/level_data.h"
+#include "platform/archive.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The J-factors go on the waypoints for each computation and never into what
+// the diver entered: toggling the defaults, new factors or a new template,
+// saving and opening give back the entered plan bit for bit, and the levels
+// computed from a waypoint show its gas as entered.
+
+namespace {
+
+// A waypoint's depth (feet), stay and gases.
+struct Entered {
+    double feet;
+    double stay;
+    std::array<double, kMixGases> gas;
+    bool operator==(const Entered&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Entered& e)
+{
+    return os << "{" << e.feet << " ft, " << e.stay << " min, O2 " << e.gas[0] << ", N2 " << e.gas[1] << ", He "
+              << e.gas[2] << "}";
+}
+
+Entered Shown(const CDescentData& level)
+{
+    Entered e{Feet(level.m_Depth), level.m_dStayTime, {}};
+    std::copy(std::begin(level.m_dFraction), std::end(level.m_dFraction), e.gas.begin());
+    return e;
+}
+
+std::vector<Entered> Waypoints(const CDuvraDoc& doc)
+{
+    std::vector<Entered> shown;
+    for (const CDescentData* level : doc.m_Levels)
+        if (level->m_wKind == kLevelUser)
+            shown.push_back(Shown(*level));
+    return shown;
+}
+
+std::vector<const CDescentData*> LevelObjects(const CDuvraDoc& doc)
+{
+    std::vector<const CDescentData*> levels;
+    for (const CDescentData* level : doc.m_Levels)
+        levels.push_back(level);
+    return levels;
+}
+
+std::vector<BYTE> Saved(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+void Open(CDuvraDoc& doc, std::vector<BYTE> bytes)
+{
+    CArchive ar(std::move(bytes));
+    doc.Serialize(ar);
+}
+
+class PlanAsEntered : public ComputationTest {
+protected:
+    // 130 ft for 25 minutes on air with a 20 ft stop on oxygen.
+    void OxygenStopPlan(CDuvraDoc& doc)
+    {
+        AddPlan(doc, {Air(0, 0, 60), Air(130, 25, 30), {20, 10, 30, 1.0, 0.0}, {0, 0, 30, 1.0, 0.0}});
+    }
+
+    static void SetFactors(CDuvraDoc& doc, double depth, double time, double o2, double n2, double he)
+    {
+        CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
+        j.m_DepthFactor = CLength(depth, 0);
+        j.m_dFactor[5] = time;
+        j.m_dFactor[0] = o2;
+        j.m_dFactor[4] = n2;
+        j.m_dFactor[1] = he;
+    }
+};
+
+// A template with other J-factors, loaded while the defaults are on, then
+// the defaults switched off: the plan is the one entered, and it saves and
+// opens again.
+TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
+{
+    OxygenStopPlan(*m_doc);
+    m_doc->Recalculate();
+    const std::vector<Entered> entered = Waypoints(*m_doc);
+    const std::vector<BYTE> plain = Saved(*m_doc);
+
+    SetFactors(*m_doc, 0.1, 0.2, 0.5, 0.05, 0.0);
+    m_doc->OnToggleDefaults();
+    ASSERT_TRUE(m_doc->m_bDefaultsEnabled);
+    EXPECT_EQ(Waypoints(*m_doc)[2].gas[kGasO2], 1.5) << "the computation breathes the scaled oxygen";
+
+    CTemplateData loaded;
+    loaded.Copy(m_doc->m_Template);
+    loaded.m_JFactorDefaults.m_dFactor[0] = -0.5;
+    loaded.m_JFactorDefaults.m_DepthFactor = CLength(-0.2, 0);
+    m_doc->m_Template.Copy(loaded);
+    m_doc->Recalculate();
+    EXPECT_EQ(Waypoints(*m_doc)[2].gas[kGasO2], 0.5);
+    EXPECT_EQ(Waypoints(*m_doc)[1].feet, 104.0);
+
+    m_doc->OnToggleDefaults();
+    EXPECT_EQ(Waypoints(*m_doc), entered);
+    m_doc->m_Template.Copy(loaded);
+    SetFactors(*m_doc, 0.0, 0.0, 0.0, 0.0, 0.0);
+    EXPECT_EQ(Saved(*m_doc), plain) << "the factors leave nothing behind in the file";
+
+    CDuvraDoc reopened;
+    ASSERT_NO_THROW(Open(reopened, Saved(*m_doc)));
+    EXPECT_EQ(Waypoints(reopened), entered);
+}
+
+// A file holds the waypoints as entered, whichever way the switch stood when
+// it was saved and stands when it is opened: the factors go on once.
+TEST_F(PlanAsEntered, SavedAndOpenedWithTheSwitchEitherWayTheFactorsGoOnOnce)
+{
+    const struct {
+        bool savedOn, openedOn;
+    } orders[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(std::string("saved ") + (order.savedOn ? "on" : "off") + ", opened " +
+                     (order.openedOn ? "on" : "off"));
+        CDuvraDoc saved;
+        Configure(saved);
+        SetFactors(saved, 0.1, 0.2, -0.05, 0.05, 0.0);
+        OxygenStopPlan(saved);
+        saved.m_bDefaultsEnabled = order.savedOn;
+        saved.Recalculate();
+        const std::vector<BYTE> bytes = Saved(saved);
+
+        CDuvraDoc opened;
+        Configure(opened);
+        opened.m_bDefaultsEnabled = order.openedOn;
+        Open(opened, bytes);
+        opened.Recalculate();
+        if (!order.openedOn)
+            opened.OnToggleDefaults();
+        ASSERT_TRUE(opened.m_bDefaultsEnabled);
+
+        const std::vector<Entered> shown = Waypoints(opened);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(shown[1].feet, 130.0 * 1.1);
+        EXPECT_EQ(shown[1].stay, 25.0 * 1.2);
+        EXPECT_EQ(shown[2].gas[kGasO2], 0.95);
+        EXPECT_EQ(shown[1].gas[kGasN2], 0.79 * 1.05);
+        EXPECT_EQ(Feet(opened.GetEnteredValues(*opened.m_Levels.GetAt(opened.m_Levels.FindIndex(1))).m_Depth),
+                  130.0);
+        if (!order.savedOn)
+            opened.OnToggleDefaults();
+        EXPECT_EQ(Saved(opened), bytes) << "saved again with the switch as it was, the file is the same";
+    }
+}
+
+// Switching the defaults on and off a hundred times gives back the entered
+// values to the last bit, and the same file.
+TEST_F(PlanAsEntered, AHundredTogglesGiveBackTheEnteredValues)
+{
+    SetFactors(*m_doc, 0.13, 0.07, 0.11, -0.03, 0.17);
+    AddPlan(*m_doc, {{0, 0, 60, 0.18, 0.37, 0.45}, {173.3, 21.7, 30, 0.18, 0.37, 0.45},
+                     {0, 0, 30, 0.18, 0.37, 0.45}});
+    m_doc->Recalculate();
+    const std::vector<Entered> entered = Waypoints(*m_doc);
+    const std::vector<BYTE> file = Saved(*m_doc);
+    for (int i = 0; i < 100; ++i)
+        m_doc->OnToggleDefaults();
+    EXPECT_FALSE(m_doc->m_bDefaultsEnabled);
+    EXPECT_EQ(Waypoints(*m_doc), entered);
+    EXPECT_EQ(Saved(*m_doc), file);
+}
+
+// A waypoint moved on the graph with the defaults on is stored divided by the
+// scales, so it stays under the pointer; one typed into a dialog (the dialog
+// keeps typed x scale) is stored as typed.
+TEST_F(PlanAsEntered, AWaypointEditedWithTheDefaultsOnIsStoredAsEntered)
+{
+    SetFactors(*m_doc, 0.1, 0.1, 0.0, 0.05, 0.0);
+    m_doc->m_bDefaultsEnabled = true;
+    std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    CDescentData* waypoint = plan[1];
+    EXPECT_EQ(Feet(waypoint->m_Depth), 110.00000000000001);
+
+    // Typed: 130 ft and 25 minutes, held scaled.
+    waypoint->m_Depth = CLength(130.0 * 1.1, 0);
+    waypoint->m_dStayTime = 25.0 * 1.1;
+    m_doc->Recalculate();
+    CEnteredLevel e = m_doc->GetEnteredValues(*waypoint);
+    EXPECT_EQ(Feet(e.m_Depth), 130.0);
+    EXPECT_EQ(e.m_dStayTime, 25.0);
+    EXPECT_EQ(Feet(waypoint->m_Depth), 130.0 * 1.1) << "the computed waypoint is the one shown";
+
+    // Dragged to 123.456789 ft on the graph.
+    waypoint->m_Depth = CLength(123.456789, 0);
+    m_doc->Recalculate();
+    e = m_doc->GetEnteredValues(*waypoint);
+    EXPECT_DOUBLE_EQ(Feet(e.m_Depth), 123.456789 / 1.1);
+    EXPECT_DOUBLE_EQ(Feet(waypoint->m_Depth), 123.456789);
+
+    m_doc->OnToggleDefaults();
+    EXPECT_EQ(Feet(waypoint->m_Depth), Feet(e.m_Depth));
+    EXPECT_EQ(waypoint->m_dStayTime, 25.0);
+    EXPECT_EQ(waypoint->m_dFraction[kGasN2], 0.79);
+}
+
+// With a nitrogen factor the computation breathes the scaled mix, on the
+// waypoints and on the levels computed from them (stops, the surfacing), and
+// every one of them reads the mix as the diver entered it; a decompression
+// gas reads as the template has it.
+TEST_F(PlanAsEntered, ComputedLevelsReadTheGasAsEntered)
+{
+    SetFactors(*m_doc, 0.0, 0.0, 0.0, 0.05, 0.0);
+    EnableDecoGases(*m_doc, {0});
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 30, 30), Air(0, 0, 30)});
+    m_doc->OnToggleDefaults();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    bool switched = false;
+    int stops = 0;
+    for (const CDescentData* level : m_doc->m_Levels) {
+        SCOPED_TRACE(Feet(level->m_Depth));
+        const CEnteredLevel entered = m_doc->GetEnteredValues(*level);
+        switched = switched || level->m_wKind == kLevelDefaultDecoGasChange;
+        if (!switched) {
+            stops += level->m_wKind == kLevelDecoStop;
+            EXPECT_EQ(level->m_dFraction[kGasN2], 0.79 * 1.05);
+            EXPECT_EQ(entered.m_dFraction[kGasN2], 0.79);
+            EXPECT_EQ(entered.m_dFraction[kGasO2], 0.21);
+        } else if (level->m_wKind != kLevelUser) {
+            EXPECT_EQ(entered.m_dFraction[kGasO2], 1.0);
+            EXPECT_EQ(entered.m_dFraction[kGasN2], 0.0);
+        }
+    }
+    EXPECT_TRUE(switched);
+    EXPECT_GT(stops, 0);
+}
+
+// The New Dive Profile dialog holds its gas with the factors in force: the
+// first level takes them once.
+TEST_F(PlanAsEntered, ANewPlanWithTheDefaultsOnTakesTheFactorsOnce)
+{
+    SetFactors(*m_doc, 0.0, 0.0, 0.1, 0.0, 0.0);
+    m_doc->m_bDefaultsEnabled = true;
+    m_doc->PrepareNewPlan();
+    SetFactors(*m_doc, 0.0, 0.0, 0.1, 0.0, 0.0);
+    CLevelData record;
+    record.m_Rate = CLength(60.0, 0);
+    record.m_dFraction[kGasO2] = 0.32 * 1.1;
+    record.m_dFraction[kGasN2] = 0.68;
+    m_doc->FillNewPlan(record, CLength(0.0, 0));
+    m_doc->Recalculate();
+    const CDescentData* first = m_doc->GetLastLevel();
+    EXPECT_EQ(first->m_dFraction[kGasO2], 0.32 * 1.1);
+    EXPECT_EQ(m_doc->GetEnteredValues(*first).m_dFraction[kGasO2], 0.32);
+}
+
+// A trial copy computes like the plan and leaves the plan alone.
+TEST_F(PlanAsEntered, ATrialCopyComputesApartFromThePlan)
+{
+    SetFactors(*m_doc, 0.1, 0.1, 0.0, 0.05, 0.0);
+    m_doc->m_bDefaultsEnabled = true;
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 25, 30), Air(0, 0, 30)});
+    m_doc->Recalculate();
+    m_doc->SetModifiedFlag(false);
+    const std::vector<BYTE> before = Saved(*m_doc);
+    const std::vector<const CDescentData*> levels = LevelObjects(*m_doc);
+    CHintRecorder hints(*m_doc);
+
+    std::unique_ptr<CDuvraDoc> trial = m_doc->MakeTrialCopy();
+    EXPECT_EQ(Saved(*trial), before);
+    trial->GetLevelAt(trial->m_Levels.FindIndex(1))->m_dStayTime = 40.0;
+    EXPECT_TRUE(trial->ComputeMuted().m_bOK);
+    EXPECT_GT(trial->GetTotalTime(), m_doc->GetTotalTime());
+
+    EXPECT_EQ(Saved(*m_doc), before);
+    EXPECT_EQ(LevelObjects(*m_doc), levels);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_TRUE(hints.m_hints.empty());
+}
+
+}  // namespace

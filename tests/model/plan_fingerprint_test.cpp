@@ -1,0 +1,159 @@
+#include "tests/model/computation_fixture.h"
+
+#include "bench/bench_plans.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <string>
+
+// Every figure a computation writes (levels, tensions, ceilings, totals) for a
+// table of plans, to the last bit, as one number per plan. The numbers were
+// taken from the program before the J-factors moved off the stored levels:
+// computing a plan that was entered with the defaults off and then switched
+// on must not change a bit of it. Only the gases of computed levels are left
+// out once factors are on: they now show the gas as entered.
+
+namespace {
+
+class Fingerprint {
+public:
+    void Add(double x)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &x, sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            m_hash ^= (bits >> (8 * i)) & 0xFF;
+            m_hash *= 0x100000001b3ULL;
+        }
+    }
+    void Add(const CLength& length)
+    {
+        CLength copy(length);
+        Add(copy.GetValueIn(copy.GetUnits()));
+        Add(double(copy.GetUnits()));
+    }
+    std::string Hex() const
+    {
+        std::ostringstream os;
+        os << std::hex << std::setw(16) << std::setfill('0') << m_hash;
+        return os.str();
+    }
+
+private:
+    std::uint64_t m_hash = 0xcbf29ce484222325ULL;
+};
+
+std::string FingerprintOf(const CDuvraDoc& doc, bool computedGases)
+{
+    Fingerprint f;
+    for (const CDescentData* level : doc.m_Levels) {
+        f.Add(double(level->m_wKind));
+        f.Add(level->m_Depth);
+        f.Add(level->m_Rate);
+        for (double x : {level->m_dTravelTime, level->m_dStayTime, level->m_dRunTime, level->m_dInspiredInert,
+                         level->m_dPhysiologyFactor, level->m_dStepLevelFactor, level->m_dStepPhysiologyFactor})
+            f.Add(x);
+        f.Add(level->m_LastStepDepth);
+        for (WORD option : level->m_wOptions)
+            f.Add(double(option));
+        const bool waypoint = level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
+        if (waypoint || computedGases)
+            for (double x : level->m_dFraction)
+                f.Add(x);
+        for (double x : level->m_dWork)
+            f.Add(x);
+        for (const CTissueLoad& t : level->m_Tissue)
+            for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
+                f.Add(x);
+    }
+    for (const CCeilingData* sample : doc.m_Ceilings) {
+        f.Add(sample->m_Depth);
+        f.Add(sample->m_dTime);
+    }
+    for (const CTissueLoad& t : doc.m_Tissue)
+        for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
+            f.Add(x);
+    f.Add(doc.GetTotalTime());
+    f.Add(doc.GetMaxDepth());
+    f.Add(doc.IsComputationOK() ? 1.0 : 0.0);
+    return f.Hex();
+}
+
+std::unique_ptr<CDuvraDoc> Trimix()
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->m_bDefaultsEnabled = false;
+    return doc;
+}
+
+std::unique_ptr<CDuvraDoc> BubbleModel()
+{
+    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
+                                     {45, 25, 9, kAir[0], kAir[1], kAir[2]},
+                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
+    doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    doc->m_Template.m_CompartmentTable.LoadModelTable(3);
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    return doc;
+}
+
+std::unique_ptr<CDuvraDoc> GasOptimised()
+{
+    auto doc = Trimix();
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
+    doc->Recalculate();
+    doc->m_bGasOptimized = true;
+    doc->OptimizeGases();
+    return doc;
+}
+
+// Depth +10 %, bottom time +20 %, nitrogen +5 %, oxygen -5 %, helium +10 %.
+void SetJFactors(CDuvraDoc& doc)
+{
+    CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
+    j.m_DepthFactor = CLength(0.1, doc.m_Template.m_bMetric);
+    j.m_dFactor[5] = 0.2;
+    j.m_dFactor[4] = 0.05;
+    j.m_dFactor[0] = -0.05;
+    j.m_dFactor[1] = 0.1;
+}
+
+struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CDuvraDoc>()> make;
+    bool switchedOn;
+    const char* expected;
+};
+
+class PlanFingerprintTest : public ComputationTest {};
+
+TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
+{
+    const Case cases[] = {
+        {"three air dives", MakeThreeAirDivesPlan, false, "59b6c858264aabaf"},
+        {"three air dives, J-factors switched on", MakeThreeAirDivesPlan, true, "d075ff7adb776d2f"},
+        {"79 m trimix, deco gases, deep stops", Trimix, false, "2eb2346efba45e5d"},
+        {"79 m trimix, J-factors switched on", Trimix, true, "e5af69f4471f6740"},
+        {"bubble model", BubbleModel, false, "5418fa180b1b95ee"},
+        {"bubble model, J-factors switched on", BubbleModel, true, "af49d55989b6b27b"},
+        {"gas optimisation", GasOptimised, false, "9bc20127eaaf020f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDuvraDoc> doc = c.make();
+        doc->Recalculate();
+        if (c.switchedOn) {
+            SetJFactors(*doc);
+            doc->OnToggleDefaults();
+            ASSERT_TRUE(doc->m_bDefaultsEnabled);
+        }
+        ASSERT_TRUE(doc->IsComputationOK());
+        EXPECT_EQ(FingerprintOf(*doc, !c.switchedOn), c.expected);
+    }
+}
+
+}  // namespace
