@@ -242,6 +242,43 @@ TEST_F(PlanAsEntered, ComputedLevelsReadTheGasAsEntered)
     EXPECT_GT(stops, 0);
 }
 
+// Every J-factor at the J-factor page's limits, with the defaults on: the
+// computed plan saves, opens again and saves the same bytes, its waypoints as
+// entered.
+TEST_F(PlanAsEntered, JFactorsAtTheirLimitsSaveAPlanThatOpensAgain)
+{
+    const struct {
+        const char* name;
+        int slot;  // 0-5 the record's factors, 6 the depth factor
+    } slots[] = {{"oxygen", 0}, {"helium", 1}, {"argon", 2}, {"neon", 3}, {"nitrogen", 4}, {"bottom time", 5},
+                 {"depth", 6}};
+    for (const auto& slot : slots) {
+        for (double factor : {-0.5, 0.5}) {
+            SCOPED_TRACE(std::string(slot.name) + " " + std::to_string(factor));
+            CDuvraDoc doc;
+            Configure(doc);
+            CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
+            if (slot.slot == 6)
+                j.m_DepthFactor = CLength(factor, 0);
+            else
+                j.m_dFactor[slot.slot] = factor;
+            std::vector<CDescentData*> plan = AddPlan(
+                doc, {{0, 0, 60, 0.18, 0.37, 0.45}, {200, 20, 30, 0.18, 0.37, 0.45}, {20, 5, 30, 1.0, 0.0, 0.0},
+                      {0, 0, 30, 1.0, 0.0, 0.0}});
+            plan[1]->m_dFraction[kGasNe] = 0.0;
+            const std::vector<Entered> entered = Waypoints(doc);
+            doc.OnToggleDefaults();
+            const std::vector<BYTE> bytes = Saved(doc);
+
+            CDuvraDoc opened;
+            Configure(opened);
+            ASSERT_NO_THROW(Open(opened, bytes));
+            EXPECT_EQ(Waypoints(opened), entered);
+            EXPECT_EQ(Saved(opened), bytes);
+        }
+    }
+}
+
 // The New Dive Profile dialog holds its gas with the factors in force: the
 // first level takes them once.
 TEST_F(PlanAsEntered, ANewPlanWithTheDefaultsOnTakesTheFactorsOnce)
