@@ -75,3 +75,27 @@ static void BM_Recalculate_RepetitiveSeries(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Recalculate_RepetitiveSeries)->RangeMultiplier(4)->Range(4, 256)->Complexity();
+
+// A trial copy of a computed plan of about 100 levels (20 repetitive dives
+// with their stops), which each what-if computation starts from: set against
+// BM_Recalculate_RepetitiveSeries/16.
+static void BM_TrialCopy_RepetitiveSeries(benchmark::State& state)
+{
+    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]}});
+    for (int i = 0; i < 20; ++i) {
+        for (const Leg& leg : {Leg{30, 20, 9, kAir[0], kAir[1], kAir[2]}, Leg{0, 60, 18, kAir[0], kAir[1], kAir[2]}}) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(leg.depth, 1);
+            level->m_Rate = CLength(leg.rate, 1);
+            level->m_dStayTime = leg.stay;
+            level->m_dFraction[0] = leg.o2;
+            level->m_dFraction[1] = leg.n2;
+            doc->m_Levels.AddTail(std::move(level));
+        }
+    }
+    doc->Recalculate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc->MakeTrialCopy());
+    state.counters["levels"] = doc->GetLevelCount();
+}
+BENCHMARK(BM_TrialCopy_RepetitiveSeries)->Unit(benchmark::kMicrosecond);
