@@ -111,6 +111,25 @@ std::unique_ptr<CDuvraDoc> GasOptimised()
     return doc;
 }
 
+std::unique_ptr<CDuvraDoc> GasOptimisedWithDeepStops()
+{
+    auto doc = GasOptimised();
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    return doc;
+}
+
+std::unique_ptr<CDuvraDoc> TwoTrimixDivesDeepStops()
+{
+    Plan plan;
+    plan.deepStops = true;
+    plan.decoGases = true;
+    return MakeDocument(plan, {{0, 0, 18, 0.18, 0.37, 0.45},
+                               {60, 25, 9, 0.18, 0.37, 0.45},
+                               {0, 90, 18, 0.18, 0.37, 0.45},
+                               {45, 20, 9, 0.18, 0.37, 0.45},
+                               {0, 0, 9, 0.18, 0.37, 0.45}});
+}
+
 // Depth +10 %, bottom time +20 %, nitrogen +5 %, oxygen -5 %, helium +10 %.
 void SetJFactors(CDuvraDoc& doc)
 {
@@ -141,6 +160,9 @@ TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
         {"bubble model", BubbleModel, false, "5418fa180b1b95ee"},
         {"bubble model, J-factors switched on", BubbleModel, true, "af49d55989b6b27b"},
         {"gas optimisation", GasOptimised, false, "9bc20127eaaf020f"},
+        {"gas optimisation with deep stops", GasOptimisedWithDeepStops, false, "beafb12c4500a217"},
+        {"two trimix dives with deep stops", TwoTrimixDivesDeepStops, false, "4322873125e3e453"},
+        {"two trimix dives with deep stops, J-factors switched on", TwoTrimixDivesDeepStops, true, "0e0e8051d79755d5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
