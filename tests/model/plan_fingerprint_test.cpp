@@ -14,8 +14,7 @@
 // table of plans, to the last bit, as one number per plan. The numbers were
 // taken from the program before the J-factors moved off the stored levels:
 // computing a plan that was entered with the defaults off and then switched
-// on must not change a bit of it. Only the gases of computed levels are left
-// out once factors are on: they now show the gas as entered.
+// on must not change a bit of it.
 
 namespace {
 
@@ -47,7 +46,7 @@ private:
     std::uint64_t m_hash = 0xcbf29ce484222325ULL;
 };
 
-std::string FingerprintOf(const CDuvraDoc& doc, bool computedGases)
+std::string FingerprintOf(const CDuvraDoc& doc)
 {
     Fingerprint f;
     for (const CDescentData* level : doc.m_Levels) {
@@ -60,10 +59,8 @@ std::string FingerprintOf(const CDuvraDoc& doc, bool computedGases)
         f.Add(level->m_LastStepDepth);
         for (WORD option : level->m_wOptions)
             f.Add(double(option));
-        const bool waypoint = level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
-        if (waypoint || computedGases)
-            for (double x : level->m_dFraction)
-                f.Add(x);
+        for (double x : level->m_dFraction)
+            f.Add(x);
         for (double x : level->m_dWork)
             f.Add(x);
         for (const CTissueLoad& t : level->m_Tissue)
@@ -154,15 +151,15 @@ TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
 {
     const Case cases[] = {
         {"three air dives", MakeThreeAirDivesPlan, false, "59b6c858264aabaf"},
-        {"three air dives, J-factors switched on", MakeThreeAirDivesPlan, true, "d075ff7adb776d2f"},
+        {"three air dives, J-factors switched on", MakeThreeAirDivesPlan, true, "df2bbe0fee7b8c6b"},
         {"79 m trimix, deco gases, deep stops", Trimix, false, "2eb2346efba45e5d"},
-        {"79 m trimix, J-factors switched on", Trimix, true, "e5af69f4471f6740"},
+        {"79 m trimix, J-factors switched on", Trimix, true, "4ab102d15271d765"},
         {"bubble model", BubbleModel, false, "5418fa180b1b95ee"},
-        {"bubble model, J-factors switched on", BubbleModel, true, "af49d55989b6b27b"},
+        {"bubble model, J-factors switched on", BubbleModel, true, "a16ac8561cc3ff35"},
         {"gas optimisation", GasOptimised, false, "9bc20127eaaf020f"},
         {"gas optimisation with deep stops", GasOptimisedWithDeepStops, false, "beafb12c4500a217"},
         {"two trimix dives with deep stops", TwoTrimixDivesDeepStops, false, "4322873125e3e453"},
-        {"two trimix dives with deep stops, J-factors switched on", TwoTrimixDivesDeepStops, true, "0e0e8051d79755d5"},
+        {"two trimix dives with deep stops, J-factors switched on", TwoTrimixDivesDeepStops, true, "9d1337514e2d0d5d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +171,7 @@ TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
             ASSERT_TRUE(doc->m_bDefaultsEnabled);
         }
         ASSERT_TRUE(doc->IsComputationOK());
-        EXPECT_EQ(FingerprintOf(*doc, !c.switchedOn), c.expected);
+        EXPECT_EQ(FingerprintOf(*doc), c.expected);
     }
 }
 
