@@ -2,11 +2,14 @@
 
 #include "app/ui/app.h"
 #include "app/ui/artwork.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/menus.h"
 #include "app/ui/wx_user_interface.h"
 #include "app/window_titles.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "model/duvra_doc.h"
 #include "platform/ui.h"
 
 #include <wx/docview.h>
@@ -131,6 +134,7 @@ void CMainFrame::RestoreWindowPlacement(int nCmdShow)
     }
     if (show == SW_HIDE)
         return;
+    AllocateBeforeShowing(*this);
     Show();
     if (show == SW_SHOWMAXIMIZED)
         Maximize();
@@ -189,8 +193,14 @@ std::vector<wxMDIChildFrame*> CMainFrame::GetOpenWindows() const
         return windows;
     for (wxWindow* child : client->GetChildren()) {
         auto* frame = dynamic_cast<wxDocMDIChildFrame*>(child);
-        if (frame && !frame->IsBeingDeleted() && frame->GetView())
-            windows.push_back(frame);
+        if (!frame || frame->IsBeingDeleted() || !frame->GetView())
+            continue;
+        // A new plan's window waits unseen for the New Dive Profile dialog;
+        // the plan has no name until the dialog made it.
+        const auto* plan = dynamic_cast<const CDuvraDocument*>(frame->GetDocument());
+        if (plan && plan->GetDoc().m_strPlainTitle.empty())
+            continue;
+        windows.push_back(frame);
     }
     return windows;
 }
