@@ -38,6 +38,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -77,6 +78,43 @@ void GiveDiveMenus(wxWindow* window, wxFileHistory* history)
         event.Skip();
     });
 }
+
+// The help book's window. Its side panel lays out the Index and Search
+// pages only when they are first shown; until then GTK is handed their
+// lists in pages of the toolkit's default 20 x 20 pixels, too small for the
+// lists' scroll bars, and says so on the console. Each page is laid out at
+// the size of the page on view before the window first shows.
+class CHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame)
+            LayOutNotebookPages(*frame);
+        return frame;
+    }
+
+private:
+    static void LayOutNotebookPages(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
+                wxWindow* shown = notebook->GetCurrentPage();
+                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
+                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                    wxWindow* page = notebook->GetPage(i);
+                    if (page != shown)
+                        page->SetSize(size);
+                    page->Layout();
+                }
+            }
+            LayOutNotebookPages(*child);
+        }
+    }
+};
 
 }  // namespace
 
@@ -340,6 +378,7 @@ bool CDuvraApp::OpenFrameFrom(wxDocTemplate* docTemplate, CDocumentBase& doc)
     if (!view)
         return false;
     GiveDiveMenus(view->GetFrame(), m_docManager->GetFileHistory());
+    document->UpdateWindowTitles();
     return true;
 }
 
@@ -518,7 +557,7 @@ void CDuvraApp::OnAppAbout()
 void CDuvraApp::OnHelpContents()
 {
     if (!m_help) {
-        auto help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
+        auto help = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
         const wxFileName book(ToWx(JoinHomePath(GetProgramFolder(), kHelpBook)));
         bool loaded = false;
         {
@@ -568,6 +607,8 @@ void CDuvraApp::OnRecentFile(int index)
 void CDuvraApp::OnWindowNew()
 {
     wxDocument* doc = m_docManager->GetCurrentDocument();
-    if (doc && doc->GetDocumentTemplate())
-        doc->GetDocumentTemplate()->CreateView(doc, 0);
+    if (!doc || !doc->GetDocumentTemplate() || !doc->GetDocumentTemplate()->CreateView(doc, 0))
+        return;
+    if (auto* document = dynamic_cast<CDuvraDocument*>(doc))
+        document->UpdateWindowTitles();
 }

@@ -1,7 +1,10 @@
 #include "app/ui/duvra_document.h"
 
 #include "app/doc_commands.h"
+#include "app/window_titles.h"
+#include "app/ui/app.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/main_frame.h"
 #include "app/ui/menus.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
@@ -15,6 +18,9 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <vector>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CDuvraDocument, wxDocument);
 
 CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
@@ -25,8 +31,7 @@ CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
     // titles' "*" follows every change of the flag.
     m_doc->SetModifiedListener([this](bool modified) {
         wxDocument::Modify(modified);
-        for (wxView* view : GetViewsVector())
-            view->OnChangeFilename();
+        UpdateWindowTitles();
     });
 }
 
@@ -121,6 +126,35 @@ void CDuvraDocument::Modify(bool modified)
     m_doc->SetModifiedFlag(modified);
     // The flag may not have changed, and the toolkit's own flag still must.
     wxDocument::Modify(modified);
+    UpdateWindowTitles();
+}
+
+void CDuvraDocument::UpdateWindowTitles()
+{
+    std::vector<wxWindow*> windows;
+    for (wxView* view : GetViewsVector()) {
+        wxWindow* frame = view->GetFrame();
+        if (frame && !frame->IsBeingDeleted() && std::find(windows.begin(), windows.end(), frame) == windows.end())
+            windows.push_back(frame);
+    }
+    const int count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        const wxString title = ToWx(WindowTitle(m_doc->GetTitle(), WindowNumber(i, count), IsModified()));
+        if (windows[i]->GetLabel() != title)
+            windows[i]->SetLabel(title);
+    }
+    if (CMainFrame* main = wxGetApp().GetMainFrame())
+        main->UpdateWindowList();
+}
+
+void CDuvraDocument::OnChangedViewList()
+{
+    // With its last view gone the toolkit deletes the document.
+    if (GetViewsVector().empty()) {
+        wxDocument::OnChangedViewList();
+        return;
+    }
+    UpdateWindowTitles();
 }
 
 bool CDuvraDocument::DeleteContents()
@@ -139,6 +173,7 @@ void CDuvraDocument::OnChangeFilename(bool notifyViews)
         m_doc->SetTitle(FromWx(wxFileName(path).GetFullName()));
     }
     wxDocument::OnChangeFilename(notifyViews);
+    UpdateWindowTitles();
 }
 
 void CDuvraDocument::OnCommand(wxCommandEvent& event)
@@ -154,8 +189,7 @@ void CDuvraDocument::OnCommand(wxCommandEvent& event)
     command->run(*m_doc);
     // The template commands rename the template the title shows.
     if (m_doc->GetTitle() != title)
-        for (wxView* view : GetViewsVector())
-            view->OnChangeFilename();
+        UpdateWindowTitles();
 }
 
 void CDuvraDocument::OnUpdateCommand(wxUpdateUIEvent& event)
@@ -198,3 +232,10 @@ wxFileHistory* CDuvraDocManager::OnCreateFileHistory()
 }
 
 wxString CDuvraDocManager::MakeNewDocumentName() { return wxString::Format("Dive%d", ++m_nUntitled); }
+
+void CDuvraDocManager::ActivateView(wxView* view, bool activate)
+{
+    wxDocManager::ActivateView(view, activate);
+    if (CMainFrame* main = wxGetApp().GetMainFrame())
+        main->UpdateWindowList();
+}

@@ -43,6 +43,14 @@ public:
     bool Save() override;
     bool SaveAs() override;
 
+    // Every window of the plan takes the plan's title, numbered when there
+    // are several, with "*" while changes are unsaved; the main frame's
+    // title and Window menu follow. The toolkit titles only the first
+    // window, unnumbered, so this runs after it wherever it does.
+    void UpdateWindowTitles();
+    // A window closed: the others are numbered again.
+    void OnChangedViewList() override;
+
 private:
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
@@ -71,6 +79,8 @@ public:
     wxString MakeNewDocumentName() override;
     // Failures were reported by the document itself.
     void OnOpenFileFailure() override {}
+    // The main frame's title and Window menu name the window in front.
+    void ActivateView(wxView* view, bool activate = true) override;
 
 private:
     int m_nUntitled = 0;

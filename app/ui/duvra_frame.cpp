@@ -82,7 +82,11 @@ int CDuvraFrame::ScrollBarHeight() const { return wxSystemSettings::GetMetric(wx
 // not the person's.
 void CDuvraFrame::OnOuterSize(wxSizeEvent& event)
 {
+    // A splitter made smaller than its panes moves its bar itself and
+    // reports it as moved: that is the frame's doing too.
+    m_bResizing = true;
     m_pSplitter->OnSize(event);
+    m_bResizing = false;
     const int height = m_pSplitter->GetClientSize().y;
     if (height == m_clientSize.y || height <= 0)
         return;
@@ -94,7 +98,9 @@ void CDuvraFrame::OnOuterSize(wxSizeEvent& event)
 
 void CDuvraFrame::OnInnerSize(wxSizeEvent& event)
 {
+    m_bResizing = true;
     m_pSplitter2->OnSize(event);
+    m_bResizing = false;
     const int width = m_pSplitter2->GetClientSize().x;
     if (width == m_clientSize.x || width <= 0)
         return;

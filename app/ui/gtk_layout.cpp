@@ -28,3 +28,14 @@ void AllocateInPlace(wxWindow& control)
         return;
     gtk_widget_size_allocate(widget, &allocation);
 }
+
+void AllocateBeforeShowing(wxWindow& window)
+{
+    GtkWidget* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (widget == nullptr || gtk_widget_get_visible(widget))
+        return;
+    const wxSize size = window.GetSize();
+    gtk_widget_realize(widget);
+    GtkAllocation allocation = {0, 0, size.x, size.y};
+    gtk_widget_size_allocate(widget, &allocation);
+}

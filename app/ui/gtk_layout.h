@@ -17,3 +17,10 @@ void KeepLayoutInside(wxWindow& window);
 // inside a window kept by KeepLayoutInside otherwise goes on drawing its
 // thumb for the range it had before.
 void AllocateInPlace(wxWindow& control);
+
+// Gives a top-level window that has not shown yet its own size as GTK's
+// layout of it. Under a window manager the toolkit realises a frame, then
+// waits for the manager's border sizes before showing it; until then GTK
+// knows the frame as a window of a pixel or two and lays the menu bar,
+// toolbar and tabs out in that, which it reports as critical faults.
+void AllocateBeforeShowing(wxWindow& window);

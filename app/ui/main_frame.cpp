@@ -2,17 +2,24 @@
 
 #include "app/ui/app.h"
 #include "app/ui/artwork.h"
+#include "app/ui/duvra_document.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/menus.h"
 #include "app/ui/wx_user_interface.h"
+#include "app/window_titles.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "model/duvra_doc.h"
 #include "platform/ui.h"
 
 #include <wx/docview.h>
 #include <wx/filehistory.h>
+#include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +73,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandWindowId, kLastCommandWindowId);
+    Bind(wxEVT_MENU, &CMainFrame::OnWindowListChoice, this, kFirstWindowListId,
+         kFirstWindowListId + kWindowListMax - 1);
 }
 
 CMainFrame::~CMainFrame()
@@ -125,6 +134,7 @@ void CMainFrame::RestoreWindowPlacement(int nCmdShow)
     }
     if (show == SW_HIDE)
         return;
+    AllocateBeforeShowing(*this);
     Show();
     if (show == SW_SHOWMAXIMIZED)
         Maximize();
@@ -136,6 +146,104 @@ void CMainFrame::RefreshCommandStates()
 {
     if (wxToolBar* toolbar = GetToolBar())
         toolbar->UpdateWindowUI();
+}
+
+namespace {
+
+// The part of a Window menu below its commands: the list of windows.
+bool IsWindowListItem(const wxMenuItem& item)
+{
+    return item.IsSeparator() ||
+           (item.GetId() >= kFirstWindowListId && item.GetId() < kFirstWindowListId + kWindowListMax);
+}
+
+struct CWindowListEntry {
+    wxString text;
+    bool active = false;
+    bool operator==(const CWindowListEntry& other) const { return text == other.text && active == other.active; }
+};
+
+void ShowWindowList(wxMenu& menu, const std::vector<CWindowListEntry>& entries)
+{
+    std::vector<CWindowListEntry> shown;
+    for (const wxMenuItem* item : menu.GetMenuItems())
+        if (IsWindowListItem(*item) && !item->IsSeparator())
+            shown.push_back({item->GetItemLabel(), item->IsChecked()});
+    if (shown == entries)
+        return;
+    while (menu.GetMenuItemCount() > 0 && IsWindowListItem(*menu.FindItemByPosition(menu.GetMenuItemCount() - 1)))
+        menu.Destroy(menu.FindItemByPosition(menu.GetMenuItemCount() - 1));
+    if (entries.empty())
+        return;
+    menu.AppendSeparator();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        wxMenuItem* item = menu.AppendCheckItem(kFirstWindowListId + static_cast<int>(i), entries[i].text,
+                                                "Activate this window");
+        item->Check(entries[i].active);
+    }
+}
+
+}  // namespace
+
+std::vector<wxMDIChildFrame*> CMainFrame::GetOpenWindows() const
+{
+    std::vector<wxMDIChildFrame*> windows;
+    const wxMDIClientWindowBase* client = GetClientWindow();
+    if (!client)
+        return windows;
+    for (wxWindow* child : client->GetChildren()) {
+        auto* frame = dynamic_cast<wxDocMDIChildFrame*>(child);
+        if (!frame || frame->IsBeingDeleted() || !frame->GetView())
+            continue;
+        // A new plan's window waits unseen for the New Dive Profile dialog;
+        // the plan has no name until the dialog made it.
+        const auto* plan = dynamic_cast<const CDuvraDocument*>(frame->GetDocument());
+        if (plan && plan->GetDoc().m_strPlainTitle.empty())
+            continue;
+        windows.push_back(frame);
+    }
+    return windows;
+}
+
+void CMainFrame::UpdateWindowList()
+{
+    if (IsBeingDeleted())
+        return;
+    const std::vector<wxMDIChildFrame*> windows = GetOpenWindows();
+    auto open = [&windows](wxWindow* window) {
+        return std::find(windows.begin(), windows.end(), window) != windows.end();
+    };
+    // The current view's window is the one in front; while a tab is being
+    // brought forward the tab book still names the one it leaves.
+    wxMDIChildFrame* active = nullptr;
+    const wxView* current = m_docManager ? m_docManager->GetCurrentView() : nullptr;
+    if (current && open(current->GetFrame()))
+        active = dynamic_cast<wxMDIChildFrame*>(current->GetFrame());
+    else if (open(GetActiveChild()))
+        active = GetActiveChild();
+
+    const wxString title = ToWx(MainFrameTitle("Duvra", active ? FromWx(active->GetTitle()) : std::string()));
+    if (GetTitle() != title)
+        SetTitle(title);
+
+    std::vector<CWindowListEntry> entries;
+    for (size_t i = 0; i < windows.size() && i < kWindowListMax; ++i)
+        entries.push_back({ToWx(WindowListEntry(static_cast<int>(i), FromWx(windows[i]->GetTitle()))),
+                           windows[i] == active});
+    for (wxMDIChildFrame* window : windows) {
+        wxMenuBar* bar = window->GetMenuBar();
+        const int position = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
+        if (position != wxNOT_FOUND)
+            ShowWindowList(*bar->GetMenu(static_cast<size_t>(position)), entries);
+    }
+}
+
+void CMainFrame::OnWindowListChoice(wxCommandEvent& event)
+{
+    const std::vector<wxMDIChildFrame*> windows = GetOpenWindows();
+    const size_t index = static_cast<size_t>(event.GetId() - kFirstWindowListId);
+    if (index < windows.size())
+        windows[index]->Activate();
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

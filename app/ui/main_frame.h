@@ -7,12 +7,20 @@
 #include <wx/docmdi.h>
 
 #include <string>
+#include <vector>
 
 class wxDocManager;
 class wxMenu;
 
 // What the status bar says when nothing is reported.
 inline constexpr char kIdleStatusText[] = "Ready";
+
+// The Window menu's list of open windows: one item each, on the ids the
+// toolkit's own multiple-document frame gives its list elsewhere.
+inline constexpr int kFirstWindowListId = 4100;
+inline constexpr int kWindowListMax = 500;
+
+class wxMDIChildFrame;
 
 class CMainFrame : public wxDocMDIParentFrame {
 public:
@@ -35,6 +43,15 @@ public:
     // or a computation may wait for the pointer to move over the program.
     void RefreshCommandStates();
 
+    // The open windows, in the order they were opened; a window whose
+    // view has closed is no longer counted.
+    std::vector<wxMDIChildFrame*> GetOpenWindows() const;
+    // The frame's title names the window in front, and every Window menu
+    // lists the open windows by their titles, the one in front checked.
+    // Called whenever a window opens, closes, comes to the front or is
+    // renamed.
+    void UpdateWindowList();
+
 protected:
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
@@ -42,6 +59,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnSizeOrMove(wxEvent& event);
     void OnUpdateUnhandled(wxUpdateUIEvent& event);
+    void OnWindowListChoice(wxCommandEvent& event);
 
     wxMenu* m_pRecentMenu = nullptr;
     // Where the frame is when it is neither maximised nor minimised: what a

@@ -10,12 +10,25 @@ CDuvraDoc* GetHeldDiveDocument(wxDocument* doc)
 
 wxDocMDIChildFrame* NewDiveChildFrame(wxDocument* doc, wxView* view, wxDocMDIParentFrame* parent, const char* name)
 {
-    return new wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition,
-                                  wxDefaultSize, wxDEFAULT_FRAME_STYLE, name);
+    // The frame becomes a tab the size of the main frame's client area; made
+    // at the toolkit's default size its scroll bars would be laid out first
+    // in a window smaller than their arrows, which GTK refuses noisily.
+    wxSize size = wxDefaultSize;
+    if (const wxWindow* client = parent ? parent->GetClientWindow() : nullptr)
+        if (client->GetClientSize().x > 0 && client->GetClientSize().y > 0)
+            size = client->GetClientSize();
+    return new wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName(), wxDefaultPosition, size,
+                                  wxDEFAULT_FRAME_STYLE, name);
 }
 
 void ShowDiveChildFrame(wxDocMDIChildFrame* frame, wxView* view)
 {
+    // The view's window fills the frame from the start, as it will once
+    // the frame is laid out.
+    const wxSize client = frame->GetClientSize();
+    for (wxWindow* child : frame->GetChildren())
+        if (!child->IsTopLevel() && client.x > 0 && client.y > 0)
+            child->SetSize(client);
     frame->Show();
     view->Activate(true);
 }

@@ -15,9 +15,10 @@ class CDuvraDoc;
 // The dive plan `doc` holds, or null.
 CDuvraDoc* GetHeldDiveDocument(wxDocument* doc);
 
-// The view's child frame, named `name`, titled after the document; the
-// caller puts its window in it, then shows it with ShowDiveChildFrame, which
-// makes `view` the active view, as the command that opened it expects.
+// The view's child frame, named `name`, titled after the document, at the
+// size of the tab it becomes; the caller puts its window in it, then shows
+// it with ShowDiveChildFrame, which makes the window fill the frame and
+// `view` the active view, as the command that opened it expects.
 wxDocMDIChildFrame* NewDiveChildFrame(wxDocument* doc, wxView* view, wxDocMDIParentFrame* parent, const char* name);
 void ShowDiveChildFrame(wxDocMDIChildFrame* frame, wxView* view);
 

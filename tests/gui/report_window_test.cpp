@@ -34,6 +34,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -222,7 +223,10 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
     EXPECT_GT(twips.cy, 0);
     wxScrolledCanvas* window = view->GetReportWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetVirtualSize(), wxSize(816, (twips.cy * 96 + 1439) / 1440)) << "true size on a 96 dpi screen";
+    // The true size on a 96 dpi screen, or the window's where that is larger.
+    const wxSize client = window->GetClientSize();
+    EXPECT_EQ(window->GetVirtualSize(),
+              wxSize(std::max(816, client.x), std::max((twips.cy * 96 + 1439) / 1440, client.y)));
 
     auto* frame = dynamic_cast<wxFrame*>(view->GetFrame());
     ASSERT_NE(frame, nullptr);

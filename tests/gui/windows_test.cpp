@@ -15,6 +15,7 @@
 #include "dialogs/control_ids.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
+#include "app/ui/duvra_frame.h"
 #include "app/ui/duvra_view.h"
 #include "app/ui/entry_dialogs.h"
 #include "app/ui/liability_dlg.h"
@@ -24,9 +25,12 @@
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/dialog.h>
 #include <wx/mdi.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
 #include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -388,6 +392,98 @@ TEST_F(Windows, TheStatusBarIsClearedWhenAnotherDiveWindowBecomesActive)
     Settle(200);
     EXPECT_EQ(main->GetStatusBarText(), kIdleStatusText);
     EXPECT_EQ(wxGetApp().GetDocManager()->GetCurrentView(), &View());
+}
+
+// A plan shown in three windows, as the person meets it: every tab and the
+// main frame's title tell the windows apart, the Window menu lists them with
+// the one in front checked, and choosing one there brings it forward.
+TEST_F(Windows, APlansWindowsAreNumberedAndListedInTheWindowMenu)
+{
+    StartWithAPlan();
+    ASSERT_TRUE(document->OnSaveDocument(ToWx((harness.home / "DIVES" / "Dive2.DPD").string())));
+    auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
+    first->ProcessCommand(ToCommandWindowId(ID_WINDOW_NEW));
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+    first->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    Settle(300);
+
+    std::vector<wxMDIChildFrame*> windows;
+    for (wxView* view : document->GetViewsVector())
+        windows.push_back(dynamic_cast<wxMDIChildFrame*>(view->GetFrame()));
+    ASSERT_EQ(windows.size(), 3u);
+    CMainFrame* main = wxGetApp().GetMainFrame();
+    EXPECT_EQ(main->GetOpenWindows(), windows);
+    const std::string plan = Doc().GetTitle() + (document->IsModified() ? "*" : "");
+    ASSERT_EQ(plan, "Dive2.DPD [Template=DEFAULT]");
+    for (size_t i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(FromWx(windows[i]->GetTitle()), plan + ":" + std::to_string(i + 1));
+
+    // What the Window menu of the window in front lists, "v" before the
+    // one checked.
+    auto listed = [&] {
+        std::vector<std::string> entries;
+        wxMDIChildFrame* front = main->GetActiveChild();
+        if (!front || !front->GetMenuBar())
+            return entries;
+        wxMenuBar* bar = front->GetMenuBar();
+        const int at = bar->FindMenu("Window");
+        if (at == wxNOT_FOUND)
+            return entries;
+        for (const wxMenuItem* item : bar->GetMenu(static_cast<size_t>(at))->GetMenuItems())
+            if (item->GetId() >= kFirstWindowListId && item->GetId() < kFirstWindowListId + kWindowListMax)
+                entries.push_back((item->IsChecked() ? "v " : "") + FromWx(item->GetItemLabel()));
+        return entries;
+    };
+    EXPECT_EQ(main->GetActiveChild(), windows[2]) << "the long table opens in front";
+    EXPECT_EQ(FromWx(main->GetTitle()), "Duvra - " + plan + ":3");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&1 " + plan + ":1", "&2 " + plan + ":2", "v &3 " + plan + ":3"}));
+
+    // Choosing the second brings it forward, with its view the current one.
+    main->GetActiveChild()->ProcessCommand(kFirstWindowListId + 1);
+    Settle(200);
+    EXPECT_EQ(main->GetActiveChild(), windows[1]);
+    EXPECT_EQ(wxGetApp().GetDocManager()->GetCurrentView(), document->GetViewsVector()[1]);
+    EXPECT_EQ(FromWx(main->GetTitle()), "Duvra - " + plan + ":2");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&1 " + plan + ":1", "v &2 " + plan + ":2", "&3 " + plan + ":3"}));
+
+    // With the second closed, the others count again from 1.
+    windows[1]->Close();
+    Settle(200);
+    ASSERT_EQ(document->GetViewsVector().size(), 2u);
+    EXPECT_EQ(FromWx(windows[0]->GetTitle()), plan + ":1");
+    EXPECT_EQ(FromWx(windows[2]->GetTitle()), plan + ":2");
+    EXPECT_EQ(main->GetOpenWindows(), (std::vector<wxMDIChildFrame*>{windows[0], windows[2]}));
+    const std::vector<std::string> after = listed();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].substr(after[0].find('&')), "&1 " + plan + ":1");
+    EXPECT_EQ(after[1].substr(after[1].find('&')), "&2 " + plan + ":2");
+}
+
+// The panes' shares survive the main frame shrunk to 500 x 400 and brought
+// back: the bars stand where they stood.
+TEST_F(Windows, ThePanesComeBackWithTheWindowsSize)
+{
+    StartWithAPlan();
+    auto* frame = dynamic_cast<CDuvraFrame*>(View().GetFrame());
+    ASSERT_NE(frame, nullptr);
+    CMainFrame* main = wxGetApp().GetMainFrame();
+    Settle(300);
+    const int bottom = frame->GetLayout().GetBottomPercent();
+    const int right = frame->GetLayout().GetRightPercent();
+    const int outer = frame->GetOuterSplitter()->GetSashPosition();
+    const int inner = frame->GetInnerSplitter()->GetSashPosition();
+    ASSERT_GT(outer, 100);
+    ASSERT_GT(inner, 100);
+
+    main->SetSize(20, 20, 500, 400);
+    Settle(400);
+    EXPECT_LT(frame->GetOuterSplitter()->GetSashPosition(), outer);
+    main->SetSize(20, 20, 1180, 860);
+    Settle(400);
+    EXPECT_EQ(frame->GetLayout().GetBottomPercent(), bottom);
+    EXPECT_EQ(frame->GetLayout().GetRightPercent(), right);
+    EXPECT_EQ(frame->GetOuterSplitter()->GetSashPosition(), outer);
+    EXPECT_EQ(frame->GetInnerSplitter()->GetSashPosition(), inner);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/ui/wx_user_interface.h"
+#include "diver_actions.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
 #include "platform/scripted_ui.h"
@@ -11,6 +12,7 @@
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <unistd.h>
@@ -43,6 +45,17 @@ protected:
     {
         fs::remove_all(folder);
         WxUserInterface::TearDown();
+    }
+
+    // GTK's chooser reads its folder in the background once it is made; a
+    // scripted answer waits for that as a person would, so that none of it
+    // is left to run against a chooser that is gone.
+    void OnFileDialog(const char* name, std::function<int(wxFileDialog&)> answer)
+    {
+        script.On(name, [answer](wxDialog& dlg) {
+            Settle(150);
+            return answer(dynamic_cast<wxFileDialog&>(dlg));
+        });
     }
 
     FilePrompt DiveProfilePrompt() const
@@ -145,8 +158,7 @@ TEST_F(WxFilePrompt, OpenOffersFiltersFolderAndNameAndCancelGivesNothing)
     FilePrompt prompt = DiveProfilePrompt();
     prompt.title = "Open";
     prompt.initialName = "dive1.DPD";
-    script.On(CWxUserInterface::kOpenFileName, [&](wxDialog& dlg) {
-        auto& files = dynamic_cast<wxFileDialog&>(dlg);
+    OnFileDialog(CWxUserInterface::kOpenFileName, [&](wxFileDialog& files) {
         EXPECT_EQ(files.GetMessage(), "Open");
         EXPECT_EQ(FromWx(files.GetWildcard()),
                   "Dive Profile Files (*.DPD)|*.DPD;*.[Dd][Pp][Dd]|All Files (*.*)|*");
@@ -167,8 +179,7 @@ TEST_F(WxFilePrompt, SaveAddsTheDefaultExtensionToATypedName)
     };
     for (const Case& c : {Case{"dive1", "dive1.DPD"}, Case{"dive1.dpd", "dive1.dpd"}, Case{"plan.v2", "plan.v2"}}) {
         SCOPED_TRACE(c.typed);
-        script.On(CWxUserInterface::kSaveFileName, [&](wxDialog& dlg) {
-            auto& files = dynamic_cast<wxFileDialog&>(dlg);
+        OnFileDialog(CWxUserInterface::kSaveFileName, [&](wxFileDialog& files) {
             EXPECT_TRUE(files.HasFdFlag(wxFD_SAVE));
             EXPECT_TRUE(files.HasFdFlag(wxFD_OVERWRITE_PROMPT));
             files.SetFilename(c.typed);  // typed into the name field
@@ -185,8 +196,7 @@ TEST_F(WxFilePrompt, SaveAsksBeforeReplacingTheNameWithTheExtension)
     std::ofstream(folder / "dive1.DPD") << "old";
     int showings = 0;
     std::vector<wxString> offeredNames;
-    script.On(CWxUserInterface::kSaveFileName, [&](wxDialog& dlg) {
-        auto& files = dynamic_cast<wxFileDialog&>(dlg);
+    OnFileDialog(CWxUserInterface::kSaveFileName, [&](wxFileDialog& files) {
         offeredNames.push_back(files.GetFilename());
         if (++showings > 1)
             return int(wxID_CANCEL);
