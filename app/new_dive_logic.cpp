@@ -3,6 +3,7 @@
 #include "dialogs/number_text.h"
 #include "model/physics.h"
 #include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
@@ -48,12 +49,6 @@ int FamilyMask(const int (&table)[kGasFamilies], int family)
 
 // A J-factor sum that cannot divide by zero or turn a value around.
 double SafeFactor(double factor) { return std::isfinite(factor) && factor > 0.0 ? factor : 1.0; }
-
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
 
 }  // namespace
 
@@ -126,7 +121,7 @@ std::vector<CNumEditSetup> CNewDiveLogic::GetNumEdits() const
     return edits;
 }
 
-bool CNewDiveLogic::IsBubbleModel() const { return m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3; }
+bool CNewDiveLogic::IsBubbleModel() const { return ::IsBubbleModel(m_Template); }
 
 std::vector<CControlState> CNewDiveLogic::GetControlStates() const
 {

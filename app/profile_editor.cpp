@@ -21,12 +21,6 @@ constexpr int kDragThreshold = 5;  // pixels the pointer moves before a grab bec
 constexpr int kMarkerHalf = 5;     // a marker's hit rectangle is 11 x 11
 constexpr CPoint kReadoutOffset{20, 20};
 
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
-
 // `feet` as a length in the unit `like` is held in.
 CLength FeetLike(double feet, const CLength& like)
 {

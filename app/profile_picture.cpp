@@ -9,12 +9,6 @@
 
 namespace {
 
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
-
 CColour KindColour(WORD kind)
 {
     switch (kind) {

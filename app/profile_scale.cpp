@@ -21,12 +21,6 @@ int ToPixel(double value)
     return static_cast<int>(std::clamp(std::ceil(value), -kPixelLimit, kPixelLimit));
 }
 
-double InUnits(const CLength& length, int units)
-{
-    CLength copy(length);
-    return copy.GetValueIn(units);
-}
-
 // A tick that spreads `extent` over `tics` ticks, on the automatic scale's
 // steps: at least 1, above 5 a multiple of 5.
 int SpreadTick(double extent, int tics)

@@ -13,12 +13,6 @@
 
 namespace {
 
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
-
 // The END of the mix as entered at the depth as entered, never below 0.
 CLength PlainEnd(const CNewDiveLogic& dlg, bool oxygenNarcotic)
 {

@@ -8,12 +8,6 @@
 
 namespace {
 
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
-
 // Past this many halvings any clock reads 0.
 constexpr long long kMaxHalvings = 2100;
 

@@ -9,12 +9,6 @@ namespace {
 
 constexpr WORD kRecordVersion = 2;
 
-double InFeet(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(0);
-}
-
 CLength InCurrentUnits(double feet)
 {
     if (CLength::GetDefaultUnits() == 1)

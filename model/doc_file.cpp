@@ -9,6 +9,8 @@
 
 #include "model/duvra_doc.h"
 
+#include "model/message_format.h"
+#include "model/plan_values.h"
 #include "model/read_bounds.h"
 #include "model/stored_file.h"
 #include "platform/archive.h"
@@ -53,8 +55,6 @@ constexpr DWORD kOldRecordLength = 170;
 constexpr DWORD kOldRecordLengthLong = 1316;
 // The fields CDescentData::LoadOld reads from the front of an old record.
 constexpr std::size_t kOldRecordFields = 122;
-
-void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }
 
 [[noreturn]] void Unsupported(const char* what) { throw CArchiveException(CArchiveException::generic, what); }
 
@@ -277,7 +277,7 @@ void CDuvraDoc::Serialize(CArchive& ar)
     ReadTemplate(ar, m_Template);
 
     in.MoveInto(*this);
-    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3)
+    if (IsBubbleModel(m_Template))
         m_bShowTissueData = false;
 
     // Files of schema 1 carry levels without their computed fields.
@@ -321,7 +321,7 @@ void CDuvraDoc::LoadOldVersion(CArchive& ar)
     } else {
         m_CalcInterval = CLength(10.0, 0);
     }
-    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3)
+    if (IsBubbleModel(m_Template))
         m_bShowTissueData = false;
 }
 

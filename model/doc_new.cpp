@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
 #include "model/level_data.h"
+#include "model/plan_values.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void CDuvraDoc::PrepareNewPlan()
     m_dSurfacePressure = 1.0;
     ResetTissues();
     UpdateAscentPressure();
-    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == 3)
+    if (IsBubbleModel(m_Template))
         m_bShowTissueData = false;
 }
 

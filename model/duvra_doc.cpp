@@ -1,5 +1,6 @@
 #include "model/duvra_doc.h"
 
+#include "model/message_format.h"
 #include "model/stored_file.h"
 #include "platform/app_services.h"
 #include "platform/archive.h"
@@ -19,8 +20,6 @@ namespace {
 // A plan of some thousands of levels stays far below this; anything larger is
 // not a dive profile and is not read into memory.
 constexpr std::size_t kMaxDocumentFileSize = 64u << 20;
-
-void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }
 
 }  // namespace
 

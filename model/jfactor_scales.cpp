@@ -1,6 +1,7 @@
 #include "model/jfactor_scales.h"
 
 #include "model/level_data.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 
 #include <charconv>
@@ -8,12 +9,6 @@
 #include <system_error>
 
 namespace {
-
-double Scale(double factor)
-{
-    const double scale = 1.0 + factor;
-    return scale > 0.0 ? scale : 1.0;
-}
 
 // The shortest decimal whose product with `scale` is `shown`; the plain
 // quotient when none is.
@@ -46,10 +41,10 @@ double EnteredValue(double entered, double shown, double scale)
 CJFactorScales CJFactorScales::Of(const CTemplateData& tmpl)
 {
     CJFactorScales s;
-    s.m_dDepth = Scale(GetDepthJFactor(tmpl));
-    s.m_dStay = Scale(GetTimeJFactor(tmpl));
+    s.m_dDepth = JFactorScale(GetDepthJFactor(tmpl));
+    s.m_dStay = JFactorScale(GetTimeJFactor(tmpl));
     for (int gas = 0; gas < kMixGases; ++gas)
-        s.m_dGas[gas] = gas == kGasH2 ? 1.0 : Scale(GetGasJFactor(tmpl, gas));
+        s.m_dGas[gas] = gas == kGasH2 ? 1.0 : JFactorScale(GetGasJFactor(tmpl, gas));
     return s;
 }
 

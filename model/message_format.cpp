@@ -1,5 +1,8 @@
 #include "model/message_format.h"
 
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -152,3 +155,5 @@ std::string FormatMessageText(std::string_view format, std::initializer_list<CMe
         BadFormat(format, "more arguments than conversions");
     return out;
 }
+
+void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }

@@ -17,3 +17,7 @@ using CMessageArg = std::variant<double, int, std::string_view>;
 // placeholder without a matching argument, or of another kind, throws
 // std::invalid_argument: a text and its caller disagree, which is a fault.
 std::string FormatMessageText(std::string_view format, std::initializer_list<CMessageArg> args);
+
+// The string-table text `id` in a message box with OK and the exclamation
+// icon: how the document and template files tell what stopped them.
+void ShowError(unsigned id);

@@ -1,5 +1,7 @@
 #include "model/template_data.h"
 
+#include "model/message_format.h"
+#include "model/plan_values.h"
 #include "model/stored_file.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
@@ -38,8 +40,6 @@ void CheckHalfTimeCell(int compartment, int gas, int modifier)
         throw std::out_of_range("no half-time for compartment " + std::to_string(compartment) + ", gas " +
                                 std::to_string(gas) + ", modifier " + std::to_string(modifier));
 }
-
-void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -84,6 +84,8 @@ std::string CTemplateData::GetName() const
 {
     return m_strName.empty() ? LoadResourceString(IDS_DEFAULT_NAME) : m_strName;
 }
+
+bool IsBubbleModel(const CTemplateData& tmpl) { return tmpl.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm; }
 
 void CTemplateData::Copy(const CTemplateData& source)
 {

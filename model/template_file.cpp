@@ -4,6 +4,7 @@
 
 #include "model/template_data.h"
 
+#include "model/message_format.h"
 #include "model/read_bounds.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
@@ -494,8 +495,6 @@ double ParseVersion(const char* text)
         Unsupported("template version is not a number");
     return version;
 }
-
-void ShowError(unsigned id) { GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Exclamation); }
 
 }  // namespace
 

@@ -116,6 +116,19 @@ private:
     static int s_nDefaultUnits;
 };
 
+// A length read in a unit without disturbing it: through a copy, since
+// reading it in a unit converts the object itself.
+inline double InUnits(const CLength& length, int units)
+{
+    CLength copy(length);
+    return copy.GetValueIn(units);
+}
+
+inline double InFeet(const CLength& length) { return InUnits(length, 0); }
+
+// The number the length holds, in whatever unit it holds it.
+inline double RawValue(const CLength& length) { return InUnits(length, length.GetUnits()); }
+
 // Archive forms: a unit value is WORD schema 2, double, int32 unit code; a
 // length puts its own WORD schema 2 in front. Storing takes a copy so that the
 // stored object is never converted.

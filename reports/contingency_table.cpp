@@ -1,9 +1,8 @@
 #include "reports/contingency_table.h"
 
-#include "model/computation_detail.h"
 #include "model/level_data.h"
 #include "model/message_format.h"
-#include "resources/string_ids.h"
+#include "model/plan_values.h"
 #include "reports/table_layout.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
 
 namespace {
 
@@ -75,8 +73,8 @@ CLength GetUsedStopInterval(const CLength& stored)
 {
     CLength interval(stored);
     const int units = interval.GetUnits() == 1 ? 1 : 0;
-    if (!(interval.GetValueIn(units) >= computation_detail::kSmallestInterval))
-        return computation_detail::FactoryInterval(units);
+    if (!(interval.GetValueIn(units) >= kSmallestInterval))
+        return FactoryInterval(units);
     return interval;
 }
 

@@ -1,13 +1,11 @@
 #include "reports/level_readouts.h"
 
-#include "model/computation_detail.h"
 #include "model/level_data.h"
 #include "model/message_format.h"
+#include "model/plan_values.h"
 #include "model/unit_labels.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
-
-using namespace computation_detail;
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "reports/profile_table.h"
 
-#include "model/computation_detail.h"
 #include "model/computation_state.h"
 #include "model/level_data.h"
 #include "model/physics.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "reports/level_readouts.h"
 #include "reports/reserve_gas.h"
 #include "resources/string_ids.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using namespace computation_detail;
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "settings/algorithm_logic.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 #include "resources/string_table.h"
-
-using computation_detail::kAlgorithmRgbm;
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "settings/compartment_logic.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_values.h"
 #include "resources/string_table.h"
 #include "settings/calculator_fields.h"
-
-using computation_detail::kAlgorithmRgbm;
 
 namespace {
 

@@ -1,13 +1,11 @@
 #include "settings/contingency_logic.h"
 
-#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/message_format.h"
+#include "model/plan_values.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
-
-using computation_detail::InUnits;
 
 namespace {
 

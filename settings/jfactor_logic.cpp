@@ -1,7 +1,7 @@
 #include "settings/jfactor_logic.h"
 
 #include "dialogs/number_text.h"
-#include "model/computation_detail.h"
+#include "model/plan_values.h"
 #include "resources/string_table.h"
 
 #include <span>
@@ -45,7 +45,7 @@ void CJFactorLogic::DoDataExchange(CDataExchange& dx)
     for (const CJFactorBox& box : kJFactorBoxes) {
         dx.PrepareCtrl(box.id);
         const bool depth = box.slot == kJFactorDepth;
-        double value = depth ? computation_detail::RawValue(m_Record.m_DepthFactor) : m_Record.m_dFactor[box.slot];
+        double value = depth ? RawValue(m_Record.m_DepthFactor) : m_Record.m_dFactor[box.slot];
         if (!dx.IsSaving()) {
             Controls().SetSelection(box.id, EntryOfValue(box.list, value));
             continue;

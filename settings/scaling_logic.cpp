@@ -1,7 +1,7 @@
 #include "settings/scaling_logic.h"
 
-#include "model/computation_detail.h"
 #include "model/plan_limits.h"
+#include "model/plan_values.h"
 
 #include <climits>
 
@@ -57,17 +57,17 @@ void CScalingLogic::DoDataExchange(CDataExchange& dx)
     DDX_Check(dx, kIdcAutoScale, m_bAutoScale);
     // No tick or step deeper than a plan may go: the template's file would
     // not read back.
-    const double deepest = computation_detail::InUnits(CLength(plan_limits::kMaxDepthFeet, 0), units);
+    const double deepest = InUnits(CLength(plan_limits::kMaxDepthFeet, 0), units);
     DDX_Length(dx, kIdcDepthPerTick, m_DepthPerTick);
-    DDV_AboveDouble(dx, computation_detail::InUnits(m_DepthPerTick, units), 0.0);
-    DDV_MinMaxDouble(dx, computation_detail::InUnits(m_DepthPerTick, units), 0.0, deepest);
+    DDV_AboveDouble(dx, InUnits(m_DepthPerTick, units), 0.0);
+    DDV_MinMaxDouble(dx, InUnits(m_DepthPerTick, units), 0.0, deepest);
     DDX_Number(dx, kIdcMinutesPerTick, m_dMinutesPerTick);
     DDV_AboveDouble(dx, m_dMinutesPerTick, 0.0);
     DDX_Length(dx, kIdcCalcInterval, m_CalcInterval);
     // The computation steps in the template's unit system, which is the
     // dialog's, and replaces a smaller step by the factory one.
-    DDV_AtLeastDouble(dx, computation_detail::InUnits(m_CalcInterval, units), computation_detail::kSmallestInterval);
-    DDV_MinMaxDouble(dx, computation_detail::InUnits(m_CalcInterval, units), computation_detail::kSmallestInterval,
+    DDV_AtLeastDouble(dx, InUnits(m_CalcInterval, units), kSmallestInterval);
+    DDV_MinMaxDouble(dx, InUnits(m_CalcInterval, units), kSmallestInterval,
                      deepest);
     DDX_Text(dx, kIdcTissueScale, m_nTissueScale);
     DDV_MinMaxInt(dx, m_nTissueScale, 1, SHRT_MAX);

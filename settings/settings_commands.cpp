@@ -1,7 +1,7 @@
 #include "settings/settings_commands.h"
 
-#include "model/computation_detail.h"
 #include "model/duvra_doc.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 #include "model/update_hints.h"
 #include "platform/cmd_ui.h"
@@ -16,12 +16,8 @@
 #include <algorithm>
 #include <iterator>
 
-using computation_detail::FactoryInterval;
-using computation_detail::kAlgorithmRgbm;
-
 namespace {
 
-bool IsRgbm(const CTemplateData& t) { return t.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm; }
 
 // ---- the stand-in host ----
 
@@ -266,7 +262,7 @@ void DocAlgorithm(int id, CDuvraDoc& doc, ISettingsDialogs& d, IDivePanes*)
 {
     if (!EditAlgorithm(id, doc.m_Template, d))
         return;
-    doc.m_bShowTissueData = !IsRgbm(doc.m_Template);
+    doc.m_bShowTissueData = !IsBubbleModel(doc.m_Template);
     doc.Recalculate();
 }
 
@@ -430,7 +426,7 @@ void SheetState(int id, const CTemplateData&, const ISettingsDialogs& d, CCmdUI&
     ui.Enable(d.HasDefaultsSheet(id));
 }
 
-void RgbmState(int, const CTemplateData& t, const ISettingsDialogs&, CCmdUI& ui) { ui.Enable(IsRgbm(t)); }
+void RgbmState(int, const CTemplateData& t, const ISettingsDialogs&, CCmdUI& ui) { ui.Enable(IsBubbleModel(t)); }
 
 void UnitsState(int, const CTemplateData& t, const ISettingsDialogs&, CCmdUI& ui) { ui.SetCheck(t.m_bMetric == 1); }
 
@@ -442,13 +438,13 @@ void AutoScaleState(int, const CTemplateData& t, const ISettingsDialogs&, CCmdUI
 // The bubble model computes at its own pace and draws no live tissues.
 void RealTimeState(int, const CTemplateData& t, const ISettingsDialogs&, CCmdUI& ui)
 {
-    ui.Enable(!IsRgbm(t));
+    ui.Enable(!IsBubbleModel(t));
     ui.SetCheck(t.m_ScalingDefaults.m_bRealTime == 1);
 }
 
 void CalcIntervalState(int id, const CTemplateData& t, const ISettingsDialogs&, CCmdUI& ui)
 {
-    ui.Enable(!IsRgbm(t));
+    ui.Enable(!IsBubbleModel(t));
     ui.SetCheck(t.m_ScalingDefaults.m_CalcInterval == CalcIntervalOf(id, t));
 }
 
@@ -607,7 +603,7 @@ bool UpdateDocSettingsCommand(int id, const CDuvraDoc& doc, const ISettingsDialo
 void AdoptTemplate(CDuvraDoc& doc)
 {
     const CTemplateData& t = doc.m_Template;
-    doc.m_bShowTissueData = !IsRgbm(t);
+    doc.m_bShowTissueData = !IsBubbleModel(t);
     doc.m_CalcInterval = t.m_ScalingDefaults.m_CalcInterval;
     doc.UpdateAscentPressure();
     doc.SetTitle(doc.m_strPlainTitle);

@@ -10,7 +10,6 @@
 #include "workbook/section_format.h"
 #include "workbook/sheet_text.h"
 #include "workbook/workbook_builder.h"
-#include "resources/string_ids.h"
 
 #include <string>
 

@@ -16,7 +16,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <wx/spinbutt.h>
 
 #include <algorithm>
 #include <map>

@@ -10,12 +10,6 @@
 
 namespace {
 
-double RawValue(const CLength& length)
-{
-    CLength copy(length);
-    return copy.GetValueIn(copy.GetUnits());
-}
-
 #define EXPECT_LENGTH(length, value, units)         \
     do {                                            \
         EXPECT_EQ(RawValue(length), (value));       \

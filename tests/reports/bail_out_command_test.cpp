@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <set>
 #include <vector>
 
 // The bail-out commands, headless: the Contingency and reserve gas dialogs

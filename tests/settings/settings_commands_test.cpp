@@ -1,7 +1,7 @@
 #include "settings/settings_commands.h"
 
 #include "dialogs/memory_controls.h"
-#include "model/computation_detail.h"
+#include "model/plan_values.h"
 #include "model/level_data.h"
 #include "platform/cmd_ui.h"
 #include "resources/command_ids.h"
@@ -506,7 +506,7 @@ TEST_F(SettingsCommands, TheUnitsToggleInADocumentStartsBothIntervalsAtTheFactor
     EXPECT_EQ(CLength::GetDefaultUnits(), 1);
     for (const CLength* interval : {&Tmpl().m_ScalingDefaults.m_CalcInterval, &m_doc->m_CalcInterval}) {
         EXPECT_EQ(interval->GetUnits(), 1);
-        EXPECT_EQ(computation_detail::RawValue(*interval), 3.0);
+        EXPECT_EQ(RawValue(*interval), 3.0);
     }
     EXPECT_NE(std::find(m_hints->m_hints.begin(), m_hints->m_hints.end(), 3L), m_hints->m_hints.end());
     EXPECT_TRUE(Computed(m_hints->m_hints));
@@ -517,7 +517,7 @@ TEST_F(SettingsCommands, TheUnitsToggleInADocumentStartsBothIntervalsAtTheFactor
     EXPECT_EQ(Tmpl().m_bMetric, 0);
     for (const CLength* interval : {&Tmpl().m_ScalingDefaults.m_CalcInterval, &m_doc->m_CalcInterval}) {
         EXPECT_EQ(interval->GetUnits(), 0);
-        EXPECT_EQ(computation_detail::RawValue(*interval), 10.0);
+        EXPECT_EQ(RawValue(*interval), 10.0);
     }
     EXPECT_TRUE(AppState(ID_CALC_INTERVAL_10FT, Tmpl()).m_bChecked) << "the button shows the plan's interval";
     EXPECT_FALSE(AppState(ID_UNITS_TOGGLE, Tmpl()).m_bChecked);
@@ -542,7 +542,7 @@ TEST_F(SettingsCommands, CalcIntervalThreeFeetInAMetricTemplateSetsOneMetreAndCh
     t.m_bMetric = 1;
     ASSERT_TRUE(RunAppSettingsCommand(ID_CALC_INTERVAL_3FT, t, m_dialogs));
     EXPECT_EQ(t.m_ScalingDefaults.m_CalcInterval.GetUnits(), 1);
-    EXPECT_EQ(computation_detail::RawValue(t.m_ScalingDefaults.m_CalcInterval), 1.0);
+    EXPECT_EQ(RawValue(t.m_ScalingDefaults.m_CalcInterval), 1.0);
     EXPECT_EQ(t.m_bModified, 1);
     const std::pair<int, bool> expected[] = {{ID_CALC_INTERVAL_1FT, false},
                                              {ID_CALC_INTERVAL_2FT, false},
