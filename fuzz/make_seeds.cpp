@@ -161,6 +161,24 @@ void WriteSeeds(CWriter& out)
         doc->OnToggleDefaults();
         out.Plan("metric-defaults-and-j-factors-real-time", *doc);
     }
+    // The J-factors at the ends of the J-factor dialog's lists, with the
+    // defaults on: every gas +50 %, depth and bottom time +50 %; every gas
+    // -50 %, depth and bottom time -15 %.
+    for (bool highest : {true, false}) {
+        const int metric = highest ? 0 : 1;
+        auto doc = NewPlan(metric, 1, {Trimix(0, 0, 60), Trimix(metric ? 45 : 150, 25, 30), Trimix(metric ? 9 : 30, 5, 30), Trimix(0, 0, 30)});
+        CJFactorDefaults& j = doc->m_Template.m_JFactorDefaults;
+        const double gas = highest ? 0.5 : -0.5;
+        const double time = highest ? 0.5 : -0.15;
+        for (int i = 0; i < 5; ++i)
+            j.m_dFactor[i] = gas;
+        j.m_dFactor[5] = time;
+        j.m_DepthFactor = CLength(time, metric);
+        doc->OnToggleDefaults();
+        const std::string name = highest ? "imperial-j-factors-highest" : "metric-j-factors-lowest";
+        out.Plan(name, *doc);
+        out.Template(name, doc->m_Template);
+    }
     {
         CLength::SetDefaultUnits(0);
         CDuvraDoc empty;
@@ -297,6 +315,34 @@ void WriteRegressions(CWriter& out)
         doc->m_Altitude = CLength(60000.0, 0);
         doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(50000.0, 0);
         out.Plan("site-and-ascent-altitude-together-too-high", *doc);
+    }
+    // Gas-optimisation targets no phase page keeps made the optimiser
+    // compose oxygen of -3e61 and helium of +3e61 that stayed in the plan
+    // after the computation failed, and the plan saved then did not open.
+    {
+        auto doc = NewPlan(0, 1, {{0, 0, 60}, {150, 25, 30}, {60, 5, 30}, {0, 0, 30}});
+        CGasOptDefaults& g = doc->m_Template.m_GasOptDefaults;
+        g.m_Phase[0].m_dDesiredPPO2 = 0.9;
+        g.m_Phase[0].m_dMaximumPPO2 = 0.9;
+        doc->Recalculate();
+        doc->SetModifiedFlag(false);
+        doc->OnToolsGasOptimization();
+        for (int phase = 1; phase < kPhases; ++phase) {
+            g.m_Phase[phase] = {4.7e-62, -9.3e61, -2.4e-185};
+            g.m_End[phase] = {CLength(1e-9, 0), CLength(2e-9, 0)};
+        }
+        out.Plan("gas-optimisation-targets-below-none", *doc);
+        out.Template("gas-optimisation-targets-below-none", doc->m_Template);
+    }
+    // A b of 0 tolerates any ascent: a 200 ft trimix dive surfaced without a
+    // stop.
+    {
+        auto doc = NewPlan(0, 1, {Trimix(0, 0, 60), Trimix(200, 25, 30), Trimix(0, 0, 30)});
+        for (auto& row : doc->m_Template.m_CompartmentTable.m_dTable)
+            for (int gas = 0; gas < CCompartmentTable::kGases; ++gas)
+                row[CCompartmentTable::BColumn(gas)] = 0.0;
+        out.Plan("b-of-0-under-algorithm-1", *doc);
+        out.Template("b-of-0-under-algorithm-1", doc->m_Template);
     }
     // Tensions read with a bubble-model plan survived a recalculation.
     {

@@ -20,6 +20,11 @@ public:
     static constexpr int kColumns = 12;
     static constexpr int kGases = 4;
     static constexpr int kFirstABColumn = 4;
+    // The shortest half-time the half-time dialog takes, in minutes.
+    static constexpr double kMinHalfTime = 0.01;
+
+    static constexpr int AColumn(int gas) { return kFirstABColumn + 2 * gas; }
+    static constexpr int BColumn(int gas) { return AColumn(gas) + 1; }
 
     CCompartmentTable();
 

@@ -29,6 +29,11 @@ struct CCnsDefaults {
 
 // ---- gas optimisation ----
 
+// What a phase page takes, in bar: a minimum from 0.15, and no target above
+// 2.2. Read templates are held to the same.
+inline constexpr double kLowestMinimumPPO2 = 0.15;
+inline constexpr double kHighestTargetPPO2 = 2.2;
+
 struct CGasOptPhaseRow {
     double m_dDesiredPPO2 = 1.45;
     double m_dMinimumPPO2 = 0.9;

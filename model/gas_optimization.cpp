@@ -205,7 +205,8 @@ private:
         const auto ppNext = [nextAmbient](double f) { return f * nextAmbient; };
         const double room = Room();
 
-        double fO2 = std::min({ppo2.m_dMinimumPPO2 / ambient, 1.0, room});
+        // No oxygen below none, whatever targets the template brings.
+        double fO2 = std::max(0.0, std::min({ppo2.m_dMinimumPPO2 / ambient, 1.0, room}));
         const double P = ppNext(fO2);
         const double wholeFeet = WholeUnits(feet, m_units);
 
@@ -325,6 +326,50 @@ private:
     std::vector<const CDescentData*> m_placed;
 };
 
+// The user's levels and the optimiser's waypoints as they stood before an
+// optimisation. A computation that fails gives them back: the plan keeps
+// the gases it had, not those of a trial that could not be computed. The
+// user's levels go back as the same objects, so whatever points at one
+// still does.
+class CPlanBefore {
+public:
+    explicit CPlanBefore(const CDuvraDoc& doc)
+    {
+        for (const CDescentData* level : doc.m_Levels) {
+            if (level->m_wKind == kLevelUser)
+                m_levels.push_back({level, *level});
+            else if (level->m_wKind == kLevelOptimizedGas)
+                m_levels.push_back({nullptr, *level});
+        }
+    }
+
+    void Restore(CDuvraDoc& doc) const
+    {
+        std::vector<std::unique_ptr<CDescentData>> now;
+        while (!doc.m_Levels.IsEmpty())
+            now.push_back(doc.m_Levels.RemoveHead());
+        doc.m_pCurrentLevel = nullptr;
+        for (const CKept& kept : m_levels) {
+            const auto same = std::find_if(now.begin(), now.end(),
+                                           [&](const auto& level) { return level.get() == kept.object; });
+            if (kept.object && same != now.end()) {
+                **same = kept.copy;
+                doc.m_Levels.AddTail(std::move(*same));
+            } else {
+                // The first pass took the waypoints out.
+                doc.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
+            }
+        }
+    }
+
+private:
+    struct CKept {
+        const CDescentData* object;  // a user's level; none for a waypoint
+        CDescentData copy;
+    };
+    std::vector<CKept> m_levels;
+};
+
 // The optimiser works on a whole dive: the plan must end by surfacing.
 bool EndsAtSurface(const CDuvraDoc& doc)
 {
@@ -409,6 +454,7 @@ bool CDuvraDoc::OptimizeGases()
         return false;
     }
     const int passes = GetProfileInt("Options", "OptimizationPassMax", 2);
+    const CPlanBefore before(*this);
     for (int pass = 1; pass <= passes; ++pass) {
         RemoveOptimizedLevels();
         InsertMarkers(*this);
@@ -417,8 +463,10 @@ bool CDuvraDoc::OptimizeGases()
         // decompression phase begins. A plan that cannot be computed is no
         // plan to start from; it has been reported once.
         ComputeDive();
-        if (!m_bComputationOK)
+        if (!m_bComputationOK) {
+            before.Restore(*this);
             break;
+        }
     }
     m_bGasOptimized = true;
     return passes >= 1;

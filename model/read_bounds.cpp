@@ -1,5 +1,6 @@
 #include "model/read_bounds.h"
 
+#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/plan_limits.h"
 #include "model/template_data.h"
@@ -9,6 +10,7 @@
 #include <string>
 
 using namespace plan_limits;
+using computation_detail::kAlgorithmRgbm;
 
 namespace read_bounds {
 
@@ -76,6 +78,40 @@ void CheckLimitRecord(const CLimitDefaults& r, bool depths, const char* what)
             depths ? CheckDepth(*limit, what) : CheckLength(*limit, what);
     for (const CLength& limit : r.m_Workload)
         depths ? CheckDepth(limit, what) : CheckLength(limit, what);
+}
+
+// The phase pages' checks, in their order: the optimiser composes its mixes
+// from these targets, and a minimum PPO2 below none would make a fraction
+// below none.
+void CheckGasOptimization(const CGasOptDefaults& g)
+{
+    for (int i = 0; i < kPhases; ++i) {
+        const CGasOptPhaseRow& ppo2 = g.m_Phase[i];
+        CheckRange(ppo2.m_dMinimumPPO2, kLowestMinimumPPO2, kHighestTargetPPO2, "gas optimisation PPO2");
+        CheckRange(ppo2.m_dMaximumPPO2, ppo2.m_dMinimumPPO2, kHighestTargetPPO2, "gas optimisation PPO2");
+        CheckRange(ppo2.m_dDesiredPPO2, ppo2.m_dMinimumPPO2, ppo2.m_dMaximumPPO2, "gas optimisation PPO2");
+        const CGasOptEndRow& end = g.m_End[i];
+        CheckDepth(end.m_MaximumEND, "gas optimisation END");
+        CheckDepth(end.m_DesiredEND, "gas optimisation END");
+        if (!(end.m_DesiredEND <= end.m_MaximumEND))
+            Refuse("gas optimisation END", "out of range");
+    }
+}
+
+// What the half-time and a/b dialogs take. A b of 0 or below tolerates any
+// ascent, and a half-time of next to nothing any load. The bubble model
+// reads none of these cells; nor is anything but a half-time kept in the
+// off-gassing table.
+void CheckCoefficients(const CCompartmentTable& table)
+{
+    for (int c = 0; c < CCompartmentTable::kCompartments; ++c) {
+        for (int gas = 0; gas < CCompartmentTable::kGases; ++gas) {
+            CheckRange(table.m_dTable[c][gas], CCompartmentTable::kMinHalfTime, HUGE_VAL, "half-time");
+            CheckRange(table.m_dOffGas[c][gas], CCompartmentTable::kMinHalfTime, HUGE_VAL, "half-time");
+            if (!(table.m_dTable[c][CCompartmentTable::BColumn(gas)] > 0.0))
+                Refuse("compartment b value", "out of range");
+        }
+    }
 }
 
 }  // namespace
@@ -181,19 +217,14 @@ void CheckTemplate(const CTemplateData& t)
     CheckJFactor(Raw(j.m_DepthFactor), "depth J-factor");
     CheckNumbers(j.m_dExtra, "J-factor record");
 
-    for (int i = 0; i < kPhases; ++i) {
-        const CGasOptDefaults& g = t.m_GasOptDefaults;
-        CheckNumber(g.m_Phase[i].m_dDesiredPPO2, "gas optimisation PPO2");
-        CheckNumber(g.m_Phase[i].m_dMinimumPPO2, "gas optimisation PPO2");
-        CheckNumber(g.m_Phase[i].m_dMaximumPPO2, "gas optimisation PPO2");
-        CheckDepth(g.m_End[i].m_DesiredEND, "gas optimisation END");
-        CheckDepth(g.m_End[i].m_MaximumEND, "gas optimisation END");
-    }
+    CheckGasOptimization(t.m_GasOptDefaults);
 
     for (const auto& row : t.m_CompartmentTable.m_dTable)
         CheckNumbers(row, "compartment coefficient");
     for (const auto& row : t.m_CompartmentTable.m_dOffGas)
         CheckNumbers(row, "compartment coefficient");
+    if (t.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm)
+        CheckCoefficients(t.m_CompartmentTable);
 
     const CScalingDefaults& s = t.m_ScalingDefaults;
     CheckNumber(s.m_dMinutesPerTick, "minutes per tick");

@@ -3,7 +3,9 @@
 // is used: every number is a number (no NaN, no infinity); depths, rates and
 // stays are not negative; gas fractions lie between 0 and 1 (a level's up to
 // 1 plus the largest gas J-factor, which its stored fractions carry);
-// J-factors lie in the J-factor dialog's range; and depths, rates, stays and
+// J-factors lie in the J-factor dialog's range; the gas-optimisation targets
+// and, unless the bubble model computes, the half-times and b values lie
+// where their pages and dialogs keep them; and depths, rates, stays and
 // altitudes stay within the plan limits (plan_limits.h). Such values are
 // nothing the program writes, so a file holding one is damaged: each check
 // throws CArchiveException, which the readers report as "Unsupported file

@@ -10,9 +10,6 @@ constexpr int kCompartments = CCompartmentTable::kCompartments;
 constexpr int kArgon = 2;
 constexpr int kNeon = 3;
 
-int AColumn(int gas) { return CCompartmentTable::kFirstABColumn + 2 * gas; }
-int BColumn(int gas) { return AColumn(gas) + 1; }
-
 std::vector<int> EditsOf(std::initializer_list<int> bases)
 {
     std::vector<int> ids;
@@ -73,9 +70,9 @@ void CHalfTimeLogic::DoDataExchange(CDataExchange& dx)
         return;  // nothing could be typed
     for (int n = 1; n <= kCompartments; ++n) {
         DDX_Number(dx, kIdcOnGasHalfTime + n, m_Table.m_dTable[n - 1][m_nGas], "%.2f");
-        DDV_AtLeastDouble(dx, m_Table.m_dTable[n - 1][m_nGas], kMinHalfTime);
+        DDV_AtLeastDouble(dx, m_Table.m_dTable[n - 1][m_nGas], CCompartmentTable::kMinHalfTime);
         DDX_Number(dx, kIdcOffGasHalfTime + n, m_Table.m_dOffGas[n - 1][m_nGas], "%.2f");
-        DDV_AtLeastDouble(dx, m_Table.m_dOffGas[n - 1][m_nGas], kMinHalfTime);
+        DDV_AtLeastDouble(dx, m_Table.m_dOffGas[n - 1][m_nGas], CCompartmentTable::kMinHalfTime);
     }
 }
 
@@ -96,8 +93,8 @@ void CABValuesLogic::OnResetDefaults()
 {
     if (m_nAlgorithm == 0)
         return;
-    m_Table.ResetColumn(m_nAlgorithm, AColumn(m_nGas), false);
-    m_Table.ResetColumn(m_nAlgorithm, BColumn(m_nGas), false);
+    m_Table.ResetColumn(m_nAlgorithm, CCompartmentTable::AColumn(m_nGas), false);
+    m_Table.ResetColumn(m_nAlgorithm, CCompartmentTable::BColumn(m_nGas), false);
     UpdateData(false);
 }
 
@@ -115,10 +112,10 @@ void CABValuesLogic::DoDataExchange(CDataExchange& dx)
             }
             continue;
         }
-        DDX_Number(dx, kIdcAValue + n, m_Table.m_dTable[n - 1][AColumn(m_nGas)], "%.4f");
-        DDX_Number(dx, kIdcBValue + n, m_Table.m_dTable[n - 1][BColumn(m_nGas)], "%.4f");
+        DDX_Number(dx, kIdcAValue + n, m_Table.m_dTable[n - 1][CCompartmentTable::AColumn(m_nGas)], "%.4f");
+        DDX_Number(dx, kIdcBValue + n, m_Table.m_dTable[n - 1][CCompartmentTable::BColumn(m_nGas)], "%.4f");
         // The tolerated pressure is (P - a) x b: a b of 0 or below tolerates
         // any ascent, and the plan would surface without a stop.
-        DDV_AboveDouble(dx, m_Table.m_dTable[n - 1][BColumn(m_nGas)], 0.0);
+        DDV_AboveDouble(dx, m_Table.m_dTable[n - 1][CCompartmentTable::BColumn(m_nGas)], 0.0);
     }
 }

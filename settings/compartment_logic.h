@@ -41,8 +41,6 @@ inline constexpr int kIdcOffGasHalfTime = 4100;  // + compartment 1..32
 inline constexpr int kIdcAValue = 4400;          // + compartment 1..32
 inline constexpr int kIdcBValue = 4300;          // + compartment 1..32
 
-inline constexpr double kMinHalfTime = 0.01;  // minutes
-
 class CGasColumnLogic : public CDialogLogic {
 public:
     CGasColumnLogic(int units, int algorithm) : CDialogLogic(units), m_nAlgorithm(algorithm) {}

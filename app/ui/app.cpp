@@ -8,6 +8,7 @@
 #include "app/ui/duvra_view.h"
 #include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/outside_destroy.h"
 #include "app/ui/menus.h"
 #include "app/ui/page_setup_dlg.h"
 #include "app/ui/settings_host.h"
@@ -171,6 +172,7 @@ bool CDuvraApp::OnInit()
     wxConfigBase::DontCreateOnDemand();
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     InstallStandIns();
+    SurviveWindowsDestroyedFromOutside();
     m_strUserName = FromWx(wxGetUserName());
 
     try {
@@ -327,6 +329,9 @@ void CDuvraApp::CloseSplash()
 int CDuvraApp::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+            WatchForDestructionFromOutside(*window);
     if (type == wxEVT_SHOW && wxDynamicCast(event.GetEventObject(), wxDialog)) {
         if (static_cast<wxShowEvent&>(event).IsShown())
             // A read-out beside the pointer would stand over the dialog.

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr const char* kGasNames[5] = {"Oxygen", "Nitrogen", "Helium", "Neon", "Argon"};
-constexpr double kLowestMinimumPPO2 = 0.15;  // bar
-constexpr double kHighestPPO2 = 2.2;
 
 const std::string& PhaseName(int phase) { return LoadResourceString(kIdsFirstPhase + static_cast<unsigned>(phase)); }
 
@@ -187,9 +185,9 @@ void CPhasePageLogic::DoDataExchange(CDataExchange& dx)
     CGasOptPhaseRow& row = m_pRecord->m_Phase[m_nPhase];
     CGasOptEndRow& end = m_pRecord->m_End[m_nPhase];
     DDX_Pressure(dx, kIdcMinimumPPO2, row.m_dMinimumPPO2);
-    CheckPPO2(dx, row.m_dMinimumPPO2, kLowestMinimumPPO2, kHighestPPO2);
+    CheckPPO2(dx, row.m_dMinimumPPO2, kLowestMinimumPPO2, kHighestTargetPPO2);
     DDX_Pressure(dx, kIdcMaximumPPO2, row.m_dMaximumPPO2);
-    CheckPPO2(dx, row.m_dMaximumPPO2, row.m_dMinimumPPO2, kHighestPPO2);
+    CheckPPO2(dx, row.m_dMaximumPPO2, row.m_dMinimumPPO2, kHighestTargetPPO2);
     DDX_Pressure(dx, kIdcDesiredPPO2, row.m_dDesiredPPO2);
     CheckPPO2(dx, row.m_dDesiredPPO2, row.m_dMinimumPPO2, row.m_dMaximumPPO2);
     DDX_Length(dx, kIdcMaximumEnd, end.m_MaximumEND);

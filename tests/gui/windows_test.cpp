@@ -37,13 +37,13 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+// Last: the X headers' macros would spoil the names above.
+#include "window_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -59,87 +59,6 @@ void Dispatch()
             loop.Dispatch();
         wxTheApp->ProcessPendingEvents();
         wxMilliSleep(10);
-    }
-}
-
-// The display as a window manager sees it, on a connection of its own.
-class CXDisplay {
-public:
-    CXDisplay() : m_display(XOpenDisplay(nullptr)) {}
-    ~CXDisplay()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    CXDisplay(const CXDisplay&) = delete;
-    CXDisplay& operator=(const CXDisplay&) = delete;
-
-    bool HasWindowManager() { return !Windows("_NET_SUPPORTING_WM_CHECK").empty(); }
-
-    // The managed windows' titles, bottom of the stack first.
-    std::vector<std::string> StackedTitles()
-    {
-        std::vector<std::string> titles;
-        for (Window window : Windows("_NET_CLIENT_LIST_STACKING"))
-            titles.push_back(Title(window));
-        return titles;
-    }
-    std::string ActiveTitle()
-    {
-        const std::vector<Window> active = Windows("_NET_ACTIVE_WINDOW");
-        return active.empty() ? std::string() : Title(active[0]);
-    }
-
-private:
-    std::vector<Window> Windows(const char* property)
-    {
-        std::vector<Window> windows;
-        if (!m_display)
-            return windows;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, property, False), 0,
-                               4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-            data) {
-            const auto* ids = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                if (ids[i] != None)
-                    windows.push_back(ids[i]);
-            XFree(data);
-        }
-        return windows;
-    }
-    std::string Title(Window window)
-    {
-        char* name = nullptr;
-        std::string title;
-        if (XFetchName(m_display, window, &name) && name) {
-            title = name;
-            XFree(name);
-        }
-        return title;
-    }
-
-    Display* m_display;
-};
-
-// Whether a window manager runs on the display; where the test script
-// started one, it is waited for a few seconds.
-bool WindowManagerRuns()
-{
-    const bool expected = std::getenv("DUVRA_WINDOW_MANAGER") != nullptr;
-    for (int waited = 0;; waited += 100) {
-        if (CXDisplay().HasWindowManager())
-            return true;
-        if (!expected)
-            return false;
-        if (waited >= 5000) {
-            ADD_FAILURE() << "the window manager did not come up";
-            return false;
-        }
-        wxMilliSleep(100);
     }
 }
 

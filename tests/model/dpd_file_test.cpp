@@ -703,7 +703,7 @@ std::vector<BoundCase> BoundCases()
         {"post-dive ascent altitude", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(pick(in, 30480.0 - 1.0, 30480.0 + 1.0), 1); }},
         {"stop interval", [=](CDuvraDoc& d, bool in) { d.m_Template.m_DecoDefaults.m_StopInterval = CLength(pick(in, 0.0, -0.001), 0); }},
         {"rate row rate", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AscDescDefaults.m_Ascent[2].m_Rate = CLength(pick(in, 3048.0, 3048.5), 1); }},
-        {"half-time", [=](CDuvraDoc& d, bool in) { d.m_Template.m_CompartmentTable.m_dTable[3][0] = pick(in, -1e-3, kNoNumber); }},
+        {"half-time", [=](CDuvraDoc& d, bool in) { d.m_Template.m_CompartmentTable.m_dTable[3][0] = pick(in, 1e300, kNoNumber); }},
         {"bubble-model parameter", [=](CDuvraDoc& d, bool in) { d.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBFac = pick(in, 1e300, kInfinity); }},
     };
 }

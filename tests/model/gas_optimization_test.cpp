@@ -2,6 +2,8 @@
 
 #include "model/computation_detail.h"
 #include "model/physics.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -610,6 +612,95 @@ TEST_F(GasOptimizationTest, ARefusedRecalculationStillComputesThePlanAndSaysSoOn
     EXPECT_FALSE(m_doc->m_bRecalcPending);
     EXPECT_EQ(Feet(m_doc->m_Levels.GetTail()->m_Depth), 20.0);
     EXPECT_TRUE(m_doc->IsGasOptimizationOn());
+}
+
+// Targets no phase page keeps (before the reader held a file to them, a
+// template brought them in) compose no gas outside 0..1; and a computation
+// that fails leaves the plan's gases as they were before it, so that the plan
+// saved then opens again as it was saved.
+TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGases)
+{
+    struct Gas {
+        WORD kind;
+        double feet;
+        std::vector<double> fraction;
+        WORD family;
+        bool operator==(const Gas&) const = default;
+    };
+    auto gases = [](const CDuvraDoc& doc) {
+        std::vector<Gas> found;
+        for (const CDescentData* level : doc.m_Levels)
+            if (level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas)
+                found.push_back({level->m_wKind, Feet(level->m_Depth),
+                                 {std::begin(level->m_dFraction), std::end(level->m_dFraction)}, level->m_wOptions[2]});
+        return found;
+    };
+
+    struct Case {
+        const char* name;
+        CGasOptPhaseRow ppo2;  // desired, minimum, not to exceed
+        double endFeet;
+        bool fails;  // the plan is made one the computation cannot finish
+        bool kept;   // targets the pages keep, so that a file holding them is read
+    };
+    const Case cases[] = {
+        {"targets far below none", {4.7e-62, -9.3e61, -2.4e-185}, 1e-9, false, false},
+        {"targets of none", {0.0, 0.0, 0.0}, 0.0, false, false},
+        {"targets far above any gas", {1e300, 1e300, 1e300}, 1e300, false, false},
+        {"targets far below none, not computed", {4.7e-62, -9.3e61, -2.4e-185}, 1e-9, true, false},
+        {"richer targets, not computed", {1.6, 1.4, 1.6}, 100.0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        Configure(doc);
+        OpenDescentTargets(doc);
+        std::vector<CDescentData*> user =
+            AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 30), Air(60, 5, 30), Air(0, 0, 30)});
+        Optimize(doc);
+        ASSERT_FALSE(Waypoints(doc).empty());
+        ASSERT_TRUE(doc.IsComputationOK());
+        const std::vector<Gas> before = gases(doc);
+
+        for (int phase = 1; phase < kPhases; ++phase) {
+            doc.m_Template.m_GasOptDefaults.m_Phase[phase] = c.ppo2;
+            doc.m_Template.m_GasOptDefaults.m_End[phase] = {CLength(c.endFeet, 0), CLength(c.endFeet, 0)};
+        }
+        if (c.fails) {
+            // More real-time slices than a computation may take.
+            doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
+            user[1]->m_dStayTime = 1e7;
+        }
+        m_ui.Clear();
+        doc.Recalculate();
+
+        for (const CDescentData* level : doc.m_Levels)
+            for (double f : level->m_dFraction) {
+                EXPECT_GE(f, 0.0) << "level at " << Feet(level->m_Depth) << " ft";
+                EXPECT_LE(f, 1.0) << "level at " << Feet(level->m_Depth) << " ft";
+            }
+        EXPECT_EQ(doc.IsComputationOK(), !c.fails);
+        if (!c.fails)
+            continue;
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{LoadResourceString(IDS_DECO_FAILED)});
+        EXPECT_TRUE(gases(doc) == before) << "the failed computation's gases stayed";
+        EXPECT_EQ(doc.GetLevelAt(doc.m_Levels.FindIndex(2)), user[1]) << "the user's levels are the same objects";
+        if (!c.kept)
+            continue;
+
+        const std::string file = ::testing::TempDir() + "/duvra-gasopt-failed.DPD";
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+        CArchive saved;
+        doc.Serialize(saved);
+        m_ui.Clear();
+        CDuvraDoc again;
+        ASSERT_TRUE(again.OnOpenDocument(file));
+        EXPECT_TRUE(m_ui.Messages().empty());
+        CArchive resaved;
+        again.Serialize(resaved);
+        EXPECT_TRUE(resaved.GetBuffer() == saved.GetBuffer());
+        std::filesystem::remove(file);
+    }
 }
 
 // While the J-factors are on, the plan carries them; the optimiser composes

@@ -184,7 +184,7 @@ inline std::vector<BYTE> Version11File(bool secondBlock)
     COldBlock gasopt(240);
     for (int i = 0; i < 4; ++i) {
         gasopt.Double(i * 24, 1.4 - 0.01 * i).Double(i * 24 + 8, 0.8 + 0.01 * i).Double(i * 24 + 16, 1.5 + 0.01 * i);
-        gasopt.Double(96 + i * 16, 100 + i).Double(96 + i * 16 + 8, 40 + i);
+        gasopt.Double(96 + i * 16, 100 + i).Double(96 + i * 16 + 8, 140 + i);
         for (int g = 0; g < 5; ++g)
             gasopt.Int(160 + i * 20 + g * 4, (i + g) % 2);
     }
@@ -192,7 +192,7 @@ inline std::vector<BYTE> Version11File(bool secondBlock)
 
     COldBlock table(6144);
     for (int i = 0; i < 768; ++i)
-        table.Double(i * 8, 0.5 * i);
+        table.Double(i * 8, 0.5 * i + 0.25);
     Section(b, 20, table.Bytes());
 
     Section(b, 21, COldBlock(40).Int(0, 0).Double(8, 4).Double(16, 50).Double(24, 2).Int(32, 1).Int(36, 40).Bytes());

@@ -275,11 +275,16 @@ void ChangeEveryField(CTemplateData& t, int metric, double seed = 0.125)
         f = factor();
     t.m_JFactorDefaults.m_DepthFactor = CLength(factor(), lengths++ % 2);
     t.m_JFactorDefaults.m_dExtra[0] = value(), t.m_JFactorDefaults.m_dExtra[1] = value();
+    // Gas-optimisation targets as the phase pages keep them: minimum, desired
+    // and not-to-exceed in order, the desired END short of the other.
+    double nextPPO2 = 0.2 + seed / 8.0;
+    auto ppo2 = [&nextPPO2] { return nextPPO2 += 0.0625; };
     for (int i = 0; i < kPhases; ++i) {
         CGasOptDefaults& g = t.m_GasOptDefaults;
-        g.m_Phase[i].m_dDesiredPPO2 = value(), g.m_Phase[i].m_dMinimumPPO2 = value();
-        g.m_Phase[i].m_dMaximumPPO2 = value();
+        g.m_Phase[i].m_dMinimumPPO2 = ppo2(), g.m_Phase[i].m_dDesiredPPO2 = ppo2();
+        g.m_Phase[i].m_dMaximumPPO2 = ppo2();
         length(g.m_End[i].m_DesiredEND), length(g.m_End[i].m_MaximumEND);
+        g.m_End[i].m_DesiredEND *= 0.25;
         for (int& use : g.m_Usable[i].m_bUsable)
             use = flag() % 2;
     }
@@ -688,12 +693,12 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     const CGasOptDefaults& g = t.m_GasOptDefaults;
     EXPECT_EQ(g.m_Phase[3].m_dMaximumPPO2, 1.5 + 0.03);
     expectLength(g.m_End[2].m_DesiredEND, 102, 0, "desired END");
-    expectLength(g.m_End[2].m_MaximumEND, 42, 1, "maximum END keeps metres");
+    expectLength(g.m_End[2].m_MaximumEND, 142, 1, "maximum END keeps metres");
     EXPECT_EQ(g.m_Usable[3].m_bUsable[4], 1);
 
-    EXPECT_EQ(t.m_CompartmentTable.m_dTable[0][0], 0.0);
-    EXPECT_EQ(t.m_CompartmentTable.m_dTable[31][11], 0.5 * 383);
-    EXPECT_EQ(t.m_CompartmentTable.m_dOffGas[31][11], 0.5 * 767);
+    EXPECT_EQ(t.m_CompartmentTable.m_dTable[0][0], 0.25);
+    EXPECT_EQ(t.m_CompartmentTable.m_dTable[31][11], 0.5 * 383 + 0.25);
+    EXPECT_EQ(t.m_CompartmentTable.m_dOffGas[31][11], 0.5 * 767 + 0.25);
 
     const CScalingDefaults& s = t.m_ScalingDefaults;
     EXPECT_EQ(s.m_bAutoScale, 0);
@@ -1136,7 +1141,7 @@ std::vector<TemplateBound> TemplateBounds()
         {"PPO2 limit", [=](CTemplateData& t, bool in) { t.m_Ppo2Defaults.m_Phase[1].m_Stop = CLength(pick(in, -5.0, noNumber), 0); }},
         {"calculation interval", [=](CTemplateData& t, bool in) { t.m_ScalingDefaults.m_CalcInterval = CLength(pick(in, 0.0, -3.0), 1); }},
         {"CNS half-time", [=](CTemplateData& t, bool in) { t.m_CnsDefaults.m_dHalfTime = pick(in, 0.0, noNumber); }},
-        {"off-gassing half-time", [=](CTemplateData& t, bool in) { t.m_CompartmentTable.m_dOffGas[31][3] = pick(in, -1e300, -std::numeric_limits<double>::infinity()); }},
+        {"off-gassing half-time", [=](CTemplateData& t, bool in) { t.m_CompartmentTable.m_dOffGas[31][3] = pick(in, 1e300, std::numeric_limits<double>::infinity()); }},
         {"bubble-model parameter", [=](CTemplateData& t, bool in) { t.m_AlgorithmDefaults.m_Rgbm.m_dFSBTTP = pick(in, 0.0, noNumber); }},
     };
 }
@@ -1214,4 +1219,175 @@ TEST_F(TemplateFile, AVersion11FileWithAValuePastItsBoundIsRefused)
     EXPECT_FALSE(t.LoadFromFile(PathOf("old.dpt")));
     EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
     ExpectState(t, before);
+}
+
+// ---- what the pages and dialogs keep, read from a file ----
+
+namespace {
+
+// A plan carrying the template, as File > Save writes it.
+std::vector<BYTE> PlanBytes(const CTemplateData& t)
+{
+    CDuvraDoc doc;
+    doc.m_Template.Copy(t);
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+std::vector<BYTE> PlanBytes(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+// A factory template of the unit system, with the algorithm's coefficients
+// as the algorithm dialog leaves them.
+void Factory(CTemplateData& t, int metric, int algorithm)
+{
+    t.m_bMetric = metric;
+    t.ResetToDefaults();
+    t.m_AlgorithmDefaults.m_nAlgorithm = algorithm;
+    t.m_CompartmentTable.LoadModelTable(algorithm);
+}
+
+struct KeptLimit {
+    const char* what;
+    int algorithm;
+    // `units` is the template's: lengths are set in them.
+    std::function<void(CTemplateData&, int units, bool inside)> set;
+    // A value no dialog edits or no computation reads is read either way.
+    bool limited = true;
+};
+
+std::vector<KeptLimit> KeptLimits()
+{
+    auto pick = [](bool inside, double in, double out) { return inside ? in : out; };
+    auto below = [](double x) { return std::nextafter(x, -HUGE_VAL); };
+    auto above = [](double x) { return std::nextafter(x, HUGE_VAL); };
+    auto ppo2 = [](CTemplateData& t, int phase) -> CGasOptPhaseRow& { return t.m_GasOptDefaults.m_Phase[phase]; };
+    auto end = [](CTemplateData& t, int phase) -> CGasOptEndRow& { return t.m_GasOptDefaults.m_End[phase]; };
+    // The deepest a plan goes, in the template's units, to the last bit that
+    // still converts to no more than its feet.
+    auto deepest = [](int units) { return units == 1 ? 30479.99 : 100000.0; };
+    return {
+        {"minimum PPO2, lowest", 0, [=](CTemplateData& t, int, bool in) { ppo2(t, 0).m_dMinimumPPO2 = pick(in, 0.15, below(0.15)); }},
+        {"minimum PPO2, highest", 1,
+         [=](CTemplateData& t, int, bool in) {
+             ppo2(t, 1) = {2.2, pick(in, 2.2, above(2.2)), 2.2};
+         }},
+        {"not-to-exceed PPO2 under the minimum", 2, [=](CTemplateData& t, int, bool in) {
+             ppo2(t, 2) = {0.9, 0.9, pick(in, 0.9, below(0.9))};
+         }},
+        {"not-to-exceed PPO2, highest", 0, [=](CTemplateData& t, int, bool in) { ppo2(t, 3).m_dMaximumPPO2 = pick(in, 2.2, above(2.2)); }},
+        {"desired PPO2 under the minimum", 1, [=](CTemplateData& t, int, bool in) { ppo2(t, 0).m_dDesiredPPO2 = pick(in, 0.9, below(0.9)); }},
+        {"desired PPO2 over the not-to-exceed", 2, [=](CTemplateData& t, int, bool in) { ppo2(t, 3).m_dDesiredPPO2 = pick(in, 1.6, above(1.6)); }},
+        {"END not to exceed, deepest", 0, [=](CTemplateData& t, int u, bool in) {
+             end(t, 1).m_MaximumEND = CLength(pick(in, deepest(u), deepest(u) + 0.02), u);
+         }},
+        {"END not to exceed, shallowest", 1, [=](CTemplateData& t, int u, bool in) {
+             end(t, 2) = {CLength(0.0, u), CLength(pick(in, 0.0, below(0.0)), u)};
+         }},
+        {"desired END, shallowest", 2, [=](CTemplateData& t, int u, bool in) { end(t, 3).m_DesiredEND = CLength(pick(in, 0.0, below(0.0)), u); }},
+        {"desired END over the END not to exceed", 0, [=](CTemplateData& t, int u, bool in) {
+             end(t, 0) = {CLength(pick(in, 40.0, above(40.0)), u), CLength(40.0, u)};
+         }},
+        {"b under algorithm 0", 0, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dTable[0][5] = pick(in, above(0.0), 0.0); }},
+        {"b under algorithm 1", 1, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dTable[31][11] = pick(in, above(0.0), -0.5); }},
+        {"b under algorithm 2", 2, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dTable[7][7] = pick(in, above(0.0), 0.0); }},
+        {"on-gassing half-time", 1, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dTable[3][1] = pick(in, 0.01, below(0.01)); }},
+        {"on-gassing half-time of neon", 2, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dTable[31][3] = pick(in, 0.01, 0.0); }},
+        {"off-gassing half-time", 0, [=](CTemplateData& t, int, bool in) { t.m_CompartmentTable.m_dOffGas[0][2] = pick(in, 0.01, below(0.01)); }},
+        {"a below none", 1, [=](CTemplateData& t, int, bool) { t.m_CompartmentTable.m_dTable[4][4] = -3.0; }, false},
+        {"off-gassing table beyond its half-times", 1, [=](CTemplateData& t, int, bool) {
+             for (int column = 4; column < CCompartmentTable::kColumns; ++column)
+                 t.m_CompartmentTable.m_dOffGas[9][column] = -1.0;
+         }, false},
+        {"a table under the bubble model", 3, [=](CTemplateData& t, int, bool) {
+             t.m_CompartmentTable.m_dTable[0][0] = 0.0;
+             t.m_CompartmentTable.m_dTable[0][5] = -1.0;
+             t.m_CompartmentTable.m_dOffGas[14][1] = 0.0;
+         }, false},
+    };
+}
+
+}  // namespace
+
+// A factory template of every algorithm, in both unit systems, is read as
+// it was written: alone, and inside a plan.
+TEST_F(TemplateFile, AFactoryTemplateOfEveryAlgorithmReadsInBothUnitSystems)
+{
+    for (int metric : {0, 1}) {
+        for (int algorithm : {0, 1, 2, 3}) {
+            SCOPED_TRACE("algorithm " + std::to_string(algorithm) + (metric ? ", metric" : ", imperial"));
+            CLength::SetDefaultUnits(metric);
+            CTemplateData source;
+            Factory(source, metric, algorithm);
+            ASSERT_TRUE(source.SaveToFile(PathOf("factory")));
+            CTemplateData t;
+            ASSERT_TRUE(t.LoadFromFile(PathOf("factory.DPT")));
+            EXPECT_TRUE(Stored(t) == Stored(source));
+
+            const std::vector<BYTE> plan = PlanBytes(source);
+            WriteFile(m_dir / "factory.DPD", plan);
+            CDuvraDoc doc;
+            ASSERT_TRUE(doc.OnOpenDocument(PathOf("factory.DPD")));
+            EXPECT_TRUE(PlanBytes(doc) == plan);
+        }
+    }
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+// The gas-optimisation targets as the phase pages keep them, the half-times
+// and b values as their dialogs do: just inside a limit a template reads, as
+// a .DPT and inside a .DPD, and just outside it is refused with one message
+// and nothing changes.
+TEST_F(TemplateFile, ValuesThePagesAndDialogsRefuseAreRefusedFromAFile)
+{
+    for (const KeptLimit& c : KeptLimits()) {
+        for (int metric : {0, 1}) {
+            for (bool inside : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (metric ? ", metric" : ", imperial") +
+                             (inside ? ", inside" : ", outside"));
+                const bool reads = inside || !c.limited;
+                CLength::SetDefaultUnits(metric);
+                CTemplateData source;
+                Factory(source, metric, c.algorithm);
+                c.set(source, metric, inside);
+                ASSERT_TRUE(source.SaveToFile(PathOf("kept")));
+                const std::vector<BYTE> plan = PlanBytes(source);
+                WriteFile(m_dir / "kept.DPD", plan);
+                m_ui.Clear();
+                CLength::SetDefaultUnits(0);
+                g_dTemplateVersion = 9.9;
+
+                CTemplateData t;
+                t.m_strPath = "/before.DPT";
+                const State before = StateOf(t);
+                EXPECT_EQ(t.LoadFromFile(PathOf("kept.DPT")), reads);
+                if (reads) {
+                    EXPECT_TRUE(Stored(t) == Stored(source));
+                } else {
+                    EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+                    ExpectState(t, before);
+                }
+
+                m_ui.Clear();
+                CLength::SetDefaultUnits(0);
+                g_dTemplateVersion = 9.9;
+                CDuvraDoc doc;
+                const std::vector<BYTE> docBefore = PlanBytes(doc);
+                EXPECT_EQ(doc.OnOpenDocument(PathOf("kept.DPD")), reads);
+                if (reads) {
+                    EXPECT_TRUE(PlanBytes(doc) == plan);
+                } else {
+                    EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+                    EXPECT_TRUE(PlanBytes(doc) == docBefore);
+                    EXPECT_EQ(CLength::GetDefaultUnits(), 0);
+                    EXPECT_EQ(g_dTemplateVersion, 9.9);
+                }
+            }
+        }
+    }
 }
