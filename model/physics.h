@@ -42,6 +42,12 @@ inline constexpr std::array<CCnsPo2Row, 17> CnsPo2Table{{
 // left held in metres.
 double AltitudeToPressure(CUnitValue& altitude);
 double DepthToPressure(const CLength& depth, double surface, int fresh);
+// The same for a depth in feet, without a length to read: for loops that
+// step through the water column.
+inline double FeetToPressure(double feet, double surface, int fresh)
+{
+    return feet / (fresh ? kFeetFreshWaterPerBar : kFeetSeaWaterPerBar) + surface;
+}
 double DepthToPartialPressure(double fraction, const CLength& depth, double surface, int fresh);
 double PartialPressureToFraction(double pp, const CLength& depth, double surface, int fresh);
 // In feet; a gas with no such component never reaches the pressure, which is

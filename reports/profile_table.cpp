@@ -145,12 +145,16 @@ double GetTravelPressureMinutes(const CDuvraDoc& doc, const CDescentData& from, 
     // Adding a step to a depth too large to change by it would never end.
     const long limit = static_cast<long>(kMaxTravelSteps) + 2;
 
+    // The steps read the pressure straight from the depth in feet, as
+    // AmbientPressure does through a length: thousands of them per travel.
+    const double surface = doc.m_dSurfacePressure;
+    const int fresh = doc.m_wFreshWater;
     double sum = 0.0;
     long n = 0;
     if (toFeet > fromFeet) {
         double d = fromFeet + step;
         for (; d < toFeet && n < limit; ++n) {
-            sum += AmbientPressure(doc, d) * perStep;
+            sum += FeetToPressure(d, surface, fresh) * perStep;
             d += step;
         }
         sum += AmbientPressure(doc, toFeet) * TravelMinutes(CLength(toFeet - d + step, 0), from.m_Rate);
@@ -158,7 +162,7 @@ double GetTravelPressureMinutes(const CDuvraDoc& doc, const CDescentData& from, 
         double a = fromFeet;
         for (double d = a - step; d > toFeet && n < limit; ++n) {
             a = d;
-            sum += AmbientPressure(doc, a) * perStep;
+            sum += FeetToPressure(a, surface, fresh) * perStep;
             d -= step;
         }
         sum += AmbientPressure(doc, toFeet) * TravelMinutes(CLength(a - toFeet, 0), from.m_Rate);

@@ -240,6 +240,14 @@ TEST_F(PlanAsEntered, ComputedLevelsReadTheGasAsEntered)
     }
     EXPECT_TRUE(switched);
     EXPECT_GT(stops, 0);
+
+    // The file holds every level with the gas as entered, and reads back so.
+    CDuvraDoc opened;
+    Configure(opened);
+    Open(opened, Saved(*m_doc));
+    for (const CDescentData* level : opened.m_Levels)
+        EXPECT_TRUE(level->m_dFraction[kGasN2] == 0.79 || level->m_dFraction[kGasN2] == 0.0) << Feet(level->m_Depth);
+    EXPECT_EQ(Saved(opened), Saved(*m_doc));
 }
 
 // Every J-factor at the J-factor page's limits, with the defaults on: the
