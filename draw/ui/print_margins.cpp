@@ -5,6 +5,7 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,14 +25,6 @@ struct CGtkPrinterDcAccess : wxGtkPrinterDCImpl {
 
 int Twips(double points) { return static_cast<int>(std::lround(points * kTwipsPerPoint)); }
 
-CPaperMargins MarginsOf(GtkPageSetup* setup)
-{
-    return {Twips(gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS)),
-            Twips(gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS)),
-            Twips(gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS)),
-            Twips(gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS))};
-}
-
 GtkPageSetup* LivePageSetup(const wxPrintout& printout)
 {
     auto* dc = wxDynamicCast(printout.GetDC(), wxPrinterDC);
@@ -45,9 +38,20 @@ GtkPageSetup* LivePageSetup(const wxPrintout& printout)
 
 bool SameSize(double a, double b) { return std::fabs(a - b) <= kSameSizeMillimetres; }
 
+bool IsAcross(GtkPageSetup* setup)
+{
+    const GtkPageOrientation orientation = gtk_page_setup_get_orientation(setup);
+    return orientation == GTK_PAGE_ORIENTATION_LANDSCAPE || orientation == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+}
+
+CRect WholeSheetWhenEmpty(const CRect& printable, CSize paper)
+{
+    return printable.IsEmpty() ? CRect{0, 0, paper.cx, paper.cy} : printable;
+}
+
 }  // namespace
 
-CPaperMargins GetDefaultPaperMargins(CSize paper)
+CRect GetDefaultPrintableArea(CSize paper)
 {
     const double wide = paper.cx / kTwipsPerMillimetre, high = paper.cy / kTwipsPerMillimetre;
     const double shortSide = std::min(wide, high), longSide = std::max(wide, high);
@@ -69,23 +73,30 @@ CPaperMargins GetDefaultPaperMargins(CSize paper)
     GtkPageSetup* setup = gtk_page_setup_new();
     gtk_page_setup_set_orientation(setup, wide > high ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_page_setup_set_paper_size_and_default_margins(setup, size);
-    const CPaperMargins margins = MarginsOf(setup);
+    const int left = Twips(gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS));
+    const int top = Twips(gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS));
+    const int right = Twips(gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS));
+    const int bottom = Twips(gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS));
+    const bool across = IsAcross(setup);
     g_object_unref(setup);
     gtk_paper_size_free(size);
-    return margins;
+    // Across, the page is the upright sheet turned a quarter left.
+    const CRect printable = across ? CRect{bottom, left, paper.cx - top, paper.cy - right}
+                                   : CRect{left, top, paper.cx - right, paper.cy - bottom};
+    return WholeSheetWhenEmpty(printable, paper);
 }
 
-CPaperMargins GetPrintMargins(const wxPrintout& printout, CSize paper)
+CRect GetPrintableArea(const wxPrintout& printout, CSize paper)
 {
-    if (GtkPageSetup* live = LivePageSetup(printout))
-        return MarginsOf(live);
-    return GetDefaultPaperMargins(paper);
-}
-
-CRect GetPrintableRect(CSize paper, const CPaperMargins& margins)
-{
-    const CRect printable{margins.left, margins.top, paper.cx - margins.right, paper.cy - margins.bottom};
-    if (printable.IsEmpty() || margins.left < 0 || margins.top < 0)
-        return {0, 0, paper.cx, paper.cy};
-    return printable;
+    GtkPageSetup* live = LivePageSetup(printout);
+    if (!live)
+        return GetDefaultPrintableArea(paper);
+    // GTK puts the printable area's corner where wx's origin lies after wx
+    // moved it back by the upright margins, and gives the area's size for
+    // the page as turned.
+    const int left = Twips(gtk_page_setup_get_left_margin(live, GTK_UNIT_POINTS));
+    const int top = Twips(gtk_page_setup_get_top_margin(live, GTK_UNIT_POINTS));
+    const CRect printable{left, top, left + Twips(gtk_page_setup_get_page_width(live, GTK_UNIT_POINTS)),
+                          top + Twips(gtk_page_setup_get_page_height(live, GTK_UNIT_POINTS))};
+    return WholeSheetWhenEmpty(printable, paper);
 }

@@ -1,38 +1,32 @@
 #pragma once
 // The printable area of the paper a printout prints on. GTK's print path
-// hands a printout the whole sheet as its page and draws from the sheet's
-// corner; the printable area is only in the print job's page set-up, as four
-// margins. This finds them: while GTK prints, from the print job's own page
+// hands a printout the whole sheet as its page and draws from what wx takes
+// for the sheet's corner; the printable area is only in the print job's page
+// set-up. This finds it: while GTK prints, from the print job's own page
 // set-up (a printer may have margins of its own); otherwise (the print
-// preview, a printout drawn on another device) the margins GTK's print
-// dialog sets up for paper of that size and orientation, so that preview and
-// paper agree.
+// preview, a printout drawn on another device) as GTK's print dialog sets it
+// up for paper of that size and orientation, so that preview and paper
+// agree.
 //
-// Twips, in the page's own orientation. Nothing fails: paper GTK does not
-// know gets the margins of paper of its own size, and margins that leave no
-// printable area are none.
+// GTK keeps a page set-up's four margins for the sheet upright and turns
+// them with the page: across, the sheet's foot is the page's left edge. wx
+// moves the device's origin back by the margins as they stand upright, so
+// that across, its origin is not the sheet's corner: the printable area is
+// found where GTK put it, counted from wx's origin.
+//
+// Twips, in the page's own orientation, from the device's origin. Nothing
+// fails: paper GTK does not name gets the margins of paper of its size, and
+// margins that leave no printable area leave the whole sheet.
 
 #include "draw/geometry.h"
 
 class wxPrintout;
 
-struct CPaperMargins {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// The printable area of the page being printed on; `paper` is the sheet's
+// size in twips as the printout has it.
+CRect GetPrintableArea(const wxPrintout& printout, CSize paper);
 
-    friend bool operator==(const CPaperMargins&, const CPaperMargins&) = default;
-};
-
-// The margins of the page being printed on; `paper` is the sheet's size in
-// twips as the printout has it.
-CPaperMargins GetPrintMargins(const wxPrintout& printout, CSize paper);
-
-// The margins GTK's print dialog starts from for paper of this size in
-// twips, upright when it is higher than wide, else across.
-CPaperMargins GetDefaultPaperMargins(CSize paper);
-
-// The printable area of `paper` within `margins`, from the sheet's corner;
-// the whole sheet when the margins leave nothing.
-CRect GetPrintableRect(CSize paper, const CPaperMargins& margins);
+// The printable area GTK's print dialog sets up on paper of this size in
+// twips, upright when it is higher than wide, else across, from the paper's
+// corner.
+CRect GetDefaultPrintableArea(CSize paper);

@@ -44,7 +44,7 @@ std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout)
     const CSize paper{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
                       static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
     CPrintedPage page;
-    page.printable = GetPrintableRect(paper, GetPrintMargins(printout, paper));
+    page.printable = GetPrintableArea(printout, paper);
     page.unitsPerTwip = std::min(perTwipX, perTwipY);
     return page;
 }

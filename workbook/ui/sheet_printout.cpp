@@ -70,8 +70,8 @@ bool CSheetPrintout::OnPrintPage(int page)
     const CSize printable = printed->PrintableSize();
     const int wide = static_cast<int>(std::floor(printable.cx / plan.GetScale()));
     const int high = static_cast<int>(std::floor(printable.cy / plan.GetScale()));
-    CReportDcCanvas canvas(*dc, m_dLastScale, printed->ToDevice(printed->printable.left, printed->printable.top),
-                           *m_pLayout);
+    CReportDcCanvas canvas(*dc, m_dLastScale,
+                           printed->ToDevice(printed->printable.left, printed->printable.top), *m_pLayout);
     m_painter.Paint(canvas.Get(), {0, 0, std::min(cells.size.cx + left, wide), std::min(cells.size.cy + top, high)},
                     {cells.corner.x - left, cells.corner.y - top});
     return true;
