@@ -9,6 +9,8 @@
 #include "gtk_print.h"
 
 #include "app/ui/duvra_document.h"
+#include "app/ui/duvra_view.h"
+#include "app/ui/profile_printout.h"
 #include "app/ui/main_frame.h"
 #include "bench/bench_plans.h"
 #include "dialogs/control_ids.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -181,4 +184,67 @@ TEST_F(PrintOnPaper, TheWorksheetsKeepToThePrintableAreaUprightAndAcross)
             EXPECT_NE(text.find("DUVRA-2000, Advanced Dive Planning Software"), std::string::npos) << text;
         }
     }
+}
+
+// The dive window prints its graph, the whole plan on one page, upright and
+// across: the scale numbers of both axes, the depth scale down past the
+// plan's 79 m and the time scale on past its end, nothing outside the
+// printable area. The preview draws the same page.
+TEST_F(PrintOnPaper, TheDiveWindowPrintsTheWholePlanOnOnePage)
+{
+    auto* view = dynamic_cast<CDuvraView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    const CDuvraDoc& doc = document->GetDoc();
+    for (wxPrintOrientation orientation : {wxLANDSCAPE, wxPORTRAIT}) {
+        const std::string name = orientation == wxLANDSCAPE ? "dive-across" : "dive-upright";
+        const std::string text = ExpectInsideThePrintableArea(*view, orientation, name);
+        // The depth numbers stand down the left, one on each line; the time
+        // numbers along the top, on one line.
+        std::vector<int> depths;
+        std::vector<int> longestTimeLine;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::vector<int> numbers;
+            std::string word;
+            bool allNumbers = true;
+            while (in >> word) {
+                if (word.find_first_not_of("0123456789") != std::string::npos)
+                    allNumbers = false;
+                else
+                    numbers.push_back(std::stoi(word));
+            }
+            if (allNumbers && numbers.size() == 1)
+                depths.push_back(numbers[0]);
+            if (allNumbers && numbers.size() > longestTimeLine.size())
+                longestTimeLine = numbers;
+        }
+        SCOPED_TRACE(text);
+        EXPECT_NE(text.find("TIME"), std::string::npos);
+        ASSERT_GE(depths.size(), 3u);
+        EXPECT_EQ(depths.front(), 0);
+        EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end()));
+        EXPECT_GE(depths.back(), 79) << "the plan's deepest level on the scale";
+        ASSERT_GE(longestTimeLine.size(), 3u);
+        EXPECT_EQ(longestTimeLine.front(), 0);
+        EXPECT_TRUE(std::is_sorted(longestTimeLine.begin(), longestTimeLine.end()));
+        EXPECT_GE(longestTimeLine.back(), doc.GetTotalTime()) << "the plan's end on the scale";
+    }
+
+    // The picture the page drew: every level of the plan, and the preview
+    // draws the same picture on its smaller page.
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    ASSERT_TRUE(PrintThroughGtk(*printout, harness.home / "again.pdf", wxPAPER_A4, wxLANDSCAPE));
+    const auto& printed = dynamic_cast<CProfilePrintout&>(*printout);
+    EXPECT_EQ(printed.GetLastPicture().levels.size(), static_cast<std::size_t>(doc.GetLevelCount()));
+    EXPECT_FALSE(printed.GetLastPicture().ceiling.empty());
+    wxPrintPreview* preview = view->PrintPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->RenderPage(1));
+    EXPECT_EQ(preview->GetMaxPage(), 1);
+    const auto* shown = dynamic_cast<CProfilePrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->GetLastScale(), 0.0) << "the preview drew its page";
+    EXPECT_EQ(shown->GetLastPicture().levels.size(), printed.GetLastPicture().levels.size());
+    preview->GetFrame()->Close(true);
 }

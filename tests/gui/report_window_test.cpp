@@ -231,7 +231,8 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
     for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SHORT_PROFILE_TABLE})
         EXPECT_TRUE(IsEnabled(frame, id)) << id;
     document->GetFirstView()->Activate(true);
-    EXPECT_FALSE(IsEnabled(dive, ID_FILE_PRINT)) << "the dive window prints nothing yet";
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
+        EXPECT_TRUE(IsEnabled(dive, id)) << "the dive window prints its graph: " << id;
 
     // A later table hint leaves this report as it is; the next command
     // opens a window of its own.
