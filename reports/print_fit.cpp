@@ -13,7 +13,28 @@ double GetPrintFitScale(CSize extent, CSize printable)
     return std::min(scale, 1.0);
 }
 
-CSize GetPrintExtent(const CReportPage& page)
+CRect GetPrintExtent(const CReportPage& page)
 {
-    return {page.GetLeftMargin() + page.GetRightmostX(), page.GetTopMargin() + page.GetUsableHeight()};
+    CRect extent;
+    const int usable = page.GetUsableHeight();
+    for (const auto& item : page.GetItems()) {
+        if (item->GetTop() > 0)
+            continue;  // never printed
+        const int band = usable > 0 ? -item->GetTop() / usable + 1 : 1;
+        const CPoint at = page.GetCanvasPoint(*item, page.GetPrintBand(band));
+        CSize size{item->GetWidth(page), item->GetHeight(page)};
+        if (const auto* text = dynamic_cast<const CReportText*>(item.get()))
+            size = text->GetDrawnSize(page);
+        // A rule's length may run back up or to the left.
+        extent.left = std::min({extent.left, at.x, at.x + size.cx});
+        extent.right = std::max({extent.right, at.x, at.x + size.cx});
+        extent.top = std::min({extent.top, at.y, at.y + size.cy});
+        extent.bottom = std::max({extent.bottom, at.y, at.y + size.cy});
+    }
+    return extent;
+}
+
+CPrintPlacement PlaceOnPrintable(const CRect& extent, const CRect& printable, double scale)
+{
+    return {scale, printable.left - extent.left * scale, printable.top - extent.top * scale};
 }

@@ -93,6 +93,23 @@ int CReportText::GetWidth(const CReportPage& page) const { return page.MeasureTe
 
 int CReportText::GetHeight(const CReportPage& page) const { return page.MeasureText(m_strText, m_nFont).cy; }
 
+CSize CReportText::GetDrawnSize(const CReportPage& page) const
+{
+    if (m_Fonts.empty())
+        return page.MeasureText(m_strText, m_nFont);
+    CSize size;
+    int font = m_nFont;
+    for (std::size_t i = 0; const std::string& character : SplitCharacters(m_strText)) {
+        if (i < m_Fonts.size() && m_Fonts[i] != kNoFontChange)
+            font = m_Fonts[i];
+        const CSize extent = page.MeasureText(character, font);
+        size.cx += extent.cx;
+        size.cy = std::max(size.cy, extent.cy);
+        ++i;
+    }
+    return size;
+}
+
 void CReportText::Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const
 {
     const CPoint at = page.GetCanvasPoint(*this, band);

@@ -129,6 +129,9 @@ public:
     void Draw(ICanvas& canvas, const CReportPage& page, const CReportBand& band) const override;
     int GetWidth(const CReportPage& page) const override;
     int GetHeight(const CReportPage& page) const override;
+    // The room the text takes as drawn: with runs, each character in its
+    // own font, which may be wider or taller than the item's size.
+    CSize GetDrawnSize(const CReportPage& page) const;
 
 private:
     std::string m_strText;

@@ -21,8 +21,8 @@
 //   printing       GetPageCount() is the print job's last page (it
 //                  paginates); DrawPrintPage(canvas, n) draws page n on a
 //                  canvas in twips from the corner of the printable
-//                  area, scaled by
-//                  GetPrintFitScale(GetPrintExtent(GetPage()), printable)
+//                  area, placed and scaled by GetPrintExtent(GetPage()),
+//                  GetPrintFitScale and PlaceOnPrintable
 //                  (reports/print_fit.h) so that nothing is cut off.
 //
 // One report per view: the first table hint (6, 7, 8) it accepts builds,

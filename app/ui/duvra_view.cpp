@@ -10,14 +10,17 @@
 #include "app/ui/gtk_layout.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
+#include "app/ui/profile_printout.h"
 #include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/simple_bubble.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/print_data.h"
 #include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
+#include "reports/ui/report_printout.h"
 #include "resources/command_ids.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -26,6 +29,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/docmdi.h>
 #include <wx/panel.h>
+#include <wx/print.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -39,6 +43,9 @@ namespace {
 // Set while the recalculation message is up: no paint draws a plan that
 // is about to be replaced, in this view or any other.
 bool g_bPaintGuard = false;
+
+constexpr char kCannotPrintProfile[] = "Could not print the dive profile.";
+constexpr char kCannotPreviewProfile[] = "Could not show the print preview.";
 
 unsigned g_nDiveWindows = 0;
 // The dive window active last, by number; 0 for none yet.
@@ -156,6 +163,14 @@ CDuvraView::CDuvraView() : m_nWindowNumber(++g_nDiveWindows)
     for (int id : {ID_INSERT_WAYPOINT, ID_RECALC})
         Bind(
             wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_editor != nullptr); },
+            ToCommandWindowId(id));
+
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Print(true); }, ToCommandWindowId(ID_FILE_PRINT));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Print(false); }, ToCommandWindowId(ID_FILE_PRINT_DIRECT));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PrintPreview(); }, ToCommandWindowId(ID_FILE_PRINT_PREVIEW));
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
+        Bind(
+            wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_pObserved != nullptr); },
             ToCommandWindowId(id));
 }
 
@@ -452,6 +467,53 @@ void CDuvraView::PaintGraph(wxDC& dc)
 }
 
 void CDuvraView::OnDraw(wxDC*) {}
+
+// ---- printing ----
+
+wxPrintout* CDuvraView::OnCreatePrintout()
+{
+    if (!m_pObserved)
+        return nullptr;
+    if (!m_bInitialUpdateDone)
+        InitialUpdate();
+    return new CProfilePrintout(*m_pObserved, *m_scale, m_lfLabel, m_lfScale, m_nGray,
+                                m_pObserved->GetUserReadableName());
+}
+
+void CDuvraView::Print(bool prompt)
+{
+    std::unique_ptr<wxPrintout> printout(OnCreatePrintout());
+    if (!printout)
+        return;
+    wxPrintData data(GetProgramPrintData());
+    if (!GetReportPrinter().Print(DialogParent(), *printout, data, prompt)) {
+        GetUI().MessageBox(kCannotPrintProfile, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    GetProgramPrintData() = data;
+}
+
+wxPrintPreview* CDuvraView::PrintPreview()
+{
+    wxPrintout* printout = OnCreatePrintout();
+    if (!printout)
+        return nullptr;
+    wxPrintDialogData data(GetProgramPrintData());
+    auto* preview = new wxPrintPreview(printout, OnCreatePrintout(), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        GetUI().MessageBox(kCannotPreviewProfile, MsgButtons::OK, MsgIcon::Exclamation);
+        return nullptr;
+    }
+    wxWindow* owner = DialogParent() ? DialogParent() : wxTheApp->GetTopWindow();
+    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
+    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + m_pObserved->GetUserReadableName(),
+                                     wxDefaultPosition, size);
+    frame->Centre();
+    frame->Initialize();
+    frame->Show();
+    return preview;
+}
 
 // ---- the mouse ----
 

@@ -3,7 +3,11 @@
 // dive frame. It paints the plan as depth over time from the document and
 // its own scales on every paint, and edits the plan with the mouse, the keys
 // and three commands through CProfileEditor, which it serves as the host of
-// the pointer capture, the read-out bubble and the entry dialogs.
+// the pointer capture, the read-out bubble and the entry dialogs. It prints
+// the graph, the whole plan on one page: File > Print... (57607) asks with
+// the print dialog, the direct print command (57608) prints without asking,
+// Print Preview (57609) opens the preview frame, all on the program's print
+// data (File > Print Setup). A print that fails is reported.
 
 #include "app/profile_editor.h"
 #include "app/profile_picture.h"
@@ -20,6 +24,7 @@ class CDuvraDoc;
 class CDuvraDocument;
 class CLength;
 class CSimpleBubble;
+class wxPrintPreview;
 class wxScrollBar;
 class wxScrollEvent;
 class wxWindow;
@@ -63,6 +68,14 @@ public:
     // Paints the graph as the window shows it, into the window's paint DC
     // or any other (a bitmap's).
     void PaintGraph(wxDC& dc);
+
+    // ---- printing ----
+    // A printout of the graph (the caller owns it); null without a document.
+    wxPrintout* OnCreatePrintout() override;
+    void Print(bool prompt);
+    // The preview, shown in its frame (which owns it); null when no preview
+    // could be made (the person has been told).
+    wxPrintPreview* PrintPreview();
 
     // The scales from the document's template (also done by the first paint).
     void InitialUpdate();

@@ -1,5 +1,6 @@
 #include "reports/ui/report_printout.h"
 
+#include "draw/ui/print_margins.h"
 #include "reports/print_fit.h"
 #include "reports/report_page.h"
 #include "reports/report_view_logic.h"
@@ -39,11 +40,18 @@ std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout)
     }
     const double perTwipX = ppiX / static_cast<double>(kTwipsPerInch) * dcWidth / pageWidth;
     const double perTwipY = ppiY / static_cast<double>(kTwipsPerInch) * dcHeight / pageHeight;
-    CPrintedPage page;
-    page.printable = {static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
+    // GTK hands over the whole sheet as the page, drawn from its corner.
+    const CSize paper{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
                       static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
+    CPrintedPage page;
+    page.printable = GetPrintableArea(printout, paper);
     page.unitsPerTwip = std::min(perTwipX, perTwipY);
     return page;
+}
+
+CPoint CPrintedPage::ToDevice(double x, double y) const
+{
+    return {static_cast<int>(std::lround(x * unitsPerTwip)), static_cast<int>(std::lround(y * unitsPerTwip))};
 }
 
 bool CReportPrintout::HasPage(int page) { return page >= 1 && page <= m_pReport->GetPageCount(); }
@@ -62,9 +70,13 @@ bool CReportPrintout::OnPrintPage(int page)
     const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
     if (!printed)
         return false;
-    m_dLastScale = printed->unitsPerTwip * GetPrintFitScale(GetPrintExtent(m_pReport->GetPage()), printed->printable);
+    const CRect extent = GetPrintExtent(m_pReport->GetPage());
+    const CPrintPlacement place = PlaceOnPrintable(
+        extent, printed->printable,
+        GetPrintFitScale({extent.Width(), extent.Height()}, printed->PrintableSize()));
+    m_dLastScale = printed->unitsPerTwip * place.scale;
 
-    CReportDcCanvas canvas(*dc, m_dLastScale, {0, 0}, *m_pLayout);
+    CReportDcCanvas canvas(*dc, m_dLastScale, printed->ToDevice(place.originX, place.originY), *m_pLayout);
     m_pReport->DrawPrintPage(canvas.Get(), page);
     return true;
 }

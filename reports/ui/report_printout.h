@@ -1,10 +1,10 @@
 #pragma once
 // A report on paper: one printed page per page band of the report, drawn in
-// twips from the corner of the printable area. A band prints at true size
-// when the items' extent fits the printable area, else shrunk uniformly
-// until it does (reports/print_fit.h), so no column is cut off; the same
-// goes for the print preview, whose pages are drawn through this printout
-// too.
+// twips from the corner of the paper's printable area (draw/ui/print_margins.h).
+// Every page prints at true size when what the pages draw fits the printable
+// area, else shrunk uniformly until it does (reports/print_fit.h), so no
+// column is cut off; the same goes for the print preview, whose pages are
+// drawn through this printout too.
 //
 // The printout shares the report with its window, so a preview left open
 // after the window closed still has it. Printing goes through the
@@ -24,12 +24,17 @@
 class CReportViewLogic;
 class ITextMeasure;
 
-// The page a printout prints on: its printable area in twips and the device
-// units per twip on the printout's device, which may be smaller than the
-// printer's page (a preview's is). Empty when the printer gives no page.
+// The page a printout prints on: its printable area in twips from the
+// paper's corner (the device's origin) and the device units per twip on the
+// printout's device, which may be smaller than the printer's page (a
+// preview's is). Empty when the printer gives no page.
 struct CPrintedPage {
-    CSize printable;
+    CRect printable;
     double unitsPerTwip = 0.0;
+
+    CSize PrintableSize() const { return {printable.Width(), printable.Height()}; }
+    // The device point of a point of the paper in twips.
+    CPoint ToDevice(double x, double y) const;
 };
 std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout);
 

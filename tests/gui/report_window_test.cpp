@@ -235,7 +235,8 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
     for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_SHORT_PROFILE_TABLE})
         EXPECT_TRUE(IsEnabled(frame, id)) << id;
     document->GetFirstView()->Activate(true);
-    EXPECT_FALSE(IsEnabled(dive, ID_FILE_PRINT)) << "the dive window prints nothing yet";
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW})
+        EXPECT_TRUE(IsEnabled(dive, id)) << "the dive window prints its graph: " << id;
 
     // A later table hint leaves this report as it is; the next command
     // opens a window of its own.
@@ -351,31 +352,38 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
 
 // True size where the report fits the printable area; uniformly smaller
 // where it does not, so no column is cut off; the preview's smaller device
-// draws the same page smaller still.
+// draws the same page smaller still. The printable area is the paper within
+// the margins GTK's print dialog gives it: a quarter inch on Letter, with
+// 0.56 inch at the foot, and a quarter inch all round on paper GTK does not
+// name.
 TEST_F(ReportWindow, APageFitsThePrintableArea)
 {
     CReportView* view = ShortTable();
     ASSERT_NE(view, nullptr);
-    const auto scale = [view](wxSize printable, wxSize device) {
+    const auto scale = [view](wxSize paper, wxSize device) {
         std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
         wxBitmap bitmap(device);
         wxMemoryDC dc(bitmap);
         printout->SetDC(&dc);
         printout->SetPPIPrinter(100, 100);
-        printout->SetPageSizePixels(printable.x, printable.y);
-        printout->SetPaperRectPixels(wxRect(wxPoint(0, 0), printable));
+        printout->SetPageSizePixels(paper.x, paper.y);
+        printout->SetPaperRectPixels(wxRect(wxPoint(0, 0), paper));
         EXPECT_TRUE(printout->OnPrintPage(1));
+        const std::optional<CPrintedPage> printed = MeasurePrintedPage(*printout);
         printout->SetDC(nullptr);
-        return dynamic_cast<CReportPrintout&>(*printout).GetLastScale();
+        return std::make_pair(dynamic_cast<CReportPrintout&>(*printout).GetLastScale(), printed.value());
     };
     const double trueSize = 100.0 / 1440.0;
-    EXPECT_DOUBLE_EQ(scale({850, 1100}, {850, 1100}), trueSize) << "Letter";
-    EXPECT_DOUBLE_EQ(scale({850, 1100}, {425, 550}), trueSize / 2) << "a preview at half size";
-    const CSize extent = GetPrintExtent(view->GetLogic().GetPage());
-    ASSERT_GT(extent.cx, 600 * 1440 / 100) << "wider than six inches";
-    const double narrow = scale({600, 1100}, {600, 1100});
-    EXPECT_NEAR(narrow, trueSize * 600 * 1440 / 100 / extent.cx, 1e-6);
-    EXPECT_LE(extent.cx * narrow, 600.0);
+    const auto [letter, letterPage] = scale({850, 1100}, {850, 1100});
+    EXPECT_DOUBLE_EQ(letter, trueSize) << "Letter";
+    EXPECT_EQ(letterPage.printable, (CRect{360, 360, 12240 - 360, 15840 - 806}));
+    EXPECT_DOUBLE_EQ(scale({850, 1100}, {425, 550}).first, trueSize / 2) << "a preview at half size";
+
+    const CRect extent = GetPrintExtent(view->GetLogic().GetPage());
+    ASSERT_GT(extent.Width(), 550 * 1440 / 100) << "wider than five and a half inches";
+    const auto [narrow, narrowPage] = scale({600, 1100}, {600, 1100});
+    EXPECT_EQ(narrowPage.printable, (CRect{360, 360, 8640 - 360, 15840 - 360}));
+    EXPECT_NEAR(narrow, trueSize * (8640 - 720) / extent.Width(), 1e-6);
 }
 
 // What a diver reads on paper: every stop of the plan with its time, and

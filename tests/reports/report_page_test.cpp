@@ -264,10 +264,30 @@ TEST(PrintFit, TrueSizeWhenItFitsElseShrunkUniformly)
         EXPECT_DOUBLE_EQ(GetPrintFitScale(c.extent, c.printable), c.scale) << c.extent.cx << " x " << c.extent.cy;
 }
 
-TEST_F(ReportPage, ThePrintExtentIsTheRightmostEdgeAndTheBand)
+// What the printed pages draw, from a page's corner: the margins, items
+// running on below their band into the inch held back, text drawn wider by
+// its runs, and an item placed left of the margin.
+TEST_F(ReportPage, ThePrintExtentIsWhatThePrintedPagesDraw)
 {
-    EXPECT_EQ(GetPrintExtent(page), (CSize{180, 360 + 13680}));
+    EXPECT_EQ(GetPrintExtent(page), (CRect{0, 0, 0, 0}));
     AddBox(-100, 10, 19000);
-    page.AddItem(std::make_unique<CReportText>(std::string("x"), -20, -500, kReportBlack, g_nFontNormal));
-    EXPECT_EQ(GetPrintExtent(page), (CSize{180 + 19100, 360 + 13680}));
+    EXPECT_EQ(GetPrintExtent(page), (CRect{0, 0, 180 + 19100, 360 + 110}));
+
+    AddBox(-13600, 500);   // low on page 1, drawn whole there
+    AddBox(-13700, 10);    // the top of page 2
+    EXPECT_EQ(GetPrintExtent(page), (CRect{0, 0, 180 + 19100, 360 + 13600 + 500}));
+
+    auto text = std::make_unique<CReportText>(std::string("ab"), -20000, 19200, kReportBlack, g_nFontNormal);
+    text->SetColumnFont(1, g_nFontTitle);  // twice as wide and high
+    page.AddItem(std::move(text));
+    page.AddItem(std::make_unique<CReportVLine>(-300, -14000, -500, 1));  // rising, on page 2
+    const int band2 = 360 - (-20000) + (-13680);
+    EXPECT_EQ(GetPrintExtent(page), (CRect{180 - 500, 0, 180 + 19200 + 100 + 200, 360 + 13600 + 500}));
+    EXPECT_EQ(page.MeasureText("b", g_nFontTitle).cy, 460);
+    EXPECT_LT(band2 + 460, 360 + 13600 + 500);
+
+    const CPrintPlacement place = PlaceOnPrintable({-320, 0, 19500, 14460}, {360, 360, 11880, 14000}, 0.5);
+    EXPECT_DOUBLE_EQ(place.scale, 0.5);
+    EXPECT_DOUBLE_EQ(place.originX, 360 + 160);
+    EXPECT_DOUBLE_EQ(place.originY, 360);
 }

@@ -4,6 +4,9 @@
 #include "reports/ui/report_canvas.h"
 #include "reports/ui/report_printout.h"
 
+#include <algorithm>
+#include <cmath>
+
 CSheetPaintStyle SheetTwipsStyle(bool window)
 {
     CSheetPaintStyle style;
@@ -28,7 +31,7 @@ std::optional<CSheetPrintPlan> CSheetPrintout::MakePlan()
     const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
     if (!printed)
         return std::nullopt;
-    return CSheetPrintPlan(m_painter.Layout(), m_used, printed->printable, m_pSheet->PageSetup());
+    return CSheetPrintPlan(m_painter.Layout(), m_used, printed->PrintableSize(), m_pSheet->PageSetup());
 }
 
 bool CSheetPrintout::HasPage(int page)
@@ -50,7 +53,7 @@ bool CSheetPrintout::OnPrintPage(int page)
     const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
     if (!dc || !printed)
         return false;
-    const CSheetPrintPlan plan(m_painter.Layout(), m_used, printed->printable, m_pSheet->PageSetup());
+    const CSheetPrintPlan plan(m_painter.Layout(), m_used, printed->PrintableSize(), m_pSheet->PageSetup());
     if (page < 1 || page > plan.GetPageCount())
         return false;
     m_dLastScale = printed->unitsPerTwip * plan.GetScale();
@@ -61,8 +64,15 @@ bool CSheetPrintout::OnPrintPage(int page)
     const int line = m_painter.Layout().LineWidth();
     const int left = cells.corner.x == 0 ? line : 0;
     const int top = cells.corner.y == 0 ? line : 0;
-    CReportDcCanvas canvas(*dc, m_dLastScale, {0, 0}, *m_pLayout);
-    m_painter.Paint(canvas.Get(), {0, 0, cells.size.cx + left, cells.size.cy + top},
+    // Nothing goes beyond the printable area: not those borders on a page
+    // filled to its edge, not the part of a row or column too large for a
+    // page.
+    const CSize printable = printed->PrintableSize();
+    const int wide = static_cast<int>(std::floor(printable.cx / plan.GetScale()));
+    const int high = static_cast<int>(std::floor(printable.cy / plan.GetScale()));
+    CReportDcCanvas canvas(*dc, m_dLastScale,
+                           printed->ToDevice(printed->printable.left, printed->printable.top), *m_pLayout);
+    m_painter.Paint(canvas.Get(), {0, 0, std::min(cells.size.cx + left, wide), std::min(cells.size.cy + top, high)},
                     {cells.corner.x - left, cells.corner.y - top});
     return true;
 }

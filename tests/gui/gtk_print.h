@@ -1,0 +1,216 @@
+#pragma once
+// Printing as GTK's print dialog has the program print, to a PDF file
+// instead of a printer: a GTK print operation exporting to PDF, set up as wx
+// sets up the one behind its print dialog (the page set-up made from the
+// print data: the paper with its default margins), and the printout driven
+// as wx drives it (wxGtkPrinter's BeginPrint and DrawPage): a printer device
+// on the print job's context, the whole sheet handed over as the page, drawn
+// from the sheet's corner. Also: where on a PDF page ink and words lie.
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/cmndata.h>
+#include <wx/dcprint.h>
+#include <wx/gtk/print.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+struct CGtkExportJob {
+    wxPrintout* printout = nullptr;
+    wxPrintData data;
+    std::unique_ptr<wxPrinterDC> dc;
+    int first = 1;
+    int last = 0;
+};
+
+extern "C" {
+inline void GtkExportBegin(GtkPrintOperation* operation, GtkPrintContext* context, gpointer user)
+{
+    auto* job = static_cast<CGtkExportJob*>(user);
+    static_cast<wxGtkPrintNativeData*>(job->data.GetNativeData())->SetPrintContext(context);
+    job->dc = std::make_unique<wxPrinterDC>(job->data);
+    wxPrintout& printout = *job->printout;
+    printout.SetPPIScreen(wxGetDisplayPPI());
+    printout.SetPPIPrinter(job->dc->GetResolution(), job->dc->GetResolution());
+    printout.SetDC(job->dc.get());
+    int w = 0, h = 0, mw = 0, mh = 0;
+    job->dc->GetSize(&w, &h);
+    printout.SetPageSizePixels(w, h);
+    printout.SetPaperRectPixels(wxRect(0, 0, w, h));
+    job->dc->GetSizeMM(&mw, &mh);
+    printout.SetPageSizeMM(mw, mh);
+    printout.OnPreparePrinting();
+    int from = 0, to = 0;
+    printout.GetPageInfo(&job->first, &job->last, &from, &to);
+    printout.OnBeginPrinting();
+    gtk_print_operation_set_n_pages(operation, std::max(1, job->last - job->first + 1));
+}
+
+inline void GtkExportPage(GtkPrintOperation*, GtkPrintContext*, gint page, gpointer user)
+{
+    auto* job = static_cast<CGtkExportJob*>(user);
+    const int number = job->first + page;
+    if (number == job->first) {
+        EXPECT_TRUE(job->printout->OnBeginDocument(job->first, job->last));
+    }
+    if (job->printout->HasPage(number)) {
+        job->dc->StartPage();
+        EXPECT_TRUE(job->printout->OnPrintPage(number)) << number;
+        job->dc->EndPage();
+    }
+    if (number == job->last)
+        job->printout->OnEndDocument();
+}
+}
+
+inline bool PrintThroughGtk(wxPrintout& printout, const std::filesystem::path& pdf, wxPaperSize paper,
+                            wxPrintOrientation orientation)
+{
+    std::filesystem::remove(pdf);
+    CGtkExportJob job;
+    job.printout = &printout;
+    job.data.SetPaperId(paper);
+    job.data.SetOrientation(orientation);
+    job.data.ConvertToNative();
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(job.data.GetNativeData())->GetPrintConfig();
+
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_print_settings(operation, settings);
+    GtkPageSetup* setup = gtk_page_setup_new();
+    gtk_page_setup_set_orientation(setup, gtk_print_settings_get_orientation(settings));
+    GtkPaperSize* size = gtk_print_settings_get_paper_size(settings);
+    gtk_page_setup_set_paper_size_and_default_margins(setup, size);
+    gtk_paper_size_free(size);
+    gtk_print_operation_set_default_page_setup(operation, setup);
+    gtk_print_operation_set_export_filename(operation, std::filesystem::absolute(pdf).c_str());
+    g_signal_connect(operation, "begin-print", G_CALLBACK(GtkExportBegin), &job);
+    g_signal_connect(operation, "draw-page", G_CALLBACK(GtkExportPage), &job);
+    GError* error = nullptr;
+    const GtkPrintOperationResult result =
+        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << (error ? error->message : "");
+    if (error)
+        g_error_free(error);
+    printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+    job.dc.reset();
+    static_cast<wxGtkPrintNativeData*>(job.data.GetNativeData())->SetPrintContext(nullptr);
+    g_object_unref(setup);
+    g_object_unref(operation);
+    return result == GTK_PRINT_OPERATION_RESULT_APPLY && std::filesystem::exists(pdf);
+}
+
+// A rectangle of a PDF page in points.
+struct PdfBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The printable area of Letter or A4 in points as GTK's print dialog sets it
+// up: a quarter inch from every edge of the sheet but its foot, 0.56 inch
+// from that; across, the sheet's foot is the page's left edge.
+inline PdfBox PrintableBox(wxPaperSize paper, wxPrintOrientation orientation)
+{
+    const double wide = paper == wxPAPER_A4 ? 595.28 : 612.0, high = paper == wxPAPER_A4 ? 841.89 : 792.0;
+    const double quarter = 18.0, foot = 0.56 * 72.0;
+    if (orientation == wxLANDSCAPE)
+        return {foot, quarter, high - quarter, wide - quarter};
+    return {quarter, quarter, wide - quarter, high - foot};
+}
+
+// Every word of every page with its box, in points.
+struct PdfPageWord {
+    int page = 0;
+    PdfBox box;
+    std::string text;
+};
+
+inline std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe) {
+        char buffer[4096];
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, read);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return out;
+}
+
+inline std::vector<PdfPageWord> ReadPdfWordBoxes(const std::filesystem::path& pdf)
+{
+    const std::string xml = RunCommand("pdftotext -bbox '" + pdf.string() + "' -");
+    std::vector<PdfPageWord> words;
+    int page = 0;
+    const std::regex token(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), token); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].length() == 0) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])},
+                         (*it)[5]});
+    }
+    return words;
+}
+
+// Pixels with ink on each page rendered at `dpi`, outside `box` widened by
+// one pixel (what anti-aliasing smears over an edge), and the count of pages.
+struct InkOutside {
+    int pages = 0;
+    int pixels = 0;
+    std::string where;
+};
+
+inline InkOutside FindInkOutside(const std::filesystem::path& pdf, const PdfBox& box, int dpi = 72)
+{
+    const std::filesystem::path prefix = pdf.parent_path() / (pdf.stem().string() + "-ink");
+    RunCommand("pdftoppm -gray -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" + prefix.string() + "'");
+    InkOutside found;
+    for (int page = 1;; ++page) {
+        std::filesystem::path image;
+        for (const char* format : {"%s-%d.pgm", "%s-%02d.pgm", "%s-%03d.pgm"}) {
+            char name[4096];
+            std::snprintf(name, sizeof name, format, prefix.c_str(), page);
+            if (std::filesystem::exists(name))
+                image = name;
+        }
+        if (image.empty())
+            break;
+        ++found.pages;
+        FILE* file = std::fopen(image.c_str(), "rb");
+        int width = 0, height = 0, max = 0;
+        if (!file || std::fscanf(file, "P5 %d %d %d", &width, &height, &max) != 3) {
+            ADD_FAILURE() << image;
+            if (file)
+                std::fclose(file);
+            continue;
+        }
+        std::fgetc(file);
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height);
+        EXPECT_EQ(std::fread(pixels.data(), 1, pixels.size(), file), pixels.size());
+        std::fclose(file);
+        std::filesystem::remove(image);
+        const double perPoint = dpi / 72.0;
+        const int left = static_cast<int>(box.left * perPoint) - 1, top = static_cast<int>(box.top * perPoint) - 1;
+        const int right = static_cast<int>(box.right * perPoint + 0.999) + 1;
+        const int bottom = static_cast<int>(box.bottom * perPoint + 0.999) + 1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixels[static_cast<std::size_t>(y) * width + x] < 250 && (x < left || x >= right || y < top || y >= bottom)) {
+                    if (found.pixels++ == 0)
+                        found.where = "page " + std::to_string(page) + " at " + std::to_string(x) + ", " +
+                                      std::to_string(y) + " of " + std::to_string(width) + " x " +
+                                      std::to_string(height);
+                }
+    }
+    return found;
+}
