@@ -430,19 +430,19 @@ double CNewDiveLogic::TimeFactor(bool unscaled) const
     return m_bDefaultsEnabled && !unscaled ? SafeFactor(1.0 + GetTimeJFactor(m_Template)) : 1.0;
 }
 
-bool CNewDiveLogic::TimeIsUnscaled(bool decoStop) const
+bool CNewDiveLogic::TimeIsUnscaled(bool computedLevel) const
 {
-    // Stops are the schedule's own, and time at the surface is a surface
-    // interval: neither takes the bottom-time factor.
-    return decoStop || m_Level.m_Depth == CLength(0.0, 0);
+    // The computation puts the bottom-time factor on the stay of every
+    // waypoint below the surface, a short one or one after the
+    // decompression stops included. Time at the surface is a surface
+    // interval, and a computed stop's time is the schedule's own.
+    return computedLevel || m_Level.m_Depth == CLength(0.0, 0);
 }
 
 double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled)
 {
     const double factor = TimeFactor(unscaled);
-    // Shown and held are inverse to each other: the J-factor applies exactly
-    // when the time as shown is 2 minutes or more, loading and saving alike.
-    double shown = held / factor >= 2.0 ? held / factor : held;
+    double shown = held / factor;
     if (!dx.IsSaving()) {
         DDX_Number(dx, id, shown);
         RememberShownText(id);
@@ -453,7 +453,7 @@ double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool
         return shown;
     }
     DDX_Number(dx, id, shown);
-    held = shown >= 2.0 ? shown * factor : shown;
+    held = shown * factor;
     return shown;
 }
 

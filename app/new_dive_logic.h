@@ -135,12 +135,14 @@ protected:
     void ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shown = nullptr);
     // One fraction edit, "%.1f" percent as entered.
     double ExchangeFraction(CDataExchange& dx, int gas);
-    // A time at depth: with defaults on and outside a decompression stop a
-    // time of 2 minutes or more is shown without the bottom-time J-factor.
-    // Returns the time as shown.
+    // A time at depth: with defaults on, a waypoint's stay below the surface
+    // is shown without the bottom-time J-factor and held with it, as the
+    // computation takes it. Returns the time as shown.
     double ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled);
     double TimeFactor(bool unscaled) const;
-    bool TimeIsUnscaled(bool decoStop) const;
+    // Whether the stay is held as shown: a computed level's, or one at the
+    // surface.
+    bool TimeIsUnscaled(bool computedLevel) const;
     // What the control showed when last loaded, if it still shows it.
     bool ShowsLoadedText(int id);
     void RememberShownText(int id);

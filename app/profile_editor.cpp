@@ -558,8 +558,7 @@ void CProfileEditor::EditLevel(CDescentData* level)
         dlg.m_Waypoint.m_dCns = m_Plan.ComputeCnsToLevel(*level);
         dlg.m_Waypoint.m_EAD = level->GetEAD();
         dlg.m_Waypoint.m_dThermalEfficiency = (level->m_dPhysiologyFactor - 0.8) / 0.2;
-        const CDescentData* before = m_Doc.GetLevelBefore(level);
-        dlg.m_bDecoStop = before && m_Doc.IsInDecoPhase(before);
+        dlg.m_bComputedLevel = !IsEnteredWaypoint(*level);
 
         const int command = m_Host.RunModifyWaypoint(dlg);
         switch (command) {

@@ -73,7 +73,7 @@ void CNewStopLogic::DoDataExchange(CDataExchange& dx)
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
 
-    m_dEnteredTime = ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(m_bDecoStop));
+    m_dEnteredTime = ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(false));
     DDV_MinMaxDouble(dx, m_dEnteredTime, 0.0, 60000.0);
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
@@ -118,11 +118,10 @@ void CNewStopLogic::OnTimeChanged()
     double typed = 0.0;
     if (!ParseDouble(Controls().GetText(kIdcTimeAtDepth), typed))
         return;
-    if (m_bDecoStop || typed < 2.0) {
-        m_Level.m_dTime = typed;
+    m_Level.m_dTime = typed * TimeFactor(TimeIsUnscaled(false));
+    // A stop in the decompression phase or a short stay is no bottom time.
+    if (m_bDecoStop || typed < 2.0)
         return;
-    }
-    m_Level.m_dTime = typed * TimeFactor(TimeIsUnscaled(m_bDecoStop));
     const CWorkloadDefaults& workload = Template().m_WorkloadDefaults;
     if (!m_bKeepWorkload && workload.m_bEnabled) {
         m_Level.m_nWorkload = workload.m_nPhaseLevel[kPhaseBottom];
@@ -251,7 +250,7 @@ void CModifyWaypointLogic::DoDataExchange(CDataExchange& dx)
     ExchangeScaledLength(dx, kIdcDepth, m_Level.m_Depth, DepthFactor());
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
-    ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(m_bDecoStop));
+    ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(m_bComputedLevel));
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
     DDX_Number(dx, kIdcTravelTime, m_Waypoint.m_dTravelTime);

@@ -128,6 +128,8 @@ public:
 
     CWaypointData m_Waypoint;
     double m_dRunTime = 0.0;
-    bool m_bDecoStop = false;
+    // A level the computation made (a stop, a gas switch, a rate change),
+    // whose stay carries no J-factor.
+    bool m_bComputedLevel = false;
     bool m_bReadOnly = false;
 };

@@ -5,6 +5,7 @@
 #include "dialogs/memory_controls.h"
 #include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
+#include "model/level_data.h"
 #include "model/template_data.h"
 #include "model/unit_labels.h"
 #include "platform/app_services.h"
@@ -348,10 +349,10 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
     };
     const Case cases[] = {
         {10.0, "9.09", nullptr, 10.0},  // shown rounded, held exactly
-        {2.1, "2.10", nullptr, 2.1},    // too short once divided: shown as held
-        {1.5, "1.50", nullptr, 1.5},
+        {2.1, "1.91", nullptr, 2.1},
+        {1.5, "1.36", nullptr, 1.5},
         {10.0, "9.09", "20", 22.0},
-        {10.0, "9.09", "1.5", 1.5},
+        {10.0, "9.09", "1.5", 1.65},
     };
     for (const Case& k : cases) {
         auto dlg = Dialog(true, false, 20.0);
@@ -366,6 +367,47 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
             EXPECT_NEAR(dlg->m_Level.m_dTime, k.after, 1e-12) << k.held << " OK " << ok;
             dlg->OnInitDialog();
         }
+    }
+}
+
+// The computation puts the bottom-time factor on the stay of every waypoint
+// below the surface, so the dialog shows and takes that stay without it: a
+// stop the diver enters after decompression stops or a short stay is held
+// so that the plan keeps what was typed.
+TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
+    struct Case {
+        bool decoStop;
+        double held;
+        const char* shown;
+        const char* typed;  // null: OK without typing
+        double entered;
+    };
+    const Case cases[] = {
+        {true, 12.5, "10.00", nullptr, 10.0},  // an oxygen stop after the decompression stops
+        {true, 12.5, "10.00", "10", 10.0},
+        {true, 12.5, "10.00", "12", 12.0},
+        {false, 1.25, "1.00", nullptr, 1.0},  // shorter than 2 minutes
+        {false, 12.5, "10.00", "1.5", 1.5},
+    };
+    CJFactorScales scales;
+    scales.m_dStay = 1.25;
+    for (const Case& k : cases) {
+        auto dlg = Dialog(true, false, 20.0);
+        dlg->m_bDecoStop = k.decoStop;
+        dlg->m_Level.m_Depth = CLength(20.0, 0);
+        dlg->m_Level.m_dTime = k.held;
+        CMemoryControls& c = Open(*dlg);
+        EXPECT_EQ(c.GetText(kIdcTimeAtDepth), k.shown) << k.held;
+        if (k.typed) {
+            c.SetText(kIdcTimeAtDepth, k.typed);
+            dlg->OnTimeChanged();
+        }
+        ASSERT_TRUE(dlg->OnOK());
+        CDescentData waypoint;
+        CopyLevelDataToLevel(dlg->m_Level, waypoint);
+        EXPECT_DOUBLE_EQ(EnteredOf(waypoint, scales).m_dStayTime, k.entered) << k.held << " " << k.typed;
     }
 }
 
@@ -594,6 +636,21 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsTheComputedWaypoint)
     dlg.m_Level.m_dFraction[kGasN2] = 0.49;
     dlg.OnInitDialog();
     EXPECT_EQ(c.GetText(kIdcEad), "N/A");
+}
+
+// A waypoint shows its stay as the diver entered it; a computed stop's stay
+// carries no J-factor and shows as computed.
+TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsEntered)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
+    for (const bool computed : {false, true}) {
+        CModifyWaypointLogic dlg(true, false, 1.013, m_tmpl);
+        dlg.m_bComputedLevel = computed;
+        dlg.m_Level.m_Depth = CLength(20.0, 0);
+        dlg.m_Level.m_dTime = 12.5;
+        CMemoryControls& c = Open(dlg);
+        EXPECT_EQ(c.GetText(kIdcTimeAtDepth), computed ? "12.50" : "10.00");
+    }
 }
 
 // ---- Repetitive dive factors ----

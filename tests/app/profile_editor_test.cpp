@@ -144,6 +144,7 @@ public:
     {
         modified.push_back(dlg.m_dRunTime);
         modifiedDepths.push_back(Feet(dlg.m_Level.m_Depth));
+        computedLevels.push_back(dlg.m_bComputedLevel);
         if (commands.empty())
             return kIdcCancel;
         const int command = commands.front();
@@ -163,6 +164,7 @@ public:
     std::deque<int> commands;
     std::vector<double> modified;  // run times of the waypoints shown
     std::vector<double> modifiedDepths;
+    std::vector<bool> computedLevels;
 };
 
 struct Row {
@@ -316,6 +318,17 @@ TEST_F(ProfileEditorTest, ADroppedLevelKeepsItsUnitAndTheDepthFactor)
     EXPECT_EQ(levels[1]->m_Depth.GetUnits(), 1);
     EXPECT_NEAR(Feet(levels[1]->m_Depth), 132.0, 1e-9);
     EXPECT_NEAR(ShownDepthFeet(m_doc, *levels[1]), 120.0, 1e-9);
+}
+
+// Modify Waypoint shows a waypoint's stay as entered wherever it lies, a
+// computed stop's as computed.
+TEST_F(ProfileEditorTest, ModifyWaypointKnowsAWaypointFromAComputedStop)
+{
+    m_doc.m_bDefaultsEnabled = true;
+    const auto levels = Plan({{0, 0, 100}, {100, 20}, {10, 3, 60, kLevelDecoStop}, {10, 12.5}});
+    m_host.commands = {kIdcPrevious};
+    m_editor.EditLevel(levels[3]);
+    EXPECT_EQ(m_host.computedLevels, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ProfileEditorTest, ARecalculationLetsGoOfTheRubberBandsAnchor)
