@@ -199,7 +199,7 @@ void CLongTableReport::AddProfileTable(int top)
         w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, entry.m_dRun > 0.0 && surface ? kReportGreen : kReportBlack,
                   g_nFontNormal);
         w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep,
-                           status == LevelStatusDefaultDecoGasChange ? kReportRed : kReportBlack);
+                           GetLevelGasColour(status));
         w.AddText(GetLevelStatusText(status), y, xStatus, GetStatusStyle(status));
 
         // A level the plan item has no row for keeps these cells empty.
@@ -255,10 +255,10 @@ void CLongTableReport::AddDecoStops(int top)
         if (row % 2 == 0)
             w.AddShade(y, 0, kWidth, h);
         w.AddBorder(y, h, kDecoStopsRight);
-        const COLORREF colour = status == LevelStatusDeco ? kReportBlue : kReportRed;
+        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
         const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        w.AddText(Format("%.0f", {depth}), y, kDepth, colour, g_nFontBold);
-        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, colour, g_nFontBold);
+        w.AddText(Format("%.0f", {depth}), y, kDepth, style);
+        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, style);
         w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, kReportBlack, g_nFontNormal);
         w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep, kReportBlack);
         ++row;

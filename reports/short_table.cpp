@@ -105,7 +105,7 @@ void CShortTable::AddProfileTable(int top)
         m_pWriter->AddText(Format("%.1f", {entry.m_dRun}), y, x0 + 2 * kColumn,
                            entry.m_dRun > 0.0 && surface ? kReportGreen : kReportBlack, g_nFontNormal);
         m_pWriter->AddLevelGasCells(*m_pDoc, gases, *level, y, x0 + 3 * kColumn, kColumn,
-                                    status == LevelStatusDefaultDecoGasChange ? kReportRed : kReportBlack);
+                                    GetLevelGasColour(status));
         m_pWriter->AddText(GetLevelStatusText(status), y, xStatus, GetStatusStyle(status));
         ++row;
     }
@@ -144,10 +144,10 @@ void CShortTable::AddDecoStops(int top)
         if (row % 2 == 0)
             m_pWriter->Add(std::make_unique<CReportBox>(width, h, y, 0, kReportShade));
         m_pWriter->AddBorders(y, h, 0, width);
-        const COLORREF colour = status == LevelStatusDeco ? kReportBlue : kReportRed;
+        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
         const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        m_pWriter->AddText(Format("%.0f", {depth}), y, 180, colour, g_nFontBold);
-        m_pWriter->AddText(Format("%.1f", {entry.m_dTime}), y, 900, colour, g_nFontBold);
+        m_pWriter->AddText(Format("%.0f", {depth}), y, 180, style);
+        m_pWriter->AddText(Format("%.1f", {entry.m_dTime}), y, 900, style);
         m_pWriter->AddText(Format("%.1f", {entry.m_dRun}), y, 1620, kReportBlack, g_nFontNormal);
         m_pWriter->AddLevelGasCells(*m_pDoc, gases, *level, y, 2340, kColumn, kReportBlack);
         ++row;
