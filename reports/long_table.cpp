@@ -3,6 +3,7 @@
 #include "model/message_format.h"
 #include "model/units.h"
 #include "platform/app_services.h"
+#include "reports/gas_consumption_section.h"
 #include "reports/level_readouts.h"
 #include "reports/profile_table.h"
 #include "reports/report_date.h"
@@ -198,7 +199,7 @@ void CLongTableReport::AddProfileTable(int top)
         w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, entry.m_dRun > 0.0 && surface ? kReportGreen : kReportBlack,
                   g_nFontNormal);
         w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep,
-                           status == LevelStatusDefaultDecoGasChange ? kReportRed : kReportBlack);
+                           GetLevelGasColour(status));
         w.AddText(GetLevelStatusText(status), y, xStatus, GetStatusStyle(status));
 
         // A level the plan item has no row for keeps these cells empty.
@@ -254,10 +255,10 @@ void CLongTableReport::AddDecoStops(int top)
         if (row % 2 == 0)
             w.AddShade(y, 0, kWidth, h);
         w.AddBorder(y, h, kDecoStopsRight);
-        const COLORREF colour = status == LevelStatusDeco ? kReportBlue : kReportRed;
+        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
         const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        w.AddText(Format("%.0f", {depth}), y, kDepth, colour, g_nFontBold);
-        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, colour, g_nFontBold);
+        w.AddText(Format("%.0f", {depth}), y, kDepth, style);
+        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, style);
         w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, kReportBlack, g_nFontNormal);
         w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep, kReportBlack);
         ++row;
@@ -299,90 +300,17 @@ void CLongTableReport::AddDiveSummary(int top)
 void CLongTableReport::AddGasConsumption(int top)
 {
     const CGasColumns gases = GetUsageGasColumns(*m_pDoc, m_PlanItem);
-    constexpr int kGasLeft = 180, kTotalsLabel = 10080, kRuleName = 12960, kTotalsValue = 14688;
-    const int xVolume = static_cast<int>(kGasLeft + kUsageGasStep * gases.m_dFactor);
-    const int xReserve = xVolume + 1440;
-    const int width = m_nTableRight + 1;
-    const CPlanItem& item = m_PlanItem;
-    CReportWriter& w = *m_pWriter;
-
-    w.AddRule(top, 0, width);
-    int y = top - kGap;
-    w.AddBorder(top, kGap, kRightHalf);
-    const int h = w.AddText(IDS_GAS_CONSUMPTION, y, kGasLeft, kReportBlue, g_nFontBold);
-    w.AddBorder(y, h, kRightHalf);
-    w.AddText(IDS_GAS_TOTALS, y, kTotalsLabel, kReportBlue, g_nFontBold);
-
-    y -= h;
-    w.AddBorder(y, h, kRightHalf);
-    w.AddText(IDS_COLUMN_GAS_PERCENT, y, kGasLeft, kReportBlack, g_nFontBold);
-    w.AddText(IDS_COLUMN_VOLUME, y, xVolume, kReportBlack, g_nFontBold);
-    w.AddText(IDS_COLUMN_RESERVE, y, xReserve, kReportBlack, g_nFontBold);
-
-    y -= h;
-    w.AddBorder(y, h, kRightHalf);
-    const std::string volumeHeading = Format("(%s)", {GetVolumeLabel(m_bMetric)});
-    w.AddGasHeadings(gases, y, kGasLeft, kUsageGasStep);
-    w.AddText(volumeHeading, y, xVolume, kReportBlack, g_nFontBold);
-    w.AddText(volumeHeading, y, xReserve, kReportBlack, g_nFontBold);
-    const int totalsTop = y;
-
-    // Per-gas records hold cubic feet.
-    auto volume = [this](double cubicFeet) { return m_bMetric ? CubicFeetToLitres(cubicFeet) : cubicFeet; };
-    auto gasRow = [&](const CGasUsage& usage) {
-        w.AddUsageGasCells(gases, usage, y, kGasLeft, kUsageGasStep);
-        w.AddText(Format("%0.1f", {volume(usage.m_dUsed)}), y, xVolume, kReportBlack, g_nFontNormal);
-        w.AddText(Format("%0.1f", {volume(usage.m_dReserve)}), y, xReserve, kReportBlack, g_nFontNormal);
-        w.AddBorder(y, h, kRightHalf);
-    };
-    auto totals = [&] {
-        int ty = totalsTop - h;
-        w.AddText(IDS_TOTAL_GAS_CONSUMED, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
-        w.AddText(Format("%0.2f", {item.m_dTotalGasUsed}), ty, kTotalsValue, kReportBlack, g_nFontNormal);
-        ty -= h;
-        w.AddText(IDS_REQUIRED_RESERVE, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
-        w.AddText(item.m_strReserveRule, ty, kRuleName, kReportBlack, g_nFontNormal);
-        ty -= h;
-        w.AddText(IDS_TOTAL_RESERVES, ty, kTotalsLabel, kReportBlack, g_nFontNormal);
-        w.AddText(Format("%0.2f", {item.m_dReserve}), ty, kTotalsValue, kReportBlack, g_nFontNormal);
-        ty -= h;
-        w.AddText(IDS_TOTAL_GAS_REQUIRED, ty, kTotalsLabel, kReportBlack, g_nFontBold);
-        w.AddText(Format("%0.2f (%s)", {item.m_dRequiredSupply, GetVolumeLabel(m_bMetric)}), ty, kTotalsValue,
-                  kReportBlue, g_nFontBold);
-    };
-
-    CGasUsageList combined;
-    const int dives = item.GetDiveCount();
-    for (int d = 0; d < dives; ++d) {
-        y -= h;
-        w.AddBorder(y, h, kRightHalf);
-        w.AddText(Format("Dive %d", {d + 1}), y, kGasLeft, kReportBlack, g_nFontBold);
-        const CGasUsageList& list = *item.GetDiveGasUsage(d);
-        for (const CGasUsage* usage : list) {
-            y -= h;
-            combined.MergeUsage(usage->m_Gas, usage->m_dUsed, usage->m_dReserve, usage->m_dRequired);
-            gasRow(*usage);
-            // Written once, beside the first rows, when the last dive's
-            // last record is reached.
-            if (d == dives - 1 && usage == list.GetTail())
-                totals();
-        }
-    }
-
-    y -= h;
-    w.AddBorder(y, h, kRightHalf);
-    w.AddText("Combined", y, kGasLeft, kReportBlack, g_nFontBold);
-    for (const CGasUsage* usage : combined) {
-        y -= h;
-        gasRow(*usage);
-    }
-
-    y -= h;
-    w.AddText(Format("%.1f", {item.m_dTotalGasUsed}), y, xVolume, kReportBlack, g_nFontBold);
-    w.AddText(Format("%.1f", {item.m_dReserve}), y, xReserve, kReportBlack, g_nFontBold);
-    w.AddBorder(y, h, kRightHalf);
-
-    y = y - h - kGap;
-    w.AddBorder(y, -h, kRightHalf);
-    w.AddRule(y, 0, width);
+    CGasConsumptionLayout layout;
+    layout.m_nRuleLeft = 0;
+    layout.m_nRuleWidth = m_nTableRight + 1;
+    layout.m_Borders = {kRightHalf};
+    layout.m_nGas = 180;
+    layout.m_nGasStep = kUsageGasStep;
+    layout.m_nVolume = static_cast<int>(layout.m_nGas + kUsageGasStep * gases.m_dFactor);
+    layout.m_nReserve = layout.m_nVolume + 1440;
+    layout.m_nTotalsLabel = 10080;
+    layout.m_nRuleName = 12960;
+    layout.m_nTotalsValue = 14688;
+    layout.m_bTotalsTitle = true;
+    AddGasConsumptionSection(*m_pWriter, m_PlanItem, gases, m_bMetric, top, layout);
 }

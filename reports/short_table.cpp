@@ -2,8 +2,8 @@
 
 #include "model/level_data.h"
 #include "model/message_format.h"
-#include "model/units.h"
 #include "platform/app_services.h"
+#include "reports/gas_consumption_section.h"
 #include "reports/level_readouts.h"
 #include "reports/profile_table.h"
 #include "reports/report_date.h"
@@ -105,7 +105,7 @@ void CShortTable::AddProfileTable(int top)
         m_pWriter->AddText(Format("%.1f", {entry.m_dRun}), y, x0 + 2 * kColumn,
                            entry.m_dRun > 0.0 && surface ? kReportGreen : kReportBlack, g_nFontNormal);
         m_pWriter->AddLevelGasCells(*m_pDoc, gases, *level, y, x0 + 3 * kColumn, kColumn,
-                                    status == LevelStatusDefaultDecoGasChange ? kReportRed : kReportBlack);
+                                    GetLevelGasColour(status));
         m_pWriter->AddText(GetLevelStatusText(status), y, xStatus, GetStatusStyle(status));
         ++row;
     }
@@ -144,10 +144,10 @@ void CShortTable::AddDecoStops(int top)
         if (row % 2 == 0)
             m_pWriter->Add(std::make_unique<CReportBox>(width, h, y, 0, kReportShade));
         m_pWriter->AddBorders(y, h, 0, width);
-        const COLORREF colour = status == LevelStatusDeco ? kReportBlue : kReportRed;
+        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
         const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        m_pWriter->AddText(Format("%.0f", {depth}), y, 180, colour, g_nFontBold);
-        m_pWriter->AddText(Format("%.1f", {entry.m_dTime}), y, 900, colour, g_nFontBold);
+        m_pWriter->AddText(Format("%.0f", {depth}), y, 180, style);
+        m_pWriter->AddText(Format("%.1f", {entry.m_dTime}), y, 900, style);
         m_pWriter->AddText(Format("%.1f", {entry.m_dRun}), y, 1620, kReportBlack, g_nFontNormal);
         m_pWriter->AddLevelGasCells(*m_pDoc, gases, *level, y, 2340, kColumn, kReportBlack);
         ++row;
@@ -188,89 +188,18 @@ void CShortTable::AddDiveSummary(int top)
 void CShortTable::AddGasConsumption(int top)
 {
     const CGasColumns gases = GetUsageGasColumns(*m_pDoc, m_PlanItem);
+    CGasConsumptionLayout layout;
     const int left = 1620 - static_cast<int>(gases.m_dFactor * 360);
-    const int gx = left + 180;
-    const int vx = gx + static_cast<int>(gases.m_dFactor * kColumn);
-    const int rx = vx + 1080;
-    const int tx = rx + 1800;
-    const int ruleName = tx + 1872;
-    const int tv = ruleName + 1007;
-    const int right = tv + 1620;
-    const int width = right - left + 1;
-    const CPlanItem& item = m_PlanItem;
-
-    m_pWriter->AddRule(top, left, width);
-    int y = top - kTableGap;
-    m_pWriter->AddBorders(top, kTableGap, left, right);
-    const int h = m_pWriter->AddText(IDS_GAS_CONSUMPTION, y, gx, kReportBlue, g_nFontBold);
-    m_pWriter->AddBorders(y, h, left, right);
-
-    y -= h;
-    m_pWriter->AddText(IDS_COLUMN_GAS_PERCENT, y, gx, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(IDS_COLUMN_VOLUME, y, vx, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(IDS_COLUMN_RESERVE, y, rx, kReportBlack, g_nFontBold);
-    m_pWriter->AddBorders(y, h, left, right);
-
-    y -= h;
-    const std::string volumeHeading = Format("(%s)", {GetVolumeLabel(m_bMetric)});
-    m_pWriter->AddGasHeadings(gases, y, gx, kColumn);
-    m_pWriter->AddText(volumeHeading, y, vx, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(volumeHeading, y, rx, kReportBlack, g_nFontBold);
-    m_pWriter->AddBorders(y, h, left, right);
-    const int totalsTop = y;
-
-    // Per-gas records hold cubic feet.
-    auto volume = [this](double cubicFeet) { return m_bMetric ? CubicFeetToLitres(cubicFeet) : cubicFeet; };
-    auto gasRow = [&](const CGasUsage& usage) {
-        y -= h;
-        m_pWriter->AddUsageGasCells(gases, usage, y, gx, kColumn);
-        m_pWriter->AddText(Format("%0.1f", {volume(usage.m_dUsed)}), y, vx, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(Format("%0.1f", {volume(usage.m_dReserve)}), y, rx, kReportBlack, g_nFontNormal);
-        m_pWriter->AddBorders(y, h, left, right);
-    };
-
-    CGasUsageList combined;
-    const int dives = item.GetDiveCount();
-    for (int d = 0; d < dives; ++d) {
-        y -= h;
-        m_pWriter->AddText(Format("Dive %d", {d + 1}), y, gx, kReportBlack, g_nFontBold);
-        m_pWriter->AddBorders(y, h, left, right);
-        for (const CGasUsage* usage : *item.GetDiveGasUsage(d)) {
-            combined.MergeUsage(usage->m_Gas, usage->m_dUsed, usage->m_dReserve, usage->m_dRequired);
-            gasRow(*usage);
-        }
-    }
-
-    // Beside the rows, from the first dive's heading down; written only
-    // when some record of the last dive lies below its first line.
-    if (dives > 0 && !item.GetDiveGasUsage(dives - 1)->IsEmpty()) {
-        int ty = totalsTop - h;
-        m_pWriter->AddText(IDS_TOTAL_GAS_CONSUMED, ty, tx, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(Format("%0.2f", {item.m_dTotalGasUsed}), ty, tv, kReportBlack, g_nFontNormal);
-        ty -= h;
-        m_pWriter->AddText(IDS_REQUIRED_RESERVE, ty, tx, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(item.m_strReserveRule, ty, ruleName, kReportBlack, g_nFontNormal);
-        ty -= h;
-        m_pWriter->AddText(IDS_TOTAL_RESERVES, ty, tx, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(Format("%0.2f", {item.m_dReserve}), ty, tv, kReportBlack, g_nFontNormal);
-        ty -= h;
-        m_pWriter->AddText(IDS_TOTAL_GAS_REQUIRED, ty, tx, kReportBlack, g_nFontBold);
-        m_pWriter->AddText(Format("%0.2f (%s)", {item.m_dRequiredSupply, GetVolumeLabel(m_bMetric)}), ty, tv,
-                           kReportBlue, g_nFontBold);
-    }
-
-    y -= h;
-    m_pWriter->AddText("Combined", y, gx, kReportBlack, g_nFontBold);
-    m_pWriter->AddBorders(y, h, left, right);
-    for (const CGasUsage* usage : combined)
-        gasRow(*usage);
-
-    y -= h;
-    m_pWriter->AddText(Format("%.1f", {item.m_dTotalGasUsed}), y, vx, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(Format("%.1f", {item.m_dReserve}), y, rx, kReportBlack, g_nFontBold);
-    m_pWriter->AddBorders(y, h, left, right);
-
-    y = y - h - kTableGap;
-    m_pWriter->AddBorders(y, -h, left, right);
-    m_pWriter->AddRule(y, left, width);
+    layout.m_nGas = left + 180;
+    layout.m_nGasStep = kColumn;
+    layout.m_nVolume = layout.m_nGas + static_cast<int>(gases.m_dFactor * kColumn);
+    layout.m_nReserve = layout.m_nVolume + 1080;
+    layout.m_nTotalsLabel = layout.m_nReserve + 1800;
+    layout.m_nRuleName = layout.m_nTotalsLabel + 1872;
+    layout.m_nTotalsValue = layout.m_nRuleName + 1007;
+    const int right = layout.m_nTotalsValue + 1620;
+    layout.m_nRuleLeft = left;
+    layout.m_nRuleWidth = right - left + 1;
+    layout.m_Borders = {left, right};
+    AddGasConsumptionSection(*m_pWriter, m_PlanItem, gases, m_bMetric, top, layout);
 }

@@ -4,6 +4,7 @@
 #include "model/message_format.h"
 #include "model/units.h"
 #include "platform/app_services.h"
+#include "reports/level_emphasis.h"
 #include "reports/level_readouts.h"
 #include "reports/report_date.h"
 #include "resources/string_ids.h"
@@ -42,6 +43,22 @@ CGasColumns MakeGasColumns(Shown shown)
     return columns;
 }
 
+CReportStyle ToReportStyle(const CEmphasis& emphasis, COLORREF plain)
+{
+    CReportStyle style;
+    switch (emphasis.m_Colour) {
+    case EEmphasisColour::Plain: style.m_Colour = plain; break;
+    case EEmphasisColour::Green: style.m_Colour = kReportGreen; break;
+    case EEmphasisColour::Blue: style.m_Colour = kReportBlue; break;
+    case EEmphasisColour::Red: style.m_Colour = kReportRed; break;
+    }
+    if (emphasis.m_bBold)
+        style.m_nFont = emphasis.m_bItalic ? g_nFontBoldItalic : g_nFontBold;
+    else
+        style.m_nFont = emphasis.m_bItalic ? g_nFontItalic : g_nFontNormal;
+    return style;
+}
+
 }  // namespace
 
 CReportStyle GetCnsStyle(double percent)
@@ -66,27 +83,11 @@ CReportStyle GetEndStyle(int endClass)
     return {endClass == 1 || endClass == 2 ? kReportRed : kReportBlack, endClass == 2 ? g_nFontBold : g_nFontNormal};
 }
 
-CReportStyle GetStatusStyle(int status)
-{
-    switch (status) {
-    case LevelStatusSurface: return {kReportGreen, g_nFontBold};
-    case LevelStatusEnteredByUser: return {kReportBlack, g_nFontBold};
-    case LevelStatusDeco: return {kReportBlue, g_nFontBold};
-    case LevelStatusDefaultDecoGasChange: return {kReportRed, g_nFontBoldItalic};
-    case LevelStatusDeepStop: return {kReportRed, g_nFontBold};
-    default: return {};
-    }
-}
+CReportStyle GetStatusStyle(int status) { return ToReportStyle(GetLevelStatusEmphasis(status), kReportBlack); }
 
-CReportStyle GetLevelCellStyle(int status, COLORREF plain)
-{
-    switch (status) {
-    case LevelStatusEnteredByUser: return {plain, g_nFontBold};
-    case LevelStatusDeco: return {kReportBlue, g_nFontBold};
-    case LevelStatusDeepStop: return {kReportRed, g_nFontBold};
-    default: return {plain, g_nFontNormal};
-    }
-}
+CReportStyle GetLevelCellStyle(int status, COLORREF plain) { return ToReportStyle(GetLevelCellEmphasis(status), plain); }
+
+COLORREF GetLevelGasColour(int status) { return ToReportStyle(GetLevelGasEmphasis(status), kReportBlack).m_Colour; }
 
 CGasColumns GetLevelGasColumns(const CDuvraDoc& doc)
 {

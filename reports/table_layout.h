@@ -35,11 +35,14 @@ CReportStyle GetLowestPPO2Style(double bar);
 CReportStyle GetRowPPO2Style(double bar);
 // END class 1 red, 2 red bold (GetEndClass).
 CReportStyle GetEndStyle(int endClass);
+// A level's status as the printed rows show it (reports/level_emphasis.h).
 // The Status column's text style of a status code.
 CReportStyle GetStatusStyle(int status);
-// Depth, rate and time of a level row: bold for a user waypoint, blue bold
-// for a stop, red bold for a deep stop; otherwise `plain`.
+// Depth, rate and time of a level row; a colour the status leaves plain is
+// `plain`.
 CReportStyle GetLevelCellStyle(int status, COLORREF plain);
+// The gas percentages of a level row.
+COLORREF GetLevelGasColour(int status);
 
 // The gas percentage columns: O2 always, then N2, He, Ar and Ne where some
 // level scanned holds more than 0.0001 percent of the gas.

@@ -16,48 +16,6 @@ namespace {
 
 std::string Format(const char* format, double value) { return FormatMessageText(format, {value}); }
 
-// Depth and time-at cells of decompression levels and waypoints stand out.
-void SetStatusEmphasis(const CSheetRange& cell, int status)
-{
-    switch (status) {
-    case LevelStatusEnteredByUser:
-        cell.Font().SetBold(true);
-        break;
-    case LevelStatusDeco:
-        SetBoldColour(cell, kSheetBlue);
-        break;
-    case LevelStatusDeepStop:
-        SetBoldColour(cell, kSheetRed);
-        break;
-    default:
-        break;
-    }
-}
-
-void SetStatusFont(const CSheetRange& cell, int status)
-{
-    switch (status) {
-    case LevelStatusSurface:
-        SetBoldColour(cell, kSheetGreen);
-        break;
-    case LevelStatusEnteredByUser:
-        cell.Font().SetBold(true);
-        break;
-    case LevelStatusDeco:
-        SetBoldColour(cell, kSheetBlue);
-        break;
-    case LevelStatusDefaultDecoGasChange:
-        SetBoldColour(cell, kSheetRed);
-        cell.Font().SetItalic(true);
-        break;
-    case LevelStatusDeepStop:
-        SetBoldColour(cell, kSheetRed);
-        break;
-    default:
-        break;
-    }
-}
-
 // Judged in bar whatever the sheet shows. A PPO2 at the 1.6 bar limit is
 // flagged like one above it, as the dive summary flags it.
 void SetPpo2Font(const CSheetRange& cell, double bar)
@@ -156,12 +114,12 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
         cell(0).SetValue(Format("%.0f", depth));
         if (depth == 0.0)
             cell(0).Font().SetColorIndex(kSheetGreen);
-        SetStatusEmphasis(cell(0), status);
+        SetEmphasis(cell(0), GetLevelCellEmphasis(status));
 
         cell(1).SetValue(Format("%.0f", CLength(level->m_Rate).GetValueIn(units)));
         cell(2).SetValue(Format("%.1f", level->m_dTravelTime));
         cell(3).SetValue(Format("%.1f", entry.m_dTime));
-        SetStatusEmphasis(cell(3), status);
+        SetEmphasis(cell(3), GetLevelCellEmphasis(status));
         cell(4).SetValue(Format("%.1f", entry.m_dRun));
         if (entry.m_dRun > 0.0 && depth == 0.0)
             cell(4).Font().SetColorIndex(kSheetGreen);
@@ -169,8 +127,7 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
         for (int k = 0; k < g; ++k) {
             const int gas = gases[static_cast<std::size_t>(k)].gas;
             cell(5 + k).SetValue(Format("%.0f", GetLevelFractionUnadjusted(m_doc, *level, gas) * 100.0));
-            if (status == LevelStatusDefaultDecoGasChange)
-                cell(5 + k).Font().SetColorIndex(kSheetRed);
+            SetEmphasis(cell(5 + k), GetLevelGasEmphasis(status));
         }
 
         cell(5 + g).SetValue(Format("%.1f", row.m_dGasUsed));
@@ -188,7 +145,7 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
         cell(12 + g).SetValue(Format("%.0f", row.m_dTemperature));
         cell(13 + g).SetValue(row.m_strWorkload);
         cell(14 + g).SetValue(GetLevelStatusText(status));
-        SetStatusFont(cell(14 + g), status);
+        SetEmphasis(cell(14 + g), GetLevelStatusEmphasis(status));
         ++n;
     }
 

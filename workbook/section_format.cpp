@@ -69,6 +69,20 @@ void SetBoldColour(const CSheetRange& cells, int colour)
 
 void SetTitleFont(const CSheetRange& cell) { SetBoldColour(cell, kSheetBlue); }
 
+void SetEmphasis(const CSheetRange& cell, const CEmphasis& emphasis)
+{
+    if (emphasis.m_bBold)
+        cell.Font().SetBold(true);
+    switch (emphasis.m_Colour) {
+    case EEmphasisColour::Plain: break;
+    case EEmphasisColour::Green: cell.Font().SetColorIndex(kSheetGreen); break;
+    case EEmphasisColour::Blue: cell.Font().SetColorIndex(kSheetBlue); break;
+    case EEmphasisColour::Red: cell.Font().SetColorIndex(kSheetRed); break;
+    }
+    if (emphasis.m_bItalic)
+        cell.Font().SetItalic(true);
+}
+
 void DrawTableBox(const CSheetRange& start, int rows, int width, int greyFrom)
 {
     for (int r = 0; r < rows; ++r) {

@@ -4,6 +4,7 @@
 // Internal to the section writers. Labels and headings are string-table
 // texts; nothing here fails but the sheet's own refusals (CSheetError).
 
+#include "reports/level_emphasis.h"
 #include "reports/plan_records.h"
 #include "workbook/sheet_range.h"
 
@@ -42,6 +43,10 @@ std::string Parenthesised(const std::string& label);
 // Bold in a palette colour; a section title is bold and blue.
 void SetBoldColour(const CSheetRange& cells, int colour);
 void SetTitleFont(const CSheetRange& cell);
+// A level status's emphasis (reports/level_emphasis.h): only what it
+// emphasises is set, so a plain colour leaves the cell's own (a surface depth
+// stays green).
+void SetEmphasis(const CSheetRange& cells, const CEmphasis& emphasis);
 
 // Continuous lines round `rows` rows of `width` columns from `start`: the
 // left and right edge of each row, the top of the first and the bottom of

@@ -57,11 +57,11 @@ CSheetRange CWorkBookBuilder::WriteDecoStops(CSheetRange start)
         const CSheetRange line = start.Offset(r, 0);
         if (r % 2 == 1)
             line.Resize(1, width).Interior().SetColorIndex(kSheetGrey);
-        const int colour = status == LevelStatusDeco ? kSheetBlue : kSheetRed;
+        const CEmphasis emphasis = GetLevelCellEmphasis(status);
         line.SetValue(Format("%.0f", {GetLevelDepthUnadjusted(m_doc, *level).GetValueIn(units)}));
-        SetBoldColour(line, colour);
+        SetEmphasis(line, emphasis);
         line.Offset(0, 1).SetValue(Format("%.1f", {entry.m_dTime}));
-        SetBoldColour(line.Offset(0, 1), colour);
+        SetEmphasis(line.Offset(0, 1), emphasis);
         line.Offset(0, 2).SetValue(Format("%.1f", {entry.m_dRun}));
         for (int k = 0; k < g; ++k) {
             last = line.Offset(0, 3 + k);

@@ -2,10 +2,9 @@
 
 #include "app/repetitive_dive.h"
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/help_button.h"
 #include "dialogs/ui/modal.h"
-#include "resources/command_ids.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -45,16 +44,7 @@ CRepetitiveDiveDlg::CRepetitiveDiveDlg(wxWindow* parent, CRepetitiveDiveLogic& l
     note->Wrap(FromDIP(420));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* help = new wxButton(this, wxID_HELP, "&Help");
-    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        // The help book is the program's; its window outlives this dialog.
-        if (wxWindow* main = wxTheApp->GetTopWindow()) {
-            wxCommandEvent contents(wxEVT_MENU, ToCommandWindowId(ID_HELP_CONTENTS));
-            contents.SetEventObject(main);
-            main->GetEventHandler()->ProcessEvent(contents);
-        }
-    });
-    buttons->Add(help);
+    buttons->Add(NewHelpButton(this));
     buttons->AddStretchSpacer();
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();

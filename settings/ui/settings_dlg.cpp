@@ -1,10 +1,9 @@
 #include "settings/ui/settings_dlg.h"
 
 #include "dialogs/control_ids.h"
-#include "resources/command_ids.h"
+#include "dialogs/ui/help_button.h"
 #include "settings/settings_dialog.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -106,16 +105,7 @@ void CSettingsDlg::BindButton(int id, std::function<void()> handler)
 wxSizer* CSettingsDlg::NewButtonRow(std::function<void()> resetHandler, wxWindow* extra)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* help = new wxButton(this, wxID_HELP, "&Help");
-    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        // The help book is the program's; its window outlives this dialog.
-        if (wxWindow* main = wxTheApp->GetTopWindow()) {
-            wxCommandEvent contents(wxEVT_MENU, ToCommandWindowId(ID_HELP_CONTENTS));
-            contents.SetEventObject(main);
-            main->GetEventHandler()->ProcessEvent(contents);
-        }
-    });
-    row->Add(help);
+    row->Add(NewHelpButton(this));
     if (resetHandler) {
         row->Add(new wxButton(this, ToWindowId(kIdcResetDefaults), "&Reset Defaults"),
                  wxSizerFlags().Border(wxLEFT, Gap()));

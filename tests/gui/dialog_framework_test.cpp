@@ -1,15 +1,18 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/default_dialog.h"
+#include "dialogs/ui/help_button.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_controls.h"
 #include "model/unit_labels.h"
 #include "platform/scripted_ui.h"
+#include "resources/command_ids.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
@@ -221,4 +224,24 @@ TEST(WxControlAccess, ReachesControlsByTheSystemsIds)
     EXPECT_FALSE(controls.HasControl(4242));
     EXPECT_THROW(controls.GetText(4242), std::logic_error);
     EXPECT_THROW(controls.GetCheck(1020), std::logic_error);
+}
+
+TEST(HelpButton, AsksTheMainWindowForTheHelpContents)
+{
+    wxFrame main(nullptr, wxID_ANY, "Main");
+    wxTheApp->SetTopWindow(&main);
+    int asked = 0;
+    main.Bind(
+        wxEVT_MENU, [&asked](wxCommandEvent&) { ++asked; }, ToCommandWindowId(ID_HELP_CONTENTS));
+    {
+        wxDialog dlg(&main, wxID_ANY, "Settings");
+        wxButton* help = NewHelpButton(&dlg);
+        EXPECT_EQ(help->GetId(), wxID_HELP);
+        EXPECT_EQ(help->GetLabel(), "&Help");
+        wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+        click.SetEventObject(help);
+        help->ProcessWindowEvent(click);
+    }
+    EXPECT_EQ(asked, 1);
+    wxTheApp->SetTopWindow(nullptr);
 }
