@@ -1,8 +1,8 @@
 // Opens the input as a .DPD the way File > Open does, then does what the
 // program does next: the profile graph recomputes the plan it is to draw (with
-// the warnings on), the diver works with the defaults on (the levels are
-// taken to carry their J-factors already, as in a plan saved that way), and
-// the plan is saved. A refused file says so once and leaves the document as
+// the warnings on), the diver switches the defaults on (the computation puts
+// the template's J-factors on the waypoints as entered), and the plan is
+// saved, its waypoints as entered. A refused file says so once and leaves the document as
 // it was; a computation that reports success leaves no number that is none;
 // what is saved opens again and saves the same bytes.
 
