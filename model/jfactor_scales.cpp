@@ -88,8 +88,10 @@ void ShowEntered(CDescentData& level, const CJFactorScales& scales)
     const CEnteredLevel& e = level.m_Entered;
     level.m_Depth = e.m_Depth;
     level.m_Depth *= scales.m_dDepth;
-    // A level at the surface stays there under any depth factor, so the
-    // stay's scale is the same whichever of the two values decides it.
+    // Time at the surface is off-gassing: lengthening a surface interval
+    // would make the next dive less conservative, not more. A level at the
+    // surface stays there under any depth factor, so the entered and the
+    // shown depth agree on which stays take the factor.
     level.m_dStayTime = e.m_dStayTime;
     if (TakesBottomTimeFactor(level))
         level.m_dStayTime *= scales.m_dStay;

@@ -4,8 +4,6 @@
 #include "model/update_hints.h"
 #include "platform/ui.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 using namespace computation_detail;
@@ -78,7 +76,8 @@ CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
     run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
     run.m_pResult = &result;
     CRunScope scope(*this, run);
-    // The deep-stop pass seeds its first stop from the depths as computed.
+    // The waypoints take the factors in force before the deep-stop pass
+    // seeds its first stop from their depths.
     TakeOnJFactors(GetJFactorScales());
     if (rgbm) {
         ComputeDiveRGBM();
