@@ -1,21 +1,22 @@
 #pragma once
-// Where the toolkit cannot take the system's ids as they are, they are moved
-// by one fixed offset. This is the one place that knows the moves.
+// Controls and commands have fixed ids: stored settings and help are keyed by
+// them. Where the toolkit cannot take such an id as it is, it is moved by one
+// fixed offset. This is the one place that knows the moves.
 //
-// Dialog controls keep the system's ids, except those that fall into the
+// Dialog controls keep their fixed ids, except those that fall into the
 // range the toolkit reserves for its own ids (4999-5999).
 
 inline constexpr int kReservedIdFirst = 4999;
 inline constexpr int kReservedIdLast = 5999;
 inline constexpr int kReservedIdOffset = 20000;
 
-// The id a control's window gets for the system's control id.
+// The id a control's window gets for its fixed control id.
 constexpr int ToWindowId(int controlId)
 {
     return controlId >= kReservedIdFirst && controlId <= kReservedIdLast ? controlId + kReservedIdOffset : controlId;
 }
 
-// The system's control id of a window id.
+// The fixed control id of a window id.
 constexpr int FromWindowId(int windowId)
 {
     return windowId >= kReservedIdFirst + kReservedIdOffset && windowId <= kReservedIdLast + kReservedIdOffset
@@ -23,7 +24,7 @@ constexpr int FromWindowId(int windowId)
                : windowId;
 }
 
-// Menu and toolbar commands keep the system's numbers (32768 and up) in the
+// Menu and toolbar commands keep their fixed numbers (32768 and up) in the
 // program's tables and handlers, but the toolkit takes item ids below 32767
 // only: the windows carry them moved down to 6000 and up, past the toolkit's
 // own range.

@@ -107,6 +107,55 @@ void CDuvraDoc::ComputePlan()
     StartComputation(pending);
     BeginPlanScan();
 
+    const bool walked = WalkLevels(
+        pending,
+        [this](CDescentData* level, CDescentData* prev) {
+            if (prev->m_Depth <= level->m_Depth) {
+                prev = InsertDescentRateChanges(prev, level);
+                ComputeSegment(level, prev, true);
+            } else {
+                if (!ComputeAscent(prev, level)) {
+                    ReportComputationFailed();
+                    // The scope puts the failing level and the rest of the
+                    // user's plan back after the computed levels.
+                    return false;
+                }
+                prev = m_Levels.GetTail();
+                ComputeSegment(level, prev, true);
+            }
+            // A stay at the depth already reached, or after the ascent to
+            // it, is breathed like any other; only a deeper level's stay
+            // was loaded with its travel.
+            if (level->m_Depth >= CLength() && !(level->m_Depth > prev->m_Depth))
+                LoadStay(level, true);
+            m_pCurrentLevel = level;
+            return true;
+        },
+        [this] {
+            NotifyViews(kHintLevelComputed);
+            // A plan that needs more steps than any plan to dive is not
+            // computed on for minutes.
+            if (m_StepBound.IsSpent()) {
+                ReportComputationFailed();
+                return false;
+            }
+            return true;
+        });
+    if (!walked)
+        return;
+
+    // A plan can come through every step with a value that is no number (a
+    // gas or a coefficient no dialog gives); it is not a plan to dive.
+    if (HasNonFiniteResults()) {
+        ReportComputationFailed();
+        return;
+    }
+    m_bComputationOK = true;
+    NotifyViews(kHintRedraw);
+}
+
+bool CDuvraDoc::WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed)
+{
     const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
     while (CDescentData* level = pending.GetHead()) {
@@ -123,48 +172,18 @@ void CDuvraDoc::ComputePlan()
                 if (deepStops)
                     m_nDeepStopState = 0;
             }
-            if (prev->m_Depth <= level->m_Depth) {
-                prev = InsertDescentRateChanges(prev, level);
-                ComputeSegment(level, prev, true);
-            } else {
-                if (!ComputeAscent(prev, level)) {
-                    ReportComputationFailed();
-                    // The scope puts the failing level and the rest of the
-                    // user's plan back after the computed levels.
-                    return;
-                }
-                prev = m_Levels.GetTail();
-                ComputeSegment(level, prev, true);
-            }
-            // A stay at the depth already reached, or after the ascent to
-            // it, is breathed like any other; only a deeper level's stay
-            // was loaded with its travel.
-            if (level->m_Depth >= CLength() && !(level->m_Depth > prev->m_Depth))
-                LoadStay(level, true);
-            m_pCurrentLevel = level;
+            if (!step(level, prev))
+                return false;
         }
         if (level->m_Depth > m_MaxDepth)
             m_MaxDepth = level->m_Depth;
         if (m_dTotalTime < level->m_dRunTime)
             m_dTotalTime = level->m_dRunTime;
         prev = AddLevel(pending.RemoveHead());
-        NotifyViews(kHintLevelComputed);
-        // A plan that needs more steps than any plan to dive is not
-        // computed on for minutes.
-        if (m_StepBound.IsSpent()) {
-            ReportComputationFailed();
-            return;
-        }
+        if (computed && !computed())
+            return false;
     }
-
-    // A plan can come through every step with a value that is no number (a
-    // gas or a coefficient no dialog gives); it is not a plan to dive.
-    if (HasNonFiniteResults()) {
-        ReportComputationFailed();
-        return;
-    }
-    m_bComputationOK = true;
-    NotifyViews(kHintRedraw);
+    return true;
 }
 
 CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)

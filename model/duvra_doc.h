@@ -27,6 +27,7 @@
 #include "platform/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +328,15 @@ public:
     void ClearNonFiniteResults();
     // ComputeDive's work, which may throw on settings out of range.
     void ComputePlan();
+    // The walk over the user's levels that every algorithm shares: each
+    // level in turn starts with nothing travelled, is computed from the one
+    // before by the algorithm's `step` (the first level by none), counts into
+    // the dive count, the deepest depth and the total time and moves into
+    // the plan, after which `computed`, when given, is asked whether to go
+    // on. A step or a check that returns false ends the walk there, with
+    // false; the levels not yet moved stay in `pending`.
+    using LevelStep = std::function<bool(CDescentData* level, CDescentData* prev)>;
+    bool WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed = {});
     // Times, oxygen values and, for a level deeper than `prev`, the loading
     // of its travel and stay.
     void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);

@@ -41,36 +41,17 @@ void CDuvraDoc::ComputeRgbmPlan()
     CLevelList userLevels;
     StartComputation(userLevels);
 
-    const bool deepStops = AreDeepStopsPlaced();
-    CDescentData* prev = nullptr;
-    while (CDescentData* level = userLevels.GetHead()) {
-        level->m_dWork[kWorkOtuArrival] = 0.0;
-        level->m_dWork[kWorkOtuDeparture] = 0.0;
-        level->m_dTravelTime = 0.0;
-        // Every computation rewrites every level's tissue state. The walk
-        // loads only the levels it descends to; this model shows no tissue
-        // data, so the others hold none rather than what a file left there.
+    // Every computation rewrites every level's tissue state. The walk loads
+    // only the levels it descends to; this model shows no tissue data, so
+    // the others hold none rather than what a file left there.
+    for (CDescentData* level : userLevels)
         ClearTissueState(*level);
-        if (!prev) {
-            level->m_dTravelTime = 0.0;
-            level->m_dRunTime = 0.0;
-            ComputeLevelPPO2(level, level);
-            level->m_dWork[kWorkOtuArrival] = 0.0;
-            level->m_dWork[kWorkOtuDeparture] = 0.0;
-        } else {
-            if (prev->IsAtSurface() && level->m_Depth > CLength()) {
-                ++m_nDiveCount;
-                if (deepStops)
-                    m_nDeepStopState = 0;
-            }
+    WalkLevels(
+        userLevels,
+        [this](CDescentData* level, CDescentData* prev) {
             ComputeSegment(level, prev, false);
-        }
-        if (level->m_Depth > m_MaxDepth)
-            SetMaxDepth(level->m_Depth);
-        if (GetTotalTime() < level->m_dRunTime)
-            SetTotalTime(level->m_dRunTime);
-        prev = AddLevel(userLevels.RemoveHead());
-    }
+            return true;
+        });
 
     if (CDescentData* last = GetLastLevel())
         RemoveCeilingsBetween(0.001, last->m_dRunTime);

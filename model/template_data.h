@@ -97,10 +97,13 @@ public:
 private:
     // The stream itself (template_file.cpp). The readers fill `this` and
     // throw on any fault; TrySerialize runs them on a scratch copy.
-    void StoreStream(CArchive& ar) const;
+    // Storing only reads the records.
+    void StoreStream(CArchive& ar);
     // Returns the version parsed from the header.
     double LoadStream(CArchive& ar);
-    void LoadSections(CArchive& ar, bool hasSchema);
+    // The sections of the current form, stored or loaded by the archive's
+    // direction.
+    void TransferSections(CArchive& ar);
     void ReadVersion11(CArchive& ar);
     void ReadVersion11Section(CArchive& ar, WORD tag, DWORD length);
 };

@@ -50,392 +50,256 @@ WORD ReadWord(CArchive& ar)
     return w;
 }
 
-template <class Mix>
-void StoreName(CArchive& ar, const Mix& mix)
-{
-    ar << mix.GetName();
-}
-
-template <class Mix>
-void LoadName(CArchive& ar, Mix& mix)
-{
-    std::string name;
-    ar >> name;
-    mix.SetName(name);
-}
-
 // ---- records, current form ----
 
-void Store(CArchive& ar, const CCnsDefaults& r)
-{
-    ar << kRecordVersion;
-    for (double d : r.m_dAdjust)
-        ar << d;
-    ar << r.m_dHalfTime << r.m_bOxygenNarcotic;
-}
+// The archive's direction decides, value by value, whether a record is
+// written or read: one Transfer per record keeps both ways in one layout.
+class CTransfer {
+public:
+    explicit CTransfer(CArchive& ar) : m_ar(ar) {}
 
-void Load(CArchive& ar, CCnsDefaults& r)
+    // A word at this place in the stream (a tag or a version): the given one
+    // when storing, the one read when loading.
+    WORD Word(WORD written)
+    {
+        if (m_ar.IsStoring()) {
+            m_ar << written;
+            return written;
+        }
+        return ReadWord(m_ar);
+    }
+
+    template <class... T>
+    CTransfer& operator()(T&... values)
+    {
+        (One(values), ...);
+        return *this;
+    }
+
+    // Through SetName, which cuts a loaded name to its field.
+    template <class Mix>
+    void Name(Mix& mix)
+    {
+        if (m_ar.IsStoring()) {
+            m_ar << mix.GetName();
+            return;
+        }
+        std::string name;
+        m_ar >> name;
+        mix.SetName(name);
+    }
+
+private:
+    template <class T>
+    void One(T& value)
+    {
+        if (m_ar.IsStoring())
+            m_ar << value;
+        else
+            m_ar >> value;
+    }
+
+    CArchive& m_ar;
+};
+
+void Transfer(CTransfer& io, CCnsDefaults& r)
 {
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (double& d : r.m_dAdjust)
-        ar >> d;
-    ar >> r.m_dHalfTime >> r.m_bOxygenNarcotic;
+        io(d);
+    io(r.m_dHalfTime, r.m_bOxygenNarcotic);
 }
 
-void Store(CArchive& ar, const CGasMixTable& r)
+void Transfer(CTransfer& io, CGasMixTable& r)
 {
-    ar << kRecordVersion;
-    for (const CCustomGasMix& mix : r.m_Mix) {
-        ar << kEntryVersion;
-        for (double f : mix.m_dFraction)
-            ar << f;
-        StoreName(ar, mix);
-    }
-}
-
-void Load(CArchive& ar, CGasMixTable& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CCustomGasMix& mix : r.m_Mix) {
-        ReadWord(ar);
+        io.Word(kEntryVersion);
         for (double& f : mix.m_dFraction)
-            ar >> f;
-        LoadName(ar, mix);
+            io(f);
+        io.Name(mix);
     }
 }
 
-void Store(CArchive& ar, const CHelioxMix (&mixes)[kHelioxMixes])
+void Transfer(CTransfer& io, CHelioxMix (&mixes)[kHelioxMixes])
 {
-    ar << kRecordVersion;
-    for (const CHelioxMix& mix : mixes) {
-        ar << kEntryVersion << mix.m_dOxygen << mix.m_dHelium;
-        StoreName(ar, mix);
-    }
-}
-
-void Load(CArchive& ar, CHelioxMix (&mixes)[kHelioxMixes])
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CHelioxMix& mix : mixes) {
-        ReadWord(ar);
-        ar >> mix.m_dOxygen >> mix.m_dHelium;
-        LoadName(ar, mix);
+        io.Word(kEntryVersion);
+        io(mix.m_dOxygen, mix.m_dHelium);
+        io.Name(mix);
     }
 }
 
-void Store(CArchive& ar, const CTrimixMix (&mixes)[kTrimixMixes])
+void Transfer(CTransfer& io, CTrimixMix (&mixes)[kTrimixMixes])
 {
-    ar << kTrimixVersion;
-    for (const CTrimixMix& mix : mixes) {
-        ar << kEntryVersion << mix.m_dOxygen << mix.m_dNitrogen << mix.m_dHelium;
-        StoreName(ar, mix);
-    }
-}
-
-void Load(CArchive& ar, CTrimixMix (&mixes)[kTrimixMixes])
-{
-    const int count = ReadWord(ar) < 2 ? 4 : kTrimixMixes;
+    const int count = io.Word(kTrimixVersion) < 2 ? 4 : kTrimixMixes;
     for (int i = 0; i < count; ++i) {
         CTrimixMix& mix = mixes[i];
-        ReadWord(ar);
-        ar >> mix.m_dOxygen >> mix.m_dNitrogen >> mix.m_dHelium;
-        LoadName(ar, mix);
+        io.Word(kEntryVersion);
+        io(mix.m_dOxygen, mix.m_dNitrogen, mix.m_dHelium);
+        io.Name(mix);
     }
 }
 
-void Store(CArchive& ar, const CNitroxMix (&mixes)[kNitroxMixes])
+void Transfer(CTransfer& io, CNitroxMix (&mixes)[kNitroxMixes])
 {
-    ar << kRecordVersion;
-    for (const CNitroxMix& mix : mixes) {
-        ar << kEntryVersion << mix.m_dOxygen << mix.m_dNitrogen;
-        StoreName(ar, mix);
-    }
-}
-
-void Load(CArchive& ar, CNitroxMix (&mixes)[kNitroxMixes])
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CNitroxMix& mix : mixes) {
-        ReadWord(ar);
-        ar >> mix.m_dOxygen >> mix.m_dNitrogen;
-        LoadName(ar, mix);
+        io.Word(kEntryVersion);
+        io(mix.m_dOxygen, mix.m_dNitrogen);
+        io.Name(mix);
     }
 }
 
-void Store(CArchive& ar, const CDecoDefaults& r)
+void Transfer(CTransfer& io, CDecoDefaults& r)
 {
-    ar << kDecoVersion;
-    for (const CDecoGasRow& row : r.m_Gas) {
-        ar << kEntryVersion << row.m_bEnabled;
-        for (double f : row.m_dFraction)
-            ar << f;
-        ar << row.m_SwitchDepth << row.m_EndDepth;
-    }
-    ar << r.m_nMode << r.m_StopInterval << r.m_LastStop << r.m_dAirBreakO2 << r.m_dAirBreakN2
-       << r.m_nAirBreakLength << r.m_nAirBreakInterval << r.m_bDeepStops << r.m_DeepStopLength
-       << r.m_nFirstDeepStopTime << r.m_nOtherDeepStopTime;
-}
-
-void Load(CArchive& ar, CDecoDefaults& r)
-{
-    const WORD version = ReadWord(ar);
+    const WORD version = io.Word(kDecoVersion);
     for (CDecoGasRow& row : r.m_Gas) {
-        ReadWord(ar);
-        ar >> row.m_bEnabled;
+        io.Word(kEntryVersion);
+        io(row.m_bEnabled);
         for (double& f : row.m_dFraction)
-            ar >> f;
-        ar >> row.m_SwitchDepth >> row.m_EndDepth;
+            io(f);
+        io(row.m_SwitchDepth, row.m_EndDepth);
     }
-    ar >> r.m_nMode >> r.m_StopInterval >> r.m_LastStop >> r.m_dAirBreakO2 >> r.m_dAirBreakN2
-        >> r.m_nAirBreakLength >> r.m_nAirBreakInterval;
+    io(r.m_nMode, r.m_StopInterval, r.m_LastStop, r.m_dAirBreakO2, r.m_dAirBreakN2, r.m_nAirBreakLength,
+       r.m_nAirBreakInterval);
     if (version >= 2)
-        ar >> r.m_bDeepStops >> r.m_DeepStopLength;
+        io(r.m_bDeepStops, r.m_DeepStopLength);
     if (version >= 3)
-        ar >> r.m_nFirstDeepStopTime >> r.m_nOtherDeepStopTime;
+        io(r.m_nFirstDeepStopTime, r.m_nOtherDeepStopTime);
 }
 
-void Store(CArchive& ar, const CPersonalDefaults& r)
+void Transfer(CTransfer& io, CPersonalDefaults& r)
 {
-    ar << kRecordVersion << r.m_bEnabled;
-    for (int choice : r.m_nChoice)
-        ar << choice;
-}
-
-void Load(CArchive& ar, CPersonalDefaults& r)
-{
-    ReadWord(ar);
-    ar >> r.m_bEnabled;
+    io.Word(kRecordVersion);
+    io(r.m_bEnabled);
     for (int& choice : r.m_nChoice)
-        ar >> choice;
+        io(choice);
 }
 
-void Store(CArchive& ar, const CLimitDefaults& r)
+void Transfer(CTransfer& io, CLimitDefaults& r)
 {
-    ar << kRecordVersion;
-    for (const CEndRow& row : r.m_Phase)
-        ar << kEntryVersion << row.m_Caution << row.m_Warning << row.m_Stop;
-    for (const CLength& limit : r.m_Workload)
-        ar << limit;
-}
-
-void Load(CArchive& ar, CLimitDefaults& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CEndRow& row : r.m_Phase) {
-        ReadWord(ar);
-        ar >> row.m_Caution >> row.m_Warning >> row.m_Stop;
+        io.Word(kEntryVersion);
+        io(row.m_Caution, row.m_Warning, row.m_Stop);
     }
     for (CLength& limit : r.m_Workload)
-        ar >> limit;
+        io(limit);
 }
 
-void Store(CArchive& ar, const CAscDescDefaults& r)
+void Transfer(CTransfer& io, CAscDescDefaults& r)
 {
-    ar << kRecordVersion;
-    for (const auto* rows : {r.m_Descent, r.m_Ascent})
-        for (int i = 0; i < CAscDescDefaults::kRows; ++i)
-            ar << kEntryVersion << rows[i].m_bEnabled << rows[i].m_From << rows[i].m_To << rows[i].m_Rate;
-}
-
-void Load(CArchive& ar, CAscDescDefaults& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (auto* rows : {r.m_Descent, r.m_Ascent})
         for (int i = 0; i < CAscDescDefaults::kRows; ++i) {
-            ReadWord(ar);
-            ar >> rows[i].m_bEnabled >> rows[i].m_From >> rows[i].m_To >> rows[i].m_Rate;
+            io.Word(kEntryVersion);
+            io(rows[i].m_bEnabled, rows[i].m_From, rows[i].m_To, rows[i].m_Rate);
         }
 }
 
-void Store(CArchive& ar, const CRebreatherDefaults& r)
+void Transfer(CTransfer& io, CRebreatherDefaults& r)
 {
-    ar << kRecordVersion;
-    for (const CRebreatherRow& row : r.m_Phase)
-        ar << kEntryVersion << row.m_dDesiredPPO2 << row.m_dVariation;
-    ar << r.m_nType << r.m_nDecoPurge << r.m_nSwitchPurge << r.m_nSwitchPurgeSpan;
-}
-
-void Load(CArchive& ar, CRebreatherDefaults& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CRebreatherRow& row : r.m_Phase) {
-        ReadWord(ar);
-        ar >> row.m_dDesiredPPO2 >> row.m_dVariation;
+        io.Word(kEntryVersion);
+        io(row.m_dDesiredPPO2, row.m_dVariation);
     }
-    ar >> r.m_nType >> r.m_nDecoPurge >> r.m_nSwitchPurge >> r.m_nSwitchPurgeSpan;
+    io(r.m_nType, r.m_nDecoPurge, r.m_nSwitchPurge, r.m_nSwitchPurgeSpan);
 }
 
 // The stored record holds the first work modifier only. The layout is fixed
 // by the files in use, so the other five are not kept.
-void Store(CArchive& ar, const CRmvDefaults& r)
+void Transfer(CTransfer& io, CRmvDefaults& r)
 {
-    ar << kRecordVersion << r.m_dRmv << r.m_bFullFaceMask << r.m_bComms << r.m_dWorkModifier[0];
+    io.Word(kRecordVersion);
+    io(r.m_dRmv, r.m_bFullFaceMask, r.m_bComms, r.m_dWorkModifier[0]);
 }
 
-void Load(CArchive& ar, CRmvDefaults& r)
+void Transfer(CTransfer& io, CContingencyDefaults& r)
 {
-    ReadWord(ar);
-    ar >> r.m_dRmv >> r.m_bFullFaceMask >> r.m_bComms >> r.m_dWorkModifier[0];
+    io.Word(kRecordVersion);
+    io(r.m_nMode, r.m_nTimeIncrement, r.m_DepthIncrement, r.m_nIterations, r.m_bPlusMinus, r.m_bShortTable);
 }
 
-void Store(CArchive& ar, const CContingencyDefaults& r)
+void Transfer(CTransfer& io, CThermalDefaults& r)
 {
-    ar << kRecordVersion << r.m_nMode << r.m_nTimeIncrement << r.m_DepthIncrement << r.m_nIterations
-       << r.m_bPlusMinus << r.m_bShortTable;
-}
-
-void Load(CArchive& ar, CContingencyDefaults& r)
-{
-    ReadWord(ar);
-    ar >> r.m_nMode >> r.m_nTimeIncrement >> r.m_DepthIncrement >> r.m_nIterations >> r.m_bPlusMinus >>
-        r.m_bShortTable;
-}
-
-void Store(CArchive& ar, const CThermalDefaults& r)
-{
-    ar << kRecordVersion << r.m_bEnabled;
-    for (int choice : r.m_nChoice)
-        ar << choice;
-    ar << r.m_dWaterTemperature;
-}
-
-void Load(CArchive& ar, CThermalDefaults& r)
-{
-    ReadWord(ar);
-    ar >> r.m_bEnabled;
+    io.Word(kRecordVersion);
+    io(r.m_bEnabled);
     for (int& choice : r.m_nChoice)
-        ar >> choice;
-    ar >> r.m_dWaterTemperature;
+        io(choice);
+    io(r.m_dWaterTemperature);
 }
 
-void Store(CArchive& ar, const CWorkloadDefaults& r)
+void Transfer(CTransfer& io, CWorkloadDefaults& r)
 {
-    ar << kRecordVersion << r.m_bEnabled << r.m_bBoosterEnabled;
-    for (int level : r.m_nPhaseLevel)
-        ar << level;
-}
-
-void Load(CArchive& ar, CWorkloadDefaults& r)
-{
-    ReadWord(ar);
-    ar >> r.m_bEnabled >> r.m_bBoosterEnabled;
+    io.Word(kRecordVersion);
+    io(r.m_bEnabled, r.m_bBoosterEnabled);
     for (int& level : r.m_nPhaseLevel)
-        ar >> level;
+        io(level);
 }
 
-void Store(CArchive& ar, const CJFactorDefaults& r)
+void Transfer(CTransfer& io, CJFactorDefaults& r)
 {
-    ar << kRecordVersion;
-    for (double d : r.m_dFactor)
-        ar << d;
-    ar << r.m_DepthFactor << r.m_dExtra[0] << r.m_dExtra[1];
-}
-
-void Load(CArchive& ar, CJFactorDefaults& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (double& d : r.m_dFactor)
-        ar >> d;
-    ar >> r.m_DepthFactor >> r.m_dExtra[0] >> r.m_dExtra[1];
+        io(d);
+    io(r.m_DepthFactor, r.m_dExtra[0], r.m_dExtra[1]);
 }
 
-void Store(CArchive& ar, const CGasOptDefaults& r)
+void Transfer(CTransfer& io, CGasOptDefaults& r)
 {
-    ar << kRecordVersion;
-    for (const CGasOptPhaseRow& row : r.m_Phase)
-        ar << kEntryVersion << row.m_dDesiredPPO2 << row.m_dMinimumPPO2 << row.m_dMaximumPPO2;
-    for (const CGasOptEndRow& row : r.m_End)
-        ar << kEntryVersion << row.m_DesiredEND << row.m_MaximumEND;
-    for (const CGasOptUseRow& row : r.m_Usable) {
-        ar << kEntryVersion;
-        for (int flag : row.m_bUsable)
-            ar << flag;
-    }
-}
-
-void Load(CArchive& ar, CGasOptDefaults& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (CGasOptPhaseRow& row : r.m_Phase) {
-        ReadWord(ar);
-        ar >> row.m_dDesiredPPO2 >> row.m_dMinimumPPO2 >> row.m_dMaximumPPO2;
+        io.Word(kEntryVersion);
+        io(row.m_dDesiredPPO2, row.m_dMinimumPPO2, row.m_dMaximumPPO2);
     }
     for (CGasOptEndRow& row : r.m_End) {
-        ReadWord(ar);
-        ar >> row.m_DesiredEND >> row.m_MaximumEND;
+        io.Word(kEntryVersion);
+        io(row.m_DesiredEND, row.m_MaximumEND);
     }
     for (CGasOptUseRow& row : r.m_Usable) {
-        ReadWord(ar);
+        io.Word(kEntryVersion);
         for (int& flag : row.m_bUsable)
-            ar >> flag;
+            io(flag);
     }
 }
 
-void Store(CArchive& ar, const CCompartmentTable& r)
+void Transfer(CTransfer& io, CCompartmentTable& r)
 {
-    ar << kRecordVersion;
-    for (const auto& row : r.m_dTable)
-        for (double d : row)
-            ar << d;
-    for (const auto& row : r.m_dOffGas)
-        for (double d : row)
-            ar << d;
-}
-
-void Load(CArchive& ar, CCompartmentTable& r)
-{
-    ReadWord(ar);
+    io.Word(kRecordVersion);
     for (auto& row : r.m_dTable)
         for (double& d : row)
-            ar >> d;
+            io(d);
     for (auto& row : r.m_dOffGas)
         for (double& d : row)
-            ar >> d;
+            io(d);
 }
 
-void Store(CArchive& ar, const CScalingDefaults& r)
+void Transfer(CTransfer& io, CScalingDefaults& r)
 {
-    ar << kRecordVersion << r.m_bAutoScale << r.m_dMinutesPerTick << r.m_DepthPerTick << r.m_CalcInterval
-       << r.m_bRealTime << r.m_nTissueScale;
+    io.Word(kRecordVersion);
+    io(r.m_bAutoScale, r.m_dMinutesPerTick, r.m_DepthPerTick, r.m_CalcInterval, r.m_bRealTime, r.m_nTissueScale);
 }
 
-void Load(CArchive& ar, CScalingDefaults& r)
+void Transfer(CTransfer& io, CAltitudeDefaults& r)
 {
-    ReadWord(ar);
-    ar >> r.m_bAutoScale >> r.m_dMinutesPerTick >> r.m_DepthPerTick >> r.m_CalcInterval >> r.m_bRealTime >>
-        r.m_nTissueScale;
+    io.Word(kRecordVersion);
+    io(r.m_InitialAltitude, r.m_FinalAltitude, r.m_dTravelTime, r.m_AscentAltitude, r.m_dCabinPressure);
 }
 
-void Store(CArchive& ar, const CAltitudeDefaults& r)
+void Transfer(CTransfer& io, CAlgorithmDefaults& r)
 {
-    ar << kRecordVersion << r.m_InitialAltitude << r.m_FinalAltitude << r.m_dTravelTime << r.m_AscentAltitude
-       << r.m_dCabinPressure;
-}
-
-void Load(CArchive& ar, CAltitudeDefaults& r)
-{
-    ReadWord(ar);
-    ar >> r.m_InitialAltitude >> r.m_FinalAltitude >> r.m_dTravelTime >> r.m_AscentAltitude >> r.m_dCabinPressure;
-}
-
-void Store(CArchive& ar, const CAlgorithmDefaults& r)
-{
-    const CRgbmParams& p = r.m_Rgbm;
-    ar << kAlgorithmVersion << r.m_nAlgorithm << kRgbmVersion << p.m_dBFTP << p.m_dBSTP << p.m_dEBV << p.m_dRTNBS
-       << p.m_dFSBTTP << p.m_dHBMR << p.m_dNBMR << p.m_dBFac;
-}
-
-void Load(CArchive& ar, CAlgorithmDefaults& r)
-{
-    const WORD version = ReadWord(ar);
-    ar >> r.m_nAlgorithm;
+    const WORD version = io.Word(kAlgorithmVersion);
+    io(r.m_nAlgorithm);
     if (version < 2)
         return;
     CRgbmParams& p = r.m_Rgbm;
-    const WORD rgbmVersion = ReadWord(ar);
-    ar >> p.m_dBFTP >> p.m_dBSTP >> p.m_dEBV >> p.m_dRTNBS >> p.m_dFSBTTP >> p.m_dHBMR >> p.m_dNBMR;
+    const WORD rgbmVersion = io.Word(kRgbmVersion);
+    io(p.m_dBFTP, p.m_dBSTP, p.m_dEBV, p.m_dRTNBS, p.m_dFSBTTP, p.m_dHBMR, p.m_dNBMR);
     if (rgbmVersion >= 2)
-        ar >> p.m_dBFac;
+        io(p.m_dBFac);
 }
 
 // ---- version-1.1 raw blocks ----
@@ -538,16 +402,46 @@ bool CTemplateData::TrySerialize(CArchive& ar)
     return false;
 }
 
-void CTemplateData::StoreStream(CArchive& ar) const
+void CTemplateData::StoreStream(CArchive& ar)
 {
     ar.Write(kTemplateHeader, kTemplateHeaderSize);
     ar << kTemplateSchema;
-    auto section = [&ar](WORD tag, const auto& record) {
-        ar << tag;
-        Store(ar, record);
+    TransferSections(ar);
+    ar << kEndMark;
+}
+
+double CTemplateData::LoadStream(CArchive& ar)
+{
+    char header[kTemplateHeaderSize];
+    ar.Read(header, sizeof header);
+    if (std::string_view(header, kHeaderText.size()) != kHeaderText)
+        Unsupported("not a template stream");
+    const double version = ParseVersion(header + kVersionOffset);
+    if (version == 1.1) {
+        ReadVersion11(ar);
+        return version;
+    }
+    if (version > 2.0)
+        ReadWord(ar);  // the schema word
+    TransferSections(ar);
+    // The end mark is left unread: nothing follows the template, neither in
+    // a template file nor in a dive file.
+    return version;
+}
+
+void CTemplateData::TransferSections(CArchive& ar)
+{
+    CTransfer io(ar);
+    // Sections come in a fixed order; their tags are not checked when read,
+    // as the streams in use were always read this way.
+    auto section = [&io](WORD tag, auto& record) {
+        io.Word(tag);
+        Transfer(io, record);
     };
-    ar << WORD{2} << m_strName;
-    ar << WORD{3} << m_bMetric;
+    io.Word(2);
+    io(m_strName);
+    io.Word(3);
+    io(m_bMetric);
     section(4, m_CnsDefaults);
     section(5, m_GasMixTable);
     section(6, m_HelioxMixes);
@@ -569,60 +463,6 @@ void CTemplateData::StoreStream(CArchive& ar) const
     section(22, m_AltitudeDefaults);
     section(23, m_AlgorithmDefaults);
     section(24, m_NitroxMixes);
-    ar << kEndMark;
-}
-
-double CTemplateData::LoadStream(CArchive& ar)
-{
-    char header[kTemplateHeaderSize];
-    ar.Read(header, sizeof header);
-    if (std::string_view(header, kHeaderText.size()) != kHeaderText)
-        Unsupported("not a template stream");
-    const double version = ParseVersion(header + kVersionOffset);
-    if (version == 1.1)
-        ReadVersion11(ar);
-    else
-        LoadSections(ar, version > 2.0);
-    return version;
-}
-
-void CTemplateData::LoadSections(CArchive& ar, bool hasSchema)
-{
-    if (hasSchema)
-        ReadWord(ar);
-    // Sections come in a fixed order; their tags are not checked, as the
-    // streams in use were always read this way.
-    auto section = [&ar](auto& record) {
-        ReadWord(ar);
-        Load(ar, record);
-    };
-    ReadWord(ar);
-    ar >> m_strName;
-    ReadWord(ar);
-    ar >> m_bMetric;
-    section(m_CnsDefaults);
-    section(m_GasMixTable);
-    section(m_HelioxMixes);
-    section(m_TrimixMixes);
-    section(m_DecoDefaults);
-    section(m_PersonalDefaults);
-    section(m_EndDefaults);
-    section(m_Ppo2Defaults);
-    section(m_AscDescDefaults);
-    section(m_RebreatherDefaults);
-    section(m_RmvDefaults);
-    section(m_ContingencyDefaults);
-    section(m_ThermalDefaults);
-    section(m_WorkloadDefaults);
-    section(m_JFactorDefaults);
-    section(m_GasOptDefaults);
-    section(m_CompartmentTable);
-    section(m_ScalingDefaults);
-    section(m_AltitudeDefaults);
-    section(m_AlgorithmDefaults);
-    section(m_NitroxMixes);
-    // The end mark is left unread: nothing follows the template, neither in
-    // a template file nor in a dive file.
 }
 
 void CTemplateData::ReadVersion11(CArchive& ar)

@@ -73,7 +73,7 @@ private:
 class CDuvraDocManager : public wxDocManager {
 public:
     CDuvraDocManager();
-    // The recent-file list keeps four files on the system's command ids.
+    // The recent-file list keeps four files on their fixed command ids.
     wxFileHistory* OnCreateFileHistory() override;
     // "Dive1", "Dive2", ... for plans not yet saved.
     wxString MakeNewDocumentName() override;

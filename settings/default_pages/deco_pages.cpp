@@ -96,7 +96,7 @@ const std::vector<double>& LastStopChoices(bool metric)
 // ---- Decompression Gases ----
 
 CDecoGasesPageLogic::CDecoGasesPageLogic(CDecoDefaults* record, int units)
-    : CDefaultsPageLogic(units, 195, "DEFAULTS: Decompression Gases"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddDecoGases, "DEFAULTS: Decompression Gases"), m_pRecord(record)
 {
 }
 
@@ -221,7 +221,7 @@ void CDecoGasesPageLogic::OnClicked(int id)
 // ---- Decompression Stops ----
 
 CDecoStopsPageLogic::CDecoStopsPageLogic(CDecoDefaults* record, int units)
-    : CDefaultsPageLogic(units, 196, "Decompression Stops"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddDecoStops, "Decompression Stops"), m_pRecord(record)
 {
 }
 
@@ -262,7 +262,7 @@ void CDecoStopsPageLogic::OnReset()
 // ---- Air breaks ----
 
 CAirBreaksPageLogic::CAirBreaksPageLogic(CDecoDefaults* record, int units)
-    : CDefaultsPageLogic(units, 197, "Air breaks"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddAirBreaks, "Air breaks"), m_pRecord(record)
 {
 }
 

@@ -15,6 +15,11 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddDecoGases = 195;
+inline constexpr int kIddDecoStops = 196;
+inline constexpr int kIddAirBreaks = 197;
+
 // ---- control ids ----
 inline constexpr int kDecoGasRows = 4;
 inline constexpr int kDecoGases = 5;  // oxygen, nitrogen, helium, neon, argon

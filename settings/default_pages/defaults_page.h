@@ -5,8 +5,9 @@
 // its Reset. The page reaches its controls only through IControlAccess: the
 // wx page attaches its window's controls, tests attach CMemoryControls.
 //
-// Control ids are the system's; the window moves those in the toolkit's
-// reserved range by the control-id table's fixed offset.
+// Control ids are the fixed ids stored settings and help are keyed by; the
+// window moves those in the toolkit's reserved range by the control-id
+// table's fixed offset.
 //
 // Values are held in the record's own units (feet, bar, degrees Fahrenheit,
 // cubic feet, fractions) and shown in the page's unit system. A value that

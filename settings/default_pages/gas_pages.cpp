@@ -76,7 +76,7 @@ const std::vector<double>& PurgeSpanChoices()
 // ---- Rebreather ----
 
 CTravelPageLogic::CTravelPageLogic(CRebreatherDefaults* record, int units)
-    : CDefaultsPageLogic(units, 209, "Travel"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddRebreatherTravel, "Travel"), m_pRecord(record)
 {
 }
 
@@ -106,7 +106,7 @@ void CTravelPageLogic::OnReset()
 }
 
 CPurgingPageLogic::CPurgingPageLogic(CRebreatherDefaults* record, int units)
-    : CDefaultsPageLogic(units, 210, "Purging"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddPurging, "Purging"), m_pRecord(record)
 {
 }
 
@@ -136,7 +136,7 @@ void CPurgingPageLogic::OnReset()
 }
 
 CSpecsPageLogic::CSpecsPageLogic(CRebreatherDefaults* record, int units)
-    : CDefaultsPageLogic(units, 211, "Specs"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddSpecs, "Specs"), m_pRecord(record)
 {
 }
 
@@ -156,7 +156,7 @@ void CSpecsPageLogic::OnReset()
 // ---- Gas optimisation ----
 
 CPhasePageLogic::CPhasePageLogic(CGasOptDefaults* record, int units, int phase, unsigned captionId)
-    : CDefaultsPageLogic(units, 200, LoadResourceString(captionId)), m_pRecord(record), m_nPhase(phase)
+    : CDefaultsPageLogic(units, kIddGasOptPhase, LoadResourceString(captionId)), m_pRecord(record), m_nPhase(phase)
 {
 }
 
@@ -205,7 +205,7 @@ void CPhasePageLogic::OnReset()
 }
 
 CUsableGasesPageLogic::CUsableGasesPageLogic(CGasOptDefaults* record, int units)
-    : CDefaultsPageLogic(units, 204, "Usable gases"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddUsableGases, "Usable gases"), m_pRecord(record)
 {
 }
 
@@ -239,7 +239,7 @@ void CUsableGasesPageLogic::OnReset()
     UpdateData(false);
 }
 
-CMiscPageLogic::CMiscPageLogic(CGasOptDefaults*, int units) : CDefaultsPageLogic(units, 6313, "Misc") {}
+CMiscPageLogic::CMiscPageLogic(CGasOptDefaults*, int units) : CDefaultsPageLogic(units, kIddGasOptMisc, "Misc") {}
 
 CPageLayout CMiscPageLogic::GetLayout() const
 {

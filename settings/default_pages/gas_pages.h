@@ -13,6 +13,14 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddRebreatherTravel = 209;
+inline constexpr int kIddPurging = 210;
+inline constexpr int kIddSpecs = 211;
+inline constexpr int kIddGasOptPhase = 200;  // each of the four phase pages
+inline constexpr int kIddUsableGases = 204;
+inline constexpr int kIddGasOptMisc = 6313;
+
 // ---- control ids ----
 inline constexpr int kIdcDecoPurge = 2000;
 inline constexpr int kIdcRebreatherPPO2 = 2001;  // + phase

@@ -115,12 +115,12 @@ void CCnsPageLogic::OnReset()
 }
 
 CCnsNormalPageLogic::CCnsNormalPageLogic(CCnsDefaults* record, int units)
-    : CCnsPageLogic(record, units, 193, "CNS-Normal", 0, kCnsNormalRows)
+    : CCnsPageLogic(record, units, kIddCnsNormal, "CNS-Normal", 0, kCnsNormalRows)
 {
 }
 
 CCnsExceptionalPageLogic::CCnsExceptionalPageLogic(CCnsDefaults* record, int units)
-    : CCnsPageLogic(record, units, 194, "CNS-Exceptional", kCnsNormalRows, kCnsRows - kCnsNormalRows)
+    : CCnsPageLogic(record, units, kIddCnsExceptional, "CNS-Exceptional", kCnsNormalRows, kCnsRows - kCnsNormalRows)
 {
 }
 
@@ -141,7 +141,7 @@ void CCnsExceptionalPageLogic::DoDataExchange(CDataExchange& dx)
 // ---- END ----
 
 CEndTravelPageLogic::CEndTravelPageLogic(CEndDefaults* record, int units)
-    : CDefaultsPageLogic(units, 198, "Travel"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddEndTravel, "Travel"), m_pRecord(record)
 {
 }
 
@@ -187,7 +187,7 @@ void CEndTravelPageLogic::OnReset()
 }
 
 CEndWorkloadPageLogic::CEndWorkloadPageLogic(CEndDefaults* record, int units)
-    : CDefaultsPageLogic(units, 199, "Workload"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddEndWorkload, "Workload"), m_pRecord(record)
 {
 }
 
@@ -234,7 +234,7 @@ void CEndWorkloadPageLogic::OnReset()
 // ---- PPO2 ----
 
 CPpo2TravelPageLogic::CPpo2TravelPageLogic(CPpo2Defaults* record, int units)
-    : CDefaultsPageLogic(units, 205, "Travel"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddPpo2Travel, "Travel"), m_pRecord(record)
 {
 }
 
@@ -269,7 +269,7 @@ void CPpo2TravelPageLogic::OnReset()
 }
 
 CPpo2WorkloadPageLogic::CPpo2WorkloadPageLogic(CPpo2Defaults* record, int units)
-    : CDefaultsPageLogic(units, 206, "Workload"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddPpo2Workload, "Workload"), m_pRecord(record)
 {
 }
 

@@ -15,6 +15,14 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddCnsNormal = 193;
+inline constexpr int kIddCnsExceptional = 194;
+inline constexpr int kIddEndTravel = 198;
+inline constexpr int kIddEndWorkload = 199;
+inline constexpr int kIddPpo2Travel = 205;
+inline constexpr int kIddPpo2Workload = 206;
+
 // ---- control ids ----
 inline constexpr int kIdcCnsAdjust = 1100;  // + PO2 row, rows 0 (0.6) to 16 (2.2)
 inline constexpr int kIdcCnsHalfTime = 1117;

@@ -98,7 +98,7 @@ std::optional<double> CPersonalPageLogic::GetScore() const
 }
 
 CGenderPageLogic::CGenderPageLogic(CPersonalDefaults* record, int units)
-    : CPersonalPageLogic(record, units, 215, "Gender",
+    : CPersonalPageLogic(record, units, kIddGender, "Gender",
                          {{kIdcGender, P::kGender, "Gender", {"Male", "Female"}},
                           {kIdcSmoker, P::kSmoker, "Smoker", {"Yes", "No"}},
                           {kIdcAge,
@@ -109,7 +109,7 @@ CGenderPageLogic::CGenderPageLogic(CPersonalDefaults* record, int units)
 }
 
 CPhysicalPageLogic::CPhysicalPageLogic(CPersonalDefaults* record, int units)
-    : CPersonalPageLogic(record, units, 216, "Physical",
+    : CPersonalPageLogic(record, units, kIddPhysical, "Physical",
                          {{kIdcCondition,
                            P::kCondition,
                            "Physical condition",
@@ -124,7 +124,7 @@ CPhysicalPageLogic::CPhysicalPageLogic(CPersonalDefaults* record, int units)
 }
 
 CExperiencePageLogic::CExperiencePageLogic(CPersonalDefaults* record, int units)
-    : CPersonalPageLogic(record, units, 217, "Experience",
+    : CPersonalPageLogic(record, units, kIddExperience, "Experience",
                          {{kIdcYearsDiving,
                            P::kYearsDiving,
                            "Years diving",
@@ -138,7 +138,7 @@ CExperiencePageLogic::CExperiencePageLogic(CPersonalDefaults* record, int units)
 }
 
 CDcsPageLogic::CDcsPageLogic(CPersonalDefaults* record, int units)
-    : CPersonalPageLogic(record, units, 218, "DCS",
+    : CPersonalPageLogic(record, units, kIddDcs, "DCS",
                          {{kIdcDcsHistory,
                            P::kDcsHistory,
                            "DCS history",
@@ -148,7 +148,7 @@ CDcsPageLogic::CDcsPageLogic(CPersonalDefaults* record, int units)
 }
 
 CSpecialtyPageLogic::CSpecialtyPageLogic(CPersonalDefaults* record, int units)
-    : CPersonalPageLogic(record, units, 219, "Cave, Wreck, Specialty",
+    : CPersonalPageLogic(record, units, kIddSpecialty, "Cave, Wreck, Specialty",
                          {{kIdcCaveTraining,
                            P::kCaveTraining,
                            "Cave training",
@@ -195,7 +195,7 @@ std::optional<double> CThermalPageLogic::GetScore() const
 }
 
 CSuitPageLogic::CSuitPageLogic(CThermalDefaults* record, int units)
-    : CThermalPageLogic(record, units, 220, "Suit",
+    : CThermalPageLogic(record, units, kIddSuit, "Suit",
                         {{kIdcSuit,
                           T::kSuit,
                           "Suit",
@@ -210,7 +210,7 @@ CSuitPageLogic::CSuitPageLogic(CThermalDefaults* record, int units)
 }
 
 CSupplementalPageLogic::CSupplementalPageLogic(CThermalDefaults* record, int units)
-    : CThermalPageLogic(record, units, 221, "Supplemental",
+    : CThermalPageLogic(record, units, kIddSupplemental, "Supplemental",
                         {{kIdcCoolingRate,
                           T::kCoolingRate,
                           "Cooling rate",

@@ -13,6 +13,15 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddGender = 215;
+inline constexpr int kIddPhysical = 216;
+inline constexpr int kIddExperience = 217;
+inline constexpr int kIddDcs = 218;
+inline constexpr int kIddSpecialty = 219;
+inline constexpr int kIddSuit = 220;
+inline constexpr int kIddSupplemental = 221;
+
 // ---- control ids ----
 inline constexpr int kIdcScore = 5001;  // a read-out on every physiology page
 inline constexpr int kIdcPersonalEnabled = 6021;

@@ -38,7 +38,7 @@ void CheckRate(CDataExchange& dx, const CLength& rate, bool pageMetric)
 // ---- Pre-Dive ----
 
 CPreDivePageLogic::CPreDivePageLogic(CAltitudeDefaults* record, int units)
-    : CDefaultsPageLogic(units, 191, "Pre-Dive"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddPreDive, "Pre-Dive"), m_pRecord(record)
 {
 }
 
@@ -72,7 +72,7 @@ void CPreDivePageLogic::OnReset()
 // ---- Post-Dive ----
 
 CPostDivePageLogic::CPostDivePageLogic(CAltitudeDefaults* record, int units)
-    : CDefaultsPageLogic(units, 192, "Post-Dive"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddPostDive, "Post-Dive"), m_pRecord(record)
 {
 }
 
@@ -181,13 +181,13 @@ void CRatePageLogic::OnTextChanged(int id)
 }
 
 CDescentPageLogic::CDescentPageLogic(CAscDescDefaults* record, int units)
-    : CRatePageLogic(record, units, 207, "Descent", &CAscDescDefaults::m_Descent, true,
+    : CRatePageLogic(record, units, kIddDescent, "Descent", &CAscDescDefaults::m_Descent, true,
                      {kIdcDescentEnabled, kIdcDescentFrom, kIdcDescentTo, kIdcDescentRate})
 {
 }
 
 CAscentPageLogic::CAscentPageLogic(CAscDescDefaults* record, int units)
-    : CRatePageLogic(record, units, 208, "Ascent", &CAscDescDefaults::m_Ascent, false,
+    : CRatePageLogic(record, units, kIddAscent, "Ascent", &CAscDescDefaults::m_Ascent, false,
                      {kIdcAscentEnabled, kIdcAscentFrom, kIdcAscentTo, kIdcAscentRate})
 {
 }

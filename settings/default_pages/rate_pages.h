@@ -14,6 +14,12 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddPreDive = 191;
+inline constexpr int kIddPostDive = 192;
+inline constexpr int kIddDescent = 207;
+inline constexpr int kIddAscent = 208;
+
 // ---- control ids ----
 inline constexpr int kIdcInitialAltitude = 3301;
 inline constexpr int kIdcFinalAltitude = 3302;

@@ -35,7 +35,7 @@ std::vector<std::string> WorkModifierTexts()
 // ---- Workload ----
 
 CWorkloadPageLogic::CWorkloadPageLogic(CWorkloadDefaults* record, int units)
-    : CDefaultsPageLogic(units, 241, "Workload"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddWorkload, "Workload"), m_pRecord(record)
 {
 }
 
@@ -64,7 +64,7 @@ void CWorkloadPageLogic::OnReset()
 }
 
 CHalftimeModifiersPageLogic::CHalftimeModifiersPageLogic(CWorkloadDefaults*, int units)
-    : CDefaultsPageLogic(units, 242, "Halftime Modifiers")
+    : CDefaultsPageLogic(units, kIddHalftimeModifiers, "Halftime Modifiers")
 {
 }
 
@@ -84,7 +84,7 @@ CPageLayout CHalftimeModifiersPageLogic::GetLayout() const
 }
 
 CThermalBoostersPageLogic::CThermalBoostersPageLogic(CWorkloadDefaults*, int units)
-    : CDefaultsPageLogic(units, 243, "Thermal Boosters")
+    : CDefaultsPageLogic(units, kIddThermalBoosters, "Thermal Boosters")
 {
 }
 
@@ -105,7 +105,7 @@ CPageLayout CThermalBoostersPageLogic::GetLayout() const
 // ---- RMV ----
 
 CRmvPageLogic::CRmvPageLogic(CRmvDefaults* record, int units)
-    : CDefaultsPageLogic(units, 212, "Respiratory Minute Volume"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddRmv, "Respiratory Minute Volume"), m_pRecord(record)
 {
 }
 
@@ -142,7 +142,7 @@ void CRmvPageLogic::OnReset()
 }
 
 CWorkModifiersPageLogic::CWorkModifiersPageLogic(CRmvDefaults* record, int units)
-    : CDefaultsPageLogic(units, 213, "Work Modifiers"), m_pRecord(record)
+    : CDefaultsPageLogic(units, kIddWorkModifiers, "Work Modifiers"), m_pRecord(record)
 {
 }
 

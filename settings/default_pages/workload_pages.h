@@ -11,6 +11,13 @@
 #include "model/default_records.h"
 #include "settings/default_pages/defaults_page.h"
 
+// ---- dialog ids ----
+inline constexpr int kIddWorkload = 241;
+inline constexpr int kIddHalftimeModifiers = 242;
+inline constexpr int kIddThermalBoosters = 243;
+inline constexpr int kIddRmv = 212;
+inline constexpr int kIddWorkModifiers = 213;
+
 // ---- control ids ----
 inline constexpr int kIdcWorkloadEnabled = 6023;
 inline constexpr int kIdcBoosterEnabled = 6024;
