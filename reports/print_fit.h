@@ -3,8 +3,7 @@
 // size when what it draws fits the paper's printable area, else shrunk
 // uniformly (never stretched) until it fits, so that no column of a wide
 // table is cut off on smaller paper. Its corner goes on the corner of the
-// printable area, where a printer's page starts, as it did for the system's
-// printer pages.
+// printable area, where the printed page's measures start.
 //
 // Sizes in twips. The extent of a report (GetPrintExtent below) is what
 // its printed pages draw, counted from the corner of a printed page, the

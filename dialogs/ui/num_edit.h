@@ -13,7 +13,7 @@ class wxSpinEvent;
 
 class CNumEdit : public wxTextCtrl, public CNumEditLogic {
 public:
-    // `controlId` is the system's id of the control; `min` and `max` limit
+    // `controlId` is the control's fixed id; `min` and `max` limit
     // stepping, in the value's stored unit.
     CNumEdit(wxWindow* parent, int controlId, WORD mask, double min, double max,
              const wxSize& size = wxDefaultSize);

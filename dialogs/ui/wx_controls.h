@@ -1,5 +1,5 @@
 #pragma once
-// The controls of a wx window, by the system's control ids, for the data
+// The controls of a wx window, by their fixed control ids, for the data
 // exchange and every other toolkit-free rule that works on a dialog.
 
 #include "dialogs/control_access.h"
