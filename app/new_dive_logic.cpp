@@ -82,7 +82,7 @@ std::vector<std::string> CNewDiveLogic::WorkloadNames()
 {
     std::vector<std::string> names;
     for (unsigned i = 0; i < kWorkloadLevels; ++i)
-        names.push_back(LoadResourceString(kIdsFirstWorkload + i));
+        names.push_back(LoadResourceString(IDS_FIRST_WORKLOAD + i));
     return names;
 }
 
@@ -91,7 +91,7 @@ std::vector<std::string> CNewDiveLogic::GasListNames(int list) const
     std::vector<std::string> names{std::string()};
     auto add = [&names](const std::string& name) {
         const unsigned i = static_cast<unsigned>(names.size() - 1);
-        names.push_back(name.empty() ? LoadResourceString(kIdsGasMix + i) : name);
+        names.push_back(name.empty() ? LoadResourceString(IDS_GAS_MIX + i) : name);
     };
     switch (list) {
     case 0: for (const CNitroxMix& m : m_Template.m_NitroxMixes) add(m.GetName()); break;
@@ -553,7 +553,7 @@ bool CNewDiveLogic::OnOK()
     }
     // Text that is no number gets the exchange's own message instead.
     if (allNumbers && RoundPercent(total) != 100) {
-        GetUI().MessageBox(LoadResourceString(kIdsMixTotal), MsgButtons::OK, MsgIcon::Exclamation);
+        GetUI().MessageBox(LoadResourceString(IDS_MIX_TOTAL), MsgButtons::OK, MsgIcon::Exclamation);
         controls.SetFocus(kIdcFraction[kGasO2]);
         return false;
     }

@@ -313,7 +313,7 @@ void CProfileEditor::OnLButtonUp(CPoint client)
     if (HasSurfaced()) {
         ResetEditState();
         m_Host.Redraw();
-        ShowMessage(kIdsSurfaced);
+        ShowMessage(IDS_SURFACED);
         return;
     }
     NewStop();
@@ -412,7 +412,7 @@ void CProfileEditor::OnInsertWaypoint()
     // No read-out stays over the dialog or message that follows.
     m_Host.HideReadout();
     if (HasSurfaced()) {
-        ShowMessage(kIdsSurfaced);
+        ShowMessage(IDS_SURFACED);
         return;
     }
     m_bRubberBand = false;
@@ -424,7 +424,7 @@ void CProfileEditor::OnRecalc() { m_Plan.Recalculate(); }
 void CProfileEditor::OnAscentToSurface()
 {
     if (HasSurfaced()) {
-        ShowMessage(kIdsSurfaced);
+        ShowMessage(IDS_SURFACED);
         return;
     }
     CDescentData* last = m_Doc.GetLastLevel();
@@ -567,33 +567,33 @@ void CProfileEditor::EditLevel(CDescentData* level)
                 level = after;
                 continue;
             }
-            ShowMessage(kIdsAtEnd);
+            ShowMessage(IDS_AT_END);
             return;
         case kIdcPrevious:
             if (CDescentData* previous = m_Doc.GetLevelBefore(level)) {
                 level = previous;
                 continue;
             }
-            ShowMessage(kIdsAtBeginning);
+            ShowMessage(IDS_AT_BEGINNING);
             return;
         case kIdcDelete: DeleteLevel(level); return;
         case kIdcModify:
             if (level->m_wKind != kLevelUser) {
-                ShowMessage(kIdsCantModifyDeco);
+                ShowMessage(IDS_CANT_MODIFY_DECO);
                 return;
             }
             NewStopFor(level, command);
             return;
         case kIdcBefore:
             if (IsInitialSurface(*level)) {
-                ShowMessage(kIdsCantInsertBefore);
+                ShowMessage(IDS_CANT_INSERT_BEFORE);
                 return;
             }
             NewStopFor(level, command);
             return;
         case kIdcAfter:
             if (level->IsAtSurface() && level->m_dRunTime != 0.0) {
-                ShowMessage(kIdsCantInsertAfter);
+                ShowMessage(IDS_CANT_INSERT_AFTER);
                 return;
             }
             NewStopFor(level, command);
@@ -628,7 +628,7 @@ void CProfileEditor::DeleteLevel(CDescentData* level)
         }
     }
     if (!rowDisabled && IsInitialSurface(*level)) {
-        ShowMessage(kIdsCantDeleteSurface);
+        ShowMessage(IDS_CANT_DELETE_SURFACE);
         return;
     }
     ForgetLevels();

@@ -40,9 +40,9 @@ CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height,
 
     const int w = metrics.labelMaxCharWidth;
     const int h = metrics.labelHeight;
-    axes.timeTitle = {{width / 2, 0}, LoadResourceString(kIdsTime), GraphTextAlign::TopCentre};
+    axes.timeTitle = {{width / 2, 0}, LoadResourceString(IDS_TIME), GraphTextAlign::TopCentre};
     axes.timeTitleHit = {width / 2 - 2 * w, 0, width / 2 + 2 * w, h};
-    axes.depthTitle = LoadResourceString(kIdsDepth);
+    axes.depthTitle = LoadResourceString(IDS_DEPTH);
     const int top = height / 2 - h / 2 - 2 * h;
     const int length = static_cast<int>(axes.depthTitle.size());
     axes.depthTitleText = {2, top, 2 + w, top + length * h / 2};

@@ -8,12 +8,12 @@
 std::string FormatDepthReadout(double feet, bool metric)
 {
     const double shown = metric ? FeetToMetres(feet) : feet;
-    return FormatDouble("%.1lf", shown) + " " + LoadResourceString(metric ? kIdsMetreLabel : kIdsFeetLabel);
+    return FormatDouble("%.1lf", shown) + " " + LoadResourceString(metric ? IDS_METRE_LABEL : IDS_FEET_LABEL);
 }
 
 std::string FormatMinutesReadout(double minutes)
 {
-    return FormatDouble("%.1f", minutes) + " " + LoadResourceString(kIdsMinLabel);
+    return FormatDouble("%.1f", minutes) + " " + LoadResourceString(IDS_MIN_LABEL);
 }
 
 CSimpleBubbleState::TrackResult CSimpleBubbleState::Track(CPoint screen, const std::string& text, long data)

@@ -169,7 +169,7 @@ void CNewStopLogic::OnBestGas()
     IControlAccess& controls = Controls();
     for (int i = 0; i < 3; ++i)
         controls.SetText(kIdcSuggestion[i], m_Suggestion[i] ? FormatDouble("%.1f", *m_Suggestion[i] * 100.0)
-                                                            : LoadResourceString(kIdsNotApplicable));
+                                                            : LoadResourceString(IDS_NOT_APPLICABLE));
 }
 
 void CNewStopLogic::OnTransfer()
@@ -195,7 +195,7 @@ bool CNewStopLogic::OnOK()
     const bool surfacing = m_PreviousDepth > CLength(0.0, 0) && m_Level.m_Depth == CLength(0.0, 0);
     if (!surfacing || !(m_dEnteredTime > 1.0))
         return true;
-    switch (GetUI().MessageBox(LoadResourceString(kIdsRepetitiveQuestion), MsgButtons::YesNoCancel,
+    switch (GetUI().MessageBox(LoadResourceString(IDS_REPETITIVE_QUESTION), MsgButtons::YesNoCancel,
                                MsgIcon::Question)) {
     case MsgResult::No: return true;
     case MsgResult::Yes: break;
@@ -267,5 +267,5 @@ void CModifyWaypointLogic::DoDataExchange(CDataExchange& dx)
     if (f[kGasHe] == 0.0 && f[kGasNe] == 0.0 && f[kGasH2] == 0.0 && f[kGasAr] == 0.0)
         DDX_Length(dx, kIdcEad, m_Waypoint.m_EAD);
     else
-        dx.Controls().SetText(kIdcEad, LoadResourceString(kIdsNotApplicable));
+        dx.Controls().SetText(kIdcEad, LoadResourceString(IDS_NOT_APPLICABLE));
 }

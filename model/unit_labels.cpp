@@ -49,7 +49,7 @@ bool IsSpace(char c)
 
 void CUnitLabels::Load()
 {
-    const unsigned firstId = m_bMetric ? kIdsMetreLabel : kIdsFeetLabel;
+    const unsigned firstId = m_bMetric ? IDS_METRE_LABEL : IDS_FEET_LABEL;
     for (int i = 0; i < LabelCount; ++i) {
         m_strLabel[i] = LoadResourceString(firstId + static_cast<unsigned>(i));
         m_strLabel[i] = GetProfileString(Section(m_bMetric), kLabelKeys[i], m_strLabel[i]);

@@ -202,30 +202,30 @@ void CContingencyTable::FormatGasName(const CReportRow& row, int part, std::stri
     std::string second;
     if (o2 == 0.21 && n2 == 0.79) {
         *colour = kGasBlue;
-        first = LoadResourceString(kIdsGasAir);
+        first = LoadResourceString(IDS_GAS_AIR);
     } else if (o2 == 1.0) {
         *colour = kGasRed;
-        first = LoadResourceString(kIdsGasOxygenPercent);
-        second = LoadResourceString(kIdsGasOxygenName);
+        first = LoadResourceString(IDS_GAS_OXYGEN_PERCENT);
+        second = LoadResourceString(IDS_GAS_OXYGEN_NAME);
     } else if (o2 > 0 && n2 > 0 && he == 0 && ar == 0 && h2 == 0 && ne == 0) {
         *colour = kGasGreen;
-        first = LoadResourceString(kIdsGasEan);
+        first = LoadResourceString(IDS_GAS_EAN);
         second = percentO2;
     } else if (o2 > 0 && n2 > 0 && he > 0 && ne == 0 && ar == 0 && h2 == 0) {
         *colour = kGasMagenta;
-        first = LoadResourceString(kIdsGasTrimix);
+        first = LoadResourceString(IDS_GAS_TRIMIX);
         second = Format("%.0f/%.0f", {o2 * 100.0, he * 100.0});
     } else if (o2 > 0 && he > 0 && n2 == 0 && ne == 0 && ar == 0 && h2 == 0) {
         *colour = kGasCyan;
-        first = LoadResourceString(kIdsGasHeliox);
+        first = LoadResourceString(IDS_GAS_HELIOX);
         second = percentO2;
     } else if (o2 > 0 && ne > 0 && n2 == 0 && he == 0 && ar == 0 && h2 == 0) {
         *colour = kGasCyan;
-        first = LoadResourceString(kIdsGasNeox);
+        first = LoadResourceString(IDS_GAS_NEOX);
         second = percentO2;
     } else if (o2 > 0 && ar > 0 && n2 == 0 && he == 0 && ne == 0 && h2 == 0) {
         *colour = kGasCyan;
-        first = LoadResourceString(kIdsGasArgox);
+        first = LoadResourceString(IDS_GAS_ARGOX);
         second = percentO2;
     } else {
         *colour = kReportBlack;
@@ -331,17 +331,17 @@ void CContingencyTable::Build(CReportPage& page, const CDuvraDoc& doc, const CBa
 std::string CContingencyTable::FormatContingencyLine(std::vector<CTextSpan>* values) const
 {
     const bool metric = m_pRequest && m_pRequest->m_bMetric;
-    const std::string& distance = LoadResourceString(metric ? kIdsMetre : kIdsFeet);
+    const std::string& distance = LoadResourceString(metric ? IDS_METRE : IDS_FEET);
     const std::string& depthWord = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     const double depth = m_pRequest ? m_pRequest->m_dWaypointDepth : 0.0;
     const double time = m_pRequest ? m_pRequest->m_dWaypointTime : 0.0;
     const int timeStep = m_pRequest ? m_pRequest->m_nTimeStep : 0;
     const std::pair<unsigned, std::string> pieces[] = {
-        {kIdsSetPointLabel, Format(LoadResourceString(kIdsSetPointValue), {depth, depthWord, time})},
-        {kIdsDepthStepLabel,
-         Format(LoadResourceString(kIdsDepthStepValue),
+        {IDS_SET_POINT_LABEL, Format(LoadResourceString(IDS_SET_POINT_VALUE), {depth, depthWord, time})},
+        {IDS_DEPTH_STEP_LABEL,
+         Format(LoadResourceString(IDS_DEPTH_STEP_VALUE),
                 {m_pRequest ? InUnits(m_pRequest->m_DepthStep) : 0.0, distance})},
-        {kIdsTimeStepLabel, Format(LoadResourceString(kIdsTimeStepValue), {timeStep})},
+        {IDS_TIME_STEP_LABEL, Format(LoadResourceString(IDS_TIME_STEP_VALUE), {timeStep})},
     };
     std::string text;
     values->clear();
@@ -402,15 +402,15 @@ void CContingencyTable::AddTableHead()
         case 0:
             depthHeading->SetTop(y);
             Add(std::move(depthHeading));
-            AddText(LoadResourceString(kIdsColumnBottom), y, m_nBottomTimeX, kReportBlack, g_nFontBold);
-            AddText(LoadResourceString(kIdsColumnTotal), y, m_nTotalDecoX, kReportBlack, g_nFontBold);
-            AddText(LoadResourceString(kIdsColumnTotal), y, m_nTotalRunX, kReportBlack, g_nFontBold);
+            AddText(LoadResourceString(IDS_COLUMN_BOTTOM), y, m_nBottomTimeX, kReportBlack, g_nFontBold);
+            AddText(LoadResourceString(IDS_COLUMN_TOTAL), y, m_nTotalDecoX, kReportBlack, g_nFontBold);
+            AddText(LoadResourceString(IDS_COLUMN_TOTAL), y, m_nTotalRunX, kReportBlack, g_nFontBold);
             break;
         case 1:
             AddText(Format("(%s)", {LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET)}), y, m_nDepthX,
                     kReportBlack, g_nFontBold);
             AddText(LoadResourceString(IDS_COLUMN_RUN), y, m_nBottomTimeX, kReportBlack, g_nFontBold);
-            AddText(LoadResourceString(kIdsColumnDeco), y, m_nTotalDecoX, kReportBlack, g_nFontBold);
+            AddText(LoadResourceString(IDS_COLUMN_DECO), y, m_nTotalDecoX, kReportBlack, g_nFontBold);
             AddText(LoadResourceString(IDS_COLUMN_RUN), y, m_nTotalRunX, kReportBlack, g_nFontBold);
             break;
         case 2:
@@ -540,7 +540,7 @@ std::vector<CNoteLine> CContingencyTable::GetDiveNoteLines(const CPlanItem& item
     const int n = static_cast<int>(rows.size());
     const int start = m_pRequest ? m_pRequest->m_nStartRow : 0;
     const bool metric = GetUnits() == 1;
-    const std::string& rateWord = LoadResourceString(metric ? kIdsMetresPerMinute : kIdsFsw);
+    const std::string& rateWord = LoadResourceString(metric ? IDS_METRES_PER_MINUTE : IDS_FSW);
     const std::string& depthWord = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     // A failed case has no schedule to describe.
     int i = item.m_bComputationFailed ? n : start;
@@ -557,9 +557,9 @@ std::vector<CNoteLine> CContingencyTable::GetDiveNoteLines(const CPlanItem& item
             j = n - 1;
         const double a = InUnits(rows[i].m_Depth);
         const double b = InUnits(rows[j].m_Depth);
-        const std::string& word = LoadResourceString(a <= b ? kIdsFirstPhase : kIdsAscent);
+        const std::string& word = LoadResourceString(a <= b ? IDS_FIRST_PHASE : IDS_ASCENT);
         lines.push_back({i, j, Format("%s %.0f %s", {word, InUnits(rows[i].m_Rate), rateWord}),
-                         Format(LoadResourceString(kIdsFromToDepth), {a, b, depthWord})});
+                         Format(LoadResourceString(IDS_FROM_TO_DEPTH), {a, b, depthWord})});
         i = j;
         if (IsAtSurface(rows[j]) && j != start)
             break;
@@ -583,7 +583,7 @@ std::vector<CNoteLine> CContingencyTable::GetGasNoteLines(const CPlanItem& item)
         if (j == n)
             j = n - 1;
         lines.push_back({i, j, gas,
-                         Format(LoadResourceString(kIdsFromToDepth),
+                         Format(LoadResourceString(IDS_FROM_TO_DEPTH),
                                 {InUnits(rows[i].m_Depth), InUnits(rows[j].m_Depth), depthWord})});
         i = j;
         if (IsAtSurface(rows[j]))
@@ -616,7 +616,7 @@ void CContingencyTable::AddDiveNotes(int y)
 {
     if (const CPlanItem* chosen = GetChosenItem()) {
         const int left = GetNotesLeft();
-        AddNotes(y, left, left + 4132, left + 1886, kIdsDiveNotes, GetDiveNoteLines(*chosen));
+        AddNotes(y, left, left + 4132, left + 1886, IDS_DIVE_NOTES, GetDiveNoteLines(*chosen));
     }
 }
 
@@ -624,6 +624,6 @@ void CContingencyTable::AddGasNotes(int y)
 {
     if (const CPlanItem* chosen = GetChosenItem()) {
         const int left = GetNotesLeft() + kGasNotesOffset;
-        AddNotes(y, left, left + 4492, left + 2246, kIdsGasNotes, GetGasNoteLines(*chosen));
+        AddNotes(y, left, left + 4492, left + 2246, IDS_GAS_NOTES, GetGasNoteLines(*chosen));
     }
 }

@@ -121,7 +121,7 @@ void CopySettingsSummary(const CDuvraDoc& doc, CPlanItem& item, bool metric)
     item.m_bCustomRmvModifiers = t.m_WorkloadDefaults.IsCustom();
     item.m_bWorkloadPhysiology = t.m_WorkloadDefaults.m_bEnabled != 0;
     item.m_bWorkloadBooster = t.m_WorkloadDefaults.m_bBoosterEnabled != 0;
-    item.m_strDepthUnit = LoadResourceString(metric ? kIdsMetres : kIdsFeet);
+    item.m_strDepthUnit = LoadResourceString(metric ? IDS_METRES : IDS_FEET);
     item.m_strShortDepthUnit = LoadResourceString(metric ? IDS_SHORT_METRES : IDS_SHORT_FEET);
     item.m_strVolumeUnit = LoadResourceString(metric ? IDS_LITERS : IDS_CUBIC_FEET);
     item.m_strShortVolumeUnit = LoadResourceString(metric ? IDS_SHORT_LITRES : IDS_SHORT_CUBIC_FEET);

@@ -15,7 +15,7 @@ CAlgorithmLogic::CAlgorithmLogic(int units) : CDialogLogic(units), m_nSelection(
 std::vector<std::string> CAlgorithmLogic::AlgorithmNames()
 {
     std::vector<std::string> names;
-    for (unsigned id : kIdsAlgorithmName)
+    for (unsigned id : IDS_ALGORITHM_NAME)
         names.push_back(LoadResourceString(id));
     return names;
 }
@@ -56,8 +56,8 @@ bool CAlgorithmLogic::OnOK()
 void CAlgorithmLogic::ShowSelection(bool warn)
 {
     const bool known = IsKnownAlgorithm(m_nSelection);
-    m_strAlgorithmName = known ? LoadResourceString(kIdsAlgorithmName[m_nSelection]) : std::string();
-    m_strDescription = known ? LoadResourceString(kIdsAlgorithmDescription[m_nSelection]) : std::string();
+    m_strAlgorithmName = known ? LoadResourceString(IDS_ALGORITHM_NAME[m_nSelection]) : std::string();
+    m_strDescription = known ? LoadResourceString(IDS_ALGORITHM_DESCRIPTION[m_nSelection]) : std::string();
     if (warn && m_nSelection == kAlgorithmRgbm && m_showWarnings)
         m_showWarnings();
 }

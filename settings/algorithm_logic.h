@@ -34,7 +34,7 @@ inline constexpr int kIdcAlgorithm = 6237;
 inline constexpr int kIdcAlgorithmDescription = 6014;
 
 inline constexpr int kAlgorithms = 4;
-static_assert(std::size(kIdsAlgorithmName) == kAlgorithms && std::size(kIdsAlgorithmDescription) == kAlgorithms);
+static_assert(std::size(IDS_ALGORITHM_NAME) == kAlgorithms && std::size(IDS_ALGORITHM_DESCRIPTION) == kAlgorithms);
 
 class CAlgorithmLogic : public CDialogLogic {
 public:

@@ -108,7 +108,7 @@ void CABValuesLogic::DoDataExchange(CDataExchange& dx)
         if (m_nAlgorithm == 0) {
             for (int base : {kIdcAValue, kIdcBValue}) {
                 dx.PrepareEditCtrl(base + n);
-                SetTextIfChanged(Controls(), base + n, LoadResourceString(kIdsNotApplicable));
+                SetTextIfChanged(Controls(), base + n, LoadResourceString(IDS_NOT_APPLICABLE));
             }
             continue;
         }

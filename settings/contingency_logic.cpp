@@ -25,7 +25,7 @@ std::vector<std::string> CContingencyLogic::TimeChoices()
 {
     std::vector<std::string> choices;
     for (int minutes : kTimeIncrements)
-        choices.push_back(Choice(minutes, kIdsMinute, kIdsMinutes));
+        choices.push_back(Choice(minutes, IDS_MINUTE, IDS_MINUTES));
     return choices;
 }
 
@@ -40,14 +40,14 @@ std::vector<std::string> CContingencyLogic::DepthChoices() const
 {
     std::vector<std::string> choices;
     for (int depth : DepthIncrements())
-        choices.push_back(IsMetric() ? Choice(depth, kIdsMetre, kIdsMetres) : Choice(depth, kIdsFoot, kIdsFeet));
+        choices.push_back(IsMetric() ? Choice(depth, IDS_METRE, IDS_METRES) : Choice(depth, IDS_FOOT, IDS_FEET));
     return choices;
 }
 
 std::vector<std::string> CContingencyLogic::WaypointChoices() const
 {
-    const std::string& depthLabel = LoadResourceString(IsMetric() ? kIdsMetreLabel : kIdsFeetLabel);
-    const std::string& timeLabel = LoadResourceString(kIdsMinLabel);
+    const std::string& depthLabel = LoadResourceString(IsMetric() ? IDS_METRE_LABEL : IDS_FEET_LABEL);
+    const std::string& timeLabel = LoadResourceString(IDS_MIN_LABEL);
     std::vector<std::string> choices;
     for (const CDescentData* level : m_WaypointList) {
         const double depth = InUnits(level->m_Depth, GetUnits()) / m_dDepthScale;

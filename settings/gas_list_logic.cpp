@@ -149,7 +149,7 @@ bool CCustomGasLogic::CheckRows()
     for (int row = 0; row < GetRows(); ++row) {
         const int total = RoundPercent(RowTotal(row));
         if (total > 0 && total != 100)
-            return FailRow(kIdsMixTotal, kIdcGasO2 + row);
+            return FailRow(IDS_MIX_TOTAL, kIdcGasO2 + row);
     }
     return true;
 }
@@ -208,11 +208,11 @@ bool CTrimixLogic::CheckRows()
     for (int row = 0; row < GetRows(); ++row) {
         const CTrimixMix& mix = m_Mixes[row];
         if (mix.m_dNitrogen < 0.0)
-            return FailRow(kIdsNotNegative, kIdcGasN2 + row);
+            return FailRow(IDS_NOT_NEGATIVE, kIdcGasN2 + row);
         if (mix.m_dHelium < 0.0)
-            return FailRow(kIdsNotNegative, kIdcGasHe + row);
+            return FailRow(IDS_NOT_NEGATIVE, kIdcGasHe + row);
         if (RoundPercent(RowTotal(row)) != 100)
-            return FailRow(kIdsMixTotal, kIdcGasO2 + row);
+            return FailRow(IDS_MIX_TOTAL, kIdcGasO2 + row);
     }
     return true;
 }

@@ -16,7 +16,7 @@ const double kMaxBlendPressure = PsiToBar(5000.0);
 
 const char* const kAirLabel = "AIR";
 
-const std::string& NotApplicable() { return LoadResourceString(kIdsNotApplicable); }
+const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
 
 }  // namespace
 
@@ -174,7 +174,7 @@ bool CGasMixPpLogic::IsNitroxOxygen(double fraction) { return fraction >= 0.01 &
 
 void CGasMixPpLogic::ShowTopUpLabel()
 {
-    Show(kIdcTopUpLabel, FormatMessageText(LoadResourceString(kIdsEanxTopUp), {RoundPercent(m_dTopUpOxygen)}));
+    Show(kIdcTopUpLabel, FormatMessageText(LoadResourceString(IDS_EANX_TOP_UP), {RoundPercent(m_dTopUpOxygen)}));
 }
 
 bool CGasMixPpLogic::OnOwnEdit(int id, const std::string& text)

@@ -21,7 +21,7 @@ std::vector<std::string> CJFactorLogic::FactorEntries(JFactorList list)
 {
     std::vector<std::string> entries;
     for (double f : Factors(list))
-        entries.push_back(f == 0.0 ? LoadResourceString(kIdsNoChange) : FormatDouble("%+.0f%%", f * 100.0));
+        entries.push_back(f == 0.0 ? LoadResourceString(IDS_NO_CHANGE) : FormatDouble("%+.0f%%", f * 100.0));
     return entries;
 }
 

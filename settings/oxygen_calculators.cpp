@@ -27,7 +27,7 @@ constexpr double kOtuExponent = 0.83;
 constexpr double kOtuLimit = 850.0;
 constexpr double kCnsLimit = 100.0;
 
-const std::string& NotApplicable() { return LoadResourceString(kIdsNotApplicable); }
+const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
 
 std::string TwoDecimals(double value) { return CCalculatorFields::FormatNumber("%.2f", value); }
 
@@ -112,7 +112,7 @@ bool CMixAtDepthLogic::SaveAndCompute()
 void CMixAtDepthLogic::SaveComputeAndCheckTotal()
 {
     if (SaveAndCompute() && MixTotal() != 100)
-        Tell(LoadResourceString(kIdsMixTotal));
+        Tell(LoadResourceString(IDS_MIX_TOTAL));
 }
 
 double CMixAtDepthLogic::DepthFeet() const

@@ -138,7 +138,7 @@ void CRgbmLogic::DoDataExchange(CDataExchange& dx)
 
 void CRgbmWarningLogic::OnInitDialog()
 {
-    m_strText = LoadResourceString(kIdsRgbmWarnings);
+    m_strText = LoadResourceString(IDS_RGBM_WARNINGS);
     InitDialog();
 }
 

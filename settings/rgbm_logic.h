@@ -64,22 +64,22 @@ struct CRgbmParamInfo {
 };
 
 inline constexpr CRgbmParamInfo kRgbmParamInfo[kRgbmParams] = {
-    {6014, &CRgbmParams::m_dBFTP, "Bubble Film Tension Pressure (BFTP)", "dynes cm", 11.5, 40.0, kIdsRgbmBftpTitle,
-     kIdsRgbmBftpNote, 40.0, 11.5},
+    {6014, &CRgbmParams::m_dBFTP, "Bubble Film Tension Pressure (BFTP)", "dynes cm", 11.5, 40.0, IDS_RGBM_BFTP_TITLE,
+     IDS_RGBM_BFTP_NOTE, 40.0, 11.5},
     {6015, &CRgbmParams::m_dBSTP, "Bubble Surfactant Tension Pressure (BSTP)", "dynes/cm", 220.0, 280.0,
-     kIdsRgbmBstpTitle, kIdsRgbmBstpNote, 220.0, 280.0},
-    {6016, &CRgbmParams::m_dEBV, "Excited Bubble Volume (EBV)", "FSW/Min", 5800.0, 9000.0, kIdsRgbmEbvTitle,
-     kIdsRgbmEbvNote, 9000.0, 5800.0},
+     IDS_RGBM_BSTP_TITLE, IDS_RGBM_BSTP_NOTE, 220.0, 280.0},
+    {6016, &CRgbmParams::m_dEBV, "Excited Bubble Volume (EBV)", "FSW/Min", 5800.0, 9000.0, IDS_RGBM_EBV_TITLE,
+     IDS_RGBM_EBV_NOTE, 9000.0, 5800.0},
     {6017, &CRgbmParams::m_dRTNBS, "Relaxation Time For New Bubble Seeds (RTNBS)", "1/Min", 200.0, 31000.0,
-     kIdsRgbmRtnbsTitle, kIdsRgbmRtnbsNote, 200.0, 31000.0},
+     IDS_RGBM_RTNBS_TITLE, IDS_RGBM_RTNBS_NOTE, 200.0, 31000.0},
     {6018, &CRgbmParams::m_dFSBTTP, "Film To Solid Bubble Tension Transition Pressure (FSBTTP)", "Atm", 5.0, 170.0,
-     kIdsRgbmFsbttpTitle, kIdsRgbmFsbttpNote, 5.0, 170.0},
-    {6019, &CRgbmParams::m_dHBMR, "Helium Bubble Mean Radius (HBMR)", "Microns", 0.4, 1.4, kIdsRgbmHbmrTitle,
-     kIdsRgbmHbmrNote, 0.4, 1.4},
-    {6240, &CRgbmParams::m_dNBMR, "Nitrogen Bubble Mean Radius (NBMR)", "Microns", 0.4, 1.5, kIdsRgbmNbmrTitle,
-     kIdsRgbmNbmrNote, 0.4, 1.5},
+     IDS_RGBM_FSBTTP_TITLE, IDS_RGBM_FSBTTP_NOTE, 5.0, 170.0},
+    {6019, &CRgbmParams::m_dHBMR, "Helium Bubble Mean Radius (HBMR)", "Microns", 0.4, 1.4, IDS_RGBM_HBMR_TITLE,
+     IDS_RGBM_HBMR_NOTE, 0.4, 1.4},
+    {6240, &CRgbmParams::m_dNBMR, "Nitrogen Bubble Mean Radius (NBMR)", "Microns", 0.4, 1.5, IDS_RGBM_NBMR_TITLE,
+     IDS_RGBM_NBMR_NOTE, 0.4, 1.5},
     {6254, &CRgbmParams::m_dBFac, "Bubble Expansion-Contraction Factor (bfac)", "Percent", 0.0, 1.0,
-     kIdsRgbmBfacTitle, kIdsRgbmBfacNote, 0.0, 1.0},
+     IDS_RGBM_BFAC_TITLE, IDS_RGBM_BFAC_NOTE, 0.0, 1.0},
 };
 
 // The parameters of kRgbmParamInfo, in its order.

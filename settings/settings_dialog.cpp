@@ -39,13 +39,13 @@ double ShownLimit(double limit)
 void DDV_AboveDouble(CDataExchange& dx, double value, double floor)
 {
     if (dx.IsSaving() && !(value > ShownLimit(floor)))
-        FailWithLimit(dx, kIdsNumberAbove, floor);
+        FailWithLimit(dx, IDS_NUMBER_ABOVE, floor);
 }
 
 void DDV_AtLeastDouble(CDataExchange& dx, double value, double min)
 {
     if (dx.IsSaving() && !(value >= ShownLimit(min)))
-        FailWithLimit(dx, kIdsNumberAtLeast, min);
+        FailWithLimit(dx, IDS_NUMBER_AT_LEAST, min);
 }
 
 void DDV_PercentTyped(CDataExchange& dx, double& fraction)

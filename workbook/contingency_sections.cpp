@@ -79,9 +79,9 @@ CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
         case 0:
             SetBoldText(a, IDS_COLUMN_DEPTH);
             a.Font().SetColorIndex(kSheetBlue);
-            SetBoldText(b, kIdsColumnBottom);
-            SetBoldText(c, kIdsColumnTotal);
-            SetBoldText(run, kIdsColumnTotal);
+            SetBoldText(b, IDS_COLUMN_BOTTOM);
+            SetBoldText(c, IDS_COLUMN_TOTAL);
+            SetBoldText(run, IDS_COLUMN_TOTAL);
             for (const CSheetRange& cell : {a, b, run})
                 Edge(cell, ESheetEdge::Left);
             for (const CSheetRange& cell : {c, cns})
@@ -91,7 +91,7 @@ CSheetRange CWorkBookBuilder::WriteContingencyHeadings(CSheetRange start)
         case 1:
             SetBoldText(a, depthWord, kBlack);
             SetBoldText(b, IDS_COLUMN_RUN);
-            SetBoldText(c, kIdsColumnDeco);
+            SetBoldText(c, IDS_COLUMN_DECO);
             SetBoldText(run, IDS_COLUMN_RUN);
             for (const CSheetRange& cell : {a, b, run})
                 Edge(cell, ESheetEdge::Left);
@@ -241,7 +241,7 @@ CSheetRange CWorkBookBuilder::WriteDiveNotes(CSheetRange start)
     const CPlanItem* chosen = m_pContingency ? m_pContingency->GetChosenItem() : nullptr;
     if (!chosen)
         return start;
-    return WriteNotes(start, kIdsDiveNotes, m_pContingency->GetDiveNoteLines(*chosen));
+    return WriteNotes(start, IDS_DIVE_NOTES, m_pContingency->GetDiveNoteLines(*chosen));
 }
 
 CSheetRange CWorkBookBuilder::WriteGasNotes(CSheetRange start)
@@ -249,5 +249,5 @@ CSheetRange CWorkBookBuilder::WriteGasNotes(CSheetRange start)
     const CPlanItem* chosen = m_pContingency ? m_pContingency->GetChosenItem() : nullptr;
     if (!chosen)
         return start;
-    return WriteNotes(start, kIdsGasNotes, m_pContingency->GetGasNoteLines(*chosen));
+    return WriteNotes(start, IDS_GAS_NOTES, m_pContingency->GetGasNoteLines(*chosen));
 }

@@ -126,7 +126,7 @@ EWorkBookUpdate CWorkBookBuilder::BuildContingencyWorksheet(const CBailOutReques
         m_worksheet.Cells().SetColumnWidth(kSheetColumnWidth * m_dColumnScale);
     });
     if (tooWide) {
-        GetUI().MessageBox(FormatMessageText(LoadResourceString(kIdsContingencyGridTooWide),
+        GetUI().MessageBox(FormatMessageText(LoadResourceString(IDS_CONTINGENCY_GRID_TOO_WIDE),
                                              {table.GetColumnCount() + 5, kSheetColumns}));
         return EWorkBookUpdate::Incomplete;
     }

@@ -45,7 +45,7 @@ bool SaveWorksheetAs(const CWorksheet& sheet, const std::string& plainTitle)
 
     FilePrompt prompt;
     prompt.title = "Save As";
-    prompt.filters = {{LoadResourceString(kIdsWorksheetFiles), "*.xlsx"}, {LoadResourceString(IDS_ALL_FILES), "*.*"}};
+    prompt.filters = {{LoadResourceString(IDS_WORKSHEET_FILES), "*.xlsx"}, {LoadResourceString(IDS_ALL_FILES), "*.*"}};
     prompt.initialFolder = folder;
     // The offered name carries its extension: a plan's title may hold a dot
     // ("wreck 2.5"), and a name that seems to have an extension gets none

@@ -367,7 +367,7 @@ void CDuvraView::RecalculatePending()
     if (!doc || !doc->m_bRecalcPending)
         return;
     g_bPaintGuard = true;
-    GetUI().MessageBox(LoadResourceString(kIdsRecalculating), MsgButtons::OK, MsgIcon::Information);
+    GetUI().MessageBox(LoadResourceString(IDS_RECALCULATING), MsgButtons::OK, MsgIcon::Information);
     g_bPaintGuard = false;
     m_plan->Recalculate();
     UpdateScrollRange();

@@ -162,7 +162,7 @@ std::optional<COkRefusal> CDecoGasesPageLogic::CheckOnOK() const
     for (int r = 0; r < kDecoGasRows; ++r) {
         const int percent = RoundPercent(RowTotal(m_pRecord->m_Gas[r]));
         if (percent > 0 && percent != 100)
-            return COkRefusal{LoadResourceString(kIdsMixTotal), kIdcDecoFraction[0] + r};
+            return COkRefusal{LoadResourceString(IDS_MIX_TOTAL), kIdcDecoFraction[0] + r};
     }
     return std::nullopt;
 }
@@ -273,7 +273,7 @@ CPageLayout CAirBreaksPageLogic::GetLayout() const
         lengths.push_back(MinutesText(minutes));
     std::vector<std::string> intervals;
     for (int i = 1; i <= kAirBreakIntervals; ++i)
-        intervals.push_back(std::to_string(i * kAirBreakIntervalStep) + " " + LoadResourceString(kIdsMinutes));
+        intervals.push_back(std::to_string(i * kAirBreakIntervalStep) + " " + LoadResourceString(IDS_MINUTES));
     return {
         {PageText("Take a break of"), PageDropList(kIdcAirBreakLength, lengths)},
         {PageText("every"), PageDropList(kIdcAirBreakInterval, intervals)},

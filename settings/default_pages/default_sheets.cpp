@@ -4,7 +4,7 @@
 // record's address and reads the record only once the sheet runs.
 
 CAltitudeSheetLogic::CAltitudeSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsAltitudeSheet),
+    : CDefaultsSheetLogic(IDS_ALTITUDE_SHEET),
       m_PreDivePage(&m_Record, units),
       m_PostDivePage(&m_Record, units),
       m_nUnits(units)
@@ -14,7 +14,7 @@ CAltitudeSheetLogic::CAltitudeSheetLogic(int units)
 }
 
 CCnsSheetLogic::CCnsSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsCnsSheet),
+    : CDefaultsSheetLogic(IDS_CNS_SHEET),
       m_NormalPage(&m_Record, units),
       m_ExceptionalPage(&m_Record, units),
       m_nUnits(units)
@@ -24,7 +24,7 @@ CCnsSheetLogic::CCnsSheetLogic(int units)
 }
 
 CDecoSheetLogic::CDecoSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsDecoSheet),
+    : CDefaultsSheetLogic(IDS_DECO_SHEET),
       m_GasesPage(&m_Record, units),
       m_StopsPage(&m_Record, units),
       m_AirBreaksPage(&m_Record, units),
@@ -36,7 +36,7 @@ CDecoSheetLogic::CDecoSheetLogic(int units)
 }
 
 CEndSheetLogic::CEndSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsEndSheet),
+    : CDefaultsSheetLogic(IDS_END_SHEET),
       m_TravelPage(&m_Record, units),
       m_WorkloadPage(&m_Record, units),
       m_nUnits(units)
@@ -46,7 +46,7 @@ CEndSheetLogic::CEndSheetLogic(int units)
 }
 
 CPpo2SheetLogic::CPpo2SheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsPpo2Sheet),
+    : CDefaultsSheetLogic(IDS_PPO2_SHEET),
       m_TravelPage(&m_Record, units),
       m_WorkloadPage(&m_Record, units),
       m_nUnits(units)
@@ -56,7 +56,7 @@ CPpo2SheetLogic::CPpo2SheetLogic(int units)
 }
 
 CAscDescSheetLogic::CAscDescSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsAscDescSheet),
+    : CDefaultsSheetLogic(IDS_ASC_DESC_SHEET),
       m_DescentPage(&m_Record, units),
       m_AscentPage(&m_Record, units),
       m_nUnits(units)
@@ -66,7 +66,7 @@ CAscDescSheetLogic::CAscDescSheetLogic(int units)
 }
 
 CPersonalSheetLogic::CPersonalSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsPersonalSheet),
+    : CDefaultsSheetLogic(IDS_PERSONAL_SHEET),
       m_GenderPage(&m_Record, units),
       m_PhysicalPage(&m_Record, units),
       m_ExperiencePage(&m_Record, units),
@@ -82,7 +82,7 @@ CPersonalSheetLogic::CPersonalSheetLogic(int units)
 }
 
 CThermalSheetLogic::CThermalSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsThermalSheet),
+    : CDefaultsSheetLogic(IDS_THERMAL_SHEET),
       m_SuitPage(&m_Record, units),
       m_SupplementalPage(&m_Record, units),
       m_nUnits(units)
@@ -92,7 +92,7 @@ CThermalSheetLogic::CThermalSheetLogic(int units)
 }
 
 CWorkloadSheetLogic::CWorkloadSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsWorkloadSheet),
+    : CDefaultsSheetLogic(IDS_WORKLOAD_SHEET),
       m_WorkloadPage(&m_Record, units),
       m_HalftimeModifiersPage(&m_Record, units),
       m_ThermalBoostersPage(&m_Record, units),
@@ -104,7 +104,7 @@ CWorkloadSheetLogic::CWorkloadSheetLogic(int units)
 }
 
 CRebreatherSheetLogic::CRebreatherSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsRebreatherSheet),
+    : CDefaultsSheetLogic(IDS_REBREATHER_SHEET),
       m_TravelPage(&m_Record, units),
       m_PurgingPage(&m_Record, units),
       m_SpecsPage(&m_Record, units),
@@ -116,11 +116,11 @@ CRebreatherSheetLogic::CRebreatherSheetLogic(int units)
 }
 
 CGasOptSheetLogic::CGasOptSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsGasOptSheet),
-      m_PhasePages{{&m_Record, units, 0, kIdsFirstPhase},
-                   {&m_Record, units, 1, kIdsFirstPhase + 1},
-                   {&m_Record, units, 2, kIdsFirstPhase + 2},
-                   {&m_Record, units, 3, kIdsFirstPhase + 3}},
+    : CDefaultsSheetLogic(IDS_GAS_OPT_SHEET),
+      m_PhasePages{{&m_Record, units, 0, IDS_FIRST_PHASE},
+                   {&m_Record, units, 1, IDS_FIRST_PHASE + 1},
+                   {&m_Record, units, 2, IDS_FIRST_PHASE + 2},
+                   {&m_Record, units, 3, IDS_FIRST_PHASE + 3}},
       m_UsableGasesPage(&m_Record, units),
       m_MiscPage(&m_Record, units),
       m_nUnits(units)
@@ -132,7 +132,7 @@ CGasOptSheetLogic::CGasOptSheetLogic(int units)
 }
 
 CRmvSheetLogic::CRmvSheetLogic(int units)
-    : CDefaultsSheetLogic(kIdsRmvSheet),
+    : CDefaultsSheetLogic(IDS_RMV_SHEET),
       m_RmvPage(&m_Record, units),
       m_WorkModifiersPage(&m_Record, units),
       m_nUnits(units)

@@ -71,18 +71,18 @@ int FindChoice(const std::vector<double>& values, double stored, CChoiceMatch ru
 std::string SignedPercentText(double value)
 {
     if (value == 0.0)
-        return LoadResourceString(kIdsNoChange);
+        return LoadResourceString(IDS_NO_CHANGE);
     return FormatDouble("%+.0f%%", value * 100.0);
 }
 
 std::string MinutesText(int minutes)
 {
-    return std::to_string(minutes) + " " + LoadResourceString(minutes == 1 ? kIdsMinute : kIdsMinutes);
+    return std::to_string(minutes) + " " + LoadResourceString(minutes == 1 ? IDS_MINUTE : IDS_MINUTES);
 }
 
 std::string LengthChoiceText(int value, bool metric)
 {
-    const unsigned word = metric ? (value == 1 ? kIdsMetre : kIdsMetres) : (value == 1 ? kIdsFoot : kIdsFeet);
+    const unsigned word = metric ? (value == 1 ? IDS_METRE : IDS_METRES) : (value == 1 ? IDS_FOOT : IDS_FEET);
     return std::to_string(value) + " " + LoadResourceString(word);
 }
 

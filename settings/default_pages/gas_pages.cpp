@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kGasNames[5] = {"Oxygen", "Nitrogen", "Helium", "Neon", "Argon"};
 
-const std::string& PhaseName(int phase) { return LoadResourceString(kIdsFirstPhase + static_cast<unsigned>(phase)); }
+const std::string& PhaseName(int phase) { return LoadResourceString(IDS_FIRST_PHASE + static_cast<unsigned>(phase)); }
 
 std::vector<std::string> Texts(const std::vector<double>& values, const char* format)
 {

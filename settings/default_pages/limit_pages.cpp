@@ -16,7 +16,7 @@ constexpr double kMaxCnsHalfTime = 180.0;
 constexpr double kLowestPpo2 = 1.0;
 constexpr double kHighestPpo2 = 2.2;
 
-const std::string& PhaseName(int phase) { return LoadResourceString(kIdsFirstPhase + static_cast<unsigned>(phase)); }
+const std::string& PhaseName(int phase) { return LoadResourceString(IDS_FIRST_PHASE + static_cast<unsigned>(phase)); }
 
 // A PPO2 limit's number; these values are never converted.
 double Number(const CLength& value)

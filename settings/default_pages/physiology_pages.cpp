@@ -49,7 +49,7 @@ void CPhysiologyPageLogic::ShowScore()
 {
     const std::optional<double> score = GetScore();
     if (!score) {
-        SetTextIfChanged(Controls(), kIdcScore, LoadResourceString(kIdsNotApplicable));
+        SetTextIfChanged(Controls(), kIdcScore, LoadResourceString(IDS_NOT_APPLICABLE));
         return;
     }
     double shown = *score;

@@ -13,7 +13,7 @@ std::vector<std::string> WorkloadTexts()
 {
     std::vector<std::string> texts;
     for (int level = 0; level < kWorkloadLevels; ++level)
-        texts.push_back(LoadResourceString(kIdsFirstWorkload + static_cast<unsigned>(level)));
+        texts.push_back(LoadResourceString(IDS_FIRST_WORKLOAD + static_cast<unsigned>(level)));
     return texts;
 }
 
@@ -44,7 +44,7 @@ CPageLayout CWorkloadPageLogic::GetLayout() const
     CPageLayout layout{{PageCheck(kIdcWorkloadEnabled, "&Enabled")},
                        {PageCheck(kIdcBoosterEnabled, "&Booster Enabled")}};
     for (int p = 0; p < kPhases; ++p)
-        layout.push_back({PageText(LoadResourceString(kIdsFirstPhase + static_cast<unsigned>(p))),
+        layout.push_back({PageText(LoadResourceString(IDS_FIRST_PHASE + static_cast<unsigned>(p))),
                           PageDropList(kIdcPhaseWorkload + p, WorkloadTexts())});
     return layout;
 }
