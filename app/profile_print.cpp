@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 // Room beyond the plan's last point: the surface marker's radius.
 constexpr int kMarkerRoom = 10;
 
@@ -52,8 +51,8 @@ CProfilePrint BuildProfilePrint(const CDuvraDoc& doc, const CProfileScale& windo
     CProfileScale scale = windowScale;
     scale.ScrollGraph(GraphScroll::Top, 0, scale.GetScrollMax(doc.GetTotalTime()));
     CProfilePrint print;
-    print.size = {std::max(1, static_cast<int>(std::lround(printable.cx * pixelsPerInch / kTwipsPerInch))),
-                  std::max(1, static_cast<int>(std::lround(printable.cy * pixelsPerInch / kTwipsPerInch)))};
+    print.size = {std::max(1, static_cast<int>(std::lround(printable.cx * pixelsPerInch / double(kTwipsPerInch)))),
+                  std::max(1, static_cast<int>(std::lround(printable.cy * pixelsPerInch / double(kTwipsPerInch))))};
     print.picture = BuildProfilePicture(doc, scale, print.size.cx, print.size.cy, gray, metrics);
     const double growth = GrowthToHoldThePlan(doc, scale, print.size);
     if (growth > 1.0) {

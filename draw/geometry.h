@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// A twip is a twentieth of a printer's point.
+inline constexpr int kTwipsPerInch = 1440;
+
 struct CPoint {
     int x = 0;
     int y = 0;

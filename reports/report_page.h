@@ -42,8 +42,6 @@
 
 class CReportPage;
 
-inline constexpr int kTwipsPerInch = 1440;
-
 // The report fonts by index, in the order the page receives them
 // (AddReportFonts). All are swiss with default pitch.
 inline constexpr int g_nFontNormal = 0;       // "Arial" 10 pt

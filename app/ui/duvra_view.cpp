@@ -483,14 +483,8 @@ wxPrintout* CDuvraView::OnCreatePrintout()
 void CDuvraView::Print(bool prompt)
 {
     std::unique_ptr<wxPrintout> printout(OnCreatePrintout());
-    if (!printout)
-        return;
-    wxPrintData data(GetProgramPrintData());
-    if (!GetReportPrinter().Print(DialogParent(), *printout, data, prompt)) {
-        GetUI().MessageBox(kCannotPrintProfile, MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    GetProgramPrintData() = data;
+    if (printout)
+        PrintOnProgramPaper(DialogParent(), *printout, std::nullopt, prompt, kCannotPrintProfile);
 }
 
 wxPrintPreview* CDuvraView::PrintPreview()
@@ -498,21 +492,9 @@ wxPrintPreview* CDuvraView::PrintPreview()
     wxPrintout* printout = OnCreatePrintout();
     if (!printout)
         return nullptr;
-    wxPrintDialogData data(GetProgramPrintData());
-    auto* preview = new wxPrintPreview(printout, OnCreatePrintout(), &data);
-    if (!preview->IsOk()) {
-        delete preview;
-        GetUI().MessageBox(kCannotPreviewProfile, MsgButtons::OK, MsgIcon::Exclamation);
-        return nullptr;
-    }
     wxWindow* owner = DialogParent() ? DialogParent() : wxTheApp->GetTopWindow();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + m_pObserved->GetUserReadableName(),
-                                     wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
-    return preview;
+    return ShowPrintPreview(printout, OnCreatePrintout(), GetProgramPrintData(), owner,
+                            m_pObserved->GetUserReadableName(), kCannotPreviewProfile);
 }
 
 // ---- the mouse ----

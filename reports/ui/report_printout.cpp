@@ -1,6 +1,8 @@
 #include "reports/ui/report_printout.h"
 
+#include "draw/ui/print_data.h"
 #include "draw/ui/print_margins.h"
+#include "platform/ui.h"
 #include "reports/print_fit.h"
 #include "reports/report_page.h"
 #include "reports/report_view_logic.h"
@@ -95,3 +97,38 @@ bool CReportPrinter::Print(wxWindow* parent, wxPrintout& printout, wxPrintData& 
 CReportPrinter& GetReportPrinter() { return g_printer ? *g_printer : g_programPrinter; }
 
 void SetReportPrinter(CReportPrinter* printer) { g_printer = printer; }
+
+bool PrintOnProgramPaper(wxWindow* parent, wxPrintout& printout, std::optional<wxPrintOrientation> orientation,
+                         bool prompt, const char* failure)
+{
+    wxPrintData data(GetProgramPrintData());
+    if (orientation)
+        data.SetOrientation(*orientation);
+    if (!GetReportPrinter().Print(parent, printout, data, prompt)) {
+        GetUI().MessageBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    const wxPrintOrientation programs = GetProgramPrintData().GetOrientation();
+    GetProgramPrintData() = data;
+    if (orientation)
+        GetProgramPrintData().SetOrientation(programs);
+    return true;
+}
+
+wxPrintPreview* ShowPrintPreview(wxPrintout* shown, wxPrintout* printed, const wxPrintData& data, wxWindow* owner,
+                                 const wxString& title, const char* failure)
+{
+    wxPrintDialogData dialogData(data);
+    auto* preview = new wxPrintPreview(shown, printed, &dialogData);
+    if (!preview->IsOk()) {
+        delete preview;
+        GetUI().MessageBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
+        return nullptr;
+    }
+    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
+    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + title, wxDefaultPosition, size);
+    frame->Centre();
+    frame->Initialize();
+    frame->Show();
+    return preview;
+}

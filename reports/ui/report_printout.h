@@ -69,3 +69,17 @@ public:
 
 CReportPrinter& GetReportPrinter();
 void SetReportPrinter(CReportPrinter* printer);  // null restores the program's own
+
+// File > Print of a window: prints on the program's printer and paper, in
+// `orientation` when the page has one of its own, after the print dialog
+// when `prompt`. The printer and paper chosen stay for the next printout; an
+// orientation of the page's own does not. `failure` is told when printing
+// failed; false then.
+bool PrintOnProgramPaper(wxWindow* parent, wxPrintout& printout, std::optional<wxPrintOrientation> orientation,
+                         bool prompt, const char* failure);
+// File > Print Preview of a window: a preview frame of nine tenths of
+// `owner`'s size, centred on it, titled after `title`, showing `shown` and
+// printing `printed` (both owned by the preview from here on) on `data`.
+// Null, with `failure` told, when the preview cannot be made.
+wxPrintPreview* ShowPrintPreview(wxPrintout* shown, wxPrintout* printed, const wxPrintData& data, wxWindow* owner,
+                                 const wxString& title, const char* failure);

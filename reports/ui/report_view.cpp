@@ -2,6 +2,7 @@
 
 #include "dialogs/control_ids.h"
 #include "draw/ui/print_data.h"
+#include "draw/ui/twips_window.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/report_view_logic.h"
@@ -11,13 +12,9 @@
 #include "resources/command_ids.h"
 
 #include <wx/app.h>
-#include <wx/dcbuffer.h>
-#include <wx/dcscreen.h>
 #include <wx/docmdi.h>
-#include <wx/print.h>
 
 #include <algorithm>
-#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CReportView, wxView);
 
@@ -34,47 +31,33 @@ constexpr int kScrollStepsPerReport = 100;
 
 // The window the report is painted in. It shares the report with its view,
 // so a paint that comes while the frame waits to be destroyed still finds it.
-class CReportWindow : public wxScrolledCanvas {
+class CReportWindow : public CTwipsWindow {
 public:
     CReportWindow(wxWindow* parent, std::shared_ptr<const CReportViewLogic> report,
                   std::shared_ptr<const ITextMeasure> measure)
-        : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL,
-                           "ReportWindow"),
-          m_pReport(std::move(report)),
-          m_pMeasure(std::move(measure)),
-          m_dPixelsPerTwip(wxScreenDC().GetPPI().y / static_cast<double>(kTwipsPerInch))
+        : CTwipsWindow(parent, "ReportWindow"), m_pReport(std::move(report)), m_pMeasure(std::move(measure))
     {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        // Every scroll repaints the whole window from the report.
-        EnableScrolling(false, false);
-        Bind(wxEVT_PAINT, &CReportWindow::OnPaint, this);
     }
 
     // The report was built: its extent becomes the scroll extent.
     void TakeReportSize()
     {
         const CSize size = m_pReport->GetReportSize();
-        const wxSize pixels(static_cast<int>(std::ceil(size.cx * m_dPixelsPerTwip)),
-                            static_cast<int>(std::ceil(size.cy * m_dPixelsPerTwip)));
+        const wxSize pixels(Pixels(size.cx), Pixels(size.cy));
         SetScrollRate(std::max(1, pixels.x / kScrollStepsPerReport), std::max(1, pixels.y / kScrollStepsPerReport));
         SetVirtualSize(pixels);
         Refresh(false);
     }
 
 private:
-    void OnPaint(wxPaintEvent&)
+    void PaintTwips(wxDC& dc, const wxPoint& scrolled) override
     {
-        wxAutoBufferedPaintDC dc(this);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
-        CReportDcCanvas canvas(dc, m_dPixelsPerTwip, {-scrolled.x, -scrolled.y}, *m_pMeasure);
+        CReportDcCanvas canvas(dc, PixelsPerTwip(), {-scrolled.x, -scrolled.y}, *m_pMeasure);
         m_pReport->Draw(canvas.Get(), {0, 0});
     }
 
     std::shared_ptr<const CReportViewLogic> m_pReport;
     std::shared_ptr<const ITextMeasure> m_pMeasure;
-    double m_dPixelsPerTwip;
 };
 
 CReportView::CReportView()
@@ -168,32 +151,12 @@ wxPrintout* CReportView::OnCreatePrintout() { return new CReportPrintout(m_pRepo
 
 void CReportView::Print(bool prompt)
 {
-    wxPrintData data = GetReportPrintData();
     CReportPrintout printout(m_pReport, m_pMeasure, PrintTitle());
-    if (!GetReportPrinter().Print(DialogParent(), printout, data, prompt)) {
-        GetUI().MessageBox(kCannotPrintReport, MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    // The printer and paper chosen stay; every report keeps its orientation.
-    const wxPrintOrientation orientation = GetProgramPrintData().GetOrientation();
-    GetProgramPrintData() = data;
-    GetProgramPrintData().SetOrientation(orientation);
+    PrintOnProgramPaper(DialogParent(), printout, GetReportPrintData().GetOrientation(), prompt, kCannotPrintReport);
 }
 
 wxPrintPreview* CReportView::PrintPreview()
 {
-    wxPrintDialogData data(GetReportPrintData());
-    auto* preview = new wxPrintPreview(OnCreatePrintout(), OnCreatePrintout(), &data);
-    if (!preview->IsOk()) {
-        delete preview;
-        GetUI().MessageBox(kCannotPreviewReport, MsgButtons::OK, MsgIcon::Exclamation);
-        return nullptr;
-    }
-    wxWindow* owner = DialogParent();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + PrintTitle(), wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
-    return preview;
+    return ShowPrintPreview(OnCreatePrintout(), OnCreatePrintout(), GetReportPrintData(), DialogParent(), PrintTitle(),
+                            kCannotPreviewReport);
 }

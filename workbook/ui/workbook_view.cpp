@@ -3,6 +3,7 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
 #include "draw/ui/print_data.h"
+#include "draw/ui/twips_window.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/report_hints.h"
@@ -18,12 +19,9 @@
 #include "workbook/ui/sheet_printout.h"
 
 #include <wx/app.h>
-#include <wx/dcbuffer.h>
-#include <wx/dcscreen.h>
 #include <wx/docmdi.h>
 
 #include <algorithm>
-#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWorkBookView, wxView);
 
@@ -41,21 +39,13 @@ constexpr int kSheetCommands[] = {ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_
 // The window the sheet is painted in. It shares the builder with its view,
 // so a paint that comes while the frame waits to be destroyed still finds
 // the sheet.
-class CSheetWindow : public wxScrolledCanvas {
+class CSheetWindow : public CTwipsWindow {
 public:
+    // The headings stay put while the cells scroll.
     CSheetWindow(wxWindow* parent, std::shared_ptr<const CWorkBookBuilder> builder,
                  std::shared_ptr<const ITextMeasure> measure)
-        : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL,
-                           "WorkBookWindow"),
-          m_pBuilder(std::move(builder)),
-          m_pMeasure(std::move(measure)),
-          m_dPixelsPerTwip(wxScreenDC().GetPPI().y / static_cast<double>(kTwipsPerInch))
+        : CTwipsWindow(parent, "WorkBookWindow"), m_pBuilder(std::move(builder)), m_pMeasure(std::move(measure))
     {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        // The headings stay put while the cells scroll: every scroll
-        // repaints the window from the sheet.
-        EnableScrolling(false, false);
-        Bind(wxEVT_PAINT, &CSheetWindow::OnPaint, this);
         TakeSheet();
     }
 
@@ -76,20 +66,12 @@ public:
     }
 
     const CSheetPainter& GetPainter() const { return *m_pPainter; }
-    double PixelsPerTwip() const { return m_dPixelsPerTwip; }
 
 private:
-    int Pixels(int twips) const { return static_cast<int>(std::ceil(twips * m_dPixelsPerTwip)); }
-    int Twips(int pixels) const { return static_cast<int>(std::lround(pixels / m_dPixelsPerTwip)); }
-
-    void OnPaint(wxPaintEvent&)
+    void PaintTwips(wxDC& dc, const wxPoint& scrolled) override
     {
-        wxAutoBufferedPaintDC dc(this);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
         const wxSize client = GetClientSize();
-        const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
-        CReportDcCanvas canvas(dc, m_dPixelsPerTwip, {0, 0}, *m_pMeasure);
+        CReportDcCanvas canvas(dc, PixelsPerTwip(), {0, 0}, *m_pMeasure);
         m_pPainter->Paint(canvas.Get(), {0, 0, Twips(client.x) + 1, Twips(client.y) + 1},
                           {Twips(scrolled.x), Twips(scrolled.y)});
     }
@@ -97,7 +79,6 @@ private:
     std::shared_ptr<const CWorkBookBuilder> m_pBuilder;
     std::shared_ptr<const ITextMeasure> m_pMeasure;
     std::unique_ptr<CSheetPainter> m_pPainter;
-    double m_dPixelsPerTwip;
 };
 
 CWorkBookView::CWorkBookView() : m_pMeasure(GetReportMeasure()) {}
@@ -219,36 +200,16 @@ void CWorkBookView::Print(bool prompt)
 {
     if (!m_bHasSheet)
         return;
-    wxPrintData data = GetSheetPrintData();
     CSheetPrintout printout(SheetCopy(), m_pMeasure, PrintTitle());
-    if (!GetReportPrinter().Print(DialogParent(), printout, data, prompt)) {
-        GetUI().MessageBox(kCannotPrintSheet, MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    // The printer and paper chosen stay; the sheet keeps its orientation.
-    const wxPrintOrientation orientation = GetProgramPrintData().GetOrientation();
-    GetProgramPrintData() = data;
-    GetProgramPrintData().SetOrientation(orientation);
+    PrintOnProgramPaper(DialogParent(), printout, GetSheetPrintData().GetOrientation(), prompt, kCannotPrintSheet);
 }
 
 wxPrintPreview* CWorkBookView::PrintPreview()
 {
     if (!m_bHasSheet)
         return nullptr;
-    wxPrintDialogData data(GetSheetPrintData());
-    auto* preview = new wxPrintPreview(OnCreatePrintout(), OnCreatePrintout(), &data);
-    if (!preview->IsOk()) {
-        delete preview;
-        GetUI().MessageBox(kCannotPreviewSheet, MsgButtons::OK, MsgIcon::Exclamation);
-        return nullptr;
-    }
-    wxWindow* owner = DialogParent();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + PrintTitle(), wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
-    return preview;
+    return ShowPrintPreview(OnCreatePrintout(), OnCreatePrintout(), GetSheetPrintData(), DialogParent(), PrintTitle(),
+                            kCannotPreviewSheet);
 }
 
 bool CWorkBookView::PageSetup()
