@@ -82,11 +82,7 @@ CLength GetUsedStopInterval(const CLength& stored)
 
 int CContingencyTable::GetUnits() const { return m_pRequest && m_pRequest->m_bMetric ? 1 : 0; }
 
-double CContingencyTable::InUnits(const CUnitValue& length) const
-{
-    CLength copy(length);
-    return copy.GetValueIn(GetUnits());
-}
+double CContingencyTable::InUnits(const CUnitValue& length) const { return ::InUnits(length, GetUnits()); }
 
 CCaseDive CContingencyTable::GetCaseDive(const CPlanItem& item) const
 {

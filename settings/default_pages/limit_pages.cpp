@@ -19,11 +19,7 @@ constexpr double kHighestPpo2 = 2.2;
 const std::string& PhaseName(int phase) { return LoadResourceString(IDS_FIRST_PHASE + static_cast<unsigned>(phase)); }
 
 // A PPO2 limit's number; these values are never converted.
-double Number(const CLength& value)
-{
-    CLength copy(value);
-    return copy.GetValueIn(copy.GetUnits());
-}
+double Number(const CLength& value) { return RawValue(value); }
 
 // The PPO2 choice of a limit, its unit code kept.
 void ExchangePpo2(CDataExchange& dx, int id, CLength& limit)

@@ -25,9 +25,8 @@ void CheckRate(CDataExchange& dx, const CLength& rate, bool pageMetric)
 {
     if (!dx.IsSaving())
         return;
-    CLength held(rate);
-    const bool heldMetric = held.GetUnits() == 1;
-    const double value = held.GetValueIn(held.GetUnits());
+    const bool heldMetric = rate.GetUnits() == 1;
+    const double value = RawValue(rate);
     if (value >= kMinRate && value <= MaxRate(heldMetric))
         return;
     dx.FailNumberRange(kMinRate, MaxRate(pageMetric));
