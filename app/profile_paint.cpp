@@ -37,6 +37,20 @@ CGraphFontMetrics MeasureGraphFonts(const ITextMeasure& measure, const LOGFONT& 
     return metrics;
 }
 
+CPoint LabelCorner(const CGraphText& label, CSize extent)
+{
+    CPoint at = label.at;
+    switch (label.align) {
+    case GraphTextAlign::TopCentre: at.x -= extent.cx / 2; break;
+    case GraphTextAlign::BottomCentre:
+        at.x -= extent.cx / 2;
+        at.y -= extent.cy;
+        break;
+    case GraphTextAlign::TopRight: at.x -= extent.cx; break;
+    }
+    return at;
+}
+
 void PaintProfilePicture(const CProfilePicture& picture, const LOGFONT& labelFont, const LOGFONT& scaleFont,
                          ICanvas& canvas)
 {
@@ -60,17 +74,7 @@ void PaintProfilePicture(const CProfilePicture& picture, const LOGFONT& labelFon
 
     canvas.SetFont(scaleFont);
     for (const CGraphText& label : axes.labels) {
-        const CSize extent = canvas.MeasureText(label.text, scaleFont);
-        CPoint at = label.at;
-        switch (label.align) {
-        case GraphTextAlign::TopCentre: at.x -= extent.cx / 2; break;
-        case GraphTextAlign::BottomCentre:
-            at.x -= extent.cx / 2;
-            at.y -= extent.cy;
-            break;
-        case GraphTextAlign::TopRight: at.x -= extent.cx; break;
-        }
-        canvas.TextOut(at, label.text);
+        canvas.TextOut(LabelCorner(label, canvas.MeasureText(label.text, scaleFont)), label.text);
     }
 
     canvas.SetClip(axes.plotArea);

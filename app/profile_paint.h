@@ -16,5 +16,8 @@ CGraphFontMetrics MeasureGraphFonts(const ITextMeasure& measure, const LOGFONT& 
 // black plot area, the axes, ticks and grid, the titles and the scale
 // numbers, and then, clipped to the plot area, the levels, the ceiling curve
 // and the level being placed or dragged.
+// The top left corner of a scale label of `extent` placed by its alignment.
+CPoint LabelCorner(const CGraphText& label, CSize extent);
+
 void PaintProfilePicture(const CProfilePicture& picture, const LOGFONT& labelFont, const LOGFONT& scaleFont,
                          ICanvas& canvas);

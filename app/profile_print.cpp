@@ -28,15 +28,7 @@ void DropCutNumbers(CProfilePrint& print, const ITextMeasure& measure, const LOG
     std::vector<CGraphText>& labels = print.picture.axes.labels;
     std::erase_if(labels, [&](const CGraphText& label) {
         const CSize extent = measure.MeasureText(label.text, scaleFont);
-        CPoint at = label.at;
-        switch (label.align) {
-        case GraphTextAlign::TopCentre: at.x -= extent.cx / 2; break;
-        case GraphTextAlign::BottomCentre:
-            at.x -= extent.cx / 2;
-            at.y -= extent.cy;
-            break;
-        case GraphTextAlign::TopRight: at.x -= extent.cx; break;
-        }
+        const CPoint at = LabelCorner(label, extent);
         return at.x < 0 || at.y < 0 || at.x + extent.cx > print.size.cx || at.y + extent.cy > print.size.cy;
     });
 }

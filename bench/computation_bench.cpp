@@ -55,12 +55,12 @@ static void BM_Recalculate_Trimix100mRealTime(benchmark::State& state)
 }
 BENCHMARK(BM_Recalculate_Trimix100mRealTime);
 
-// The same dive repeated n times with hour-long surface intervals: the time
-// per dive must not grow with the plan's length.
-static void BM_Recalculate_RepetitiveSeries(benchmark::State& state)
+// A 30 m air dive for 20 minutes repeated `dives` times with hour-long
+// surface intervals.
+static std::unique_ptr<CDuvraDoc> MakeRepetitiveSeries(int64_t dives)
 {
     auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]}});
-    for (int64_t i = 0; i < state.range(0); ++i) {
+    for (int64_t i = 0; i < dives; ++i) {
         for (const Leg& leg : {Leg{30, 20, 9, kAir[0], kAir[1], kAir[2]}, Leg{0, 60, 18, kAir[0], kAir[1], kAir[2]}}) {
             auto level = std::make_unique<CDescentData>();
             level->m_Depth = CLength(leg.depth, 1);
@@ -71,6 +71,14 @@ static void BM_Recalculate_RepetitiveSeries(benchmark::State& state)
             doc->m_Levels.AddTail(std::move(level));
         }
     }
+    return doc;
+}
+
+// The same dive repeated n times with hour-long surface intervals: the time
+// per dive must not grow with the plan's length.
+static void BM_Recalculate_RepetitiveSeries(benchmark::State& state)
+{
+    auto doc = MakeRepetitiveSeries(state.range(0));
     RunRecalculate(state, *doc);
     state.SetComplexityN(state.range(0));
 }
@@ -81,18 +89,7 @@ BENCHMARK(BM_Recalculate_RepetitiveSeries)->RangeMultiplier(4)->Range(4, 256)->C
 // BM_Recalculate_RepetitiveSeries/16.
 static void BM_TrialCopy_RepetitiveSeries(benchmark::State& state)
 {
-    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]}});
-    for (int i = 0; i < 20; ++i) {
-        for (const Leg& leg : {Leg{30, 20, 9, kAir[0], kAir[1], kAir[2]}, Leg{0, 60, 18, kAir[0], kAir[1], kAir[2]}}) {
-            auto level = std::make_unique<CDescentData>();
-            level->m_Depth = CLength(leg.depth, 1);
-            level->m_Rate = CLength(leg.rate, 1);
-            level->m_dStayTime = leg.stay;
-            level->m_dFraction[0] = leg.o2;
-            level->m_dFraction[1] = leg.n2;
-            doc->m_Levels.AddTail(std::move(level));
-        }
-    }
+    auto doc = MakeRepetitiveSeries(20);
     doc->Recalculate();
     for (auto _ : state)
         benchmark::DoNotOptimize(doc->MakeTrialCopy());
