@@ -15,6 +15,7 @@
 #include "app/ui/simple_bubble.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/preview_frame.h"
 #include "draw/ui/print_data.h"
 #include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
@@ -505,13 +506,8 @@ wxPrintPreview* CDuvraView::PrintPreview()
         GetUI().MessageBox(kCannotPreviewProfile, MsgButtons::OK, MsgIcon::Exclamation);
         return nullptr;
     }
-    wxWindow* owner = DialogParent() ? DialogParent() : wxTheApp->GetTopWindow();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + m_pObserved->GetUserReadableName(),
-                                     wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
+    ShowPreviewFrame(preview, DialogParent() ? DialogParent() : wxTheApp->GetTopWindow(),
+                     m_pObserved->GetUserReadableName());
     return preview;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ui/report_view.h"
 
 #include "dialogs/control_ids.h"
+#include "draw/ui/preview_frame.h"
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
@@ -189,11 +190,6 @@ wxPrintPreview* CReportView::PrintPreview()
         GetUI().MessageBox(kCannotPreviewReport, MsgButtons::OK, MsgIcon::Exclamation);
         return nullptr;
     }
-    wxWindow* owner = DialogParent();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + PrintTitle(), wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
+    ShowPreviewFrame(preview, DialogParent(), PrintTitle());
     return preview;
 }

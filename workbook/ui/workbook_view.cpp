@@ -2,6 +2,7 @@
 
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
+#include "draw/ui/preview_frame.h"
 #include "draw/ui/print_data.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
@@ -242,12 +243,7 @@ wxPrintPreview* CWorkBookView::PrintPreview()
         GetUI().MessageBox(kCannotPreviewSheet, MsgButtons::OK, MsgIcon::Exclamation);
         return nullptr;
     }
-    wxWindow* owner = DialogParent();
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + PrintTitle(), wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
+    ShowPreviewFrame(preview, DialogParent(), PrintTitle());
     return preview;
 }
 
