@@ -6,6 +6,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/outside_destroy.h"
@@ -173,6 +174,7 @@ bool CDuvraApp::OnInit()
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     InstallStandIns();
     SurviveWindowsDestroyedFromOutside();
+    StopScrollBarFades();
     m_strUserName = FromWx(wxGetUserName());
 
     try {

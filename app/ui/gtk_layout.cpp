@@ -39,3 +39,17 @@ void AllocateBeforeShowing(wxWindow& window)
     GtkAllocation allocation = {0, 0, size.x, size.y};
     gtk_widget_size_allocate(widget, &allocation);
 }
+
+void StopScrollBarFades()
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    static bool installed = false;
+    if (screen == nullptr || installed)
+        return;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, "scrollbar, scrollbar * { transition: none; }", -1, nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    installed = true;
+}

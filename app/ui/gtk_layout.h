@@ -24,3 +24,11 @@ void AllocateInPlace(wxWindow& control);
 // knows the frame as a window of a pixel or two and lays the menu bar,
 // toolbar and tabs out in that, which it reports as critical faults.
 void AllocateBeforeShowing(wxWindow& window);
+
+// Scroll bars change state at once instead of fading. The theme fades a
+// scroll bar over a few hundred milliseconds whenever a window with one
+// appears or becomes active, and GTK redraws the window the scroll bar
+// scrolls, with everything under it, for every step of the fade: a new
+// table or worksheet painted about a dozen times, and the main frame with
+// it. Once for the program, before its first window.
+void StopScrollBarFades();

@@ -12,6 +12,13 @@
 // in the middle of a computation never end it early. Counters say when each
 // pane last showed and when the edit gave the thread back, in milliseconds
 // after the OK.
+//
+// The commands that open a window (the tables, Bail-Out, the worksheet, the
+// print preview, File > Open) and a resize of the main frame are timed the
+// same way from their last OK until every window has painted and nothing
+// more paints; their counters say when the new window first and last
+// painted, and how often it and the windows already there painted. With
+// DUVRA_TRACE_PAINTS set every such paint is written to stderr.
 
 #include "app/ui/app.h"
 #include "app/ui/duvra_document.h"
@@ -19,6 +26,9 @@
 #include "app/ui/entry_dialogs.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/liability_dlg.h"
+#include "settings/contingency_logic.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
+#include "settings/ui/scaling_dlg.h"
 #include "app/waypoint_logic.h"
 #include "bench/bench_plans.h"
 #include "dialogs/control_ids.h"
@@ -32,15 +42,23 @@
 #include <benchmark/benchmark.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/docmdi.h>
+#include <wx/prntbase.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -65,6 +83,8 @@ public:
                     m_painted[i] = true;
             if (window && m_frame && wxGetTopLevelParent(window) == m_frame)
                 m_framePainted = true;
+            if (window && m_pPainted)
+                m_pPainted->push_back(window);
         }
         return Event_Skip;
     }
@@ -86,6 +106,8 @@ public:
     bool m_painted[3] = {false, false, false};
     bool m_any = false;
     bool m_framePainted = false;
+    // Every painted window, while set.
+    std::vector<wxWindow*>* m_pPainted = nullptr;
 
 private:
     wxWindow* m_watched[3] = {nullptr, nullptr, nullptr};
@@ -150,6 +172,88 @@ CShown UntilShown(int quietMs = 60, int limitMs = 3000)
     }
 }
 
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Every window there is, top-level windows and all they hold.
+void CollectWindows(wxWindow* window, std::set<wxWindow*>& into)
+{
+    into.insert(window);
+    for (wxWindow* child : window->GetChildren())
+        CollectWindows(child, into);
+}
+
+std::set<wxWindow*> AllWindows()
+{
+    std::set<wxWindow*> all;
+    for (wxWindow* top : wxTopLevelWindows)
+        CollectWindows(top, all);
+    return all;
+}
+
+// When a command's windows painted: the windows it made (not there before
+// it) first and last, and the last paint of any window; with how many
+// paints went to the new windows and to the windows that were there.
+struct CWindowShown {
+    Clock::time_point first;
+    Clock::time_point newLast;
+    Clock::time_point last;
+    int newPaints = 0;
+    int oldPaints = 0;
+};
+
+// Runs the loop until a window made since `before` was taken has painted
+// (any window when `anyWindow`) and nothing has painted for `quietMs`.
+CWindowShown UntilWindowShown(const std::set<wxWindow*>& before, bool anyWindow = false, int quietMs = 60,
+                              int limitMs = 5000)
+{
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const Clock::time_point start = Clock::now();
+    CWindowShown shown{start, start, start};
+    bool seen = false;
+    std::vector<wxWindow*> painted;
+    g_filter.m_pPainted = &painted;
+    auto step = [&](const std::function<void()>& work) {
+        painted.clear();
+        work();
+        if (painted.empty())
+            return;
+        const Clock::time_point now = Clock::now();
+        shown.last = now;
+        // DUVRA_TRACE_PAINTS set: every paint, to find which windows repaint.
+        static const bool trace = std::getenv("DUVRA_TRACE_PAINTS") != nullptr;
+        if (trace)
+            for (wxWindow* window : painted)
+                std::fprintf(stderr, "%8.2f ms %s %s %s\n", 1e3 * Seconds(now - start),
+                             before.count(window) ? "old" : "NEW", wxString(window->GetClassInfo()->GetClassName()).utf8_str().data(),
+                             window->GetName().utf8_str().data());
+        for (wxWindow* window : painted) {
+            if (anyWindow || before.count(window) == 0) {
+                if (!seen)
+                    shown.first = now;
+                seen = true;
+                shown.newLast = now;
+                ++shown.newPaints;
+            } else {
+                ++shown.oldPaints;
+            }
+        }
+    };
+    for (;;) {
+        while (loop.Pending())
+            step([&] { loop.Dispatch(); });
+        step([] { wxTheApp->ProcessPendingEvents(); });
+        step([] { wxTheApp->ProcessIdle(); });
+        const Clock::time_point now = Clock::now();
+        if ((seen && now - shown.last > std::chrono::milliseconds(quietMs)) ||
+            now - start > std::chrono::milliseconds(limitMs))
+            break;
+        wxMilliSleep(1);
+    }
+    g_filter.m_pPainted = nullptr;
+    return shown;
+}
+
 void Settle(int milliseconds)
 {
     wxGUIEventLoop loop;
@@ -159,8 +263,6 @@ void Settle(int milliseconds)
         wxMilliSleep(5);
     }
 }
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The program started in this process with a scratch profile and home, the
 // program's own user interface (status bar and all) and scripted dialogs.
@@ -484,6 +586,168 @@ void BM_NewStopDialogReady(benchmark::State& state)
     }
 }
 
+// ---- windows that commands open ----
+
+// Each iteration: `prepare` (untimed), then `command`, which returns when
+// its last OK was given (or when it was given, with no dialog); timed from
+// then until the windows it made have painted and all is quiet; `close`
+// (untimed) puts things back. The first paint of the new windows and
+// their last one are counters, with the paints of windows that were there
+// before the command.
+void RunWindowCommand(benchmark::State& state, const std::function<void()>& prepare,
+                      const std::function<Clock::time_point()>& command, const std::function<void()>& close,
+                      bool anyWindow = false)
+{
+    for (auto _ : state) {
+        prepare();
+        const std::set<wxWindow*> before = AllWindows();
+        const Clock::time_point ok = command();
+        const Clock::time_point returned = Clock::now();
+        const CWindowShown shown = UntilWindowShown(before, anyWindow);
+        state.SetIterationTime(Seconds(shown.last - ok));
+        state.counters["returned_ms"] = 1e3 * Seconds(returned - ok);
+        state.counters["first_ms"] = 1e3 * Seconds(shown.first - ok);
+        state.counters["window_last_ms"] = 1e3 * Seconds(shown.newLast - ok);
+        state.counters["new_paints"] = shown.newPaints;
+        state.counters["old_paints"] = shown.oldPaints;
+        close();
+        Settle(100);
+    }
+}
+
+// The reserve gas rule answered with OK; its moment is kept.
+void AnswerReserveGas(Clock::time_point& ok)
+{
+    g_app->dialogs.On(CReserveGasRuleDlg::kName, [&ok](wxDialog&) {
+        ok = Clock::now();
+        return int(wxID_OK);
+    });
+}
+
+// The Contingency dialog answered with its defaults, or with Both, the
+// first waypoint, 10 iterations and +/-.
+void AnswerContingency(bool tenBothWays)
+{
+    g_app->dialogs.On(CContingencyDlg::kName, [tenBothWays](wxDialog& dlg) {
+        if (!tenBothWays)
+            return int(wxID_OK);
+        auto* radio = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcContingencyMode + kContingencyBoth)));
+        if (radio) {
+            radio->SetValue(true);
+            wxCommandEvent click(wxEVT_RADIOBUTTON, radio->GetId());
+            click.SetEventObject(radio);
+            radio->ProcessWindowEvent(click);
+        }
+        if (auto* choice = dynamic_cast<wxChoice*>(dlg.FindWindow(ToWindowId(kIdcWaypoint)))) {
+            choice->SetSelection(0);
+            wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+            event.SetEventObject(choice);
+            event.SetInt(0);
+            choice->ProcessWindowEvent(event);
+        }
+        if (auto* count = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(ToWindowId(kIdcIterations))))
+            count->SetValue("10");
+        if (auto* both = dynamic_cast<wxCheckBox*>(dlg.FindWindow(ToWindowId(kIdcPlusMinus))))
+            both->SetValue(true);
+        return int(wxID_OK);
+    });
+}
+
+// Closes every window the dive's document has but the dive window.
+void CloseChildWindows()
+{
+    for (wxView* view : g_app->document->GetViewsVector())
+        if (view != &g_app->View() && view->GetFrame())
+            view->GetFrame()->Close(true);
+}
+
+void RunTableCommand(benchmark::State& state, int id, int contingency)
+{
+    Clock::time_point ok;
+    RunWindowCommand(
+        state, [] { g_app->LoadPlan(true); },
+        [&ok, id, contingency] {
+            if (contingency >= 0)
+                AnswerContingency(contingency == 1);
+            AnswerReserveGas(ok);
+            g_app->Command(id);
+            return ok;
+        },
+        CloseChildWindows);
+}
+
+void BM_ShortTable(benchmark::State& state) { RunTableCommand(state, ID_SHORT_PROFILE_TABLE, -1); }
+void BM_LongTable(benchmark::State& state) { RunTableCommand(state, ID_LONG_PROFILE_TABLE, -1); }
+void BM_BailOutDefaults(benchmark::State& state) { RunTableCommand(state, ID_BAIL_OUT, 0); }
+void BM_BailOutBothTen(benchmark::State& state) { RunTableCommand(state, ID_BAIL_OUT, 1); }
+void BM_ProfileWorksheet(benchmark::State& state) { RunTableCommand(state, ID_PROFILE_WORKSHEET, -1); }
+
+// The dive window's File > Print Preview of the plan's profile.
+void BM_PrintPreview(benchmark::State& state)
+{
+    std::set<wxWindow*> tops;
+    RunWindowCommand(
+        state,
+        [&tops] {
+            g_app->LoadPlan(true);
+            tops.clear();
+            for (wxWindow* top : wxTopLevelWindows)
+                tops.insert(top);
+        },
+        [] {
+            const Clock::time_point ok = Clock::now();
+            g_app->Command(ID_FILE_PRINT_PREVIEW);
+            return ok;
+        },
+        [&tops] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (tops.count(top) == 0)
+                    top->Close(true);
+        });
+}
+
+// File > Open of the plan saved as a .DPD, from the prompt's OK; the
+// opened dive is closed again.
+void BM_FileOpen(benchmark::State& state)
+{
+    const std::string path = (g_app->home / "DIVES" / "TRIMIX79.DPD").string();
+    if (!MakeTrimix79mPlan()->OnSaveDocument(path)) {
+        state.SkipWithError("the plan was not saved");
+        return;
+    }
+    RunWindowCommand(
+        state, [] {},
+        [&path] {
+            const Clock::time_point ok = Clock::now();
+            wxGetApp().OpenDocumentFile(path);
+            return ok;
+        },
+        [] {
+            for (wxDocument* doc : wxGetApp().GetDocManager()->GetDocumentsVector())
+                if (doc != g_app->document)
+                    wxGetApp().GetDocManager()->CloseDocument(doc, true);
+        });
+}
+
+// The main frame made 4 pixels wider and taller, every window it shows
+// repainting. Only larger: the tab book asks for the size its pages were
+// last given, so GTK does not make the frame smaller again.
+void BM_ResizeMainFrame(benchmark::State& state)
+{
+    g_app->LoadPlan(true);
+    Settle(400);
+    RunWindowCommand(
+        state, [] {},
+        [] {
+            wxFrame* frame = wxGetApp().GetMainFrame();
+            const wxSize size = frame->GetSize() + wxSize(4, 4);
+            const Clock::time_point ok = Clock::now();
+            frame->SetSize(size);
+            return ok;
+        },
+        [] {}, true);
+}
+
 // The program's start until its main frame has painted: settings, document
 // templates, the frame, the release (answered at once) and the splash.
 void BM_StartUp(benchmark::State& state)
@@ -592,6 +856,23 @@ void Register()
     add("AscentToSurfaceUntilShown", BM_AscentToSurface);
     add("ModifyWaypointDialogReady", BM_ModifyWaypointDialogReady);
     add("NewStopDialogReady", BM_NewStopDialogReady);
+    // Medians of 15 runs (7 for the 441 cases), one command a run.
+    auto addWindow = [](const char* name, void (*fn)(benchmark::State&), int runs) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(runs)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    };
+    addWindow("ShortTableUntilShown", BM_ShortTable, 15);
+    addWindow("LongTableUntilShown", BM_LongTable, 15);
+    addWindow("BailOutDefaultsUntilShown", BM_BailOutDefaults, 15);
+    addWindow("BailOutBothTenPlusMinusUntilShown", BM_BailOutBothTen, 7);
+    addWindow("ProfileWorksheetUntilShown", BM_ProfileWorksheet, 15);
+    addWindow("PrintPreviewUntilShown", BM_PrintPreview, 15);
+    addWindow("FileOpenUntilShown", BM_FileOpen, 15);
+    addWindow("ResizeMainFrameUntilShown", BM_ResizeMainFrame, 15);
     add("StartUpUntilMainFramePainted", BM_StartUp);
     add("ProgramUntilMapped", BM_ProgramUntilMapped);
 }

@@ -2,6 +2,7 @@
 
 #include "draw/ui/print_data.h"
 #include "draw/ui/print_margins.h"
+#include "draw/ui/preview_frame.h"
 #include "platform/ui.h"
 #include "reports/print_fit.h"
 #include "reports/report_page.h"
@@ -125,10 +126,6 @@ wxPrintPreview* ShowPrintPreview(wxPrintout* shown, wxPrintout* printed, const w
         GetUI().MessageBox(failure, MsgButtons::OK, MsgIcon::Exclamation);
         return nullptr;
     }
-    const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
-    auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + title, wxDefaultPosition, size);
-    frame->Centre();
-    frame->Initialize();
-    frame->Show();
+    ShowPreviewFrame(preview, owner, title);
     return preview;
 }

@@ -77,9 +77,9 @@ void SetReportPrinter(CReportPrinter* printer);  // null restores the program's 
 // failed; false then.
 bool PrintOnProgramPaper(wxWindow* parent, wxPrintout& printout, std::optional<wxPrintOrientation> orientation,
                          bool prompt, const char* failure);
-// File > Print Preview of a window: a preview frame of nine tenths of
-// `owner`'s size, centred on it, titled after `title`, showing `shown` and
-// printing `printed` (both owned by the preview from here on) on `data`.
+// File > Print Preview of a window: a preview frame (draw/ui/preview_frame.h)
+// over `owner`, titled after `title`, showing `shown` and printing `printed`
+// (both owned by the preview from here on) on `data`.
 // Null, with `failure` told, when the preview cannot be made.
 wxPrintPreview* ShowPrintPreview(wxPrintout* shown, wxPrintout* printed, const wxPrintData& data, wxWindow* owner,
                                  const wxString& title, const char* failure);
