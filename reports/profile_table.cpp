@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -51,8 +52,8 @@ const CDescentData& WithEnteredGas(const CDuvraDoc& doc, const CDescentData& lev
     if (doc.GetAppliedJFactorScales().IsIdentity())
         return level;
     scratch = level;
-    for (int gas = 0; gas < kMixGases; ++gas)
-        scratch.m_dFraction[gas] = GetLevelFractionUnadjusted(doc, level, gas);
+    const CEnteredLevel entered = doc.GetEnteredValues(level);
+    std::copy(std::begin(entered.m_dFraction), std::end(entered.m_dFraction), scratch.m_dFraction);
     return scratch;
 }
 
@@ -233,11 +234,12 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         }
         nextDiveOpened = false;
 
+        // The gas as entered, for the row and the gas lists alike.
+        const CDescentData& gas = WithEnteredGas(doc, *level, enteredGas);
         CReportRow row;
         row.m_Depth = InDisplayUnits(GetLevelDepthUnadjusted(doc, *level), units);
         row.m_Rate = InDisplayUnits(level->m_Rate, units);
-        for (int g = 0; g < kMixGases; ++g)
-            row.m_dFraction[g] = GetLevelFractionUnadjusted(doc, *level, g);
+        std::copy(std::begin(gas.m_dFraction), std::end(gas.m_dFraction), row.m_dFraction);
         double added = 0.0;
         row.m_dTime = GetLevelTimeUnadjusted(doc, *level, added);
         removed += added;
@@ -283,7 +285,6 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
         if (next)
             travel = GetTravelPressureMinutes(doc, *level, *next) * rmv * workloadFactor;
 
-        const CDescentData& gas = WithEnteredGas(doc, *level, enteredGas);
         if (doc.m_nPenetration && level->m_wPenetration == 0) {
             item.m_dPenetrationGasUsed += use + travel;
             item.m_PenetrationGas.AddUsage(gas, use + travel);
