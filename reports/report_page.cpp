@@ -181,8 +181,10 @@ CReportPage::CReportPage(std::shared_ptr<const ITextMeasure> measure) : m_pMeasu
 
 void CReportPage::AddItem(std::unique_ptr<CReportItem> item)
 {
-    const int bottom = item->GetTop() - item->GetHeight(*this);
+    const int height = item->GetHeight(*this);
+    const int bottom = item->GetTop() - height;
     m_Items.push_back(std::move(item));
+    m_Heights.push_back(height);
     m_bStale = true;
     m_nLowestY = std::min(m_nLowestY, bottom);
 }
@@ -193,7 +195,11 @@ void CReportPage::AddItemCentred(std::unique_ptr<CReportItem> item)
     AddItem(std::move(item));
 }
 
-void CReportPage::DeleteAllItems() { m_Items.clear(); }
+void CReportPage::DeleteAllItems()
+{
+    m_Items.clear();
+    m_Heights.clear();
+}
 
 int CReportPage::GetRightmostX() const
 {
@@ -206,6 +212,9 @@ int CReportPage::GetRightmostX() const
 int CReportPage::AddFont(const LOGFONT& font)
 {
     m_Fonts.push_back(font);
+    // An item added before its font was measured in font 0.
+    for (std::size_t i = 0; i < m_Items.size(); ++i)
+        m_Heights[i] = m_Items[i]->GetHeight(*this);
     return static_cast<int>(m_Fonts.size()) - 1;
 }
 
@@ -258,6 +267,14 @@ CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY) const
     return {0, m_nLowestY - 1, scrollX, -scrollY};
 }
 
+CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY, int shownTop, int shownBottom) const
+{
+    CReportBand band = GetScreenBand(scrollX, scrollY);
+    band.shownTop = shownTop;
+    band.shownBottom = shownBottom;
+    return band;
+}
+
 CReportBand CReportPage::GetPrintBand(int page) const
 {
     const int usable = GetUsableHeight();
@@ -269,10 +286,18 @@ CReportBand CReportPage::GetPrintBand(int page) const
 
 void CReportPage::Draw(ICanvas& canvas, const CReportBand& band) const
 {
-    for (const auto& item : m_Items) {
-        const int top = item->GetTop();
-        if (band.bottom < top && top <= band.top)
-            item->Draw(canvas, *this, band);
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        const CReportItem& item = *m_Items[i];
+        const int top = item.GetTop();
+        if (band.bottom >= top || top > band.top)
+            continue;
+        // An item runs down its height from its top (up, for a rising rule).
+        const int y = m_nTopMargin - top + band.offsetY;
+        const int from = std::min(y, y + m_Heights[i]);
+        const int to = std::max(y, y + m_Heights[i]);
+        if (to + kTwipsPerInch < band.shownTop || from - kTwipsPerInch > band.shownBottom)
+            continue;
+        item.Draw(canvas, *this, band);
     }
 }
 

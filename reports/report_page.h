@@ -36,6 +36,7 @@
 #include "draw/canvas.h"
 #include "draw/geometry.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ struct CReportBand {
     int bottom = 0;  // ... and greater than this are drawn
     int offsetX = 0;
     int offsetY = 0;
+    // The canvas rows that show (twips, downward as the canvas's y): items
+    // that reach no row within an inch of them are left out, so a window
+    // that shows a screenful of a long report draws that screenful. The
+    // inch covers text drawn taller than its measured line.
+    int shownTop = std::numeric_limits<int>::min();
+    int shownBottom = std::numeric_limits<int>::max();
 };
 
 class CReportItem {
@@ -232,6 +239,9 @@ public:
     // The whole report on screen, scrolled by (scrollX, scrollY) twips right
     // and down (0 or more): items with a positive top are never drawn.
     CReportBand GetScreenBand(int scrollX, int scrollY) const;
+    // The same, drawing only what reaches the canvas rows shownTop to
+    // shownBottom (twips).
+    CReportBand GetScreenBand(int scrollX, int scrollY, int shownTop, int shownBottom) const;
     // Printed page `page` (1-based), its band's top on the top margin.
     CReportBand GetPrintBand(int page) const;
     // The items of the band, in the order they were added.
@@ -243,6 +253,9 @@ public:
 private:
     std::shared_ptr<const ITextMeasure> m_pMeasure;
     std::vector<std::unique_ptr<CReportItem>> m_Items;
+    // Each item's height as it was added (as measured with the page's fonts),
+    // so that a paint can tell what reaches the rows shown without measuring.
+    std::vector<int> m_Heights;
     std::vector<LOGFONT> m_Fonts;
     int m_nCurrentPage = 1;
     bool m_bStale = false;

@@ -88,6 +88,13 @@ void CReportViewLogic::Draw(ICanvas& canvas, CPoint scrolled) const
     m_Page.Draw(canvas, m_Page.GetScreenBand(scrolled.x, scrolled.y));
 }
 
+void CReportViewLogic::Draw(ICanvas& canvas, CPoint scrolled, int shownTop, int shownBottom) const
+{
+    if (m_ReportSize.cx <= 0 || m_ReportSize.cy <= 0)
+        return;
+    m_Page.Draw(canvas, m_Page.GetScreenBand(scrolled.x, scrolled.y, shownTop, shownBottom));
+}
+
 int CReportViewLogic::GetPageCount() { return m_Page.GetPageCount(); }
 
 void CReportViewLogic::DrawPrintPage(ICanvas& canvas, int page)

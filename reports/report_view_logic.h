@@ -80,6 +80,9 @@ public:
 
     // The whole report (nothing before it is built).
     void Draw(ICanvas& canvas, CPoint scrolled) const;
+    // What of it reaches the canvas rows shownTop to shownBottom (twips):
+    // a paint of part of the window.
+    void Draw(ICanvas& canvas, CPoint scrolled, int shownTop, int shownBottom) const;
 
     int GetPageCount();
     // Page `page` of 1 .. GetPageCount(); any other number draws nothing.

@@ -386,6 +386,8 @@ bool CDuvraApp::OpenFrameFrom(wxDocTemplate* docTemplate, CDocumentBase& doc)
         return false;
     GiveDiveMenus(view->GetFrame(), m_docManager->GetFileHistory());
     document->UpdateWindowTitles();
+    if (auto* frame = wxDynamicCast(view->GetFrame(), wxMDIChildFrame))
+        BringTabForward(*frame);
     return true;
 }
 

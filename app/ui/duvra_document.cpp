@@ -4,6 +4,7 @@
 #include "app/window_titles.h"
 #include "app/ui/app.h"
 #include "app/ui/entry_dialogs.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/menus.h"
 #include "dialogs/control_ids.h"
@@ -71,8 +72,11 @@ bool CDuvraDocument::OnNewDocument()
     OnChangeFilename(true);
     UpdateAllViews();
     for (wxView* view : GetViewsVector())
-        if (wxWindow* frame = view->GetFrame())
+        if (wxWindow* frame = view->GetFrame()) {
             frame->Show();
+            if (auto* tab = wxDynamicCast(frame, wxMDIChildFrame))
+                BringTabForward(*tab);
+        }
     return true;
 }
 

@@ -199,8 +199,10 @@ bool CDuvraView::OnCreate(wxDocument* doc, long flags)
     auto* frame = new CDuvraFrame(doc, this, parent);
     // A new plan's window shows once the New Dive Profile dialog made the
     // plan (CDuvraDocument::OnNewDocument).
-    if (!(flags & wxDOC_NEW))
+    if (!(flags & wxDOC_NEW)) {
         frame->Show();
+        BringTabForward(*frame);
+    }
     return true;
 }
 

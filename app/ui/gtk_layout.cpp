@@ -1,5 +1,6 @@
 #include "app/ui/gtk_layout.h"
 
+#include <wx/mdi.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -52,4 +53,17 @@ void StopScrollBarFades()
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
     installed = true;
+}
+
+void BringTabForward(wxMDIChildFrame& frame)
+{
+    wxMDIParentFrame* main = frame.GetMDIParent();
+    if (main == nullptr)
+        return;
+    frame.Activate();
+    // The idle passes themselves, so that wx's own state (the menu bar each
+    // tab has attached, the one shown) stays as it keeps it.
+    if (main->m_justInserted)
+        main->OnInternalIdle();
+    main->OnInternalIdle();
 }

@@ -6,6 +6,7 @@
 // so without a boundary every change of the plan's length repainted the
 // whole main frame, twice.
 
+class wxMDIChildFrame;
 class wxWindow;
 
 // Layouts asked for by controls inside `window` are done inside it, on
@@ -32,3 +33,11 @@ void AllocateBeforeShowing(wxWindow& window);
 // table or worksheet painted about a dozen times, and the main frame with
 // it. Once for the program, before its first window.
 void StopScrollBarFades();
+
+// Brings a tab of the main frame to the front with its menu bar, now. wx
+// brings a tab just added forward on its next idle pass and swaps in the
+// tab's menu bar on the pass after, each a layout and a repaint of the whole
+// main frame, with the tab that was in front painted again before either:
+// done at once, before anything paints, the new window is laid out and
+// painted once.
+void BringTabForward(wxMDIChildFrame& frame);

@@ -1,5 +1,7 @@
 #include "reports/ui/report_canvas.h"
 
+#include "draw/measure_cache.h"
+
 #include <cmath>
 
 namespace {
@@ -31,7 +33,7 @@ std::shared_ptr<const ITextMeasure> GetReportMeasure()
     static std::weak_ptr<const ITextMeasure> shared;
     std::shared_ptr<const ITextMeasure> measure = shared.lock();
     if (!measure) {
-        measure = std::make_shared<CWxTwipsMeasure>();
+        measure = std::make_shared<CMeasureCache>(std::make_unique<CWxTwipsMeasure>());
         shared = measure;
     }
     return measure;

@@ -35,7 +35,8 @@ private:
 };
 
 // The measure the report windows share, made when the first of them needs it
-// (the toolkit must be running) and gone with the last.
+// (the toolkit must be running) and gone with the last; it remembers what it
+// measured.
 std::shared_ptr<const ITextMeasure> GetReportMeasure();
 
 // Twips onto `dc`: twips point (x, y) lands at device point

@@ -52,8 +52,10 @@ public:
 private:
     void PaintTwips(wxDC& dc, const wxPoint& scrolled) override
     {
+        // The canvas is the whole report, moved by the scroll: the window
+        // shows its rows from the scroll on, a client's height down.
         CReportDcCanvas canvas(dc, PixelsPerTwip(), {-scrolled.x, -scrolled.y}, *m_pMeasure);
-        m_pReport->Draw(canvas.Get(), {0, 0});
+        m_pReport->Draw(canvas.Get(), {0, 0}, Twips(scrolled.y), Twips(scrolled.y + GetClientSize().y) + 1);
     }
 
     std::shared_ptr<const CReportViewLogic> m_pReport;

@@ -5,12 +5,16 @@
 // waits for a person. The release is agreed to unless a test says otherwise.
 
 #include "app/ui/app.h"
+#include "app/ui/gtk_layout.h"
 #include "app/ui/liability_dlg.h"
+#include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/mdi.h>
 #include <wx/timer.h>
 
 #include <filesystem>
@@ -101,3 +105,13 @@ private:
     bool m_bStarted = false;
     bool m_bExited = false;
 };
+
+// A menu command of one of the main frame's windows, chosen as a person
+// chooses it: with the window's tab clicked first, so that its menus are
+// the ones shown (a window behind another tab has its menus put away).
+inline bool ChooseCommand(wxFrame& window, int command)
+{
+    if (auto* tab = wxDynamicCast(&window, wxMDIChildFrame))
+        BringTabForward(*tab);
+    return window.ProcessCommand(ToCommandWindowId(command));
+}

@@ -385,7 +385,7 @@ TEST_F(BailOutDiver, NextDepthOnTheTrimixPlanPrintsEveryCasesStopsInTheirColumns
     ASSERT_DOUBLE_EQ(CLength(FirstWaypoint()->m_Depth).GetValueIn(1), 79.0) << "no J-factor on the waypoint";
     const std::vector<std::string> before = Plan();
     ScriptCases(kContingencyNextDepth, 5, 3, 2, 0);
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    ChooseCommand(*dive, ID_BAIL_OUT);
     EXPECT_EQ(Plan(), before);
     EXPECT_TRUE(harness.ui.Messages().empty());
 
@@ -423,7 +423,7 @@ TEST_F(BailOutDiver, NextTimeWorksheetMatchesThePlansAndThePrintedTable)
     Start(WriteTwentyMinutePlan(harness.home / "DIVES" / "twenty"));
     const std::vector<std::string> before = Plan();
     ScriptCases(kContingencyNextTime, 5, 3, 2, 4);
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT_WORKSHEET));
+    ChooseCommand(*dive, ID_BAIL_OUT_WORKSHEET);
     EXPECT_EQ(Plan(), before);
     EXPECT_TRUE(harness.ui.Messages().empty());
     CWorkBookView* view = LastWorkBook();
@@ -470,7 +470,7 @@ TEST_F(BailOutDiver, NextTimeWorksheetMatchesThePlansAndThePrintedTable)
     EXPECT_EQ(Plan(), before);
 
     // The printed table of the same request.
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    ChooseCommand(*dive, ID_BAIL_OUT);
     EXPECT_EQ(Plan(), before);
     const PrintedTable table = PrintBailOut("twenty");
     ASSERT_EQ(table.rows.size(), 5u) << table.text;
@@ -521,7 +521,7 @@ TEST_F(BailOutDiver, DISABLED_Screenshots)
     };
     Start(WriteTrimix79Plan(harness.home / "DIVES" / "trimix79"), true);
     ScriptCases(kContingencyNextDepth, 5, 3, 2, 0);
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    ChooseCommand(*dive, ID_BAIL_OUT);
     CReportView* report = LastReport();
     ASSERT_NE(report, nullptr);
     dynamic_cast<wxFrame*>(report->GetFrame())->Maximize();
@@ -545,7 +545,7 @@ TEST_F(BailOutDiver, DISABLED_Screenshots)
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT_WORKSHEET));
+    ChooseCommand(*dive, ID_BAIL_OUT_WORKSHEET);
     CWorkBookView* workbook = LastWorkBook();
     ASSERT_NE(workbook, nullptr);
     dynamic_cast<wxFrame*>(workbook->GetFrame())->Maximize();
@@ -557,7 +557,7 @@ TEST_F(BailOutDiver, DISABLED_Screenshots)
     ASSERT_NE(twenty, nullptr);
     twenty->GetDoc().Recalculate();
     ScriptCases(kContingencyNextTime, 5, 3, 2, 4);
-    dynamic_cast<wxFrame*>(twenty->GetFirstView()->GetFrame())->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT_WORKSHEET));
+    ChooseCommand(*dynamic_cast<wxFrame*>(twenty->GetFirstView()->GetFrame()), ID_BAIL_OUT_WORKSHEET);
     CWorkBookView* time = nullptr;
     for (wxView* view : twenty->GetViewsVector())
         if (auto* sheet = dynamic_cast<CWorkBookView*>(view))

@@ -106,7 +106,7 @@ protected:
     template <typename View>
     View* Open(int command)
     {
-        dive->ProcessCommand(ToCommandWindowId(command));
+        ChooseCommand(*dive, command);
         View* last = nullptr;
         for (wxView* view : document->GetViewsVector())
             if (auto* found = dynamic_cast<View*>(view))

@@ -199,7 +199,7 @@ protected:
 
     CReportView* ShortTable()
     {
-        dive->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+        ChooseCommand(*dive, ID_SHORT_PROFILE_TABLE);
         const std::vector<CReportView*> views = ReportViews();
         return views.empty() ? nullptr : views.back();
     }
@@ -278,7 +278,7 @@ TEST_F(ReportWindow, ThePreviewShowsThePagesOfTheReport)
     ASSERT_NE(plan, nullptr);
     plan->GetDoc().Recalculate();
     auto* frame = dynamic_cast<wxFrame*>(plan->GetFirstView()->GetFrame());
-    frame->ProcessCommand(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+    ChooseCommand(*frame, ID_SHORT_PROFILE_TABLE);
     CReportView* view = nullptr;
     for (wxView* candidate : plan->GetViewsVector())
         if (auto* report = dynamic_cast<CReportView*>(candidate))
@@ -340,7 +340,7 @@ TEST_F(ReportWindow, PrintingGoesThroughThePrinterInTheReportsOrientation)
     GetProgramPrintData().SetOrientation(wxPORTRAIT);
 
     // The long table prints across the page.
-    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
     CReportView* longTable = ReportViews().back();
     ASSERT_NE(longTable, view);
     EXPECT_EQ(longTable->GetLogic().GetReportKind(), kHintLongTable);
@@ -434,7 +434,7 @@ TEST_F(ReportWindow, ThePrintedPagesShowTheStopsAndTheGasRequired)
 // Gas Totals, nothing cut off at the right edge.
 TEST_F(ReportWindow, TheLongTablePrintedAcrossLetterShowsEveryColumn)
 {
-    dive->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
     ASSERT_FALSE(ReportViews().empty());
     CReportView* view = ReportViews().back();
     ASSERT_EQ(view->GetLogic().GetReportKind(), kHintLongTable);
@@ -558,12 +558,12 @@ TEST_F(ReportWindow, BailOutAsksTheContingencyDialogThenTheRuleAndLeavesThePlan)
     const int levels = Doc().GetLevelCount();
     const double total = Doc().GetTotalTime();
     harness.dialogs.Answer(CContingencyDlg::kName, wxID_CANCEL);
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    ChooseCommand(*dive, ID_BAIL_OUT);
     EXPECT_EQ(harness.dialogs.Asked().back(), CContingencyDlg::kName);
     EXPECT_TRUE(ReportViews().empty());
 
     harness.dialogs.Answer(CContingencyDlg::kName, wxID_OK);
-    dive->ProcessCommand(ToCommandWindowId(ID_BAIL_OUT));
+    ChooseCommand(*dive, ID_BAIL_OUT);
     const std::vector<std::string>& asked = harness.dialogs.Asked();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked[asked.size() - 2], CContingencyDlg::kName);

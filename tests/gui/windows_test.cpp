@@ -298,7 +298,7 @@ TEST_F(Windows, TheStatusBarIsClearedWhenAnotherDiveWindowBecomesActive)
     CMainFrame* main = wxGetApp().GetMainFrame();
     wxWindow* first = View().GetFrame();
     // The menu bar on show is the active dive window's.
-    dynamic_cast<wxFrame*>(first)->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    ChooseCommand(*dynamic_cast<wxFrame*>(first), ID_FILE_NEW);
     ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 2u);
     wxView* second = wxGetApp().GetDocManager()->GetDocumentsVector()[1]->GetFirstView();
     Settle(200);
@@ -321,9 +321,9 @@ TEST_F(Windows, APlansWindowsAreNumberedAndListedInTheWindowMenu)
     StartWithAPlan();
     ASSERT_TRUE(document->OnSaveDocument(ToWx((harness.home / "DIVES" / "Dive2.DPD").string())));
     auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
-    first->ProcessCommand(ToCommandWindowId(ID_WINDOW_NEW));
+    ChooseCommand(*first, ID_WINDOW_NEW);
     harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
-    first->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    ChooseCommand(*first, ID_LONG_PROFILE_TABLE);
     Settle(300);
 
     std::vector<wxMDIChildFrame*> windows;

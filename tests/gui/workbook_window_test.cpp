@@ -273,7 +273,7 @@ protected:
 
     CWorkBookView* ProfileWorksheet()
     {
-        dive->ProcessCommand(ToCommandWindowId(ID_PROFILE_WORKSHEET));
+        ChooseCommand(*dive, ID_PROFILE_WORKSHEET);
         const std::vector<CWorkBookView*> views = WorkBookViews();
         return views.empty() ? nullptr : views.back();
     }

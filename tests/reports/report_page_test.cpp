@@ -113,6 +113,29 @@ TEST_F(ReportPage, TheScreenShowsEverythingShiftedByTheScrollPosition)
     EXPECT_EQ(scrolled.ops, (std::vector<std::string>{Fill(70, -29640, 10), Fill(70, 360, 10)}));
 }
 
+// A window showing canvas rows 50000-51000 of a long report draws what
+// reaches them, or comes within an inch of them, and nothing else.
+TEST_F(ReportPage, AWindowDrawsWhatReachesTheRowsItShows)
+{
+    const auto topAt = [](int y) { return 360 - y; };  // the item top landing on canvas row y
+    AddBox(topAt(40000), 11000);                         // from far above, into the rows
+    AddBox(topAt(10000), 100);                           // far above
+    AddBox(topAt(48460), 100);                           // ends an inch above: drawn
+    AddBox(topAt(48459), 100);                           // ends an inch and a twip above
+    page.AddItem(std::make_unique<CReportVLine>(-3000, topAt(53000), 0, 1));  // rises into them
+    AddBox(topAt(52440), 100);                           // starts an inch below: drawn
+    AddBox(topAt(52441), 100);                           // an inch and a twip below
+    AddBox(topAt(60000), 100);                           // far below
+
+    CRecordingCanvas shown;
+    page.Draw(shown, page.GetScreenBand(0, 0, 50000, 51000));
+    EXPECT_EQ(shown.ops, (std::vector<std::string>{Fill(180, 40000, 11000), Fill(180, 48460, 100),
+                                                   "line 180,53000,180,50000 0/0/0", Fill(180, 52440, 100)}));
+    CRecordingCanvas whole;
+    page.Draw(whole, page.GetScreenBand(0, 0));
+    EXPECT_EQ(whole.ops.size(), 8u);
+}
+
 TEST_F(ReportPage, TheLowestPointNeverRises)
 {
     AddBox(-1000, 500);
