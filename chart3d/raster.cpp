@@ -52,6 +52,7 @@ void CRaster::Reset(int width, int height, std::uint32_t background)
         p[1] = g;
         p[2] = b;
     }
+    ReserveWithRoom(m_depth, n);
     m_depth.assign(n, std::numeric_limits<float>::infinity());
 }
 

@@ -14,5 +14,7 @@ void CImageRGB::Resize(int w, int h)
 {
     width = w > 0 ? w : 0;
     height = h > 0 ? h : 0;
-    rgb.resize(3 * static_cast<std::size_t>(width) * height);
+    const std::size_t bytes = 3 * static_cast<std::size_t>(width) * height;
+    ReserveWithRoom(rgb, bytes);
+    rgb.resize(bytes);
 }

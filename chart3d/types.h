@@ -2,8 +2,23 @@
 // Value types shared by the 3D chart classes: points in data units, colours,
 // the chart's place in the view and the RGB image everything is painted into.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Makes room for `count` elements and a quarter more, but only when `count`
+// no longer fits; what `buffer` held is then gone. A window resized a few
+// pixels at a time keeps its pictures' memory instead of taking fresh pages
+// from the system, and faulting every one of them in, at each step.
+template <typename T>
+void ReserveWithRoom(std::vector<T>& buffer, std::size_t count)
+{
+    if (count <= buffer.capacity())
+        return;
+    std::vector<T> larger;
+    larger.reserve(count + count / 4);
+    buffer.swap(larger);
+}
 
 struct point3Dtype {
     double x;
@@ -40,6 +55,7 @@ struct CImageRGB {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 
+    // The pixels' values are unspecified after a change of size.
     void Resize(int w, int h);
     const std::uint8_t* Pixel(int x, int y) const { return &rgb[3 * (static_cast<std::size_t>(y) * width + x)]; }
 };

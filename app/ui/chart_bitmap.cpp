@@ -26,7 +26,15 @@ bool CChartBitmap::Update(const CImageRGB& image, std::uint64_t renders)
     if (!sameSize) {
         if (m_pSurface)
             cairo_surface_destroy(m_pSurface);
-        m_pSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+        m_pSurface = nullptr;
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, image.width);
+        if (stride <= 0)
+            return false;
+        const std::size_t words = static_cast<std::size_t>(stride / 4) * image.height;
+        ReserveWithRoom(m_Pixels, words);
+        m_Pixels.resize(words);
+        m_pSurface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_Pixels.data()),
+                                                         CAIRO_FORMAT_RGB24, image.width, image.height, stride);
         if (cairo_surface_status(m_pSurface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(m_pSurface);
             m_pSurface = nullptr;

@@ -16,6 +16,7 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
 #include "draw/ui/print_data.h"
+#include "draw/ui/window_ppi.h"
 #include "draw/ui/wx_canvas.h"
 #include "model/duvra_doc.h"
 #include "model/update_hints.h"
@@ -123,8 +124,11 @@ public:
     // The graph takes the keys it is given, also with nothing else to focus.
     bool AcceptsFocus() const override { return true; }
 
+    int Ppi() { return m_ppi.Y(); }
+
 private:
     CDuvraView* m_pView;
+    CWindowPpi m_ppi{*this};
 };
 
 namespace {
@@ -449,7 +453,7 @@ void CDuvraView::PaintGraph(wxDC& dc)
 
     // Fonts for the window's resolution, also when painting into a bitmap,
     // so that a copy of the graph is the graph.
-    CWxCanvas canvas(dc, m_pGraph->GetDPI().y);
+    CWxCanvas canvas(dc, static_cast<CProfileCanvas*>(m_pGraph)->Ppi());
     const CGraphFontMetrics metrics = MeasureGraphFonts(canvas, m_lfLabel, m_lfScale);
 
     const CDescentData* tentative = m_editor ? m_editor->GetTentative() : nullptr;

@@ -31,17 +31,17 @@ void CTissueView::OnPaint(wxPaintEvent&)
 {
     CPaintScope painting;
     wxPaintDC dc(this);
-    PaintTo(dc, GetClientSize());
+    PaintTo(dc, GetClientSize(), m_ppi.Y());
 }
 
-void CTissueView::PaintTo(wxDC& dc, const wxSize& size)
+void CTissueView::PaintTo(wxDC& dc, const wxSize& size, int ppi)
 {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     const CDuvraDoc* doc = m_doc.Get();
     if (!doc)
         return;
-    CWxCanvas canvas(dc);
+    CWxCanvas canvas(dc, ppi);
     const CTissueDrawing drawing = m_logic.OnDraw(*doc, size.x, size.y, canvas);
     // The bands are a picture only: the pane takes no input while it
     // shows them.

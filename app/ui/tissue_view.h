@@ -6,6 +6,7 @@
 
 #include "app/tissue_view_logic.h"
 #include "app/ui/observed_doc.h"
+#include "draw/ui/window_ppi.h"
 #include "platform/document.h"
 
 #include <wx/window.h>
@@ -24,12 +25,14 @@ public:
     void SetScale(int pixelsPerBar);
     const CTissueViewLogic& GetLogic() const { return m_logic; }
 
-    // What a paint of a client area of `size` draws, into any device.
-    void PaintTo(wxDC& dc, const wxSize& size);
+    // What a paint of a client area of `size` draws, into any device, with
+    // fonts for `ppi` (0: the device's resolution).
+    void PaintTo(wxDC& dc, const wxSize& size, int ppi = 0);
 
 private:
     void OnPaint(wxPaintEvent& event);
 
     CTissueViewLogic m_logic;
     CObservedDoc m_doc;
+    CWindowPpi m_ppi{*this};
 };
