@@ -152,6 +152,57 @@ BENCHMARK(BM_BailOutTableLayout_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// Counts the items a paint hands over and draws nothing.
+class CCountingCanvas : public ICanvas {
+public:
+    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
+    {
+        return {7 * static_cast<int>(text.size()), -font.lfHeight * 5 / 4};
+    }
+    void SetFont(const LOGFONT&) override {}
+    void SetTextColour(CColour) override {}
+    void FillRect(const CRect&, CColour) override { ++calls; }
+    void FrameRect(const CRect&, CColour) override { ++calls; }
+    void DrawLine(CPoint, CPoint, CColour) override { ++calls; }
+    void DrawPolyline(const std::vector<CPoint>&, CColour) override { ++calls; }
+    void DrawEllipse(const CRect&, CColour, CColour) override { ++calls; }
+    void DrawText(const CRect&, const std::string&, TextAlign) override { ++calls; }
+    void TextOut(CPoint, const std::string&) override { ++calls; }
+    void SetClip(const CRect&) override {}
+    void ResetClip() override {}
+    long calls = 0;
+};
+
+}  // namespace
+
+// A window's paint of the 441-case bail-out table (mode 2, ten steps each
+// way): 0 draws the whole report, as every paint did, 1 a screenful (1024
+// pixels at 96 dpi) from its middle, which must not cost more for a longer
+// report.
+static void BM_BailOutTablePaint_Mode2TenSteps(benchmark::State& state)
+{
+    auto doc = MakeTrimix79mPlan();
+    doc->Recalculate();
+    const auto request = MakeMode2Request(*doc, 10);
+    SetReportClock([] { return CReportDate{2025, 3, 5}; });
+    CReportPage page(std::make_shared<CTwipsMeasure>());
+    AddReportFonts(page);
+    CContingencyTable().Build(page, *doc, request.get());
+    SetReportClock({});
+    const int middle = -page.GetLowestY() / 2;
+    const CReportBand band =
+        state.range(0) == 0 ? page.GetScreenBand(0, 0) : page.GetScreenBand(0, 0, middle, middle + 15360);
+    CCountingCanvas canvas;
+    for (auto _ : state)
+        page.Draw(canvas, band);
+    state.counters["cases"] = static_cast<double>(request->m_Cases.size());
+    state.counters["items"] = static_cast<double>(page.GetItems().size());
+    state.counters["drawn per paint"] = static_cast<double>(canvas.calls) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BailOutTablePaint_Mode2TenSteps)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
 // The dialogs answered at once: rule 0, the Contingency settings given.
 class CBenchTablePort : public ITableCommandPort {
 public:
@@ -169,8 +220,8 @@ public:
 }  // namespace
 
 // Bail-Out, both time and depth, 10 steps of 1 minute and 3 m each way on the
-// 79 m plan: 441 muted recomputations (each with its deep-stop pass) and
-// plan items, then the final recalculation.
+// 79 m plan: 441 muted computations of a copy of the plan (each with its
+// deep-stop pass) and their plan items.
 static void BM_BailOut_BothTimeAndDepth_TenStepsBothWays_Trimix79m(benchmark::State& state)
 {
     CFakeAppServices app;
