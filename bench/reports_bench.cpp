@@ -1,5 +1,6 @@
 #include "bench/bench_contingency.h"
 #include "bench/bench_plans.h"
+#include "bench/counting_canvas.h"
 #include "reports/contingency_table.h"
 #include "reports/profile_table.h"
 #include "reports/long_table.h"
@@ -149,31 +150,6 @@ static void BM_BailOutTableLayout_Mode2ThreeSteps(benchmark::State& state)
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_BailOutTableLayout_Mode2ThreeSteps)->Unit(benchmark::kMicrosecond);
-
-namespace {
-
-// Counts the items a paint hands over and draws nothing.
-class CCountingCanvas : public ICanvas {
-public:
-    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
-    {
-        return {7 * static_cast<int>(text.size()), -font.lfHeight * 5 / 4};
-    }
-    void SetFont(const LOGFONT&) override {}
-    void SetTextColour(CColour) override {}
-    void FillRect(const CRect&, CColour) override { ++calls; }
-    void FrameRect(const CRect&, CColour) override { ++calls; }
-    void DrawLine(CPoint, CPoint, CColour) override { ++calls; }
-    void DrawPolyline(const std::vector<CPoint>&, CColour) override { ++calls; }
-    void DrawEllipse(const CRect&, CColour, CColour) override { ++calls; }
-    void DrawText(const CRect&, const std::string&, TextAlign) override { ++calls; }
-    void TextOut(CPoint, const std::string&) override { ++calls; }
-    void SetClip(const CRect&) override {}
-    void ResetClip() override {}
-    long calls = 0;
-};
-
-}  // namespace
 
 // A window's paint of the 441-case bail-out table (mode 2, ten steps each
 // way): 0 draws the whole report, as every paint did, 1 a screenful (1024

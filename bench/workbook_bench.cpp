@@ -1,5 +1,6 @@
 #include "bench/bench_contingency.h"
 #include "bench/bench_plans.h"
+#include "bench/counting_canvas.h"
 #include "draw/canvas.h"
 #include "workbook/sheet_painter.h"
 #include "workbook/sheet_print.h"
@@ -128,27 +129,6 @@ std::unique_ptr<CDuvraDoc> MakeThreeTrimixDivesPlan()
     return doc;
 }
 
-// Draws nothing: what the painter itself costs.
-class CNullSheetCanvas : public ISheetCanvas {
-public:
-    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
-    {
-        return {7 * static_cast<int>(text.size()), -font.lfHeight * 5 / 4};
-    }
-    void SetFont(const LOGFONT&) override {}
-    void SetTextColour(CColour) override {}
-    void FillRect(const CRect&, CColour) override { ++calls; }
-    void FrameRect(const CRect&, CColour) override {}
-    void DrawLine(CPoint, CPoint, CColour) override {}
-    void DrawPolyline(const std::vector<CPoint>&, CColour) override {}
-    void DrawEllipse(const CRect&, CColour, CColour) override {}
-    void DrawText(const CRect&, const std::string&, TextAlign) override { ++calls; }
-    void TextOut(CPoint, const std::string&) override { ++calls; }
-    void SetClip(const CRect&) override {}
-    void ResetClip() override {}
-    long calls = 0;
-};
-
 }  // namespace
 
 // Every writer of the dive profile worksheet, from the plan item to the
@@ -175,7 +155,7 @@ static void BM_PaintScreenful(benchmark::State& state)
 {
     CWorksheet sheet;
     FillProfileTable(sheet, static_cast<int>(state.range(0)));
-    CNullSheetCanvas canvas;
+    CCountingCanvas canvas;
     const CSheetPainter painter(sheet, canvas);
     const CPoint scroll{0, painter.Layout().RowTop(static_cast<int>(state.range(0)) / 2)};
     for (auto _ : state)
@@ -210,7 +190,7 @@ static void BM_PaintScreenfulInTwips(benchmark::State& state)
 {
     CWorksheet sheet;
     FillProfileTable(sheet, static_cast<int>(state.range(0)));
-    CNullSheetCanvas canvas;
+    CCountingCanvas canvas;
     const CSheetPainter painter(sheet, canvas, {20.0, true, true});
     const CPoint scroll{0, painter.Layout().RowTop(static_cast<int>(state.range(0)) / 2)};
     for (auto _ : state)
@@ -226,7 +206,7 @@ static void BM_PrintLastPage(benchmark::State& state)
 {
     CWorksheet sheet;
     FillProfileTable(sheet, static_cast<int>(state.range(0)));
-    CNullSheetCanvas canvas;
+    CCountingCanvas canvas;
     const CSheetPainter painter(sheet, canvas, {20.0, false, false});
     const std::optional<CSheetArea> used = sheet.UsedArea();
     int pages = 0;
