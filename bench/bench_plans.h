@@ -79,3 +79,28 @@ inline std::unique_ptr<CDuvraDoc> MakeThreeAirDivesPlan()
                                  {20, 25, 9, kAir[0], kAir[1], kAir[2]},
                                  {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
 }
+
+// 45 m on air for 25 minutes under the bubble model, with deep stops.
+inline std::unique_ptr<CDuvraDoc> MakeBubbleModelAirPlan()
+{
+    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
+                                     {45, 25, 9, kAir[0], kAir[1], kAir[2]},
+                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
+    doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
+    doc->m_Template.m_CompartmentTable.LoadModelTable(3);
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    return doc;
+}
+
+// `doc` computed without deep stops and its gases optimised: its
+// optimised-gas waypoints are computed again by every recalculation. With
+// `deepStops` the next computation puts deep stops in again.
+inline std::unique_ptr<CDuvraDoc> OptimiseGases(std::unique_ptr<CDuvraDoc> doc, bool deepStops)
+{
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
+    doc->Recalculate();
+    doc->m_bGasOptimized = true;
+    doc->OptimizeGases();
+    doc->m_Template.m_DecoDefaults.m_bDeepStops = deepStops ? 1 : 0;
+    return doc;
+}

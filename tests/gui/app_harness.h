@@ -5,10 +5,12 @@
 // waits for a person. The release is agreed to unless a test says otherwise.
 
 #include "app/ui/app.h"
+#include "app/ui/duvra_document.h"
 #include "app/ui/gtk_layout.h"
 #include "app/ui/liability_dlg.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
+#include "model/duvra_doc.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
 
@@ -105,6 +107,20 @@ private:
     bool m_bStarted = false;
     bool m_bExited = false;
 };
+
+// The plan the program opened from its command line and its dive window,
+// the plan computed; false when either did not come up.
+inline bool TakeOpenedPlan(CDuvraDocument*& document, wxFrame*& dive)
+{
+    const wxDocVector docs = wxGetApp().GetDocManager()->GetDocumentsVector();
+    document = docs.empty() ? nullptr : dynamic_cast<CDuvraDocument*>(docs[0]);
+    dive = document && document->GetFirstView() ? dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame())
+                                                : nullptr;
+    if (!dive)
+        return false;
+    document->GetDoc().Recalculate();
+    return true;
+}
 
 // A menu command of one of the main frame's windows, chosen as a person
 // chooses it: with the window's tab clicked first, so that its menus are

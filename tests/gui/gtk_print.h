@@ -7,6 +7,8 @@
 // on the print job's context, the whole sheet handed over as the page, drawn
 // from the sheet's corner. Also: where on a PDF page ink and words lie.
 
+#include "pdf_read.h"
+
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
@@ -129,21 +131,6 @@ struct PdfPageWord {
     PdfBox box;
     std::string text;
 };
-
-inline std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    if (pipe) {
-        char buffer[4096];
-        std::size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0) << command;
-    }
-    return out;
-}
 
 inline std::vector<PdfPageWord> ReadPdfWordBoxes(const std::filesystem::path& pdf)
 {

@@ -91,11 +91,7 @@ protected:
         });
         ASSERT_TRUE(harness.Start());
         wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 900);
-        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
-        ASSERT_NE(document, nullptr);
-        dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
-        ASSERT_NE(dive, nullptr);
-        document->GetDoc().Recalculate();
+        ASSERT_TRUE(TakeOpenedPlan(document, dive));
     }
     void TearDown() override
     {
@@ -136,7 +132,7 @@ protected:
             EXPECT_GE(ink.pages, 1);
             EXPECT_EQ(ink.pixels, 0) << ink.where;
             if (text.empty())
-                text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+                text = ReadPdfText(pdf);
             // Kept to look at, where the screenshots go.
             if (const char* folder = std::getenv("DUVRA_SHOT_DIR"))
                 fs::copy_file(pdf, fs::path(folder) / pdf.filename(), fs::copy_options::overwrite_existing);

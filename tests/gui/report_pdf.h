@@ -4,6 +4,8 @@
 // 600 dots-per-inch printer, and the PDF read back as text with pdftotext's
 // layout.
 
+#include "pdf_read.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -47,18 +49,3 @@ inline void PrintToPdf(wxPrintout& printout, const std::filesystem::path& pdf, b
     cairo_surface_destroy(surface);
 }
 
-inline std::string ReadPdfText(const std::filesystem::path& pdf)
-{
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    std::string text;
-    if (pipe) {
-        char buffer[4096];
-        std::size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            text.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0) << command;
-    }
-    return text;
-}

@@ -157,11 +157,7 @@ protected:
         SetReportPrinter(&printer);
         ScriptRule(4);
         ASSERT_TRUE(harness.Start());
-        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
-        ASSERT_NE(document, nullptr);
-        dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
-        ASSERT_NE(dive, nullptr);
-        Doc().Recalculate();
+        ASSERT_TRUE(TakeOpenedPlan(document, dive));
     }
     void TearDown() override
     {

@@ -248,11 +248,7 @@ protected:
         });
         ASSERT_TRUE(harness.Start());
         wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 900);
-        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
-        ASSERT_NE(document, nullptr);
-        dive = dynamic_cast<wxFrame*>(document->GetFirstView()->GetFrame());
-        ASSERT_NE(dive, nullptr);
-        Doc().Recalculate();
+        ASSERT_TRUE(TakeOpenedPlan(document, dive));
     }
     void TearDown() override
     {

@@ -71,34 +71,14 @@ struct Case {
 
 std::unique_ptr<CDuvraDoc> BubbleModel()
 {
-    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
-                                     {45, 25, 9, kAir[0], kAir[1], kAir[2]},
-                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
-    doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
-    doc->m_Template.m_CompartmentTable.LoadModelTable(3);
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    auto doc = MakeBubbleModelAirPlan();
     doc->m_bDefaultsEnabled = true;
     return doc;
 }
 
-std::unique_ptr<CDuvraDoc> GasOptimised()
-{
-    auto doc = MakeTrimix79mPlan();
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
-    // An optimised plan: its optimised-gas waypoints are computed again by
-    // every recalculation.
-    doc->Recalculate();
-    doc->m_bGasOptimized = true;
-    doc->OptimizeGases();
-    return doc;
-}
+std::unique_ptr<CDuvraDoc> GasOptimised() { return OptimiseGases(MakeTrimix79mPlan(), false); }
 
-std::unique_ptr<CDuvraDoc> GasOptimisedWithDeepStops()
-{
-    auto doc = GasOptimised();
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
-    return doc;
-}
+std::unique_ptr<CDuvraDoc> GasOptimisedWithDeepStops() { return OptimiseGases(MakeTrimix79mPlan(), true); }
 
 const Case kCases[] = {
     {"79 m trimix, deep stops, deco gases, defaults", MakeTrimix79mPlan},

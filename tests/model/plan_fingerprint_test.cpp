@@ -87,33 +87,9 @@ std::unique_ptr<CDuvraDoc> Trimix()
     return doc;
 }
 
-std::unique_ptr<CDuvraDoc> BubbleModel()
-{
-    auto doc = MakeDocument(Plan{}, {{0, 0, 18, kAir[0], kAir[1], kAir[2]},
-                                     {45, 25, 9, kAir[0], kAir[1], kAir[2]},
-                                     {0, 0, 9, kAir[0], kAir[1], kAir[2]}});
-    doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
-    doc->m_Template.m_CompartmentTable.LoadModelTable(3);
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
-    return doc;
-}
+std::unique_ptr<CDuvraDoc> GasOptimised() { return OptimiseGases(Trimix(), false); }
 
-std::unique_ptr<CDuvraDoc> GasOptimised()
-{
-    auto doc = Trimix();
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
-    doc->Recalculate();
-    doc->m_bGasOptimized = true;
-    doc->OptimizeGases();
-    return doc;
-}
-
-std::unique_ptr<CDuvraDoc> GasOptimisedWithDeepStops()
-{
-    auto doc = GasOptimised();
-    doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
-    return doc;
-}
+std::unique_ptr<CDuvraDoc> GasOptimisedWithDeepStops() { return OptimiseGases(Trimix(), true); }
 
 std::unique_ptr<CDuvraDoc> TwoTrimixDivesDeepStops()
 {
@@ -154,8 +130,8 @@ TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
         {"three air dives, J-factors switched on", MakeThreeAirDivesPlan, true, "df2bbe0fee7b8c6b"},
         {"79 m trimix, deco gases, deep stops", Trimix, false, "2eb2346efba45e5d"},
         {"79 m trimix, J-factors switched on", Trimix, true, "4ab102d15271d765"},
-        {"bubble model", BubbleModel, false, "5418fa180b1b95ee"},
-        {"bubble model, J-factors switched on", BubbleModel, true, "a16ac8561cc3ff35"},
+        {"bubble model", MakeBubbleModelAirPlan, false, "5418fa180b1b95ee"},
+        {"bubble model, J-factors switched on", MakeBubbleModelAirPlan, true, "a16ac8561cc3ff35"},
         {"gas optimisation", GasOptimised, false, "9bc20127eaaf020f"},
         {"gas optimisation with deep stops", GasOptimisedWithDeepStops, false, "beafb12c4500a217"},
         {"two trimix dives with deep stops", TwoTrimixDivesDeepStops, false, "4322873125e3e453"},
