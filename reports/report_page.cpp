@@ -262,17 +262,9 @@ void CReportPage::SetCurrentPage(int page)
         m_nCurrentPage = page;
 }
 
-CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY) const
-{
-    return {0, m_nLowestY - 1, scrollX, -scrollY};
-}
-
 CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY, int shownTop, int shownBottom) const
 {
-    CReportBand band = GetScreenBand(scrollX, scrollY);
-    band.shownTop = shownTop;
-    band.shownBottom = shownBottom;
-    return band;
+    return {0, m_nLowestY - 1, scrollX, -scrollY, shownTop, shownBottom};
 }
 
 CReportBand CReportPage::GetPrintBand(int page) const

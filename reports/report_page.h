@@ -237,11 +237,10 @@ public:
     int GetCurrentPage() const { return m_nCurrentPage; }
 
     // The whole report on screen, scrolled by (scrollX, scrollY) twips right
-    // and down (0 or more): items with a positive top are never drawn.
-    CReportBand GetScreenBand(int scrollX, int scrollY) const;
-    // The same, drawing only what reaches the canvas rows shownTop to
-    // shownBottom (twips).
-    CReportBand GetScreenBand(int scrollX, int scrollY, int shownTop, int shownBottom) const;
+    // and down (0 or more): items with a positive top are never drawn. Given
+    // the canvas rows shownTop to shownBottom (twips), only what reaches them.
+    CReportBand GetScreenBand(int scrollX, int scrollY, int shownTop = std::numeric_limits<int>::min(),
+                              int shownBottom = std::numeric_limits<int>::max()) const;
     // Printed page `page` (1-based), its band's top on the top margin.
     CReportBand GetPrintBand(int page) const;
     // The items of the band, in the order they were added.

@@ -81,13 +81,6 @@ void CReportViewLogic::Build(long hint, const CDuvraDoc& doc, const CReportReque
     m_ReportSize = {width, m_Page.GetTopMargin() - m_Page.GetLowestY() + m_Page.GetBottomMargin()};
 }
 
-void CReportViewLogic::Draw(ICanvas& canvas, CPoint scrolled) const
-{
-    if (m_ReportSize.cx <= 0 || m_ReportSize.cy <= 0)
-        return;
-    m_Page.Draw(canvas, m_Page.GetScreenBand(scrolled.x, scrolled.y));
-}
-
 void CReportViewLogic::Draw(ICanvas& canvas, CPoint scrolled, int shownTop, int shownBottom) const
 {
     if (m_ReportSize.cx <= 0 || m_ReportSize.cy <= 0)

@@ -38,6 +38,7 @@
 #include "reports/report_page.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 // Lays one kind of report out on a sized, empty page.
@@ -78,11 +79,10 @@ public:
     CReportPage& GetPage() { return m_Page; }
     const CReportPage& GetPage() const { return m_Page; }
 
-    // The whole report (nothing before it is built).
-    void Draw(ICanvas& canvas, CPoint scrolled) const;
-    // What of it reaches the canvas rows shownTop to shownBottom (twips):
-    // a paint of part of the window.
-    void Draw(ICanvas& canvas, CPoint scrolled, int shownTop, int shownBottom) const;
+    // The whole report (nothing before it is built), or what of it reaches
+    // the canvas rows shownTop to shownBottom (twips).
+    void Draw(ICanvas& canvas, CPoint scrolled, int shownTop = std::numeric_limits<int>::min(),
+              int shownBottom = std::numeric_limits<int>::max()) const;
 
     int GetPageCount();
     // Page `page` of 1 .. GetPageCount(); any other number draws nothing.
