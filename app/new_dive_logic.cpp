@@ -47,9 +47,6 @@ int FamilyMask(const int (&table)[kGasFamilies], int family)
     return family >= 0 && family < kGasFamilies ? table[family] : 0;
 }
 
-// A J-factor sum that cannot divide by zero or turn a value around.
-double SafeFactor(double factor) { return std::isfinite(factor) && factor > 0.0 ? factor : 1.0; }
-
 }  // namespace
 
 int GasListOfFamily(int family)
@@ -72,8 +69,6 @@ CNewDiveLogic::CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateD
     if (tmpl.m_WorkloadDefaults.m_bEnabled)
         m_Level.m_nWorkload = tmpl.m_WorkloadDefaults.m_nPhaseLevel[kPhaseDescent];
     m_Level.m_dTemperature = tmpl.m_ThermalDefaults.m_dWaterTemperature;
-    for (int gas = 0; gas < kMixGases; ++gas)
-        m_Level.m_dFraction[gas] *= GasFactor(gas);
     CLength altitude(m_Altitude);
     m_dSurfacePressure = AltitudeToPressure(altitude);
 }
@@ -146,19 +141,9 @@ std::vector<CControlState> CNewDiveLogic::GetControlStates() const
     return states;
 }
 
-double CNewDiveLogic::GasFactor(int gas) const
-{
-    return m_bDefaultsEnabled ? SafeFactor(1.0 + GetGasJFactor(m_Template, gas)) : 1.0;
-}
+double CNewDiveLogic::GetPlainFraction(int gas) const { return m_Level.m_dFraction[gas]; }
 
-double CNewDiveLogic::DepthFactor() const
-{
-    return m_bDefaultsEnabled ? SafeFactor(1.0 + GetDepthJFactor(m_Template)) : 1.0;
-}
-
-double CNewDiveLogic::GetPlainFraction(int gas) const { return m_Level.m_dFraction[gas] / GasFactor(gas); }
-
-void CNewDiveLogic::SetPlainFraction(int gas, double value) { m_Level.m_dFraction[gas] = value * GasFactor(gas); }
+void CNewDiveLogic::SetPlainFraction(int gas, double value) { m_Level.m_dFraction[gas] = value; }
 
 double CNewDiveLogic::GetPlainTotal() const
 {
@@ -168,7 +153,11 @@ double CNewDiveLogic::GetPlainTotal() const
     return total;
 }
 
-double CNewDiveLogic::GetPlainDepthFeet() const { return InFeet(m_Level.m_Depth) / DepthFactor(); }
+double CNewDiveLogic::GetPlainDepthFeet() const { return InFeet(m_Level.m_Depth); }
+
+CLength CNewDiveLogic::PressureDepth() const { return CLength(GetPlainDepthFeet(), 0); }
+
+double CNewDiveLogic::PressureFraction(int gas) const { return GetPlainFraction(gas); }
 
 void CNewDiveLogic::SetPreviousDepth(const CLength& previous)
 {
@@ -396,12 +385,12 @@ void CNewDiveLogic::RefreshTotals()
         CLength altitude(m_Altitude);
         m_dSurfacePressure = AltitudeToPressure(altitude);
     }
-    const CLength depth(GetPlainDepthFeet(), 0);
+    const CLength depth = PressureDepth();
     Reload([this, &depth](CDataExchange& dx) {
         double total = 0.0;
         for (int gas = 0; gas < kMixGases; ++gas) {
             double pressure =
-                DepthToPartialPressure(GetPlainFraction(gas), depth, m_dSurfacePressure, m_Level.m_nWaterType);
+                DepthToPartialPressure(PressureFraction(gas), depth, m_dSurfacePressure, m_Level.m_nWaterType);
             total += pressure;
             if (dx.Controls().HasControl(kIdcPartialPressure[gas]))
                 DDX_Pressure(dx, kIdcPartialPressure[gas], pressure);
@@ -425,49 +414,22 @@ bool CNewDiveLogic::ShowsLoadedText(int id)
 
 void CNewDiveLogic::RememberShownText(int id) { m_shownText[id] = Controls().GetText(id); }
 
-double CNewDiveLogic::TimeFactor(bool unscaled) const
+double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held)
 {
-    return m_bDefaultsEnabled && !unscaled ? SafeFactor(1.0 + GetTimeJFactor(m_Template)) : 1.0;
-}
-
-bool CNewDiveLogic::TimeIsUnscaled(bool computedLevel) const
-{
-    // The computation puts the bottom-time factor on the stay of every
-    // waypoint below the surface, a short one or one after the
-    // decompression stops included. Time at the surface is a surface
-    // interval, and a computed stop's time is the schedule's own.
-    return computedLevel || m_Level.m_Depth == CLength(0.0, 0);
-}
-
-double CNewDiveLogic::ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled)
-{
-    const double factor = TimeFactor(unscaled);
-    double shown = held / factor;
-    if (!dx.IsSaving()) {
-        DDX_Number(dx, id, shown);
-        RememberShownText(id);
-        return shown;
-    }
-    if (ShowsLoadedText(id)) {
-        dx.PrepareEditCtrl(id);
-        return shown;
-    }
-    DDX_Number(dx, id, shown);
-    held = shown * factor;
-    return shown;
+    return ExchangeKept(dx, id, held, [id, this](CDataExchange& d, double& v) { DDX_Number(d, id, v); });
 }
 
 double CNewDiveLogic::ExchangeFraction(CDataExchange& dx, int gas)
 {
     const int id = kIdcFraction[gas];
-    return ExchangeScaled(dx, id, m_Level.m_dFraction[gas], GasFactor(gas),
-                          [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, kFractionFormat); });
+    return ExchangeKept(dx, id, m_Level.m_dFraction[gas],
+                        [id, this](CDataExchange& d, double& v) { DDX_Percent(d, id, v, kFractionFormat); });
 }
 
-double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
-                                     const std::function<void(CDataExchange&, double&)>& exchange)
+double CNewDiveLogic::ExchangeKept(CDataExchange& dx, int id, double& held,
+                                   const std::function<void(CDataExchange&, double&)>& exchange)
 {
-    double shown = held / factor;
+    double shown = held;
     if (!dx.IsSaving()) {
         exchange(dx, shown);
         RememberShownText(id);
@@ -478,25 +440,21 @@ double CNewDiveLogic::ExchangeScaled(CDataExchange& dx, int id, double& held, do
         return shown;
     }
     exchange(dx, shown);
-    held = shown * factor;
+    held = shown;
     return shown;
 }
 
-void CNewDiveLogic::ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shownOut)
+void CNewDiveLogic::ExchangeKeptLength(CDataExchange& dx, int id, CLength& held, CLength* shownOut)
 {
     CLength shown(held);
-    shown /= factor;
     if (!dx.IsSaving()) {
         DDX_Length(dx, id, shown);
         RememberShownText(id);
+    } else if (ShowsLoadedText(id)) {
+        dx.PrepareEditCtrl(id);
     } else {
-        if (ShowsLoadedText(id)) {
-            dx.PrepareEditCtrl(id);
-        } else {
-            DDX_Length(dx, id, shown);
-            held = shown;
-            held *= factor;
-        }
+        DDX_Length(dx, id, shown);
+        held = shown;
     }
     if (shownOut)
         *shownOut = shown;

@@ -91,10 +91,11 @@ public:
     // The rate offered for leaving the waypoint at its depth.
     CLength GetOfferedRate() const;
     const CLength& GetAltitude() const { return m_Altitude; }
-    // A fraction as the diver sees it: without its J-factor.
+    // A fraction as the diver enters it; the plan holds it so, and only a
+    // computation puts the J-factors on.
     double GetPlainFraction(int gas) const;
     void SetPlainFraction(int gas, double value);
-    // The plain fractions summed.
+    // The fractions summed.
     double GetPlainTotal() const;
     // The level's depth as entered, in feet.
     double GetPlainDepthFeet() const;
@@ -113,36 +114,32 @@ public:
 protected:
     const CTemplateData& Template() const { return m_Template; }
     bool IsBubbleModel() const;
-    double GasFactor(int gas) const;
-    double DepthFactor() const;
     // Writes the fraction edits from the record, without their change
     // notifications doing anything.
     void WriteFractions();
     // The read-outs that follow the depth and the gas: the fraction total
     // and the partial pressures, and whatever a dialog adds to them.
     virtual void RefreshTotals();
+    // The depth and the mix the partial-pressure read-outs are taken at: the
+    // record's.
+    virtual CLength PressureDepth() const;
+    virtual double PressureFraction(int gas) const;
     // Rewrites one control from the record.
     void Reload(const std::function<void(CDataExchange&)>& exchange);
     // True while the dialog writes its own controls.
     bool IsUpdating() const { return m_bUpdating; }
 
-    // A value shown divided by `factor` and held multiplied by it. Text that
-    // still reads as what was shown keeps the held value exactly, so the
-    // rounding of what is shown cannot wear a value down OK after OK.
-    // Returns the value as shown, for the range checks.
-    double ExchangeScaled(CDataExchange& dx, int id, double& held, double factor,
-                          const std::function<void(CDataExchange&, double&)>& exchange);
-    void ExchangeScaledLength(CDataExchange& dx, int id, CLength& held, double factor, CLength* shown = nullptr);
+    // A value shown as it is held. Text that still reads as what was shown
+    // keeps the held value exactly, so the rounding of what is shown cannot
+    // wear a value down OK after OK. Returns the value as shown, for the
+    // range checks.
+    double ExchangeKept(CDataExchange& dx, int id, double& held,
+                        const std::function<void(CDataExchange&, double&)>& exchange);
+    void ExchangeKeptLength(CDataExchange& dx, int id, CLength& held, CLength* shown = nullptr);
     // One fraction edit, "%.1f" percent as entered.
     double ExchangeFraction(CDataExchange& dx, int gas);
-    // A time at depth: with defaults on, a waypoint's stay below the surface
-    // is shown without the bottom-time J-factor and held with it, as the
-    // computation takes it. Returns the time as shown.
-    double ExchangeTime(CDataExchange& dx, int id, double& held, bool unscaled);
-    double TimeFactor(bool unscaled) const;
-    // Whether the stay is held as shown: a computed level's, or one at the
-    // surface.
-    bool TimeIsUnscaled(bool computedLevel) const;
+    // A time at depth, as entered. Returns the time as shown.
+    double ExchangeTime(CDataExchange& dx, int id, double& held);
     // What the control showed when last loaded, if it still shows it.
     bool ShowsLoadedText(int id);
     void RememberShownText(int id);

@@ -33,6 +33,17 @@ bool IsInitialSurface(const CDescentData& level) { return level.IsAtSurface() &&
 
 CPoint Offset(CPoint p, CPoint by) { return {p.x + by.x, p.y + by.y}; }
 
+// What Modify Waypoint reads of the level as computed: its END (never below
+// 0) and EAD, as the tables print them, and where and what it breathes.
+void FillComputedReadouts(CWaypointData& data, const CDescentData& computed, bool oxygenNarcotic)
+{
+    const CLength end = computed.GetEND(oxygenNarcotic);
+    data.m_END = end < CLength() ? CLength() : end;
+    data.m_EAD = computed.GetEAD();
+    data.m_BreathedDepth = computed.m_Depth;
+    std::copy(std::begin(computed.m_dFraction), std::end(computed.m_dFraction), data.m_dBreathed);
+}
+
 }  // namespace
 
 double StayOffer(double minutes)
@@ -118,12 +129,6 @@ void CProfileEditor::ShowMessage(unsigned id)
     GetUI().MessageBox(LoadResourceString(id), MsgButtons::OK, MsgIcon::Information);
 }
 
-double CProfileEditor::DepthFactor() const
-{
-    const double factor = 1.0 + GetDepthJFactor(*m_Doc.GetTemplateData());
-    return m_Doc.m_bDefaultsEnabled && std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
-}
-
 bool CProfileEditor::HasSurfaced() const
 {
     const CDescentData* last = m_Doc.GetLastLevel();
@@ -152,9 +157,9 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
 {
     m_Tentative = source;
     m_Tentative.m_wKind = kLevelUser;
-    // The tentative level is drawn like the user level it becomes, so it is
-    // held as one: with the depth J-factor, and shown under the pointer.
-    m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y) * DepthFactor(), source.m_Depth);
+    // The tentative level is drawn like the user level it becomes, under
+    // the pointer.
+    m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y), source.m_Depth);
     // Travelled as the computation will: at the rate the level left takes
     // once this one follows it.
     const double travel = TravelMinutes(previous.m_Depth, m_Tentative.m_Depth,
@@ -349,7 +354,7 @@ void CProfileEditor::EndDrag(CPoint client)
         const double d = m_Scale.YToDepth(plot.y);
         if (t >= 0.0 && d >= 0.0) {
             CDescentData* level = m_pAnchorLevel;
-            level->m_Depth = FeetLike(d * DepthFactor(), level->m_Depth);
+            level->m_Depth = FeetLike(d, level->m_Depth);
             m_Doc.LevelMoved(*level);
             // Modify Waypoint shows the level where it was dropped, before
             // the plan is computed again.
@@ -485,7 +490,6 @@ void CProfileEditor::NewStop()
     // depth drawn there.
     if (!m_bRubberBand || !m_bShowTentative) {
         m_Tentative = *last;
-        m_Tentative.m_Depth = FeetLike(ShownDepthFeet(m_Doc, *last) * DepthFactor(), last->m_Depth);
         m_Tentative.m_dStayTime = 0.0;
     }
     CNewStopLogic dlg(m_Doc, m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure,
@@ -556,9 +560,10 @@ void CProfileEditor::EditLevel(CDescentData* level)
         dlg.m_Waypoint.m_dOtuDeparture = level->m_dWork[kWorkOtuDeparture];
         dlg.m_Waypoint.m_dPO2Departure = level->m_dWork[kWorkPpo2Departure];
         dlg.m_Waypoint.m_dCns = m_Plan.ComputeCnsToLevel(*level);
-        dlg.m_Waypoint.m_EAD = level->GetEAD();
         dlg.m_Waypoint.m_dThermalEfficiency = (level->m_dPhysiologyFactor - 0.8) / 0.2;
         dlg.m_bComputedLevel = !IsEnteredWaypoint(*level);
+        FillComputedReadouts(dlg.m_Waypoint, m_Doc.GetComputedLevel(*level),
+                             tmpl.m_CnsDefaults.m_bOxygenNarcotic != 0);
 
         const int command = m_Host.RunModifyWaypoint(dlg);
         switch (command) {

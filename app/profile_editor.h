@@ -157,7 +157,6 @@ private:
     void DeleteLevel(CDescentData* level);
     void PrepareNewStop(CNewStopLogic& dlg, const CDescentData& last, const CLength& newDepth);
     void ShowMessage(unsigned id);
-    double DepthFactor() const;
 
     CDuvraDoc& m_Doc;
     CProfileScale& m_Scale;

@@ -82,13 +82,7 @@ CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height,
     return axes;
 }
 
-double ShownDepthFeet(const CDuvraDoc& doc, const CDescentData& level)
-{
-    const double feet = InFeet(level.m_Depth);
-    if (doc.m_bDefaultsEnabled && level.m_wKind == kLevelUser)
-        return feet / (1.0 + GetDepthJFactor(*doc.GetTemplateData()));
-    return feet;
-}
+double ShownDepthFeet(const CDuvraDoc&, const CDescentData& level) { return InFeet(level.m_Depth); }
 
 CLevelShape BuildLevelShape(const CDuvraDoc& doc, const CProfileScale& scale, const CDescentData& level,
                             const CDescentData* previous, int gray)

@@ -34,26 +34,17 @@ struct CInertFractions {
     double dSum = 0.0;
 };
 
-// The level's inert fractions as the computation breathes them: without the
-// J-factors the entry dialogs put on user levels, and scaled up to the whole
-// mix so that oxygen and hydrogen count as the inert gases in proportion.
-CInertFractions LevelInertFractions(const CDuvraDoc& doc, const CDescentData& level)
+// The level's inert fractions as the computation breathed them (the
+// J-factors on, like the step's ambient pressure), scaled up to the whole mix
+// so that oxygen and hydrogen count as the inert gases in proportion.
+CInertFractions LevelInertFractions(const CDescentData& breathed)
 {
-    double fO2 = level.m_dFraction[kGasO2];
-    double fN2 = level.m_dFraction[kGasN2];
-    double fHe = level.m_dFraction[kGasHe];
-    double fNe = level.m_dFraction[kGasNe];
-    const double fH2 = level.m_dFraction[kGasH2];
-    double fAr = level.m_dFraction[kGasAr];
-    if (doc.m_bDefaultsEnabled && level.m_wKind == kLevelUser) {
-        // The record holds oxygen, helium, argon, neon, nitrogen.
-        const double* j = doc.GetTemplateData()->m_JFactorDefaults.m_dFactor;
-        fO2 /= 1.0 + j[0];
-        fHe /= 1.0 + j[1];
-        fAr /= 1.0 + j[2];
-        fNe /= 1.0 + j[3];
-        fN2 /= 1.0 + j[4];
-    }
+    const double fO2 = breathed.m_dFraction[kGasO2];
+    double fN2 = breathed.m_dFraction[kGasN2];
+    double fHe = breathed.m_dFraction[kGasHe];
+    double fNe = breathed.m_dFraction[kGasNe];
+    const double fH2 = breathed.m_dFraction[kGasH2];
+    double fAr = breathed.m_dFraction[kGasAr];
     CInertFractions out;
     out.dSum = fN2 + fHe + fNe + fAr;
     if (out.dSum > 0.0) {
@@ -171,7 +162,9 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
         return frame;
     frame.bHasLevel = true;
     const CTemplateData& tmpl = *doc.GetTemplateData();
-    const CInertFractions gas = LevelInertFractions(doc, *level);
+    // In the middle of a computation the level is the one being computed;
+    // afterwards the plan's, whose computed level holds the mix breathed.
+    const CInertFractions gas = LevelInertFractions(doc.GetComputedLevel(*level));
     const double factor =
         ignoreRGBM ? 1.0 : RepetitiveDiveFactor(doc) * doc.m_dStepLevelFactor * doc.m_dStepPhysiologyFactor;
     for (int c = 0; c < frame.nCompartments; ++c) {

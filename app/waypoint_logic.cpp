@@ -13,7 +13,7 @@
 
 namespace {
 
-// The END of the mix as entered at the depth as entered, never below 0.
+// The END of the record's mix at its depth, never below 0.
 CLength PlainEnd(const CNewDiveLogic& dlg, bool oxygenNarcotic)
 {
     double f[kMixGases];
@@ -68,12 +68,12 @@ void CNewStopLogic::DoDataExchange(CDataExchange& dx)
 {
     CNewDiveLogic::DoDataExchange(dx);
     CLength shownDepth;
-    ExchangeScaledLength(dx, kIdcDepth, m_Level.m_Depth, DepthFactor(), &shownDepth);
+    ExchangeKeptLength(dx, kIdcDepth, m_Level.m_Depth, &shownDepth);
     DDV_LengthRange(dx, shownDepth, CLength(0.0, 0), GetMaxEntryDepth());
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
 
-    m_dEnteredTime = ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(false));
+    m_dEnteredTime = ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime);
     DDV_MinMaxDouble(dx, m_dEnteredTime, 0.0, 60000.0);
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
@@ -103,9 +103,7 @@ void CNewStopLogic::OnDepthChanged()
     double typed = 0.0;
     if (!ParseDouble(Controls().GetText(kIdcDepth), typed))
         return;
-    CLength depth(typed, GetUnits());
-    depth *= DepthFactor();
-    m_Level.m_Depth = depth;
+    m_Level.m_Depth = CLength(typed, GetUnits());
     m_Level.m_Rate = GetOfferedRate();
     Reload([this](CDataExchange& dx) { DDX_LengthFine(dx, kIdcRate, m_Level.m_Rate); });
     RefreshTotals();
@@ -118,7 +116,7 @@ void CNewStopLogic::OnTimeChanged()
     double typed = 0.0;
     if (!ParseDouble(Controls().GetText(kIdcTimeAtDepth), typed))
         return;
-    m_Level.m_dTime = typed * TimeFactor(TimeIsUnscaled(false));
+    m_Level.m_dTime = typed;
     // A stop in the decompression phase or a short stay is no bottom time.
     if (m_bDecoStop || typed < 2.0)
         return;
@@ -242,15 +240,25 @@ std::vector<CControlState> CModifyWaypointLogic::GetControlStates() const
     return states;
 }
 
+CLength CModifyWaypointLogic::PressureDepth() const
+{
+    return m_bComputedLevel ? m_Waypoint.m_BreathedDepth : CNewDiveLogic::PressureDepth();
+}
+
+double CModifyWaypointLogic::PressureFraction(int gas) const
+{
+    return m_bComputedLevel ? m_Waypoint.m_dBreathed[gas] : CNewDiveLogic::PressureFraction(gas);
+}
+
 void CModifyWaypointLogic::DoDataExchange(CDataExchange& dx)
 {
     if (dx.IsSaving())
         return;
     CNewDiveLogic::DoDataExchange(dx);
-    ExchangeScaledLength(dx, kIdcDepth, m_Level.m_Depth, DepthFactor());
+    ExchangeKeptLength(dx, kIdcDepth, m_Level.m_Depth);
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcDepthJFactor, GetDepthJFactor(Template()));
-    ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime, TimeIsUnscaled(m_bComputedLevel));
+    ExchangeTime(dx, kIdcTimeAtDepth, m_Level.m_dTime);
     if (m_bDefaultsEnabled)
         ShowJFactor(dx, kIdcTimeJFactor, GetTimeJFactor(Template()));
     DDX_Number(dx, kIdcTravelTime, m_Waypoint.m_dTravelTime);
@@ -261,7 +269,9 @@ void CModifyWaypointLogic::DoDataExchange(CDataExchange& dx)
     DDX_Number(dx, kIdcOtuDeparture, m_Waypoint.m_dOtuDeparture, "%.2f");
     DDX_Number(dx, kIdcCns, m_Waypoint.m_dCns);
     DDX_Percent(dx, kIdcThermalEfficiency, m_Waypoint.m_dThermalEfficiency);
-    CLength end = PlainEnd(*this, Template().m_CnsDefaults.m_bOxygenNarcotic != 0);
+    // The level's END and EAD are those of the computed level, which the
+    // tables print too.
+    CLength end = m_Waypoint.m_END;
     DDX_Length(dx, kIdcEnd, end);
     const double* f = m_Level.m_dFraction;
     if (f[kGasHe] == 0.0 && f[kGasNe] == 0.0 && f[kGasH2] == 0.0 && f[kGasAr] == 0.0)

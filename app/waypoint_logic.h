@@ -99,6 +99,11 @@ struct CWaypointData {
     double m_dThermalEfficiency = 0.0;  // fraction
     CLength m_EAD;
     int m_nUnused[3] = {};
+    // The level as computed: its END, and the depth and mix breathed there,
+    // at which a computed level's partial pressures are read.
+    CLength m_END;
+    CLength m_BreathedDepth;
+    double m_dBreathed[kMixGases] = {};
 };
 
 // The buttons of Modify Waypoint, each of which closes it with its own id.
@@ -128,8 +133,12 @@ public:
 
     CWaypointData m_Waypoint;
     double m_dRunTime = 0.0;
-    // A level the computation made (a stop, a gas switch, a rate change),
-    // whose stay carries no J-factor.
+    // A level the computation made (a stop, a gas switch, a rate change):
+    // its partial pressures are those at its depth of the mix breathed there.
     bool m_bComputedLevel = false;
     bool m_bReadOnly = false;
+
+protected:
+    CLength PressureDepth() const override;
+    double PressureFraction(int gas) const override;
 };

@@ -34,8 +34,7 @@ inline std::unique_ptr<CBailOutRequest> MakeMode2Request(CDuvraDoc& doc, int ste
             waypoint->m_dStayTime = planned.m_dStayTime + 3.0 * j;
             doc.Recalculate();
             auto item = std::make_unique<CPlanItem>();
-            POSITION pos = doc.GetLevelHeadPosition();
-            BuildProfileTable(doc, *item, pos, true);
+            BuildProfileTable(doc, *item, true);
             item->m_CaseWaypointDepth = waypoint->m_Depth;
             item->m_dCaseWaypointTime = waypoint->m_dStayTime;
             request->m_Cases.push_back(std::move(item));

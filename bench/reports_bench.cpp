@@ -25,8 +25,7 @@ void RunBuild(benchmark::State& state, CDuvraDoc& doc)
     doc.Recalculate();
     for (auto _ : state) {
         CPlanItem item;
-        POSITION pos = doc.GetLevelHeadPosition();
-        BuildProfileTable(doc, item, pos, true);
+        BuildProfileTable(doc, item, true);
         benchmark::DoNotOptimize(item.m_dRequiredSupply);
     }
     state.counters["levels"] = doc.GetLevelCount();

@@ -148,8 +148,11 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const 
 void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth)
 {
     auto level = NewAscentLevel(a, depth, kLevelDefaultDecoGasChange, kPhaseDescent);
+    double gas[kMixGases];
+    std::copy(std::begin(level->m_dFraction), std::end(level->m_dFraction), gas);
     for (int i = 0; i < 5; ++i)
-        level->m_dFraction[kRowSlot[i]] = row.m_dFraction[i];
+        gas[kRowSlot[i]] = row.m_dFraction[i];
+    SetPlanGas(*level, gas);
     level->m_wOptions[kOptionGasFamily] = MixTypeOf(*level);
     InsertAscentChange(a, std::move(level));
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -44,9 +45,6 @@ private:
 
 void CDuvraDoc::StartComputation(CLevelList& userLevels)
 {
-    // The waypoints are computed with the J-factors in force now, whatever
-    // changed the switch, the factors or the template since the last time.
-    TakeOnJFactors(GetJFactorScales());
     m_StepBound.Reset();
     m_bComputationOK = true;
     ResetTissues();
@@ -57,6 +55,7 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     // Stops, deep stops and default changes are results of the last
     // computation: only the user's levels and the optimiser's waypoints stay.
     m_pCurrentLevel = nullptr;
+    ForgetComputedPlan();
     bool moved = false;
     while (!m_Levels.IsEmpty()) {
         std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
@@ -67,6 +66,17 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     }
     if (moved)
         SetModifiedFlag(true);
+    // The waypoints are computed with the J-factors in force now, whatever
+    // changed the switch, the factors or the template since the last time;
+    // every level the computation makes from one keeps the gas the plan
+    // names, and the plan gets its own values back when it ends.
+    const CJFactorScales scales = GetJFactorScales();
+    for (CDescentData* level : userLevels) {
+        KeepPlanValues(*level);
+        if (!scales.IsIdentity())
+            ApplyScales(*level, scales);
+    }
+    m_bPlanValuesKept = true;
 
     ClearCeilings();
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
@@ -77,19 +87,46 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     m_nDiveCount = 0;
 }
 
+void CDuvraDoc::FinishComputation()
+{
+    if (!m_bPlanValuesKept)
+        return;
+    m_bPlanValuesKept = false;
+    // With no factor in force the computed plan is the plan itself.
+    if (!GetJFactorScales().IsIdentity()) {
+        try {
+            CLevelList computed;
+            for (const CDescentData* level : m_Levels)
+                computed.AddTail(std::make_unique<CDescentData>(*level));
+            KeepComputedPlan(computed);
+        } catch (const std::bad_alloc&) {
+            // The tables then read the plan's values; the plan is whole.
+            ForgetComputedPlan();
+        }
+    }
+    for (CDescentData* level : m_Levels)
+        RestorePlanValues(*level);
+}
+
 void CDuvraDoc::ComputeDive()
 {
     CSwitchOn computing(m_bComputing);
-    try {
-        ComputePlan();
-    } catch (const std::logic_error&) {
-        // A setting no dialog can enter (a choice without a factor, read from
-        // a file) ends the computation as failed instead of ending the
-        // program; the user's levels are already back in the plan.
-        ReportComputationFailed();
+    {
+        CPlanValuesBack back(*this);
+        try {
+            ComputePlan();
+        } catch (const std::logic_error&) {
+            // A setting no dialog can enter (a choice without a factor, read
+            // from a file) ends the computation as failed instead of ending
+            // the program; the user's levels are already back in the plan.
+            ReportComputationFailed();
+        }
+        if (!m_bComputationOK && HasNonFiniteResults())
+            ClearNonFiniteResults();
     }
-    if (!m_bComputationOK && HasNonFiniteResults())
-        ClearNonFiniteResults();
+    // The views redraw the plan with its own values back.
+    if (m_bComputationOK)
+        NotifyViews(kHintRedraw);
 }
 
 void CDuvraDoc::ReportComputationFailed()
@@ -151,7 +188,6 @@ void CDuvraDoc::ComputePlan()
         return;
     }
     m_bComputationOK = true;
-    NotifyViews(kHintRedraw);
 }
 
 bool CDuvraDoc::WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed)

@@ -10,10 +10,10 @@
 
 inline constexpr int kTissueCompartments = 32;
 
-// A waypoint's depth, stay and gases as the diver entered them, before any
-// J-factor. Only the user's and the optimiser's waypoints keep one; it is not
-// a field of the stored record (a file holds these values in the level's own
-// slots).
+// A level's depth, stay and gases as the plan holds them, before any
+// J-factor. A computation keeps them here while it computes with the scaled
+// values and puts them back when it ends (model/jfactor_scales.h); outside a
+// computation nothing reads them. Not a field of the stored record.
 struct CEnteredLevel {
     CLength m_Depth;
     double m_dStayTime = 0.0;
@@ -67,8 +67,7 @@ public:
     WORD m_wStepHalfTimeIndex = 0;
     CTissueLoad m_Tissue[kTissueCompartments] = {};
     WORD m_wTissueFlag[kTissueCompartments] = {};
-    // What the diver entered, for a waypoint whose depth, stay and gases
-    // above hold the J-factors (model/jfactor_scales.h).
+    // The plan's values while a computation runs.
     CEnteredLevel m_Entered;
 };
 

@@ -51,7 +51,12 @@ std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
     c.m_nDeepStopState = m_nDeepStopState;
     c.m_FirstStopDepths = m_FirstStopDepths;
     c.m_NextDeepStop = m_NextDeepStop;
-    c.m_AppliedScales = m_AppliedScales;
+    if (m_bComputedCurrent) {
+        CLevelList computed;
+        for (const CDescentData* level : m_ComputedLevels)
+            computed.AddTail(std::make_unique<CDescentData>(*level));
+        c.KeepComputedPlan(computed);
+    }
     c.CDocumentBase::SetTitle(GetTitle());
     c.SetPathName(GetPathName());
     return copy;

@@ -202,26 +202,12 @@ void CDuvraDoc::Serialize(CArchive& ar)
             ar << m_Altitude << m_MaxDepth << m_CalcInterval << m_dTotalTime << m_dSurfacePressure << m_dAscentTarget
                << static_cast<std::int32_t>(m_nPenetration) << m_wFreshWater << m_dStepAmbient;
 
-            // A waypoint is written as the diver entered it, and a level
-            // computed from it with the gas as entered: the J-factors are the
-            // template's and the switch the user's, so a file never carries
-            // them in its levels.
+            // The plan's levels never carry the J-factors: the factors are
+            // the template's and the switch the user's.
             std::vector<const CObject*> levels;
-            std::vector<std::unique_ptr<CDescentData>> entered;
             levels.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
-            for (const CDescentData* level : m_Levels) {
-                if (m_AppliedScales.IsIdentity()) {
-                    levels.push_back(level);
-                    continue;
-                }
-                auto copy = std::make_unique<CDescentData>(*level);
-                const CEnteredLevel values = GetEnteredValues(*level);
-                copy->m_Depth = values.m_Depth;
-                copy->m_dStayTime = values.m_dStayTime;
-                std::copy(std::begin(values.m_dFraction), std::end(values.m_dFraction), copy->m_dFraction);
-                levels.push_back(copy.get());
-                entered.push_back(std::move(copy));
-            }
+            for (const CDescentData* level : m_Levels)
+                levels.push_back(level);
             const auto count = static_cast<DWORD>(levels.size());
             ar << kTagLevels << static_cast<DWORD>(count * kLevelSectionLengthPerLevel) << count;
             ar.WriteObjectList(levels);

@@ -62,9 +62,12 @@ std::unique_ptr<CDescentData> CDuvraDoc::RemoveLevelAt(POSITION pos, CLevelList*
     std::unique_ptr<CDescentData> level = (list ? *list : m_Levels).RemoveAt(pos);
     if (!level)
         return level;
-    // The tissue views must not draw a level that has left the plan.
+    // The tissue views must not draw a level that has left the plan, nor the
+    // tables pair a computed level with it.
     if (level.get() == m_pCurrentLevel)
         m_pCurrentLevel = nullptr;
+    if (!list || list == &m_Levels)
+        ForgetComputedPlan();
     SetModifiedFlag(true);
     return level;
 }

@@ -36,8 +36,6 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_dStepAmbient = DepthToPartialPressure(1.0, CLength(0.0, 0), m_dSurfacePressure, m_wFreshWater);
     m_dInspiredInert = GetInspiredPressure(0.79, m_dStepAmbient);
 
-    // The dialog held its gases with the J-factors in force.
-    m_AppliedScales = GetJFactorScales();
     auto first = std::make_unique<CDescentData>();
     first->m_Depth = CLength(0.0, 0);
     first->m_Rate = data.m_Rate;

@@ -43,7 +43,7 @@ void CDuvraDoc::DeleteContents()
     // The current level is only borrowed from the list.
     m_pCurrentLevel = nullptr;
     m_Levels.RemoveAll();
-    m_AppliedScales = CJFactorScales();
+    ForgetComputedPlan();
     ClearCeilings();
 }
 

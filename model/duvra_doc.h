@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CCmdUI;
@@ -228,27 +229,35 @@ public:
     void BuildDeepStopDepths(POSITION start = nullptr);
     short IsRealTimeGraphicsOn() const;
     // The J-factors in force: the template's while the defaults are on,
-    // none while they are off.
+    // none while they are off. A computation applies them to the waypoints
+    // it computes; the plan's levels never carry them.
     CJFactorScales GetJFactorScales() const;
-    // The J-factors the waypoints' shown values were made with.
-    const CJFactorScales& GetAppliedJFactorScales() const { return m_AppliedScales; }
-    // The user's and the optimiser's waypoints take `scales` on their values
-    // as entered; a shown value edited since is first taken back to an entered
-    // one with the scales it was made with. Afterwards every shown value is
-    // its entered value times its scale. Every computation starts with
-    // the scales in force, so toggling the defaults, new J-factors or a new
-    // template only need a recalculation.
-    void TakeOnJFactors(const CJFactorScales& scales);
-    // The template's J-factors, and none: the waypoints' entered values
-    // exactly.
-    void ApplyJFactors() { TakeOnJFactors(CJFactorScales::Of(m_Template)); }
-    void RemoveJFactors() { TakeOnJFactors(CJFactorScales()); }
-    // A level's depth, stay and gases as the diver entered them: a
-    // waypoint's entered record; a computed level's depth and stay as
-    // computed, and the gas of the waypoint it was computed from as entered
-    // (a gas switch's as the template has it). The computation breathes the
-    // mixes the J-factors make.
+
+    // ---- the last computed plan (recalculate.cpp) ----
+
+    // The levels as the last computation computed them, waypoints with the
+    // J-factors on, in the plan's order: what the tables, worksheets and
+    // oxygen figures read. While the plan's list is as that computation
+    // left it, each of its levels has its computed level at the same place;
+    // otherwise, and when the J-factors changed nothing, the plan itself.
+    const CLevelList& GetComputedLevels() const;
+    // The computed level of a plan level, and the plan level of a computed
+    // one; the level itself when it has none.
+    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
+    const CDescentData& GetPlanLevel(const CDescentData& computed) const;
+    // A level's depth, stay and gases as the plan holds them: a waypoint's as
+    // the diver (or the optimiser) entered them, a computed level's depth and
+    // stay as computed and the gas it breathes as the plan names it (the
+    // waypoint's it was computed from, or a gas switch's). The computation
+    // breathes the mixes the J-factors make.
     CEnteredLevel GetEnteredValues(const CDescentData& level) const;
+    // Takes the levels of `computed` as the computed plan, paired with the
+    // plan's by place; a list of another length is no computation of this
+    // plan, and the plan itself stands for it. `computed` is left empty.
+    void KeepComputedPlan(CLevelList& computed);
+    // Drops the computed plan: the plan's list changed and its levels no
+    // longer line up with it.
+    void ForgetComputedPlan();
     // Insert into the list (the plan when null) and mark the plan modified,
     // even for a private list. A level that is not in the list stands for
     // its end (after) or its start (before). Each returns the level inserted.
@@ -546,7 +555,30 @@ private:
     bool GasSwitchesPassed(CAscent& a);
     void ShowStopTooLong(const CLength& depth) const;
 
-    CJFactorScales m_AppliedScales;
+    // The plan's values back on its levels, and the computed plan kept,
+    // when a computation ends (compute_dive.cpp).
+    void FinishComputation();
+    // Whatever ends a computation, the plan gets its own values back.
+    class CPlanValuesBack {
+    public:
+        explicit CPlanValuesBack(CDuvraDoc& doc) : m_doc(doc) {}
+        ~CPlanValuesBack() { m_doc.FinishComputation(); }
+        CPlanValuesBack(const CPlanValuesBack&) = delete;
+        CPlanValuesBack& operator=(const CPlanValuesBack&) = delete;
+
+    private:
+        CDuvraDoc& m_doc;
+    };
+
+    // The computed plan and how its levels pair with the plan's; empty while
+    // it is the plan itself.
+    CLevelList m_ComputedLevels;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
+    bool m_bComputedCurrent = false;
+    // Set from the start of a computation, whose waypoints carry the
+    // J-factors, until the plan's values are back.
+    bool m_bPlanValuesKept = false;
     CPlanScan m_Scan;
     // The steps the running computation may still take. A level or an
     // ascent computed on its own (the profile editor's) gets a bound of its

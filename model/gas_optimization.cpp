@@ -23,27 +23,6 @@ constexpr double kStep = 0.0001;
 // Every search runs from one fraction to another within 0..1.
 constexpr int kMaxSteps = 10001;
 
-// Whatever the J-factors add to a plan while the defaults are on is taken out
-// before a mix is composed and put back on what is written. The depth factor's
-// number is a fraction whatever unit it is held in.
-struct CJScale {
-    double depth = 1.0;
-    double gas[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};  // oxygen, nitrogen, helium, neon, hydrogen, argon
-
-    explicit CJScale(const CDuvraDoc& doc)
-    {
-        if (!doc.m_bDefaultsEnabled)
-            return;
-        const CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
-        // Factor order: oxygen, helium, argon, neon, nitrogen, bottom time;
-        // hydrogen has none.
-        depth = JFactorScale(RawValue(j.m_DepthFactor));
-        const double byGas[6] = {j.m_dFactor[0], j.m_dFactor[4], j.m_dFactor[1], j.m_dFactor[3], 0.0, j.m_dFactor[2]};
-        for (int i = 0; i < 6; ++i)
-            gas[i] = JFactorScale(byGas[i]);
-    }
-};
-
 // Raises `from` a step at a time while `value` stays below `limit` and the
 // fraction below `bound`. A step that carried the value past the limit is
 // taken back, and the result never passes the bound.
@@ -122,13 +101,13 @@ void InsertMarkers(CDuvraDoc& doc)
 }
 
 // Composes the mix of every user level and waypoint from its phase's PPO2 and
-// END targets. Fractions and depths are worked without the J-factors.
+// END targets. It works between computations, on the plan's own depths and
+// gases: the J-factors are the next computation's.
 class CMixPass {
 public:
     explicit CMixPass(CDuvraDoc& doc)
         : m_doc(doc),
           m_targets(doc.m_Template.m_GasOptDefaults),
-          m_scale(doc),
           m_units(doc.m_Template.m_bMetric == 1 ? 1 : 0),
           m_bNarcotic(doc.m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0)
     {
@@ -157,7 +136,7 @@ public:
     }
 
 private:
-    double Feet(const CLength& depth) const { return InFeet(depth) / m_scale.depth; }
+    static double Feet(const CLength& depth) { return InFeet(depth); }
     double Ambient(double feet) const
     {
         return DepthToPressure(CLength(feet, 0), m_doc.m_dSurfacePressure, m_doc.m_wFreshWater);
@@ -182,7 +161,7 @@ private:
         const double feet = Feet(level->m_Depth);
         const double nextFeet = Feet(next->m_Depth);
         for (int i = 0; i < 6; ++i)
-            m_f[i] = level->m_dFraction[i] / m_scale.gas[i];
+            m_f[i] = level->m_dFraction[i];
 
         WORD phase;
         if (before && m_doc.IsInDecoPhase(before))
@@ -288,9 +267,9 @@ private:
     void Write(CDescentData& level, double fO2, double fN2) const
     {
         const double fHe = std::max(0.0, Room() - fO2 - fN2);
-        level.m_dFraction[kGasO2] = fO2 * m_scale.gas[0];
-        level.m_dFraction[kGasN2] = fN2 * m_scale.gas[1];
-        level.m_dFraction[kGasHe] = fHe * m_scale.gas[2];
+        level.m_dFraction[kGasO2] = fO2;
+        level.m_dFraction[kGasN2] = fN2;
+        level.m_dFraction[kGasHe] = fHe;
         level.m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
         m_doc.SetModifiedFlag(true);
     }
@@ -301,7 +280,7 @@ private:
     void Place(POSITION here, const CDescentData& level, double feet, double fO2, WORD phase)
     {
         auto waypoint = MarkerCopy(level);
-        CLength depth(feet * m_scale.depth, 0);
+        CLength depth(feet, 0);
         depth.SetUnits(level.m_Depth.GetUnits());
         waypoint->m_Depth = depth;
         waypoint->m_wOptions[kOptionPhase] = phase;
@@ -317,10 +296,9 @@ private:
 
     CDuvraDoc& m_doc;
     const CGasOptDefaults& m_targets;
-    const CJScale m_scale;
     const int m_units;
     const bool m_bNarcotic;
-    // The level's six fractions without the J-factors.
+    // The level's six fractions.
     double m_f[6] = {};
     // The waypoints this pass placed.
     std::vector<const CDescentData*> m_placed;
@@ -346,6 +324,7 @@ public:
     void Restore(CDuvraDoc& doc) const
     {
         std::vector<std::unique_ptr<CDescentData>> now;
+        doc.ForgetComputedPlan();
         while (!doc.m_Levels.IsEmpty())
             now.push_back(doc.m_Levels.RemoveHead());
         doc.m_pCurrentLevel = nullptr;

@@ -1,19 +1,15 @@
 #pragma once
-// The J-factors as multipliers, and a waypoint's entered values against the
-// values it is computed with.
+// The J-factors as multipliers, applied to a plan's waypoints for the length
+// of one computation.
 //
 // While the defaults are on, the user's and the optimiser's waypoints are
-// computed and drawn with their depth, stay (below the surface) and every gas
-// but hydrogen multiplied by 1 + the template's factor; the diver's own values
-// stay in the level's entered record (CDescentData::m_Entered). A factor of
-// -100 % or less (only a damaged file holds one) counts as none. The depth
-// factor's number is a fraction whatever unit it is held in.
-//
-// A shown value that is no longer the entered one times its scale was edited
-// on screen or in a dialog, with the scales in force: it is taken back to an
-// entered value by dividing, choosing the shortest decimal that gives the
-// shown value back exactly, so a typed 130 ft stays 130 ft. Nothing here
-// fails.
+// computed with their depth, stay (below the surface) and every gas but
+// hydrogen multiplied by 1 + the template's factor. The plan itself always
+// holds the diver's values: a computation keeps each waypoint's own values
+// in the level's CDescentData::m_Entered while it runs, computes with the
+// scaled ones, and puts the plan's back when it ends. A factor of -100 % or
+// less (only a damaged file holds one) counts as none. The depth factor's
+// number is a fraction whatever unit it is held in. Nothing here fails.
 
 #include "model/descent_data.h"
 
@@ -32,15 +28,20 @@ struct CJFactorScales {
     bool operator==(const CJFactorScales& other) const;
 };
 
-// The level's values as entered, given the scales its shown values were
-// made with: each value whose entered record times its scale is what is
-// shown comes from the record, every other one from the shown value divided
-// by its scale.
-CEnteredLevel EnteredOf(const CDescentData& level, const CJFactorScales& scales);
-
-// The level's shown depth, stay and gases from its entered record.
-void ShowEntered(CDescentData& level, const CJFactorScales& scales);
-
 // Whether the level is a waypoint of the diver's or of the optimiser's: a
-// level that keeps an entered record and takes the J-factors.
+// level that takes the J-factors.
 bool IsEnteredWaypoint(const CDescentData& level);
+
+// The level's plan values (depth, stay, gases) as the computation must give
+// them back. A waypoint keeps all three; a level the computation made keeps
+// the gas its source had in the plan (its depth and stay are its own).
+void KeepPlanValues(CDescentData& level);
+// A waypoint's depth, stay and gases from its kept plan values times the
+// scales.
+void ApplyScales(CDescentData& level, const CJFactorScales& scales);
+// The plan's values back on a level the computation is done with: a
+// waypoint's depth, stay and gases, a computed level's gas.
+void RestorePlanValues(CDescentData& level);
+// Sets the gas of a level the computation makes (a default gas switch),
+// which is breathed as the template has it, in the plan as well.
+void SetPlanGas(CDescentData& level, const double (&plan)[kMixGases]);

@@ -3,9 +3,9 @@
 // dialogs: one waypoint as the diver enters it. The document turns it into
 // the plan's first level and the profile graph into every later one.
 //
-// Depth, time at depth and gas fractions are held as the plan stores them:
-// with the template's J-factors applied when the plan's defaults are on. The
-// dialogs show them divided back, as the diver entered them.
+// Depth, time at depth and gas fractions are held as the diver enters them,
+// which is how the plan stores them; only a computation puts the template's
+// J-factors on.
 
 #include "model/level_slots.h"
 #include "model/units.h"

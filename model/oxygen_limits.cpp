@@ -93,7 +93,12 @@ double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound
 {
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
     CCnsClock clock;
-    for (const CDescentData* current : m_Levels) {
+    // Outside a computation the clock runs over the plan as computed, with
+    // the J-factors its waypoints were breathed with.
+    const CLevelList& levels = m_bComputing ? m_Levels : GetComputedLevels();
+    if (level && !m_bComputing)
+        level = &GetComputedLevel(*level);
+    for (const CDescentData* current : levels) {
         clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;

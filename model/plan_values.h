@@ -15,8 +15,8 @@ inline constexpr int kAlgorithmRgbm = 3;
 bool IsBubbleModel(const CTemplateData& tmpl);
 
 // The multiplier of a J-factor. A factor of -100 % or less (only a damaged
-// file holds one) would zero what it scales and divide by zero when taken
-// off again: it counts as no factor.
+// file holds one) would zero what it scales or turn it around: it counts as
+// no factor.
 inline double JFactorScale(double factor)
 {
     const double scale = 1.0 + factor;

@@ -4,6 +4,8 @@
 #include "model/update_hints.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 using namespace computation_detail;
@@ -76,9 +78,6 @@ CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
     run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
     run.m_pResult = &result;
     CRunScope scope(*this, run);
-    // The waypoints take the factors in force before the deep-stop pass
-    // seeds its first stop from their depths.
-    TakeOnJFactors(GetJFactorScales());
     if (rgbm) {
         ComputeDiveRGBM();
     } else {
@@ -128,14 +127,20 @@ void CDuvraDoc::RunDeepStopPass()
     run.m_pResult = &dropped;
     CRunScope scope(*this, run);
 
-    // The seed is the plan's maximum depth. The previous computation's one is
-    // not enough on its own: a plan that was never computed, or whose last
-    // computation failed, holds 0 there, and its first pass would end at once
-    // and place the deep stops against a first stop that they then shift.
+    // The seed is the plan's maximum depth as computed. The previous
+    // computation's one is not enough on its own: a plan that was never
+    // computed, or whose last computation failed, holds 0 there, and its
+    // first pass would end at once and place the deep stops against a first
+    // stop that they then shift.
+    const double depthScale = GetJFactorScales().m_dDepth;
     CLength seed = m_MaxDepth;
-    for (const CDescentData* level : m_Levels)
-        if (level->m_Depth > seed)
-            seed = level->m_Depth;
+    for (const CDescentData* level : m_Levels) {
+        CLength depth = level->m_Depth;
+        if (IsEnteredWaypoint(*level))
+            depth *= depthScale;
+        if (depth > seed)
+            seed = depth;
+    }
     m_FirstStopDepths.clear();
     m_FirstStopDepths.push_back(seed);
     const CLength interval = StopInterval();
@@ -216,42 +221,68 @@ CJFactorScales CDuvraDoc::GetJFactorScales() const
     return m_bDefaultsEnabled ? CJFactorScales::Of(m_Template) : CJFactorScales();
 }
 
-void CDuvraDoc::TakeOnJFactors(const CJFactorScales& scales)
+const CLevelList& CDuvraDoc::GetComputedLevels() const { return m_bComputedCurrent ? m_ComputedLevels : m_Levels; }
+
+const CDescentData& CDuvraDoc::GetComputedLevel(const CDescentData& planLevel) const
 {
-    for (CDescentData* level : m_Levels)
-        if (IsEnteredWaypoint(*level))
-            level->m_Entered = EnteredOf(*level, m_AppliedScales);
-    // Shown values are the entered ones times the scales, bit for bit; with
-    // no factor then or now they already are.
-    if (scales.IsIdentity() && m_AppliedScales.IsIdentity())
-        return;
-    for (CDescentData* level : m_Levels)
-        if (IsEnteredWaypoint(*level))
-            ShowEntered(*level, scales);
-    m_AppliedScales = scales;
+    if (!m_bComputedCurrent)
+        return planLevel;
+    const auto found = m_ComputedOf.find(&planLevel);
+    return found == m_ComputedOf.end() ? planLevel : *found->second;
+}
+
+const CDescentData& CDuvraDoc::GetPlanLevel(const CDescentData& computed) const
+{
+    if (!m_bComputedCurrent)
+        return computed;
+    const auto found = m_PlanOf.find(&computed);
+    return found == m_PlanOf.end() ? computed : *found->second;
 }
 
 CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const
 {
-    if (IsEnteredWaypoint(level))
-        return EnteredOf(level, m_AppliedScales);
-    // A computed level is a copy of the waypoint it was computed from, entered
-    // record included, and breathes its gas until a gas switch sets another.
-    CEnteredLevel computed;
-    computed.m_Depth = level.m_Depth;
-    computed.m_dStayTime = level.m_dStayTime;
-    for (int gas = 0; gas < kMixGases; ++gas) {
-        const double entered = level.m_Entered.m_dFraction[gas];
-        const double shown = level.m_dFraction[gas];
-        computed.m_dFraction[gas] = entered * m_AppliedScales.m_dGas[gas] == shown ? entered : shown;
+    const CDescentData& plan = GetPlanLevel(level);
+    CEnteredLevel values;
+    values.m_Depth = plan.m_Depth;
+    values.m_dStayTime = plan.m_dStayTime;
+    std::copy(std::begin(plan.m_dFraction), std::end(plan.m_dFraction), values.m_dFraction);
+    return values;
+}
+
+void CDuvraDoc::KeepComputedPlan(CLevelList& computed)
+{
+    ForgetComputedPlan();
+    if (computed.GetCount() != m_Levels.GetCount()) {
+        computed.RemoveAll();
+        return;
     }
-    return computed;
+    while (!computed.IsEmpty())
+        m_ComputedLevels.AddTail(computed.RemoveHead());
+    POSITION plan = m_Levels.GetHeadPosition();
+    for (const CDescentData* level : m_ComputedLevels) {
+        const CDescentData* planLevel = m_Levels.GetNext(plan);
+        m_ComputedOf.emplace(planLevel, level);
+        m_PlanOf.emplace(level, planLevel);
+    }
+    m_bComputedCurrent = true;
+}
+
+void CDuvraDoc::ForgetComputedPlan()
+{
+    if (!m_bComputedCurrent && m_ComputedLevels.IsEmpty())
+        return;
+    m_bComputedCurrent = false;
+    m_ComputedOf.clear();
+    m_PlanOf.clear();
+    m_ComputedLevels.RemoveAll();
 }
 
 CDescentData* CDuvraDoc::InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
                                            CLevelList* list)
 {
     CLevelList& levels = list ? *list : m_Levels;
+    if (&levels == &m_Levels)
+        ForgetComputedPlan();
     CDescentData* inserted = levels.GetAt(levels.InsertBefore(levels.Find(existing), std::move(level)));
     SetModifiedFlag(true);
     return inserted;
@@ -261,6 +292,8 @@ CDescentData* CDuvraDoc::InsertLevelAfter(std::unique_ptr<CDescentData> level, c
                                           CLevelList* list)
 {
     CLevelList& levels = list ? *list : m_Levels;
+    if (&levels == &m_Levels)
+        ForgetComputedPlan();
     // The ascent schedule inserts after the level it appended last; the
     // end of the plan is looked at first so that costs no walk.
     const POSITION where = levels.GetTail() == existing ? levels.GetTailPosition() : levels.Find(existing);
@@ -272,6 +305,8 @@ CDescentData* CDuvraDoc::InsertLevelAfter(std::unique_ptr<CDescentData> level, c
 CDescentData* CDuvraDoc::AddLevel(std::unique_ptr<CDescentData> level, CLevelList* list)
 {
     CLevelList& levels = list ? *list : m_Levels;
+    if (&levels == &m_Levels)
+        ForgetComputedPlan();
     CDescentData* added = levels.GetAt(levels.AddTail(std::move(level)));
     SetModifiedFlag(true);
     return added;

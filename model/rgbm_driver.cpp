@@ -11,8 +11,9 @@
 
 void CDuvraDoc::ComputeDiveRGBM()
 {
-    // The bubble model takes the levels as the user entered them: no J-factor
-    // defaults, physiology factor 1.0. Called on its own, outside Compute, it
+    // The bubble model takes no default rate changes or gas switches and a
+    // physiology factor of 1.0; its waypoints carry the J-factors like any
+    // other computation's. Called on its own, outside Compute, it
     // is a computation of its own and shows what it has to tell at the end.
     CComputationResult own;
     CRun run;
@@ -25,6 +26,9 @@ void CDuvraDoc::ComputeDiveRGBM()
     {
         CRunScope scope(*this, run);
         ComputeRgbmPlan();
+        // The views redraw the plan with its own values back.
+        if (m_bComputationOK)
+            NotifyViews(kHintRedraw);
     }
     own.Show();
 }
@@ -33,6 +37,7 @@ void CDuvraDoc::ComputeRgbmPlan()
 {
     CWaitCursor wait;
     CSwitchOn computing(m_bComputing);
+    CPlanValuesBack back(*this);
     // This model shows no tissue data; a muted computation leaves the
     // views' switch alone.
     if (AreViewsNotified())
@@ -88,5 +93,4 @@ void CDuvraDoc::ComputeRgbmPlan()
         return;
     }
     SetComputationOK(true);
-    NotifyViews(kHintRedraw);
 }

@@ -72,24 +72,20 @@ std::string FormatJFactorAr(const CDuvraDoc& doc)
 
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level)
 {
-    // Computed levels are made with the waypoints' scaled values and never
-    // scaled themselves.
-    return IsEnteredWaypoint(level) && !doc.GetAppliedJFactorScales().IsIdentity();
+    // Only waypoints are computed with scaled values; every other level is
+    // made by the computation and never scaled.
+    const CDescentData& plan = doc.GetPlanLevel(level);
+    return IsEnteredWaypoint(plan) && &doc.GetComputedLevel(plan) != &plan;
 }
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level)
 {
-    if (!CarriesJFactors(doc, level))
-        return level.m_Depth;
-    return doc.GetEnteredValues(level).m_Depth;
+    return doc.GetPlanLevel(level).m_Depth;
 }
 
 double GetLevelFractionUnadjusted(const CDuvraDoc& doc, const CDescentData& level, int gas)
 {
-    // Stops and switches breathe a waypoint's gas too.
-    if (doc.GetAppliedJFactorScales().IsIdentity())
-        return level.m_dFraction[gas];
-    return doc.GetEnteredValues(level).m_dFraction[gas];
+    return doc.GetPlanLevel(level).m_dFraction[gas];
 }
 
 double GetLevelO2Percent(const CDuvraDoc& doc, const CDescentData& level)
@@ -119,15 +115,13 @@ double GetLevelArPercent(const CDuvraDoc& doc, const CDescentData& level)
 
 double GetLevelTimeUnadjusted(const CDuvraDoc& doc, const CDescentData& level, double& removed)
 {
-    if (!CarriesJFactors(doc, level)) {
+    const CDescentData& plan = doc.GetPlanLevel(level);
+    if (!CarriesJFactors(doc, plan)) {
         removed = 0.0;
-        return level.m_dStayTime;
+        return plan.m_dStayTime;
     }
-    if (!TakesBottomTimeFactor(level))
-        return level.m_dStayTime;
-    const double entered = doc.GetEnteredValues(level).m_dStayTime;
-    removed += level.m_dStayTime - entered;
-    return entered;
+    removed += doc.GetComputedLevel(plan).m_dStayTime - plan.m_dStayTime;
+    return plan.m_dStayTime;
 }
 
 double GetLevelRunTime(const CDuvraDoc&, const CDescentData& level) { return level.m_dRunTime; }

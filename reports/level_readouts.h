@@ -3,12 +3,12 @@
 // texts (surface and safety altitude, algorithm name, J-factor percentages)
 // and a level's values as the diver entered them.
 //
-// While the plan's defaults are on, the document computes and draws its
-// user waypoints (kind 0) and optimised-gas waypoints (kind 4) with the
-// J-factors on; the read-outs give their values as the diver entered them
-// (CDuvraDoc::GetEnteredValues). Every other level reads as computed, except
-// for the gas a stop or a rate change breathes from a waypoint, which reads
-// as entered.
+// While the plan's defaults are on, the document computes its user
+// waypoints (kind 0) and optimised-gas waypoints (kind 4) with the J-factors
+// on; the read-outs give a level's values as the plan holds them, for a plan
+// level or its computed level alike (CDuvraDoc::GetPlanLevel): a waypoint's
+// as entered, every other level's depth and stay as computed and its gas as
+// the plan names it.
 //
 // Lengths come back in the level's own unit; callers read them in the display
 // unit system they were given (metric: metres; else feet). Times are

@@ -45,8 +45,7 @@ void CLongTableReport::Build(CReportPage& page, const CDuvraDoc& doc, bool metri
     m_pWriter = std::make_unique<CReportWriter>(page);
 
     // The whole plan is condensed before anything is written.
-    POSITION pos = doc.GetLevelHeadPosition();
-    BuildProfileTable(doc, m_PlanItem, pos, metric);
+    BuildProfileTable(doc, m_PlanItem, metric);
 
     AddTitle();
     AddDisclaimer();
@@ -183,7 +182,7 @@ void CLongTableReport::AddProfileTable(int top)
 
     CRunColumn column(*m_pDoc);
     std::size_t i = 0;
-    for (const CDescentData* level : m_pDoc->m_Levels) {
+    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
         const int status = m_pDoc->GetLevelStatus(level);
         const int y = m_pPage->GetLowestY();
         if (i % 2 == 0)
@@ -246,7 +245,7 @@ void CLongTableReport::AddDecoStops(int top)
     // counts the rows printed.
     CRunColumn column(*m_pDoc);
     int row = 0;
-    for (const CDescentData* level : m_pDoc->m_Levels) {
+    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
         const CRunColumnEntry entry = column.Next(*level);
         const int status = m_pDoc->GetLevelStatus(level);
         if (status != LevelStatusDeco && status != LevelStatusDeepStop)

@@ -49,11 +49,11 @@ double AmbientPressure(const CDuvraDoc& doc, double feet)
 // when the J-factors changed the gas.
 const CDescentData& WithEnteredGas(const CDuvraDoc& doc, const CDescentData& level, CDescentData& scratch)
 {
-    if (doc.GetAppliedJFactorScales().IsIdentity())
+    const CDescentData& plan = doc.GetPlanLevel(level);
+    if (&plan == &level)
         return level;
     scratch = level;
-    const CEnteredLevel entered = doc.GetEnteredValues(level);
-    std::copy(std::begin(entered.m_dFraction), std::end(entered.m_dFraction), scratch.m_dFraction);
+    std::copy(std::begin(plan.m_dFraction), std::end(plan.m_dFraction), scratch.m_dFraction);
     return scratch;
 }
 
@@ -182,7 +182,7 @@ std::int32_t GetEndClass(const CLength& end)
     return 0;
 }
 
-void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, bool metric)
+void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, bool metric)
 {
     const CTemplateData& t = *doc.GetTemplateData();
     const int units = metric ? 1 : 0;
@@ -199,10 +199,9 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     auto addToCns = [&](const CDescentData& level) {
         cns.Add(level, cnsSettings.m_dAdjust, cnsSettings.m_dHalfTime, doc.m_dSurfacePressure, doc.m_wFreshWater);
     };
-    for (POSITION before = doc.GetLevelHeadPosition(); before && before != pos;)
-        addToCns(*doc.GetNextLevel(before));
-
-    const CDescentData* level = doc.GetNextLevel(pos);
+    const CLevelList& levels = doc.GetComputedLevels();
+    POSITION pos = doc.GetLevelHeadPosition(&levels);
+    const CDescentData* level = doc.GetNextLevel(pos, &levels);
     double start = 0.0;
     double removed = 0.0;
     double surfaceTime = 0.0;
@@ -217,7 +216,7 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, boo
     const CDescentData* const first = level;
 
     while (level) {
-        const CDescentData* next = doc.GetNextLevel(pos);
+        const CDescentData* next = doc.GetNextLevel(pos, &levels);
         const bool atSurface = level->IsAtSurface();
 
         // A surface level ends the dive; the level after it opens the next.

@@ -18,9 +18,9 @@
 #include "model/duvra_doc.h"
 #include "reports/plan_records.h"
 
-// Walks from `pos` to the end of the level list and leaves `pos` null. `item`
-// is a freshly constructed plan item; every caller passes the head position.
-void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, POSITION& pos, bool metric);
+// Walks the computed plan (CDuvraDoc::GetComputedLevels) from its head.
+// `item` is a freshly constructed plan item.
+void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, bool metric);
 
 // 0 below 180 ft, 1 from 180 ft to below 220 ft, 2 from 220 ft; compared as
 // lengths, so the limits hold in metres too.

@@ -55,8 +55,7 @@ void CShortTable::AddDisclaimer() { AddReportDisclaimer(*m_pPage); }
 
 void CShortTable::AddSettings()
 {
-    POSITION pos = m_pDoc->GetLevelHeadPosition();
-    BuildProfileTable(*m_pDoc, m_PlanItem, pos, m_bMetric);
+    BuildProfileTable(*m_pDoc, m_PlanItem, m_bMetric);
     AddReportAltitudeLine(*m_pPage, *m_pDoc, m_bMetric);
     m_pPage->AddItemCentred(MakeJFactorLine(*m_pDoc, IDS_JFACTOR_DEPTH_SPACED, "  ", m_pPage->GetLowestY(), 0));
 }
@@ -88,7 +87,7 @@ void CShortTable::AddProfileTable(int top)
 
     CRunColumn column(*m_pDoc);
     int row = 0;
-    for (const CDescentData* level : m_pDoc->m_Levels) {
+    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
         const int status = m_pDoc->GetLevelStatus(level);
         const int y = m_pPage->GetLowestY();
         if (row % 2 == 0)
@@ -135,7 +134,7 @@ void CShortTable::AddDecoStops(int top)
     // Every level moves the run column on, printed or not.
     CRunColumn column(*m_pDoc);
     int row = 0;
-    for (const CDescentData* level : m_pDoc->m_Levels) {
+    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
         const CRunColumnEntry entry = column.Next(*level);
         const int status = m_pDoc->GetLevelStatus(level);
         if (status != LevelStatusDeco && status != LevelStatusDeepStop)

@@ -69,10 +69,6 @@ struct CCase {
     bool m_bPlannedTime = true;
 };
 
-double DepthScale(const CDuvraDoc& doc) { return doc.GetJFactorScales().m_dDepth; }
-
-double TimeScale(const CDuvraDoc& doc) { return doc.GetJFactorScales().m_dStay; }
-
 // Every user waypoint below the surface, in plan order.
 std::vector<CDescentData*> WaypointChoices(CDuvraDoc& doc)
 {
@@ -200,17 +196,16 @@ private:
             return false;
         CDuvraDoc& trial = *m_w.m_pTrial;
         CDescentData& level = *m_w.m_pLevel;
-        level.m_Entered = m_w.m_Entered;
-        if (!depth.m_bPlannedDepth)
-            level.m_Entered.m_Depth = CLength(depth.m_dDepth, m_w.m_nUnits);
-        if (!time.m_bPlannedTime)
-            level.m_Entered.m_dStayTime = time.m_dTime;
-        ShowEntered(level, trial.GetAppliedJFactorScales());
+        // Each case starts from the waypoint as the plan holds it; the
+        // copy's computation applies the J-factors, as the plan's would.
+        const CEnteredLevel& planned = m_w.m_Entered;
+        level.m_Depth = depth.m_bPlannedDepth ? planned.m_Depth : CLength(depth.m_dDepth, m_w.m_nUnits);
+        level.m_dStayTime = time.m_bPlannedTime ? planned.m_dStayTime : time.m_dTime;
+        std::copy(std::begin(planned.m_dFraction), std::end(planned.m_dFraction), level.m_dFraction);
 
         const CComputationResult result = trial.ComputeMuted();
         auto item = std::make_unique<CPlanItem>();
-        POSITION pos = trial.GetLevelHeadPosition();
-        BuildProfileTable(trial, *item, pos, m_bMetric);
+        BuildProfileTable(trial, *item, m_bMetric);
         item->m_bComputationFailed = !result.m_bOK;
         if (!result.m_bOK && m_failure.m_Messages.empty())
             m_failure = result;
@@ -236,8 +231,6 @@ void RunBailOut(CDuvraDoc& doc, ITableCommandPort& port, long hint, TableWindow 
     CContingencyLogic dlg(t.m_bMetric);
     dlg.m_Record = t.m_ContingencyDefaults;
     dlg.m_WaypointList = WaypointChoices(doc);
-    dlg.m_dDepthScale = DepthScale(doc);
-    dlg.m_dTimeScale = TimeScale(doc);
     if (!port.RunContingency(dlg))
         return;
     t.m_ContingencyDefaults = dlg.m_Record;
@@ -264,9 +257,6 @@ void RunBailOut(CDuvraDoc& doc, ITableCommandPort& port, long hint, TableWindow 
         CWaypoint w;
         w.m_pTrial = trial.get();
         w.m_pLevel = trial->GetLevelAt(trial->m_Levels.FindIndex(IndexOf(doc, chosenLevel)));
-        // The copy's waypoints first take the scales in force, as its
-        // computation would.
-        trial->TakeOnJFactors(trial->GetAppliedJFactorScales());
         w.m_Entered = trial->GetEnteredValues(*w.m_pLevel);
         w.m_nUnits = w.m_Entered.m_Depth.GetUnits() == 1 ? 1 : 0;
         CLength depth = w.m_Entered.m_Depth;

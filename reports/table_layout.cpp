@@ -92,7 +92,7 @@ COLORREF GetLevelGasColour(int status) { return ToReportStyle(GetLevelGasEmphasi
 CGasColumns GetLevelGasColumns(const CDuvraDoc& doc)
 {
     return MakeGasColumns([&doc](auto percent) {
-        for (const CDescentData* level : doc.m_Levels)
+        for (const CDescentData* level : doc.GetComputedLevels())
             if (percent(doc, *level) > kShownGasPercent)
                 return true;
         return false;

@@ -50,8 +50,8 @@ std::vector<std::string> CContingencyLogic::WaypointChoices() const
     const std::string& timeLabel = LoadResourceString(IDS_MIN_LABEL);
     std::vector<std::string> choices;
     for (const CDescentData* level : m_WaypointList) {
-        const double depth = InUnits(level->m_Depth, GetUnits()) / m_dDepthScale;
-        const double time = level->m_dStayTime / m_dTimeScale;
+        const double depth = InUnits(level->m_Depth, GetUnits());
+        const double time = level->m_dStayTime;
         choices.push_back(FormatMessageText("%.0f %s, ", {depth, depthLabel}) +
                           FormatMessageText("%.0f %s", {time, timeLabel}));
     }
@@ -209,16 +209,14 @@ void CContingencyLogic::DoDataExchange(CDataExchange& dx)
 void CContingencyLogic::CheckAgainstWaypoint(CDataExchange& dx)
 {
     const CDescentData& w = *m_WaypointList[static_cast<std::size_t>(m_nWaypoint)];
-    // The cases step from the stored waypoint, the diver reads the one
-    // entered: the smaller of the two bounds both.
+    // The cases step from the waypoint as entered.
     if (m_nMode == kContingencyNextTime || m_nMode == kContingencyBoth) {
-        const double t = std::min({w.m_dStayTime, w.m_dStayTime / m_dTimeScale, w.m_dRunTime});
+        const double t = std::min(w.m_dStayTime, w.m_dRunTime);
         dx.PrepareCtrl(kIdcTimeIncrement);
         DDV_MinMaxDouble(dx, m_nTimeIncrement, 0.0, t);
     }
     if (m_nMode == kContingencyNextDepth || m_nMode == kContingencyBoth) {
-        const double stored = InUnits(w.m_Depth, GetUnits());
-        const double depth = std::min(stored, stored / m_dDepthScale);
+        const double depth = InUnits(w.m_Depth, GetUnits());
         dx.PrepareCtrl(kIdcDepthIncrement);
         DDV_MinMaxDouble(dx, InUnits(m_DepthIncrement, GetUnits()), 0.0, depth);
     }

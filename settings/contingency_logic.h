@@ -6,9 +6,8 @@
 // CContingencyDefaults; the bail-out commands fill m_WaypointList before the
 // dialog opens and, after OK, read m_Record and GetChosenWaypoint().
 //
-// The waypoints are listed as the diver entered them: depth and time at
-// level divided by what the plan's J-factors multiplied them by (the caller
-// gives the two scales; 1 while the defaults are off).
+// The waypoints are listed as the plan holds them, as the diver entered them:
+// the J-factors are the computation's.
 //
 // Checks on OK: iterations 1 to 10; with positive and negative increments,
 // an increment may not reach beyond the waypoint (time: the smaller of its
@@ -101,9 +100,7 @@ public:
 
     CContingencyDefaults m_Record;
     int m_nWaypoint = 0;  // -1 none
-    std::vector<CDescentData*> m_WaypointList;  // not owned
-    double m_dDepthScale = 1.0;  // what the depth J-factor multiplied the waypoints by
-    double m_dTimeScale = 1.0;   // what the bottom-time J-factor multiplied their time at level by
+    std::vector<CDescentData*> m_WaypointList;  // not owned; the plan's, as entered
 
     // What the controls show.
     int m_nMode = 0;

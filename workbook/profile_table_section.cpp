@@ -101,7 +101,7 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
     const std::vector<CReportRow>& rows = m_pPlanItem->m_Rows;
     CRunColumn runColumn(m_doc);
     int n = 0;
-    for (const CDescentData* level : m_doc.m_Levels) {
+    for (const CDescentData* level : m_doc.GetComputedLevels()) {
         if (static_cast<std::size_t>(n) >= rows.size())
             break;
         const CReportRow& row = rows[static_cast<std::size_t>(n)];

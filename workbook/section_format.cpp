@@ -36,7 +36,7 @@ std::vector<CGasColumn> ScanGases(const CDuvraDoc& doc, ForEachLevel forEachLeve
 std::vector<CGasColumn> ScanLevelGases(const CDuvraDoc& doc)
 {
     return ScanGases(doc, [&](const auto& visit) {
-        for (const CDescentData* level : doc.m_Levels)
+        for (const CDescentData* level : doc.GetComputedLevels())
             visit(*level);
     });
 }

@@ -49,7 +49,7 @@ CSheetRange CWorkBookBuilder::WriteDecoStops(CSheetRange start)
     // run counts from the last surface level as in the profile table.
     CRunColumn runColumn(m_doc);
     int r = 3;
-    for (const CDescentData* level : m_doc.m_Levels) {
+    for (const CDescentData* level : m_doc.GetComputedLevels()) {
         const CRunColumnEntry entry = runColumn.Next(*level);
         const int status = m_doc.GetLevelStatus(level);
         if (status != LevelStatusDeco && status != LevelStatusDeepStop)

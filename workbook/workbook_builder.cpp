@@ -36,8 +36,7 @@ void CWorkBookBuilder::MakePlanItem(bool metric)
     // into the same item would list every dive twice.
     m_bMetric = metric;
     m_pPlanItem = std::make_unique<CPlanItem>();
-    POSITION pos = m_doc.GetLevelHeadPosition();
-    BuildProfileTable(m_doc, *m_pPlanItem, pos, metric);
+    BuildProfileTable(m_doc, *m_pPlanItem, metric);
 }
 
 EWorkBookUpdate CWorkBookBuilder::RunBuild(const std::function<void()>& build)

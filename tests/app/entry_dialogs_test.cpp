@@ -3,6 +3,7 @@
 #include "app/repetitive_dive.h"
 #include "app/waypoint_logic.h"
 #include "dialogs/memory_controls.h"
+#include "tests/app/entry_controls.h"
 #include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
@@ -24,28 +25,6 @@ double Feet(const CLength& length)
 {
     CLength copy(length);
     return copy.GetValueIn(0);
-}
-
-// Every control the three entry dialogs exchange.
-void AddControls(CMemoryControls& c, const CNewDiveLogic& dlg)
-{
-    for (int id : {kIdcAltitude, kIdcRate, kIdcTemperature, kIdcTimeAtDepth})
-        c.AddEdit(id);
-    for (int gas = 0; gas < kMixGases; ++gas) {
-        c.AddEdit(kIdcFraction[gas]);
-        c.AddStatic(kIdcPartialPressure[gas]);
-        c.AddStatic(kIdcJFactor[gas]);
-    }
-    for (int id : {kIdcPartialPressureTotal, kIdcFractionTotal, kIdcEnd, kIdcEad, kIdcTimeJFactor, kIdcDepthJFactor,
-                   kIdcSuggestion[0], kIdcSuggestion[1], kIdcSuggestion[2], kIdcTotalTime, kIdcPO2Arrival,
-                   kIdcPO2Departure, kIdcOtuArrival, kIdcOtuDeparture, kIdcCns, kIdcThermalEfficiency})
-        c.AddStatic(id);
-    c.AddCombo(kIdcWorkload, CNewDiveLogic::WorkloadNames(), false);
-    for (int list = 0; list < kGasLists; ++list)
-        c.AddCombo(kIdcGasList[list], dlg.GasListNames(list), false);
-    c.AddRadioGroup(kIdcPenetration, 2);
-    c.AddRadioGroup(kIdcSeaWater, 2);
-    c.AddRadioGroup(kIdcGasFamily, kGasFamilies);
 }
 
 class EntryDialogTest : public testing::Test {
@@ -276,7 +255,8 @@ TEST_F(EntryDialogTest, TheBubbleModelBarsTemperatureWorkloadNeonAndArgon)
     EXPECT_FALSE(enabled(states, kIdcFraction[kGasO2]));
 }
 
-TEST_F(EntryDialogTest, AListEntryWithJFactorsStillTotalsOneHundredPercent)
+// The J-factors are the computation's: a list entry is held as listed.
+TEST_F(EntryDialogTest, AListEntryWithJFactorsIsHeldAsListed)
 {
     m_tmpl.m_JFactorDefaults.m_dFactor[0] = 0.1;  // oxygen
     CNewDiveLogic dlg(true, false, m_tmpl);
@@ -286,8 +266,9 @@ TEST_F(EntryDialogTest, AListEntryWithJFactorsStillTotalsOneHundredPercent)
     dlg.OnGasListSelect(0);
     EXPECT_EQ(FractionTexts(), (std::vector<std::string>{"32.0", "68.0", "0.0", "0.0", "0.0", "0.0"}));
     EXPECT_TRUE(dlg.OnOK());
-    EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasO2], 0.352, 1e-12);
+    EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasO2], 0.32, 1e-12);
     EXPECT_NEAR(dlg.m_Level.m_dFraction[kGasN2], 0.68, 1e-12);
+    EXPECT_NEAR(dlg.GetPlainTotal(), 1.0, 1e-12);
 }
 
 // ---- New Stop Data ----
@@ -310,7 +291,10 @@ protected:
     CDuvraDoc m_doc;
 };
 
-TEST_F(NewStopTest, TheDepthFactorIsTheStoredNumberInEitherUnitSystem)
+// The plan holds a waypoint as the diver entered it; only a computation puts
+// the J-factors on. The dialog shows and takes the values as they are, with
+// the factors beside them.
+TEST_F(NewStopTest, TheDepthIsShownAndTakenAsEnteredBesideItsFactor)
 {
     struct Case {
         bool metric;
@@ -319,10 +303,10 @@ TEST_F(NewStopTest, TheDepthFactorIsTheStoredNumberInEitherUnitSystem)
         const char* shown;
     };
     const Case cases[] = {
-        {true, CLength(0.1, 0), CLength(33.0, 1), "30"},
-        {true, CLength(0.1, 1), CLength(33.0, 1), "30"},
-        {false, CLength(0.1, 1), CLength(110.0, 0), "100"},
-        {false, CLength(0.1, 0), CLength(110.0, 0), "100"},
+        {true, CLength(0.1, 0), CLength(30.0, 1), "30"},
+        {true, CLength(0.1, 1), CLength(30.0, 1), "30"},
+        {false, CLength(0.1, 1), CLength(100.0, 0), "100"},
+        {false, CLength(0.1, 0), CLength(100.0, 0), "100"},
     };
     for (const Case& k : cases) {
         m_tmpl.m_JFactorDefaults.m_DepthFactor = k.factor;
@@ -333,7 +317,7 @@ TEST_F(NewStopTest, TheDepthFactorIsTheStoredNumberInEitherUnitSystem)
         EXPECT_EQ(c.GetText(kIdcDepthJFactor), "10 %");
         c.SetText(kIdcDepth, "40");
         ASSERT_TRUE(dlg->OnOK());
-        CLength expected(44.0, k.metric ? 1 : 0);
+        CLength expected(40.0, k.metric ? 1 : 0);
         EXPECT_NEAR(Feet(dlg->m_Level.m_Depth), Feet(expected), 1e-9);
     }
 }
@@ -348,11 +332,11 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
         double after;
     };
     const Case cases[] = {
-        {10.0, "9.09", nullptr, 10.0},  // shown rounded, held exactly
-        {2.1, "1.91", nullptr, 2.1},
-        {1.5, "1.36", nullptr, 1.5},
-        {10.0, "9.09", "20", 22.0},
-        {10.0, "9.09", "1.5", 1.65},
+        {10.0, "10.00", nullptr, 10.0},
+        {2.126, "2.13", nullptr, 2.126},  // shown rounded, held exactly
+        {1.0 / 3.0, "0.33", nullptr, 1.0 / 3.0},
+        {10.0, "10.00", "20", 20.0},
+        {10.0, "10.00", "1.5", 1.5},
     };
     for (const Case& k : cases) {
         auto dlg = Dialog(true, false, 20.0);
@@ -364,16 +348,14 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
             c.SetText(kIdcTimeAtDepth, k.typed);
         for (int ok = 0; ok < 3; ++ok) {
             ASSERT_TRUE(dlg->OnOK());
-            EXPECT_NEAR(dlg->m_Level.m_dTime, k.after, 1e-12) << k.held << " OK " << ok;
+            EXPECT_EQ(dlg->m_Level.m_dTime, k.after) << k.held << " OK " << ok;
             dlg->OnInitDialog();
         }
     }
 }
 
-// The computation puts the bottom-time factor on the stay of every waypoint
-// below the surface, so the dialog shows and takes that stay without it: a
-// stop the diver enters after decompression stops or a short stay is held
-// so that the plan keeps what was typed.
+// A stop the diver enters after decompression stops or a short stay is
+// held as typed, like any other.
 TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
 {
     m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
@@ -385,14 +367,11 @@ TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
         double entered;
     };
     const Case cases[] = {
-        {true, 12.5, "10.00", nullptr, 10.0},  // an oxygen stop after the decompression stops
-        {true, 12.5, "10.00", "10", 10.0},
-        {true, 12.5, "10.00", "12", 12.0},
-        {false, 1.25, "1.00", nullptr, 1.0},  // shorter than 2 minutes
-        {false, 12.5, "10.00", "1.5", 1.5},
+        {true, 10.0, "10.00", nullptr, 10.0},  // an oxygen stop after the decompression stops
+        {true, 10.0, "10.00", "12", 12.0},
+        {false, 1.0, "1.00", nullptr, 1.0},  // shorter than 2 minutes
+        {false, 10.0, "10.00", "1.5", 1.5},
     };
-    CJFactorScales scales;
-    scales.m_dStay = 1.25;
     for (const Case& k : cases) {
         auto dlg = Dialog(true, false, 20.0);
         dlg->m_bDecoStop = k.decoStop;
@@ -405,9 +384,7 @@ TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
             dlg->OnTimeChanged();
         }
         ASSERT_TRUE(dlg->OnOK());
-        CDescentData waypoint;
-        CopyLevelDataToLevel(dlg->m_Level, waypoint);
-        EXPECT_DOUBLE_EQ(EnteredOf(waypoint, scales).m_dStayTime, k.entered) << k.held << " " << k.typed;
+        EXPECT_EQ(dlg->m_Level.m_dTime, k.entered) << k.held << " " << k.typed;
     }
 }
 
@@ -616,6 +593,7 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsTheComputedWaypoint)
     dlg.m_Level.m_Depth = CLength(99.0, 0);
     dlg.m_Waypoint.m_dTravelTime = 1.65;
     dlg.m_Waypoint.m_EAD = CLength(99.0, 0);
+    dlg.m_Waypoint.m_END = CLength(99.0, 0);
     dlg.m_Waypoint.m_dOtuArrival = 3.456;
     dlg.m_bReadOnly = true;
     CMemoryControls& c = Open(dlg);
@@ -638,9 +616,9 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsTheComputedWaypoint)
     EXPECT_EQ(c.GetText(kIdcEad), "N/A");
 }
 
-// A waypoint shows its stay as the diver entered it; a computed stop's stay
-// carries no J-factor and shows as computed.
-TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsEntered)
+// A waypoint shows its stay as the diver entered it and a computed stop's as
+// computed: as the plan holds them, whatever the bottom-time factor.
+TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsThePlanHoldsIt)
 {
     m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
     for (const bool computed : {false, true}) {
@@ -649,7 +627,8 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsEntered)
         dlg.m_Level.m_Depth = CLength(20.0, 0);
         dlg.m_Level.m_dTime = 12.5;
         CMemoryControls& c = Open(dlg);
-        EXPECT_EQ(c.GetText(kIdcTimeAtDepth), computed ? "12.50" : "10.00");
+        EXPECT_EQ(c.GetText(kIdcTimeAtDepth), "12.50");
+        EXPECT_EQ(c.GetText(kIdcTimeJFactor), "25 %");
     }
 }
 

@@ -301,23 +301,24 @@ TEST_F(ProfileEditorTest, ADroppedLevelLandsWhereItIsDrawnWhenScrolled)
     EXPECT_FALSE(m_host.captured);
 }
 
-TEST_F(ProfileEditorTest, ADroppedLevelKeepsItsUnitAndTheDepthFactor)
+// The plan holds a waypoint as entered, whatever J-factors its computation
+// takes: a dropped one is held where it was let go, in its own unit.
+TEST_F(ProfileEditorTest, ADroppedLevelKeepsItsUnitAndStaysWhereItWasLetGo)
 {
     m_doc.m_bDefaultsEnabled = true;
     m_doc.GetTemplateData()->m_JFactorDefaults.m_DepthFactor = CLength(0.1, 1);
-    const auto levels = Plan({{0, 0, 100}, {110, 20}});
+    const auto levels = Plan({{0, 0, 100}, {100, 20}});
     levels[1]->m_Depth.SetUnits(1);
     const CPoint marker = Marker(*levels[1]);
-    ASSERT_EQ(marker.y, 399);  // 110 ft shown as entered: 100 ft
+    ASSERT_EQ(marker.y, 399);
 
     m_editor.OnLButtonDown(marker);
     m_editor.OnMouseMove({marker.x, 469}, true);
     m_editor.OnLButtonUp({marker.x, 469});
 
-    // Dropped at 120 ft as shown: held as 132 ft in metres.
     EXPECT_EQ(levels[1]->m_Depth.GetUnits(), 1);
-    EXPECT_NEAR(Feet(levels[1]->m_Depth), 132.0, 1e-9);
-    EXPECT_NEAR(ShownDepthFeet(m_doc, *levels[1]), 120.0, 1e-9);
+    EXPECT_NEAR(Feet(levels[1]->m_Depth), 120.0, 1e-9);
+    EXPECT_EQ(Marker(*levels[1]).y, 469);
 }
 
 // Modify Waypoint shows a waypoint's stay as entered wherever it lies, a

@@ -75,15 +75,18 @@ TEST_F(ProfilePictureTest, LevelsAreColouredByKindWithTheirTravelAndStay)
     EXPECT_EQ(BuildLevelShape(m_doc, m_scale, *first, nullptr, 125).fill, kGraphGreen);
 }
 
-TEST_F(ProfilePictureTest, UserLevelsAreShownAsEntered)
+// The plan holds waypoints as entered and computed levels as computed; the
+// J-factors are the computation's and move nothing on the graph.
+TEST_F(ProfilePictureTest, EveryLevelIsDrawnAtThePlansDepth)
 {
-    CDescentData* bottom = Add(kLevelUser, 110.0, 20.0, 21.0);
+    CDescentData* bottom = Add(kLevelUser, 100.0, 20.0, 21.0);
     const CDescentData* stop = Add(kLevelDecoStop, 22.0, 3.0, 26.0);
     m_doc.GetTemplateData()->m_JFactorDefaults.m_DepthFactor = CLength(0.1, 1);
-    EXPECT_DOUBLE_EQ(ShownDepthFeet(m_doc, *bottom), 110.0);
-    m_doc.m_bDefaultsEnabled = true;
-    EXPECT_NEAR(ShownDepthFeet(m_doc, *bottom), 100.0, 1e-12);
-    EXPECT_DOUBLE_EQ(ShownDepthFeet(m_doc, *stop), 22.0);
+    for (const bool defaults : {false, true}) {
+        m_doc.m_bDefaultsEnabled = defaults;
+        EXPECT_EQ(ShownDepthFeet(m_doc, *bottom), 100.0);
+        EXPECT_EQ(ShownDepthFeet(m_doc, *stop), 22.0);
+    }
 }
 
 TEST_F(ProfilePictureTest, TheAxesLeaveThePlotBlackAndLabelTheScrolledScale)

@@ -337,17 +337,25 @@ TEST_F(TissueFrameTest, TakesTensionsFlagsAndTheRaisedMaximum)
 
 TEST_F(TissueFrameTest, HalfTimeIsWeightedByTheLevelsInertGasesScaledToTheWholeMix)
 {
-    m_doc.m_bDefaultsEnabled = true;
-    double* j = m_doc.m_Template.m_JFactorDefaults.m_dFactor;  // O2, He, Ar, Ne, N2
-    j[0] = 0.1;
-    j[1] = 0.2;
-    j[4] = 0.5;
     CDescentData* user = AddLevel(m_doc, kLevelUser, 100.0, 20.0, {0.18, 0.45, 0.37});
     CDescentData* stop = AddLevel(m_doc, kLevelDecoStop, 20.0, 40.0, {0.18, 0.45, 0.37});
     m_doc.m_wTissueFlag[0] = 1;
 
-    // Compartment 0: nitrogen 2.65 min, helium 1.0 min.
-    m_doc.m_pCurrentLevel = user;  // the J-factors come off a user's level first
+    // Compartment 0: nitrogen 2.65 min, helium 1.0 min; a waypoint and a
+    // stop breathing one mix weigh them alike.
+    for (CDescentData* level : {user, stop}) {
+        m_doc.m_pCurrentLevel = level;
+        EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.9054878048780488, 1e-12);
+    }
+    // Once computed, the waypoint weighs them by the mix its computed level
+    // breathed, which the J-factors made.
+    CLevelList computed;
+    for (const CDescentData* level : m_doc.m_Levels)
+        computed.AddTail(std::make_unique<CDescentData>(*level));
+    const double breathed[] = {0.18 / 1.1, 0.45 / 1.5, 0.37 / 1.2};
+    std::copy(std::begin(breathed), std::end(breathed), computed.GetHead()->m_dFraction);
+    m_doc.KeepComputedPlan(computed);
+    m_doc.m_pCurrentLevel = user;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.4001203819012036, 1e-12);
     m_doc.m_pCurrentLevel = stop;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.9054878048780488, 1e-12);

@@ -495,8 +495,7 @@ TEST_F(ReportWindow, TheBailOutTableShowsEveryStopColumnOnPaper)
         waypoint->m_dStayTime = time;
         doc.Recalculate();
         auto item = std::make_unique<CPlanItem>();
-        POSITION pos = doc.GetLevelHeadPosition();
-        BuildProfileTable(doc, *item, pos, true);
+        BuildProfileTable(doc, *item, true);
         item->m_CaseWaypointDepth = waypoint->m_Depth;
         item->m_dCaseWaypointTime = time;
         request.m_Cases.push_back(std::move(item));

@@ -357,8 +357,7 @@ TEST_F(WorkBookWindow, TheProfileWorksheetIsPaintedSavedPreviewedAndPrinted)
     const std::map<std::string, std::string> cells = FileCells(read);
     ExpectALevelPerRow(cells);
     CPlanItem item;
-    POSITION pos = Doc().GetLevelHeadPosition();
-    BuildProfileTable(Doc(), item, pos, true);
+    BuildProfileTable(Doc(), item, true);
     const auto label = std::find_if(cells.begin(), cells.end(),
                                     [](const auto& cell) { return cell.second == "Total Gas Required"; });
     ASSERT_NE(label, cells.end());

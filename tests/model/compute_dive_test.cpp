@@ -368,12 +368,14 @@ TEST_F(ComputeDiveTest, AJFactorOfMinusAHundredPercentCountsAsNone)
     j.m_dFactor[0] = -1.0;
     j.m_dFactor[5] = -1.5;
     j.m_DepthFactor = CLength(-1.0, 0);
+    m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
-    m_doc->ApplyJFactors();
-    m_doc->RemoveJFactors();
-    EXPECT_EQ(plan[1]->m_Depth, CLength(100.0, 0));
-    EXPECT_EQ(plan[1]->m_dStayTime, 20.0);
-    EXPECT_EQ(plan[1]->m_dFraction[0], 0.21);
+    m_doc->Recalculate();
+    for (const CDescentData* level : {static_cast<const CDescentData*>(plan[1]), &m_doc->GetComputedLevel(*plan[1])}) {
+        EXPECT_EQ(level->m_Depth, CLength(100.0, 0));
+        EXPECT_EQ(level->m_dStayTime, 20.0);
+        EXPECT_EQ(level->m_dFraction[0], 0.21);
+    }
 }
 
 }  // namespace
@@ -450,7 +452,6 @@ TEST_F(ComputeDiveTest, APlanNeedingMoreStepsThanAComputationMayTakeFails)
          [](CDuvraDoc& d) {
              d.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(1e12, 0);
              d.m_bDefaultsEnabled = true;
-             d.ApplyJFactors();
          }},
     };
     for (const Case& c : cases) {

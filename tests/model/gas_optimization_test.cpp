@@ -703,9 +703,9 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
     }
 }
 
-// While the J-factors are on, the plan carries them; the optimiser composes
-// its mixes without them and puts them back on what it writes.
-TEST_F(GasOptimizationTest, JFactorsComeOffForComposingAndGoBackOn)
+// The optimiser composes on the plan's own depths and gases; the J-factors
+// are its computations', and change none of the mixes it writes.
+TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
 {
     auto optimize = [this](bool jFactors) {
         auto doc = std::make_unique<CDuvraDoc>();
@@ -717,11 +717,8 @@ TEST_F(GasOptimizationTest, JFactorsComeOffForComposingAndGoBackOn)
             std::copy(std::begin(factors), std::end(factors), j.m_dFactor);
             j.m_DepthFactor = CLength(0.1, 0);
             doc->m_bDefaultsEnabled = true;
-            doc->ApplyJFactors();
         }
         Optimize(*doc);
-        if (jFactors)
-            doc->RemoveJFactors();
         return doc;
     };
     const std::unique_ptr<CDuvraDoc> plain = optimize(false);

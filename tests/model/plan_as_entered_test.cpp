@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-// The J-factors go on the waypoints for each computation and never into what
-// the diver entered: toggling the defaults, new factors or a new template,
-// saving and opening give back the entered plan bit for bit, and the levels
-// computed from a waypoint show its gas as entered.
+// The J-factors go on the waypoints of each computation's levels and never
+// into the plan: toggling the defaults, new factors or a new template, saving
+// and opening give back the entered plan bit for bit, and the levels computed
+// from a waypoint read its gas as entered.
 
 namespace {
 
@@ -35,14 +35,19 @@ Entered Shown(const CDescentData& level)
     return e;
 }
 
-std::vector<Entered> Waypoints(const CDuvraDoc& doc)
+std::vector<Entered> WaypointsOf(const CLevelList& levels)
 {
     std::vector<Entered> shown;
-    for (const CDescentData* level : doc.m_Levels)
+    for (const CDescentData* level : levels)
         if (level->m_wKind == kLevelUser)
             shown.push_back(Shown(*level));
     return shown;
 }
+
+// The plan's waypoints, and the waypoints as its last computation breathed
+// them.
+std::vector<Entered> Waypoints(const CDuvraDoc& doc) { return WaypointsOf(doc.m_Levels); }
+std::vector<Entered> Computed(const CDuvraDoc& doc) { return WaypointsOf(doc.GetComputedLevels()); }
 
 std::vector<const CDescentData*> LevelObjects(const CDuvraDoc& doc)
 {
@@ -97,7 +102,8 @@ TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
     SetFactors(*m_doc, 0.1, 0.2, 0.5, 0.05, 0.0);
     m_doc->OnToggleDefaults();
     ASSERT_TRUE(m_doc->m_bDefaultsEnabled);
-    EXPECT_EQ(Waypoints(*m_doc)[2].gas[kGasO2], 1.5) << "the computation breathes the scaled oxygen";
+    EXPECT_EQ(Computed(*m_doc)[2].gas[kGasO2], 1.5) << "the computation breathes the scaled oxygen";
+    EXPECT_EQ(Waypoints(*m_doc), entered);
 
     CTemplateData loaded;
     loaded.Copy(m_doc->m_Template);
@@ -105,8 +111,9 @@ TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
     loaded.m_JFactorDefaults.m_DepthFactor = CLength(-0.2, 0);
     m_doc->m_Template.Copy(loaded);
     m_doc->Recalculate();
-    EXPECT_EQ(Waypoints(*m_doc)[2].gas[kGasO2], 0.5);
-    EXPECT_EQ(Waypoints(*m_doc)[1].feet, 104.0);
+    EXPECT_EQ(Computed(*m_doc)[2].gas[kGasO2], 0.5);
+    EXPECT_EQ(Computed(*m_doc)[1].feet, 104.0);
+    EXPECT_EQ(Waypoints(*m_doc), entered);
 
     m_doc->OnToggleDefaults();
     EXPECT_EQ(Waypoints(*m_doc), entered);
@@ -146,7 +153,7 @@ TEST_F(PlanAsEntered, SavedAndOpenedWithTheSwitchEitherWayTheFactorsGoOnOnce)
             opened.OnToggleDefaults();
         ASSERT_TRUE(opened.m_bDefaultsEnabled);
 
-        const std::vector<Entered> shown = Waypoints(opened);
+        const std::vector<Entered> shown = Computed(opened);
         ASSERT_EQ(shown.size(), 4u);
         EXPECT_EQ(shown[1].feet, 130.0 * 1.1);
         EXPECT_EQ(shown[1].stay, 25.0 * 1.2);
@@ -177,9 +184,9 @@ TEST_F(PlanAsEntered, AHundredTogglesGiveBackTheEnteredValues)
     EXPECT_EQ(Saved(*m_doc), file);
 }
 
-// A waypoint moved on the graph with the defaults on is stored divided by the
-// scales, so it stays under the pointer; one typed into a dialog (the dialog
-// keeps typed x scale) is stored as typed.
+// A waypoint typed into a dialog or moved on the graph with the defaults on
+// is stored as the diver put it; only its computed level carries the
+// factors.
 TEST_F(PlanAsEntered, AWaypointEditedWithTheDefaultsOnIsStoredAsEntered)
 {
     SetFactors(*m_doc, 0.1, 0.1, 0.0, 0.05, 0.0);
@@ -187,28 +194,29 @@ TEST_F(PlanAsEntered, AWaypointEditedWithTheDefaultsOnIsStoredAsEntered)
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
     m_doc->Recalculate();
     CDescentData* waypoint = plan[1];
-    EXPECT_EQ(Feet(waypoint->m_Depth), 110.00000000000001);
+    EXPECT_EQ(Feet(waypoint->m_Depth), 100.0);
+    EXPECT_EQ(Feet(m_doc->GetComputedLevel(*waypoint).m_Depth), 110.00000000000001);
 
-    // Typed: 130 ft and 25 minutes, held scaled.
-    waypoint->m_Depth = CLength(130.0 * 1.1, 0);
-    waypoint->m_dStayTime = 25.0 * 1.1;
+    // Typed: 130 ft and 25 minutes.
+    waypoint->m_Depth = CLength(130.0, 0);
+    waypoint->m_dStayTime = 25.0;
     m_doc->Recalculate();
-    CEnteredLevel e = m_doc->GetEnteredValues(*waypoint);
-    EXPECT_EQ(Feet(e.m_Depth), 130.0);
-    EXPECT_EQ(e.m_dStayTime, 25.0);
-    EXPECT_EQ(Feet(waypoint->m_Depth), 130.0 * 1.1) << "the computed waypoint is the one shown";
+    EXPECT_EQ(Feet(waypoint->m_Depth), 130.0);
+    EXPECT_EQ(waypoint->m_dStayTime, 25.0);
+    EXPECT_EQ(Feet(m_doc->GetComputedLevel(*waypoint).m_Depth), 130.0 * 1.1);
+    EXPECT_EQ(m_doc->GetComputedLevel(*waypoint).m_dStayTime, 25.0 * 1.1);
 
     // Dragged to 123.456789 ft on the graph.
     waypoint->m_Depth = CLength(123.456789, 0);
     m_doc->Recalculate();
-    e = m_doc->GetEnteredValues(*waypoint);
-    EXPECT_DOUBLE_EQ(Feet(e.m_Depth), 123.456789 / 1.1);
-    EXPECT_DOUBLE_EQ(Feet(waypoint->m_Depth), 123.456789);
+    EXPECT_EQ(Feet(waypoint->m_Depth), 123.456789);
+    EXPECT_EQ(Feet(m_doc->GetEnteredValues(m_doc->GetComputedLevel(*waypoint)).m_Depth), 123.456789);
 
     m_doc->OnToggleDefaults();
-    EXPECT_EQ(Feet(waypoint->m_Depth), Feet(e.m_Depth));
+    EXPECT_EQ(Feet(waypoint->m_Depth), 123.456789);
     EXPECT_EQ(waypoint->m_dStayTime, 25.0);
     EXPECT_EQ(waypoint->m_dFraction[kGasN2], 0.79);
+    EXPECT_EQ(&m_doc->GetComputedLevel(*waypoint), waypoint) << "with no factor the plan is its own computation";
 }
 
 // With a nitrogen factor the computation breathes the scaled mix, on the
@@ -224,7 +232,7 @@ TEST_F(PlanAsEntered, ComputedLevelsReadTheGasAsEntered)
     ASSERT_TRUE(m_doc->IsComputationOK());
     bool switched = false;
     int stops = 0;
-    for (const CDescentData* level : m_doc->m_Levels) {
+    for (const CDescentData* level : m_doc->GetComputedLevels()) {
         SCOPED_TRACE(Feet(level->m_Depth));
         const CEnteredLevel entered = m_doc->GetEnteredValues(*level);
         switched = switched || level->m_wKind == kLevelDefaultDecoGasChange;
@@ -287,8 +295,8 @@ TEST_F(PlanAsEntered, JFactorsAtTheirLimitsSaveAPlanThatOpensAgain)
     }
 }
 
-// The New Dive Profile dialog holds its gas with the factors in force: the
-// first level takes them once.
+// The New Dive Profile dialog holds its gas as entered: the first level
+// takes the factors once, in the computation.
 TEST_F(PlanAsEntered, ANewPlanWithTheDefaultsOnTakesTheFactorsOnce)
 {
     SetFactors(*m_doc, 0.0, 0.0, 0.1, 0.0, 0.0);
@@ -297,13 +305,13 @@ TEST_F(PlanAsEntered, ANewPlanWithTheDefaultsOnTakesTheFactorsOnce)
     SetFactors(*m_doc, 0.0, 0.0, 0.1, 0.0, 0.0);
     CLevelData record;
     record.m_Rate = CLength(60.0, 0);
-    record.m_dFraction[kGasO2] = 0.32 * 1.1;
+    record.m_dFraction[kGasO2] = 0.32;
     record.m_dFraction[kGasN2] = 0.68;
     m_doc->FillNewPlan(record, CLength(0.0, 0));
     m_doc->Recalculate();
     const CDescentData* first = m_doc->GetLastLevel();
-    EXPECT_EQ(first->m_dFraction[kGasO2], 0.32 * 1.1);
-    EXPECT_EQ(m_doc->GetEnteredValues(*first).m_dFraction[kGasO2], 0.32);
+    EXPECT_EQ(first->m_dFraction[kGasO2], 0.32);
+    EXPECT_EQ(m_doc->GetComputedLevel(*first).m_dFraction[kGasO2], 0.32 * 1.1);
 }
 
 // A trial copy computes like the plan and leaves the plan alone.

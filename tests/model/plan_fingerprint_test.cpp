@@ -49,7 +49,7 @@ private:
 std::string FingerprintOf(const CDuvraDoc& doc)
 {
     Fingerprint f;
-    for (const CDescentData* level : doc.m_Levels) {
+    for (const CDescentData* level : doc.GetComputedLevels()) {
         f.Add(double(level->m_wKind));
         f.Add(level->m_Depth);
         f.Add(level->m_Rate);

@@ -269,7 +269,7 @@ TEST_F(RecalculateTest, EachDiveHasItsOwnFirstStop)
     EXPECT_EQ(m_doc->m_FirstStopDepths, std::vector<CLength>{CLength(5, 0)});
 }
 
-TEST_F(RecalculateTest, JFactorsScaleThePlanAndComeOffAgain)
+TEST_F(RecalculateTest, JFactorsScaleTheComputationNeverThePlan)
 {
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_dFactor[0] = 0.1;   // oxygen
@@ -279,41 +279,48 @@ TEST_F(RecalculateTest, JFactorsScaleThePlanAndComeOffAgain)
     j.m_dFactor[4] = -0.1;  // nitrogen
     j.m_dFactor[5] = 0.5;   // bottom time
     j.m_DepthFactor = CLength(0.25, 1);  // a fraction, whatever its unit
-    CDescentData* level = AddPlan(*m_doc, {{30, 10, 30, 0.2, 0.3, 0.1}}, 1)[0];
+    m_doc->m_bDefaultsEnabled = true;
+    std::vector<CDescentData*> plan = AddPlan(*m_doc, {{0, 0, 30, 0.2, 0.3, 0.1}, {30, 10, 30, 0.2, 0.3, 0.1}}, 1);
+    CDescentData* level = plan[1];
     level->m_dFraction[3] = 0.1;
     level->m_dFraction[4] = 0.2;
     level->m_dFraction[5] = 0.1;
-    m_doc->ApplyJFactors();
-    EXPECT_EQ(level->m_Depth.GetUnits(), 1);
-    EXPECT_DOUBLE_EQ(level->m_Depth.GetBaseValue() * kMetresPerFoot, 37.5);
-    EXPECT_DOUBLE_EQ(level->m_dStayTime, 15.0);
+    const CDescentData entered = *level;
+    m_doc->Recalculate();
+
+    CDescentData computed = m_doc->GetComputedLevel(*level);
+    ASSERT_NE(&m_doc->GetComputedLevel(*level), level);
+    EXPECT_EQ(&m_doc->GetPlanLevel(m_doc->GetComputedLevel(*level)), level);
+    EXPECT_EQ(computed.m_Depth.GetUnits(), 1);
+    EXPECT_DOUBLE_EQ(computed.m_Depth.GetBaseValue() * kMetresPerFoot, 37.5);
+    EXPECT_DOUBLE_EQ(computed.m_dStayTime, 15.0);
     const double applied[6] = {0.22, 0.27, 0.12, 0.14, 0.2, 0.13};
     for (int i = 0; i < 6; ++i)
-        EXPECT_DOUBLE_EQ(level->m_dFraction[i], applied[i]) << i;
-    m_doc->RemoveJFactors();
-    EXPECT_NEAR(Feet(level->m_Depth) * kMetresPerFoot, 30.0, 1e-12);
-    EXPECT_DOUBLE_EQ(level->m_dStayTime, 10.0);
-    const double entered[6] = {0.2, 0.3, 0.1, 0.1, 0.2, 0.1};
+        EXPECT_DOUBLE_EQ(computed.m_dFraction[i], applied[i]) << i;
+    // The plan keeps what the diver entered, bit for bit.
+    EXPECT_EQ(level->m_Depth, entered.m_Depth);
+    EXPECT_EQ(level->m_Depth.GetUnits(), 1);
+    EXPECT_EQ(level->m_dStayTime, entered.m_dStayTime);
     for (int i = 0; i < 6; ++i)
-        EXPECT_DOUBLE_EQ(level->m_dFraction[i], entered[i]) << i;
+        EXPECT_EQ(level->m_dFraction[i], entered.m_dFraction[i]) << i;
 }
 
 TEST_F(RecalculateTest, SurfaceIntervalsTakeNoBottomTimeFactor)
 {
-    // A longer stored surface interval would credit off-gassing the diver
+    // A longer computed surface interval would credit off-gassing the diver
     // never had; the bottom stays still get the factor.
     m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
     m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.1, 0);
+    m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan =
         AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 60, 30), Air(60, 30, 60), Air(0, 0, 30)});
-    m_doc->ApplyJFactors();
-    EXPECT_DOUBLE_EQ(plan[1]->m_dStayTime, 22.0);
-    EXPECT_EQ(plan[2]->m_dStayTime, 60.0);
-    EXPECT_DOUBLE_EQ(plan[3]->m_dStayTime, 33.0);
-    m_doc->RemoveJFactors();
+    m_doc->Recalculate();
+    const double computed[] = {0, 22, 60, 33, 0};
     const double entered[] = {0, 20, 60, 30, 0};
-    for (std::size_t i = 0; i < plan.size(); ++i)
-        EXPECT_DOUBLE_EQ(plan[i]->m_dStayTime, entered[i]) << i;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_DOUBLE_EQ(m_doc->GetComputedLevel(*plan[i]).m_dStayTime, computed[i]) << i;
+        EXPECT_EQ(plan[i]->m_dStayTime, entered[i]) << i;
+    }
 }
 
 TEST_F(RecalculateTest, InsertOperationsMarkThePlanModified)
@@ -382,15 +389,18 @@ TEST_F(RecalculateTest, DocumentToggles)
     EXPECT_TRUE(ui.m_bChecked);
     EXPECT_TRUE(hints.m_hints.empty());
 
-    // Defaults: the plan carries the J-factors exactly while they are on.
+    // Defaults: the computation takes the J-factors exactly while they are
+    // on; the plan never does.
     m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.5;
     CDescentData* level = AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)})[1];
     m_doc->OnToggleDefaults();
     EXPECT_TRUE(m_doc->m_bDefaultsEnabled);
-    EXPECT_EQ(level->m_dStayTime, 15.0);
+    EXPECT_EQ(m_doc->GetComputedLevel(*level).m_dStayTime, 15.0);
+    EXPECT_EQ(level->m_dStayTime, 10.0);
     EXPECT_EQ(hints.m_hints.front(), 9L);
     EXPECT_EQ(hints.m_hints.back(), 10L);
     m_doc->OnToggleDefaults();
+    EXPECT_EQ(m_doc->GetComputedLevel(*level).m_dStayTime, 10.0);
     EXPECT_EQ(level->m_dStayTime, 10.0);
 
     // 3D view: the program's option, then hint 11; not for the bubble model.

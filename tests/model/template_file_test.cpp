@@ -1191,7 +1191,6 @@ TEST_F(TemplateFile, ValuesPastTheBoundsAreRefusedAndValuesWithinLoad)
                 level->m_dFraction[1] = 0.79;
                 doc.m_Levels.AddTail(std::move(level));
             }
-            doc.ApplyJFactors();
             doc.Recalculate();
             for (const CDescentData* level : doc.m_Levels) {
                 EXPECT_TRUE(std::isfinite(level->m_dRunTime));

@@ -247,8 +247,7 @@ TEST_F(BailOutCommand, EachCaseIsThePlanComputedWithItsWaypointOnACopy)
                          {0, 0, 30, 0.32, 0.68}});
         direct.Recalculate();
         CPlanItem item;
-        POSITION pos = direct.GetLevelHeadPosition();
-        BuildProfileTable(direct, item, pos, false);
+        BuildProfileTable(direct, item, false);
         const std::vector<CReportRow>& rows = view.m_rows[i];
         ASSERT_EQ(rows.size(), item.m_Rows.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -292,9 +291,9 @@ TEST_F(BailOutCommand, AViewReadsEveryCasesGasRecordsInsideTheHint)
     EXPECT_EQ(StateOf(*m_doc), before);
 }
 
-// With the defaults on the plan holds its waypoints with the J-factors on;
-// the dialog lists them, the cases step them and the request and rows hold
-// them as the diver entered them.
+// With the defaults on the computation takes the waypoints with the
+// J-factors on; the dialog lists them, the cases step them and the request
+// and rows hold them as the diver entered them.
 TEST_F(BailOutCommand, TheWaypointIsSteppedAsEnteredWithTheJFactorsOn)
 {
     Configure(*m_doc, 1);
@@ -302,7 +301,6 @@ TEST_F(BailOutCommand, TheWaypointIsSteppedAsEnteredWithTheJFactorsOn)
     m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
     AddPlan(*m_doc, {Air(0, 0, 18), Air(30, 20, 9), Air(0, 0, 9)}, 1);
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->ApplyJFactors();
     m_doc->Recalculate();
     ASSERT_TRUE(m_doc->IsComputationOK());
     const PlanState before = StateOf(*m_doc);
@@ -360,8 +358,7 @@ TEST_F(BailOutCommand, TablesReadTheGasAsEnteredWithAGasJFactor)
 
     std::set<std::pair<double, double>> plan;
     CPlanItem item;
-    POSITION pos = m_doc->GetLevelHeadPosition();
-    BuildProfileTable(*m_doc, item, pos, false);
+    BuildProfileTable(*m_doc, item, false);
     ASSERT_GT(item.m_Rows.size(), 4u);
     for (const CReportRow& row : item.m_Rows)
         plan.insert({row.m_dFraction[kGasO2], row.m_dFraction[kGasN2]});

@@ -395,7 +395,7 @@ TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
         m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.defaults ? 0.10 : 0.0;
         for (const Level& l : c.levels)
             AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth == 10 ? kLevelDecoStop : kLevelUser;
-        TakeOnJFactors();
+        ComputeHandLevels();
         CBailOutRequest& r = Request(100, 20);
         r.m_nStartRow = c.startRow;
         r.m_Cases.push_back(std::make_unique<CPlanItem>(Build(false)));

@@ -134,8 +134,9 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
         m_doc->m_Levels.AddTail(std::move(level));
     }
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->ApplyJFactors();
-    ASSERT_NEAR(Metres(levels[1]->m_Depth), 33.0, 1e-12);
+    ComputeHandLevels();
+    ASSERT_NEAR(Metres(m_doc->GetComputedLevel(*levels[1]).m_Depth), 33.0, 1e-12);
+    ASSERT_NEAR(Metres(levels[1]->m_Depth), 30.0, 1e-12);
 
     double removed = 0.0;
     for (std::size_t i = 0; i < levels.size(); ++i) {

@@ -3,6 +3,7 @@
 // loaded, helpers that append hand-made levels with consistent run times,
 // and the plans the tables are tried on.
 
+#include "model/jfactor_scales.h"
 #include "model/unit_labels.h"
 #include "reports/plan_records.h"
 #include "reports/profile_table.h"
@@ -40,14 +41,24 @@ protected:
         return added;
     }
 
-    // The hand-made waypoints, entered as they stand, take the J-factors in
-    // force, as a computation gives them; run times follow the new stays.
-    void TakeOnJFactors()
+    // The hand-made levels as a computation takes them, kept as the plan's
+    // computed plan: the waypoints with the J-factors in force and run times
+    // that follow the new stays. The plan keeps them as entered.
+    void ComputeHandLevels()
     {
-        m_doc->TakeOnJFactors(m_doc->GetJFactorScales());
+        const CJFactorScales scales = m_doc->GetJFactorScales();
+        CLevelList computed;
         double run = 0.0;
-        for (CDescentData* level : m_doc->m_Levels)
-            level->m_dRunTime = run = run + level->m_dTravelTime + level->m_dStayTime;
+        for (const CDescentData* level : m_doc->m_Levels) {
+            auto copy = std::make_unique<CDescentData>(*level);
+            if (IsEnteredWaypoint(*copy)) {
+                KeepPlanValues(*copy);
+                ApplyScales(*copy, scales);
+            }
+            copy->m_dRunTime = run = run + copy->m_dTravelTime + copy->m_dStayTime;
+            computed.AddTail(std::move(copy));
+        }
+        m_doc->KeepComputedPlan(computed);
     }
 
     // Gas use of hand-made levels in round numbers: 1 bar at the surface,
@@ -62,16 +73,15 @@ protected:
     CPlanItem Build(bool metric = false)
     {
         CPlanItem item;
-        POSITION pos = m_doc->GetLevelHeadPosition();
-        BuildProfileTable(*m_doc, item, pos, metric);
-        EXPECT_EQ(pos, nullptr);
+        BuildProfileTable(*m_doc, item, metric);
         return item;
     }
 
+    // The plan as computed.
     std::vector<const CDescentData*> Levels() const
     {
         std::vector<const CDescentData*> levels;
-        for (const CDescentData* level : m_doc->m_Levels)
+        for (const CDescentData* level : m_doc->GetComputedLevels())
             levels.push_back(level);
         return levels;
     }

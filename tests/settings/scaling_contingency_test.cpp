@@ -199,12 +199,11 @@ TEST_F(ContingencyDialogTest, ListsOfferTheChoicesOfTheUnitSystemAndTheWaypoints
     EXPECT_EQ(CContingencyLogic::TimeChoices(),
               (std::vector<std::string>{"1 minute", "2 minutes", "3 minutes", "4 minutes", "5 minutes", "10 minutes",
                                         "15 minutes", "20 minutes"}));
-    // A plan whose J-factors made 100 ft for 20 minutes into 110 ft for 22.
-    CContingencyLogic& imperial = Open(kImperial, {}, {Waypoint(110.0, 22.0, 25.0), Waypoint(33.0, 3.0, 40.0)});
+    // The plan holds its waypoints as entered, whatever J-factors its
+    // computation puts on them.
+    CContingencyLogic& imperial = Open(kImperial, {}, {Waypoint(100.0, 20.0, 25.0), Waypoint(30.0, 3.0, 40.0)});
     EXPECT_EQ(imperial.DepthChoices(),
               (std::vector<std::string>{"1 foot", "2 feet", "5 feet", "10 feet", "15 feet", "20 feet"}));
-    imperial.m_dDepthScale = 1.1;
-    imperial.m_dTimeScale = 1.1;
     EXPECT_EQ(imperial.WaypointChoices(), (std::vector<std::string>{"100 ft, 20 min", "30 ft, 3 min"}));
 
     CContingencyLogic& metric = Open(kMetric, {}, {Waypoint(100.0, 20.0, 25.0)});

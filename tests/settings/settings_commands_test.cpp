@@ -471,7 +471,8 @@ TEST_F(SettingsCommands, JFactorsWithTheDefaultsOnComeOffBeforeTheNewOnesGoOn)
         RunDoc(ID_DEFAULTS_JFACTORS);
     }
     ASSERT_NE(LevelAt(*m_doc, 150.0), nullptr);
-    EXPECT_DOUBLE_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 37.5) << "30 x 1.25, not 33 x 1.25";
+    EXPECT_DOUBLE_EQ(m_doc->GetComputedLevel(*LevelAt(*m_doc, 150.0)).m_dStayTime, 37.5) << "30 x 1.25, not 33 x 1.25";
+    EXPECT_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 30.0) << "the plan keeps what was entered";
 
     m_doc->m_bDefaultsEnabled = false;
     m_dialogs.jFactor = [](CJFactorLogic& dlg) {
@@ -479,7 +480,8 @@ TEST_F(SettingsCommands, JFactorsWithTheDefaultsOnComeOffBeforeTheNewOnesGoOn)
         return true;
     };
     RunDoc(ID_DEFAULTS_JFACTORS);
-    EXPECT_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 30.0) << "with the defaults off the plan computes as entered";
+    EXPECT_EQ(m_doc->GetComputedLevel(*LevelAt(*m_doc, 150.0)).m_dStayTime, 30.0)
+        << "with the defaults off the plan computes as entered";
     EXPECT_EQ(Tmpl().m_JFactorDefaults.m_dFactor[kJFactorBottomTime], 0.5);
 }
 
@@ -492,7 +494,7 @@ TEST_F(SettingsCommands, JFactorOfTenPercentHoldsThirtyThreeMinutes)
         return true;
     };
     RunDoc(ID_DEFAULTS_JFACTORS);
-    EXPECT_DOUBLE_EQ(LevelAt(*m_doc, 150.0)->m_dStayTime, 33.0);
+    EXPECT_DOUBLE_EQ(m_doc->GetComputedLevel(*LevelAt(*m_doc, 150.0)).m_dStayTime, 33.0);
 }
 
 // ---- units and intervals ----

@@ -98,7 +98,7 @@ TEST_F(WorkBookBuilder, RunColumnOfAJFactorPlanCountsEachDiveAsEntered)
     AddHandLevel(60, 30, 1);   // computed with 33 minutes
     AddHandLevel(20, 5, 1)->m_wKind = kLevelDecoStop;
     AddHandLevel(0, 0, 1);
-    TakeOnJFactors();
+    ComputeHandLevels();
     ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, false), EWorkBookUpdate::Built);
 
     const char* times[] = {"0.0", "20.0", "60.0", "30.0", "5.0", "0.0"};

@@ -55,7 +55,7 @@ std::map<std::string, std::string> CellValues(const std::vector<std::string>& li
 TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
 {
     // Two trimix dives entered in metres, EAN50 and oxygen for the stops,
-    // with +10 % on depth and bottom time: the plan is kept scaled, the
+    // with +10 % on depth and bottom time: the plan is computed scaled, the
     // sheet shows what was entered.
     Configure(*m_doc, 1);
     EnableDecoGases(*m_doc, {0, 1});
@@ -63,7 +63,7 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.10, 1);
     j.m_dFactor[5] = 0.10;
-    const std::vector<CDescentData*> entered = AddPlan(*m_doc,
+    const std::vector<CDescentData*> plan = AddPlan(*m_doc,
                                                        {{0, 0, 18, 0.18, 0.37, 0.45},
                                                         {60, 20, 9, 0.18, 0.37, 0.45},
                                                         {0, 90, 18, 0.18, 0.37, 0.45},
@@ -72,6 +72,10 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
                                                        1);
     m_doc->OnToggleDefaults();
     ASSERT_TRUE(m_doc->m_bDefaultsEnabled);
+    // The waypoints as computed.
+    std::vector<const CDescentData*> entered;
+    for (const CDescentData* waypoint : plan)
+        entered.push_back(&m_doc->GetComputedLevel(*waypoint));
     // Any bytes may name the file.
     m_doc->SetTitle("Trimix \xFF\xFE two dives");
     ASSERT_EQ(m_builder->OnUpdate(kHintDiveProfileWorksheet, true), EWorkBookUpdate::Built);
@@ -110,8 +114,7 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
 
     // The plan's required supply under thirds, in litres.
     CPlanItem item;
-    POSITION pos = m_doc->GetLevelHeadPosition();
-    BuildProfileTable(*m_doc, item, pos, true);
+    BuildProfileTable(*m_doc, item, true);
     const auto label = std::find_if(Sheet().StoredCells().begin(), Sheet().StoredCells().end(),
                                     [](const auto& cell) { return cell.second.Text() == "Total Gas Required"; });
     ASSERT_NE(label, Sheet().StoredCells().end());
