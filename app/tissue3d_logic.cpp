@@ -182,7 +182,7 @@ void CTissue3DLogic::SetUpAxes(const point3Dtype* min, const point3Dtype* max)
 
 ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint)
 {
-    if (fromThisView || !doc.m_bViewsLive)
+    if (fromThisView)
         return ViewRefresh::None;
     switch (hint) {
     case kHintTissueStep:

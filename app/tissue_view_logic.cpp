@@ -270,8 +270,6 @@ void CTissueViewLogic::Capture(const CDuvraDoc& doc)
 
 ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
 {
-    if (!doc.m_bViewsLive)
-        return ViewRefresh::None;
     switch (hint) {
     case kHintTissueStep:
         if (!doc.m_bShowTissueData)

@@ -7,6 +7,7 @@
 // asks for are placed, whether the oxygen warnings are checked at all and
 // whether the views hear of the computation. Nothing here fails.
 
+#include "model/units.h"
 #include "platform/ui.h"
 
 #include <string>
@@ -45,6 +46,10 @@ struct CComputationResult {
     // The document's m_bComputationOK after the computation.
     bool m_bOK = false;
     std::vector<CComputationMessage> m_Messages;
+    // The first decompression stop each computation of the deep-stop pass
+    // found (of the first dive that has one), in order; none when no pass
+    // ran or a pass found no stop.
+    std::vector<CLength> m_PassFirstStops;
 
     // The message boxes' texts, in order.
     std::vector<std::string> MessageTexts() const

@@ -23,17 +23,16 @@ constexpr std::size_t kMaxDocumentFileSize = 64u << 20;
 
 }  // namespace
 
-CDuvraDoc::CDuvraDoc()
+CDuvraDoc::~CDuvraDoc() { ClearCeilings(); }
+
+void CDuvraDoc::ReadSwitches()
 {
     m_bDefaultsEnabled = GetProfileInt("Options", "DefaultsEnabled", m_bDefaultsEnabled ? 1 : 0) != 0;
     m_bWarningsEnabled = GetProfileInt("Options", "WarningsEnabled", m_bWarningsEnabled ? 1 : 0) != 0;
 }
 
-CDuvraDoc::~CDuvraDoc()
+void CDuvraDoc::WriteSwitches() const
 {
-    ClearCeilings();
-    if (m_bTrialCopy)
-        return;
     WriteProfileInt("Options", "DefaultsEnabled", m_bDefaultsEnabled ? 1 : 0);
     WriteProfileInt("Options", "WarningsEnabled", m_bWarningsEnabled ? 1 : 0);
 }

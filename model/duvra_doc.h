@@ -18,6 +18,7 @@
 #include "model/descent_data.h"
 #include "model/jfactor_scales.h"
 #include "model/physics.h"
+#include "model/plan.h"
 #include "model/template_data.h"
 #include "model/tissue_load.h"
 #include "model/units.h"
@@ -36,7 +37,6 @@
 class CCmdUI;
 struct CLevelData;
 
-using CLevelList = CObjectList<CDescentData>;
 using CCeilingList = CObjectList<CCeilingData>;
 
 // The status that labels a level in every table and worksheet.
@@ -73,11 +73,18 @@ public:
 
 class CDuvraDoc : public CDocumentBase {
 public:
-    // Reads the "Options" switches DefaultsEnabled and WarningsEnabled.
-    CDuvraDoc();
-    // Writes both switches back, so the last document closed hands them to
-    // the next one opened.
+    // An empty plan, switches off.
+    CDuvraDoc() = default;
+    // A document of `plan`: a copy of it, uncomputed, with no views, no file
+    // and no title.
+    explicit CDuvraDoc(const CPlan& plan) : m_Plan(plan) {}
     ~CDuvraDoc() override;
+
+    // The "Options" switches DefaultsEnabled and WarningsEnabled, which the
+    // program's documents read when they open and write back when they
+    // close, so the last one closed hands them to the next one opened.
+    void ReadSwitches();
+    void WriteSwitches() const;
 
     // ---- life cycle (duvra_doc.cpp) ----
 
@@ -116,10 +123,10 @@ public:
 
     // ---- a copy for a trial computation (doc_copy.cpp) ----
 
-    // This plan, its template, its site and everything a computation reads,
-    // to compute a what-if on (a bail-out case, say). The copy has no views,
-    // no file and writes no setting when it goes; nothing of this plan is
-    // touched, its modified flag included.
+    // A document of a copy of this plan, with its computed plan, its verdict
+    // and its title, to compute a what-if on (a bail-out case, say). The copy
+    // has no views; nothing of this plan is touched, its modified flag
+    // included.
     std::unique_ptr<CDuvraDoc> MakeTrialCopy() const;
 
     // ---- a new plan (doc_new.cpp) ----
@@ -211,18 +218,15 @@ public:
     void Recalculate(const CComputationOptions& options = CComputationOptions());
     // The computation of the template's algorithm, as the options ask. With
     // deep stops placed, the compartment models first recompute the plan
-    // (views muted, no warnings) until the first stop stops rising, so the
-    // deep stops rest on a first stop they no longer shift. Shows nothing
-    // and sends neither hint 9 nor 10; with views notified it sends the
-    // computation's hints, and the deep-stop pass brackets each of its
-    // computations in hints 9 and 10 with m_bViewsLive clear. The template,
-    // m_bDefaultsEnabled, m_bWarningsEnabled, the picked time and (views not
-    // notified) m_bShowTissueData and m_bViewsLive are left as they were.
+    // (no view told, no warnings) until the first stop stops rising, so the
+    // deep stops rest on a first stop they no longer shift; the result holds
+    // each of those first stops. Shows nothing and sends neither hint 9 nor
+    // 10; with views notified only the final computation sends its hints.
+    // The template, m_bDefaultsEnabled, m_bWarningsEnabled, the picked time
+    // and (views not notified) m_bShowTissueData are left as they were.
     CComputationResult Compute(const CComputationOptions& options);
     // Compute(CComputationOptions::Muted()).
     CComputationResult ComputeMuted() { return Compute(CComputationOptions::Muted()); }
-    // Whether a deep-stop pass runs, in this document or any other.
-    static bool IsDeepStopPassRunning();
     // With deep stops on: one entry per dive (a surface level followed by a
     // deeper one), the depth of its first decompression stop, or 10000 in the
     // template's units when it has none.
@@ -422,41 +426,43 @@ public:
 
     // ---- members ----
 
-    CLevelList m_Levels;
+    // What the diver made, as a value; a trial copy is a copy of it. The
+    // references name its fields as the rest of the program knows them.
+    CPlan m_Plan;
+    CLevelList& m_Levels = m_Plan.m_Levels;
+    CTemplateData& m_Template = m_Plan.m_Template;
+    CLength& m_Altitude = m_Plan.m_Altitude;
+    double& m_dSurfacePressure = m_Plan.m_dSurfacePressure;
+    WORD& m_wFreshWater = m_Plan.m_wFreshWater;
+    int& m_nPenetration = m_Plan.m_nPenetration;
+    double& m_dAscentPressure = m_Plan.m_dAscentPressure;
+    double& m_dAscentTarget = m_Plan.m_dAscentTarget;
+    bool& m_bDefaultsEnabled = m_Plan.m_bDefaultsEnabled;
+    bool& m_bWarningsEnabled = m_Plan.m_bWarningsEnabled;
+    bool& m_bGasOptimized = m_Plan.m_bGasOptimized;
+    int& m_nReportKind = m_Plan.m_nReportKind;
+    CLength& m_CalcInterval = m_Plan.m_CalcInterval;
+    CLength& m_MaxDepth = m_Plan.m_MaxDepth;
+    double& m_dTotalTime = m_Plan.m_dTotalTime;
+    double& m_dStepAmbient = m_Plan.m_dStepAmbient;
+
     std::string m_strPlainTitle;
     CCeilingList m_Ceilings;
-    CLength m_Altitude;
-    CLength m_CalcInterval;
-    CLength m_MaxDepth;
-    double m_dTotalTime = 0.0;
-    CTemplateData m_Template;
-    WORD m_wFreshWater = 0;
-    int m_nPenetration = 0;
     WORD m_wWarnLeft[3] = {2, 2, 2};
-    // A plan not yet filled stands at sea level, where m_Altitude puts it.
-    double m_dSurfacePressure = kSeaLevelPressure;
     bool m_bRecalcPending = false;
     bool m_bComputationOK = false;
-    bool m_bDefaultsEnabled = false;
-    bool m_bWarningsEnabled = false;
-    bool m_bGasOptimized = false;
     double m_dPickedTime = -1.0;
     bool m_bShowTissueData = true;
     bool m_bHoldViewUpdates = false;
-    int m_nReportKind = 0;
     CDescentData* m_pCurrentLevel = nullptr;
     double m_dInspiredInert = 0.0;
-    double m_dStepAmbient = 0.0;
     double m_dStepLevelFactor = 1.0;
     double m_dStepPhysiologyFactor = 1.0;
     short m_nStepHalfTimeIndex = 0;
     short m_nDiveCount = 0;
-    double m_dAscentPressure = 0.95;
-    double m_dAscentTarget = 0.95;
     CTissueLoad m_TissueTolerated[kTissueCompartments] = {};
     CTissueLoad m_Tissue[kTissueCompartments] = {};
     WORD m_wTissueFlag[kTissueCompartments] = {};
-    bool m_bViewsLive = true;
     int m_nDeepStopState = 0;
     std::vector<CLength> m_FirstStopDepths;
     CLength m_NextDeepStop;
@@ -466,12 +472,6 @@ public:
     bool AreDefaultsApplied() const { return m_pRun ? m_pRun->m_bDefaults : m_bDefaultsEnabled; }
 
 private:
-    struct CTrialCopyTag {};
-    // A trial copy's start: no setting is read.
-    explicit CDuvraDoc(CTrialCopyTag) : m_bTrialCopy(true) {}
-    // A trial copy writes no setting when it goes.
-    bool m_bTrialCopy = false;
-
     // ---- computation internals ----
     class CComputationScope;
     struct CAscent;

@@ -12,10 +12,6 @@ using namespace computation_detail;
 
 namespace {
 
-// While one document runs its deep-stop pass no other pass starts, in that
-// document or any other.
-int g_nDeepStopPassGuard = 0;
-
 constexpr double kNoStopDepth = 10000.0;
 // The first stop settles within a few passes; a plan whose first stop still
 // rises after this many keeps the deep stops of the last.
@@ -23,8 +19,6 @@ constexpr int kMaxDeepStopPasses = 25;
 constexpr double kShortestSurfaceInterval = 0.25;
 
 }  // namespace
-
-bool CDuvraDoc::IsDeepStopPassRunning() { return g_nDeepStopPassGuard != 0; }
 
 bool CDuvraDoc::AreDeepStopsPlaced() const
 {
@@ -82,7 +76,7 @@ CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
         ComputeDiveRGBM();
     } else {
         m_nDiveCount = 0;
-        if (AreDeepStopsPlaced() && g_nDeepStopPassGuard == 0)
+        if (AreDeepStopsPlaced())
             RunDeepStopPass();
         ComputeOnce();
     }
@@ -101,27 +95,16 @@ void CDuvraDoc::ComputeOnce()
 
 void CDuvraDoc::RunDeepStopPass()
 {
-    // Whatever ends the pass, the guard and the views' switch come back.
-    struct CRestore {
-        CDuvraDoc& doc;
-        bool live;
-        ~CRestore()
-        {
-            doc.m_bViewsLive = live;
-            g_nDeepStopPassGuard = 0;
-        }
-    } restore{*this, m_bViewsLive};
-    g_nDeepStopPassGuard = 1;
-    const bool notify = AreViewsNotified();
-    if (notify)
-        m_bViewsLive = false;
-
-    // The pass's computations show nothing: a plan that cannot be computed
-    // is reported once, by the final computation. The first places no deep
-    // stops, since there is no first stop yet to place them against.
+    // The pass's computations show nothing and no view hears of them: a
+    // plan that cannot be computed is reported once, by the final
+    // computation, and the views draw what that one computed. The first
+    // places no deep stops, since there is no first stop yet to place them
+    // against. The first stop of each goes into the result.
+    CComputationResult* const outer = m_pRun->m_pResult;
     CComputationResult dropped;
     CRun run = *m_pRun;
     run.m_Options.m_bWarnings = false;
+    run.m_Options.m_bNotifyViews = false;
     run.m_bPlaceDeepStops = false;
     run.m_bTissueSteps = false;
     run.m_pResult = &dropped;
@@ -146,13 +129,9 @@ void CDuvraDoc::RunDeepStopPass()
     const CLength interval = StopInterval();
     for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
         m_nDeepStopState = 0;
-        if (notify)
-            UpdateAllViews(nullptr, kHintComputationBegins);
         {
             CWaitCursor wait;
             ComputeOnce();
-            if (notify)
-                UpdateAllViews(nullptr, kHintComputationDone);
         }
         scope.Run().m_bPlaceDeepStops = true;
         // (A gas optimisation computes the plan more than once; it ends at
@@ -168,6 +147,8 @@ void CDuvraDoc::RunDeepStopPass()
             ++dive;
         if (dive == stops.size() || m_FirstStopDepths.empty())
             break;
+        if (outer)
+            outer->m_PassFirstStops.push_back(stops[dive]->m_Depth);
         const CLength& before = dive < m_FirstStopDepths.size() ? m_FirstStopDepths[dive] : m_FirstStopDepths[0];
         const CLength rise = before - stops[dive]->m_Depth;
         if (!(rise > interval))

@@ -26,6 +26,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDuvraDocument, wxDocument);
 
 CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
 {
+    m_doc->ReadSwitches();
     Bind(wxEVT_MENU, &CDuvraDocument::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CDuvraDocument::OnUpdateCommand, this);
     // The plan is changed by the model itself (an edit, a computation): the
@@ -36,7 +37,11 @@ CDuvraDocument::CDuvraDocument() : m_doc(std::make_unique<CDuvraDoc>())
     });
 }
 
-CDuvraDocument::~CDuvraDocument() { m_doc->SetModifiedListener(nullptr); }
+CDuvraDocument::~CDuvraDocument()
+{
+    m_doc->SetModifiedListener(nullptr);
+    m_doc->WriteSwitches();
+}
 
 CDocumentBase& CDuvraDocument::GetHeldDocument() { return *m_doc; }
 

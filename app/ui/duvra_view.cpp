@@ -316,7 +316,7 @@ void CDuvraView::OnUpdate(wxView*, wxObject*)
 void CDuvraView::OnUpdate(CDocObserver*, long hint)
 {
     CDuvraDoc* doc = Doc();
-    if (!doc || !m_pGraph || doc->m_bHoldViewUpdates || !doc->m_bViewsLive)
+    if (!doc || !m_pGraph || doc->m_bHoldViewUpdates)
         return;
     if (hint == kHintComputationDone)
         RefreshCommandStatesLater();

@@ -411,11 +411,8 @@ TEST_F(Tissue3DTest, ColumnsAreCollectedOnlyDuringAComputationOfAComputedPlanWit
     Step({2.0, 2.0});
     m_port.m_bSingleObject = true;
     EXPECT_EQ(m_logic.OnUpdate(m_doc, true, 1), ViewRefresh::None);  // its own hint
-    m_doc.m_bViewsLive = false;
-    Step({3.0, 2.0});
     EXPECT_EQ(m_logic.GetColumnCount(), 0);
 
-    m_doc.m_bViewsLive = true;
     Step({4.0, 2.0});
     EXPECT_EQ(m_logic.GetColumnCount(), 1);
 }

@@ -459,15 +459,6 @@ TEST_F(TissueViewTest, HintsAskForTheRepaintsOfTheirKind)
     }
 }
 
-TEST_F(TissueViewTest, NothingHappensWhileViewsAreMuted)
-{
-    m_doc.m_bViewsLive = false;
-    for (long hint = 0; hint <= 13; ++hint)
-        EXPECT_EQ(m_view.OnUpdate(m_doc, hint), ViewRefresh::None) << "hint " << hint;
-    EXPECT_TRUE(m_doc.m_bShowTissueData);  // hint 4 did not clear it
-    EXPECT_FALSE(m_view.GetFrame().has_value());
-}
-
 TEST_F(TissueViewTest, AFrozenViewKeepsShowingThePickedMomentUntilTheNextComputation)
 {
     // The computation reaches the picked time at 1.5 bar ...

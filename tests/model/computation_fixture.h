@@ -51,7 +51,7 @@ inline double Feet(const CLength& length)
     return copy.GetValueIn(0);
 }
 
-// Records every hint with the views' mute switch as it stood.
+// Records every hint.
 class CHintRecorder : public CDocObserver {
 public:
     explicit CHintRecorder(CDuvraDoc& doc) : m_doc(doc) { doc.AddObserver(this); }
@@ -59,12 +59,10 @@ public:
     void OnUpdate(CDocObserver*, long hint) override
     {
         m_hints.push_back(hint);
-        m_live.push_back(m_doc.m_bViewsLive);
         if (m_onHint)
             m_onHint(hint);
     }
     std::vector<long> m_hints;
-    std::vector<bool> m_live;
     std::function<void(long)> m_onHint;
 
 private:

@@ -104,7 +104,6 @@ TEST_F(DocumentTest, StartsWithTheStatedValues)
     EXPECT_EQ(doc.m_nDiveCount, 0);
     EXPECT_EQ(doc.m_dAscentPressure, 0.95);
     EXPECT_EQ(doc.m_dAscentTarget, 0.95);
-    EXPECT_TRUE(doc.m_bViewsLive);
     EXPECT_EQ(doc.m_nDeepStopState, 0);
     EXPECT_TRUE(doc.m_FirstStopDepths.empty());
     EXPECT_EQ(doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm, 0);
@@ -113,7 +112,7 @@ TEST_F(DocumentTest, StartsWithTheStatedValues)
     EXPECT_FALSE(doc.m_bWarningsEnabled);
 }
 
-TEST_F(DocumentTest, SwitchesComeFromTheProfileAndGoBackAtDestruction)
+TEST_F(DocumentTest, SwitchesComeFromTheProfileAndGoBackToIt)
 {
     struct Case {
         const char* defaultsStored;  // null: no entry
@@ -133,16 +132,21 @@ TEST_F(DocumentTest, SwitchesComeFromTheProfileAndGoBackAtDestruction)
             profile.WriteProfileString("Options", "WarningsEnabled", c.warningsStored);
         {
             CDuvraDoc doc;
+            doc.ReadSwitches();
             EXPECT_EQ(doc.m_bDefaultsEnabled, c.defaults);
             EXPECT_EQ(doc.m_bWarningsEnabled, c.warnings);
             doc.m_bDefaultsEnabled = !c.defaults;
             doc.m_bWarningsEnabled = !c.warnings;
+            doc.WriteSwitches();
+            // A copy of the plan, for a what-if, writes nothing.
+            doc.MakeTrialCopy()->m_bDefaultsEnabled = c.defaults;
         }
         EXPECT_EQ(profile.GetProfileInt("Options", "DefaultsEnabled", -1), c.defaults ? 0 : 1);
         EXPECT_EQ(profile.GetProfileInt("Options", "WarningsEnabled", -1), c.warnings ? 0 : 1);
 
         // The last document closed hands its switches to the next one.
         CDuvraDoc next;
+        next.ReadSwitches();
         EXPECT_EQ(next.m_bDefaultsEnabled, !c.defaults);
         EXPECT_EQ(next.m_bWarningsEnabled, !c.warnings);
     }

@@ -116,13 +116,11 @@ TEST_F(MutedComputationTest, GivesTheLevelsOfRecalculateAndLeavesViewsAndSwitche
         EXPECT_TRUE(hints.m_hints.empty());
         EXPECT_EQ(muted->m_dPickedTime, 5.0);
         EXPECT_TRUE(muted->m_bShowTissueData);
-        EXPECT_TRUE(muted->m_bViewsLive);
         EXPECT_EQ(muted->m_bDefaultsEnabled, defaults);
         EXPECT_TRUE(muted->m_bWarningsEnabled);
         EXPECT_EQ(muted->m_Template.m_DecoDefaults.m_bDeepStops, deepStops);
         EXPECT_EQ(muted->m_Template.m_AlgorithmDefaults.m_nAlgorithm, algorithm);
         EXPECT_EQ(muted->m_Template.m_bModified, 0);
-        EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
         // Nothing shown: no beep, status text or message box, and no
         // warning in the result either.
         EXPECT_EQ(ShownSince(shownSoFar), 0u);

@@ -148,6 +148,14 @@ TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
         }
         ASSERT_TRUE(doc->IsComputationOK());
         EXPECT_EQ(FingerprintOf(*doc), c.expected);
+
+        // A copy of the plan computes to the same figures, and so does the
+        // plan computed again.
+        CDuvraDoc copy(doc->m_Plan);
+        copy.Recalculate();
+        EXPECT_EQ(FingerprintOf(copy), c.expected) << "a copy of the plan";
+        doc->Recalculate();
+        EXPECT_EQ(FingerprintOf(*doc), c.expected) << "computed again";
     }
 }
 

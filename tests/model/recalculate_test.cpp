@@ -28,7 +28,6 @@ TEST_F(RecalculateTest, HintsOfASmallPlan)
     // the surface level's own stay.
     const std::vector<long> expected = {9, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 0, 10};
     EXPECT_EQ(hints.m_hints, expected);
-    EXPECT_TRUE(std::all_of(hints.m_live.begin(), hints.m_live.end(), [](bool live) { return live; }));
     EXPECT_EQ(m_ui.WaitDepth(), 0);
 
     m_doc->m_bShowTissueData = false;
@@ -40,24 +39,20 @@ TEST_F(RecalculateTest, HintsOfASmallPlan)
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     hints.m_hints.clear();
     m_doc->Recalculate();
-    EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 9, 0, 10, 0, 10}));
+    EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 0, 10}));
 }
 
+// The deep-stop pass computes without telling any view: the views hear of
+// the final computation alone.
 TEST_F(RecalculateTest, HintsWithTheDeepStopPass)
 {
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
     CHintRecorder hints(*m_doc);
     m_doc->Recalculate();
-    // One muted nested computation (no stop to settle), then the final one.
-    const std::vector<long> expected = {9, 9, 2, 2, 2, 0, 10, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 0, 10};
+    const std::vector<long> expected = {9, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 0, 10};
     EXPECT_EQ(hints.m_hints, expected);
-    const std::vector<bool> live = {true,  false, false, false, false, false, false, true, true, true, true,
-                                    true,  true,  true,  true,  true,  true,  true,  true,  true, true, true};
-    EXPECT_EQ(hints.m_live, live);
     EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 1);
-    EXPECT_TRUE(m_doc->m_bViewsLive);
-    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
     EXPECT_EQ(m_ui.WaitDepth(), 0);
 }
 
@@ -68,25 +63,13 @@ TEST_F(RecalculateTest, APickedTimeFreezesTheFinalComputationOnly)
     m_doc->Recalculate();
     m_doc->m_dPickedTime = 10.0;
     CHintRecorder hints(*m_doc);
-    bool pickSeenInPass = false;
-    hints.m_onHint = [&](long) {
-        if (!m_doc->m_bViewsLive && (!m_doc->m_bShowTissueData || m_doc->m_dPickedTime != 10.0))
-            pickSeenInPass = true;
-    };
     m_doc->Recalculate();
-    EXPECT_FALSE(pickSeenInPass);
     const auto& h = hints.m_hints;
+    EXPECT_EQ(std::count(h.begin(), h.end(), 9L), 1);
     ASSERT_EQ(std::count(h.begin(), h.end(), 4L), 1);
     const auto four = std::find(h.begin(), h.end(), 4L);
     EXPECT_EQ(*(four - 1), 1L);
-    EXPECT_TRUE(hints.m_live[static_cast<std::size_t>(four - h.begin())]);
     EXPECT_EQ(std::count(four, h.end(), 1L), 0);
-    // Nested computations send no tissue steps at all.
-    for (std::size_t i = 0; i < h.size(); ++i) {
-        if (!hints.m_live[i]) {
-            EXPECT_NE(h[i], 1L);
-        }
-    }
     EXPECT_FALSE(m_doc->m_bShowTissueData);
     EXPECT_EQ(m_doc->m_dPickedTime, 10.0);
 }
@@ -99,23 +82,17 @@ TEST_F(RecalculateTest, TheDeepStopPassRepeatsWhileTheFirstStopRises)
     ASSERT_GT(FirstStop(*m_doc), 0.0);
     const double maxDepth = Feet(m_doc->GetMaxDepth());
 
+    const CComputationResult result = m_doc->Compute(CComputationOptions());
+    ASSERT_TRUE(result.m_bOK);
     std::vector<double> firstStops;
-    std::vector<std::vector<CLength>> arrays;
-    CHintRecorder hints(*m_doc);
-    hints.m_onHint = [&](long hint) {
-        if (hint == 10 && !m_doc->m_bViewsLive) {
-            firstStops.push_back(FirstStop(*m_doc));
-            arrays.push_back(m_doc->m_FirstStopDepths);
-        }
-    };
-    m_doc->Recalculate();
+    for (const CLength& stop : result.m_PassFirstStops)
+        firstStops.push_back(Feet(stop));
     ASSERT_GE(firstStops.size(), 2u);
-    // The first nested computation has no deep stops and compares with the
-    // maximum depth; each later one with the stop of the one before.
-    EXPECT_EQ(arrays[0], std::vector<CLength>{CLength(maxDepth, 0)});
+    // The first computation has no deep stops and is compared with the
+    // maximum depth; each later one with the stop of the one before, and
+    // the passes go on while it rises by more than a stop interval.
+    EXPECT_GT(maxDepth - firstStops[0], 10.0);
     for (std::size_t k = 1; k < firstStops.size(); ++k) {
-        ASSERT_EQ(arrays[k].size(), 1u);
-        EXPECT_EQ(Feet(arrays[k][0]), firstStops[k - 1]);
         const bool continued = k + 1 < firstStops.size();
         EXPECT_EQ(firstStops[k - 1] - firstStops[k] > 10.0, continued) << k;
     }
@@ -132,22 +109,17 @@ TEST_F(RecalculateTest, ThePassShowsNoWarningsAndRestoresTheSwitch)
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     m_doc->m_bWarningsEnabled = true;
     AddPlan(*m_doc, {{0, 0, 60, 0.32, 0.68}, {132, 25, 30, 0.32, 0.68}, {0, 0, 30, 0.32, 0.68}});
-    std::size_t callsDuringPass = 0;
     // The pass asks its computations for no warnings; the diver's switch
-    // is never turned off for it.
-    bool switchOffDuringPass = false;
-    CHintRecorder hints(*m_doc);
-    hints.m_onHint = [&](long hint) {
-        if (hint == 10 && !m_doc->m_bViewsLive) {
-            callsDuringPass = StatusTexts().size() + Messages().size();
-            switchOffDuringPass = switchOffDuringPass || !m_doc->m_bWarningsEnabled;
-        }
-    };
+    // is never turned off for it, and the final computation warns once.
     m_doc->Recalculate();
-    EXPECT_EQ(callsDuringPass, 0u);
-    EXPECT_FALSE(switchOffDuringPass);
+    const std::vector<std::string> once = StatusTexts();
     EXPECT_TRUE(m_doc->m_bWarningsEnabled);
-    EXPECT_FALSE(StatusTexts().empty());
+    EXPECT_FALSE(once.empty());
+    m_ui.Clear();
+    const CComputationResult result = m_doc->Compute(CComputationOptions());
+    EXPECT_FALSE(result.m_PassFirstStops.empty());
+    result.Show();
+    EXPECT_EQ(StatusTexts(), once);
 }
 
 TEST_F(RecalculateTest, AFailureInsideThePassIsReportedOnceByTheFinalComputation)
@@ -165,47 +137,24 @@ TEST_F(RecalculateTest, AFailureInsideThePassIsReportedOnceByTheFinalComputation
         "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.",
     };
     EXPECT_EQ(Messages(), expected);
-    // One nested computation, which failed and ended the pass.
-    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 2);
+    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1);
     EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
     EXPECT_EQ(hints.m_hints.back(), 10L);
-    EXPECT_TRUE(m_doc->m_bViewsLive);
     EXPECT_EQ(m_doc->m_Template.m_DecoDefaults.m_bDeepStops, 1);
 }
 
-TEST_F(RecalculateTest, OnlyOnePassRunsInTheWholeProgram)
+// The bubble model brackets its own computation and runs no pass.
+TEST_F(RecalculateTest, TheBubbleModelRunsNoDeepStopPass)
 {
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
-    AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
-    CDuvraDoc other;
-    Configure(other);
-    other.m_Template.m_DecoDefaults.m_bDeepStops = 1;
-    AddPlan(other, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
-    CHintRecorder otherHints(other);
-
-    CHintRecorder hints(*m_doc);
-    bool ran = false;
-    hints.m_onHint = [&](long hint) {
-        if (hint == 9 && !m_doc->m_bViewsLive && !ran) {
-            ran = true;
-            EXPECT_TRUE(CDuvraDoc::IsDeepStopPassRunning());
-            other.Recalculate();
-        }
-    };
-    m_doc->Recalculate();
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(std::count(otherHints.m_hints.begin(), otherHints.m_hints.end(), 9L), 1);
-    EXPECT_TRUE(other.m_bViewsLive);
-    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
-
-    // The bubble model brackets its own computation and runs no pass.
     m_doc->m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
-    hints.m_onHint = nullptr;
-    hints.m_hints.clear();
+    AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)});
+    CHintRecorder hints(*m_doc);
     m_doc->Recalculate();
     EXPECT_EQ(hints.m_hints.front(), 9L);
     EXPECT_EQ(hints.m_hints.back(), 10L);
     EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1);
+    EXPECT_TRUE(m_doc->Compute(CComputationOptions()).m_PassFirstStops.empty());
 }
 
 struct DiveRow {
@@ -481,7 +430,6 @@ TEST_F(RecalculateTest, TheDeepStopPassEndsWhenItsComputationsFail)
                               "FATAL ERROR\r\nYour decom time at 42.0 metres has exceeded 72 hours - aborting",
                               LoadResourceString(40012)}));
     EXPECT_EQ(hints.m_hints.back(), 10L);
-    EXPECT_FALSE(CDuvraDoc::IsDeepStopPassRunning());
     EXPECT_EQ(deco.m_bDeepStops, 1);
 }
 
@@ -491,18 +439,10 @@ TEST_F(RecalculateTest, TheDeepStopPassesAreBounded)
 {
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(180, 30, 30), Air(0, 0, 30)});
-    CHintRecorder hints(*m_doc);
-    hints.m_onHint = [&](long hint) {
-        // Every pass seems to find the first stop far above the last one.
-        if (hint == 10 && !m_doc->m_bViewsLive && !m_doc->m_FirstStopDepths.empty())
-            m_doc->m_FirstStopDepths[0] = CLength(10000.0, 0);
-        if (hint == 9 && std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L) > 200)
-            throw CRunaway{};
-    };
-    ASSERT_NO_THROW(m_doc->Recalculate());
-    EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 9L), 1 + 25);
-    EXPECT_TRUE(m_doc->IsComputationOK());
-    EXPECT_TRUE(m_doc->m_bViewsLive);
+    const CComputationResult result = m_doc->Compute(CComputationOptions());
+    EXPECT_TRUE(result.m_bOK);
+    EXPECT_GE(result.m_PassFirstStops.size(), 1u);
+    EXPECT_LE(result.m_PassFirstStops.size(), 25u);
 }
 
 // A plan that was never computed, or whose last computation failed, holds no

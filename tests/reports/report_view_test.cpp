@@ -117,13 +117,9 @@ TEST_F(ReportView, OneReportPerViewFromTheFirstTableHint)
     EXPECT_EQ(log.kinds.size(), 1u);
 }
 
-TEST_F(ReportView, HintsDuringThePrePassOrAPickAreDropped)
+TEST_F(ReportView, HintsDuringAPickAreDropped)
 {
     auto view = MakeView();
-    m_doc->m_bViewsLive = false;
-    EXPECT_EQ(view->OnUpdate(*m_doc, false, kHintShortTable, &imperial), ReportViewUpdate::None);
-    EXPECT_EQ(view->OnUpdate(*m_doc, false, 0, nullptr), ReportViewUpdate::None);
-    m_doc->m_bViewsLive = true;
     m_doc->m_bHoldViewUpdates = true;
     EXPECT_EQ(view->OnUpdate(*m_doc, false, kHintShortTable, &imperial), ReportViewUpdate::None);
     EXPECT_EQ(view->OnUpdate(*m_doc, false, 12, nullptr), ReportViewUpdate::None);

@@ -1,0 +1,51 @@
+#pragma once
+// A dive plan as a value: the levels as the diver made them (with the levels
+// the last computation placed among them, as a file stores them), the plan's
+// own settings template, the dive site, the plan's switches and the figures a
+// .DPD carries with it. Copying a plan copies every level and the template;
+// a copy shares nothing with the plan it came from. Nothing here fails but
+// for want of memory.
+
+#include "model/descent_data.h"
+#include "model/physics.h"
+#include "model/template_data.h"
+#include "model/units.h"
+#include "platform/object_list.h"
+#include "platform/types.h"
+
+using CLevelList = CObjectList<CDescentData>;
+
+struct CPlan {
+    CPlan() = default;
+    CPlan(const CPlan& other) { *this = other; }
+    CPlan& operator=(const CPlan& other);
+
+    CLevelList m_Levels;
+    CTemplateData m_Template;
+
+    // The dive site.
+    CLength m_Altitude;
+    // A plan not yet filled stands at sea level, where m_Altitude puts it.
+    double m_dSurfacePressure = kSeaLevelPressure;
+    WORD m_wFreshWater = 0;
+    int m_nPenetration = 0;
+    // The post-dive ascent's pressure, a fraction of the surface's, and the
+    // ambient pressure it aims for, bar.
+    double m_dAscentPressure = 0.95;
+    double m_dAscentTarget = 0.95;
+
+    // The plan's switches.
+    bool m_bDefaultsEnabled = false;
+    bool m_bWarningsEnabled = false;
+    bool m_bGasOptimized = false;
+    // The reserve rule the gas figures follow.
+    int m_nReportKind = 0;
+
+    // What a file carries with the plan: the step the computation takes,
+    // and the last computation's deepest depth, total time and ambient
+    // pressure at its last step.
+    CLength m_CalcInterval;
+    CLength m_MaxDepth;
+    double m_dTotalTime = 0.0;
+    double m_dStepAmbient = 0.0;
+};
