@@ -518,3 +518,66 @@ TEST_F(BailOutCommand, AGasOptimisedPlanComesBackAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<BYTE> Saved(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+// Every figure of the computed plan: kind, depth, stay, run time, oxygen and
+// tensions of each level, the totals.
+std::vector<double> ComputedFigures(const CDuvraDoc& doc)
+{
+    std::vector<double> figures;
+    for (const CDescentData* level : doc.GetComputedLevels()) {
+        figures.insert(figures.end(), {double(level->m_wKind), Feet(level->m_Depth), level->m_dStayTime,
+                                       level->m_dRunTime, level->m_dWork[0], level->m_dWork[1], level->m_dWork[2],
+                                       level->m_dWork[3]});
+        for (const CTissueLoad& t : level->m_Tissue)
+            figures.insert(figures.end(), {t.m_dN2, t.m_dHe});
+    }
+    figures.insert(figures.end(), {doc.GetTotalTime(), Feet(doc.GetMaxDepth())});
+    return figures;
+}
+
+}  // namespace
+
+// The bail-out table and the contingency worksheet compute copies of the
+// plan: a plan with deep stops and J-factors is left bit for bit as it was,
+// its views hear of the tables alone, and it computes again to the same
+// figures.
+TEST_F(BailOutCommand, WhatIfsLeaveThePlanAsItWas)
+{
+    Configure(*m_doc, 1);
+    m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
+    m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 1);
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[4] = 0.05;
+    m_doc->m_bDefaultsEnabled = true;
+    AddPlan(*m_doc, {Air(0, 0, 18), Air(40, 25, 9), Air(0, 0, 9)}, 1);
+    m_doc->Recalculate();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    m_doc->SetModifiedFlag(false);
+    m_app.m_nActiveUnits = 1;
+    // The dialog keeps its settings in the template, as they already are.
+    m_port.m_Contingency = Contingency(2, 2, 5, 10, true);
+    m_doc->m_Template.m_ContingencyDefaults = *m_port.m_Contingency;
+    const std::vector<BYTE> bytes = Saved(*m_doc);
+    const std::vector<double> figures = ComputedFigures(*m_doc);
+
+    CBailOutView view(*m_doc);
+    OnBailOut(*m_doc, m_port);
+    OnBailOutWorksheet(*m_doc, m_port);
+    EXPECT_EQ(view.m_hints, (std::vector<long>{kHintBailOutTable, kHintContingencyWorksheet}));
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(Saved(*m_doc), bytes);
+    EXPECT_EQ(ComputedFigures(*m_doc), figures);
+
+    m_doc->Recalculate();
+    EXPECT_EQ(Saved(*m_doc), bytes);
+    EXPECT_EQ(ComputedFigures(*m_doc), figures);
+}
