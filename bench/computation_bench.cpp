@@ -96,3 +96,19 @@ static void BM_TrialCopy_RepetitiveSeries(benchmark::State& state)
     state.counters["levels"] = doc->GetLevelCount();
 }
 BENCHMARK(BM_TrialCopy_RepetitiveSeries)->Unit(benchmark::kMicrosecond);
+
+// The plan of the same series copied into one kept for what-ifs: the copy
+// alone, without a document made and dropped around it (whose memory the
+// allocator hands back to the system at every turn of the loop above).
+static void BM_PlanCopy_RepetitiveSeries(benchmark::State& state)
+{
+    auto doc = MakeRepetitiveSeries(20);
+    doc->Recalculate();
+    CPlan copy;
+    for (auto _ : state) {
+        copy = doc->m_Plan;
+        benchmark::DoNotOptimize(copy.m_Levels.GetHead());
+    }
+    state.counters["levels"] = doc->GetLevelCount();
+}
+BENCHMARK(BM_PlanCopy_RepetitiveSeries)->Unit(benchmark::kMicrosecond);
