@@ -21,6 +21,7 @@
 #include "model/duvra_doc.h"
 #include "model/template_data.h"
 #include "resources/command_ids.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
@@ -445,6 +446,51 @@ TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
     EXPECT_NEAR(Feet(LastUserLevel()->m_Depth), 66.0, 1e-6) << "nothing dropped";
 }
 
+// With a depth J-factor the computation runs deeper than the plan: walking
+// the plan in Modify Waypoint shows each level at the depth the plan holds
+// (a waypoint as entered, a stop as computed), as the tables print it.
+TEST_F(ProfileGraph, WithADepthFactorModifyWaypointShowsEachLevelAtItsOwnDepth)
+{
+    NewDive([](wxDialog&) {});
+    Doc().m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
+    Doc().m_bDefaultsEnabled = true;
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+        Type(dlg, kIdcDepth, "130");
+        Type(dlg, kIdcTimeAtDepth, "25");
+        return int(wxID_OK);
+    });
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    ASSERT_TRUE(Doc().IsComputationOK());
+    Settle(200);
+
+    std::vector<double> shown;
+    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+        shown.push_back(Number(dlg, kIdcDepth));
+        return kIdcNext;
+    });
+    wxKeyEvent key(wxEVT_KEY_UP);
+    key.m_keyCode = 'F';
+    key.SetEventObject(View().GetGraphWindow());
+    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    ASSERT_EQ(static_cast<int>(shown.size()), Doc().GetLevelCount());
+    int stops = 0;
+    std::size_t i = 0;
+    for (const CDescentData* level : Doc().m_Levels) {
+        SCOPED_TRACE("level " + std::to_string(i));
+        EXPECT_EQ(shown[i], std::round(Feet(level->m_Depth)));
+        if (level->m_wKind == kLevelDecoStop) {
+            ++stops;
+            EXPECT_EQ(std::fmod(shown[i], 10.0), 0.0) << "a stop reads at its stop depth";
+        }
+        if (level->m_wKind == kLevelUser && level->m_Depth > CLength()) {
+            EXPECT_EQ(shown[i], 130.0) << "the waypoint reads as entered";
+        }
+        ++i;
+    }
+    EXPECT_GT(stops, 0);
+}
+
 // Surfacing through New Stop Data after a dive asks about a repetitive dive;
 // the Repetitive Dive dialog's answers become the waypoint's factors.
 TEST_F(ProfileGraph, SurfacingAfterADiveAsksForTheRepetitiveDive)
@@ -713,3 +759,47 @@ TEST_F(ProfileGraph, DISABLED_MultiLevelDescentScreenshots)
 }
 
 }  // namespace
+
+// The plan above, with a depth factor, in pictures: the graph, Modify
+// Waypoint on the waypoint and on the first stop, and the long table.
+TEST_F(ProfileGraph, DISABLED_DepthFactorScreenshots)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+    fs::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        Settle(500);
+        const std::string command = "import -window root " + (shots / (name + ".png")).string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    NewDive([](wxDialog&) {});
+    Doc().m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
+    Doc().m_bDefaultsEnabled = true;
+    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+        Type(dlg, kIdcDepth, "130");
+        Type(dlg, kIdcTimeAtDepth, "25");
+        return int(wxID_OK);
+    });
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    shoot("jfactor_01_graph");
+
+    int seen = 0;
+    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+        ++seen;
+        if (seen == 2 || seen == 4) {
+            dlg.Show();
+            shoot("jfactor_0" + std::to_string(seen) + "_modify_waypoint");
+            dlg.Hide();
+        }
+        return seen < 4 ? kIdcNext : kIdcCancel;
+    });
+    wxKeyEvent key(wxEVT_KEY_UP);
+    key.m_keyCode = 'F';
+    key.SetEventObject(View().GetGraphWindow());
+    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+
+    harness.dialogs.On(CReserveGasRuleDlg::kName, [](wxDialog&) { return int(wxID_OK); });
+    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
+    shoot("jfactor_05_long_table");
+}
