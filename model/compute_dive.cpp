@@ -87,6 +87,20 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     m_nDiveCount = 0;
 }
 
+CDuvraDoc::CScaledPlan::CScaledPlan(CDuvraDoc& doc) : m_doc(doc)
+{
+    if (doc.m_bPlanValuesKept)
+        return;
+    const CJFactorScales scales = doc.GetJFactorScales();
+    doc.ForgetComputedPlan();
+    for (CDescentData* level : doc.m_Levels) {
+        KeepPlanValues(*level);
+        if (IsEnteredWaypoint(*level) && !scales.IsIdentity())
+            ApplyScales(*level, scales);
+    }
+    doc.m_bPlanValuesKept = true;
+}
+
 void CDuvraDoc::FinishComputation()
 {
     if (!m_bPlanValuesKept)

@@ -530,6 +530,7 @@ private:
     CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
     // A user level from the record to follow `last`, with `shallowPhase` for a
     // short stay outside decompression; `last` takes its rate towards it.
+    // Made inside a CScaledPlan: the level carries the J-factors too.
     std::unique_ptr<CDescentData> NewUserLevel(const CLevelData& record, CDescentData* last, WORD shallowPhase);
     void RaisePlanExtent(const CDescentData& level);
     CLength CalculationStep();
@@ -558,6 +559,21 @@ private:
     // The plan's values back on its levels, and the computed plan kept,
     // when a computation ends (compute_dive.cpp).
     void FinishComputation();
+    // An edit computed on its own (an append, a moved level's read-outs)
+    // computes as a computation does: for the life of the scope the plan's
+    // waypoints carry the J-factors, and the plan gets its own values back,
+    // with the computed plan kept, when it ends. Nothing inside a
+    // computation.
+    class CScaledPlan {
+    public:
+        explicit CScaledPlan(CDuvraDoc& doc);
+        ~CScaledPlan() { m_doc.FinishComputation(); }
+        CScaledPlan(const CScaledPlan&) = delete;
+        CScaledPlan& operator=(const CScaledPlan&) = delete;
+
+    private:
+        CDuvraDoc& m_doc;
+    };
     // Whatever ends a computation, the plan gets its own values back.
     class CPlanValuesBack {
     public:

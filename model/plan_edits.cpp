@@ -97,6 +97,11 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewUserLevel(const CLevelData& record, 
     auto level = std::make_unique<CDescentData>();
     CopyLevelDataToLevel(record, *level);
     level->m_wKind = kLevelUser;
+    // Computed, like the plan around it, with the J-factors on.
+    KeepPlanValues(*level);
+    const CJFactorScales scales = GetJFactorScales();
+    if (!scales.IsIdentity())
+        ApplyScales(*level, scales);
     level->m_dTravelTime = 0.0;
     level->m_wOptions[kOptionPhase] = IsInDecoPhase(last)              ? kPhaseDeco
                            : level->m_dStayTime > 2.0        ? kPhaseBottom
@@ -123,6 +128,7 @@ CDescentData* CDuvraDoc::AppendUserLevel(const CLevelData& record, CDescentData*
 {
     if (!last)
         return nullptr;
+    CScaledPlan scaled(*this);
     std::unique_ptr<CDescentData> level = NewUserLevel(record, last, kPhaseDescent);
     CDescentData* previous = InsertDescentRateChanges(last, level.get());
     ComputeSegment(level.get(), previous, true);
@@ -135,6 +141,7 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
 {
     if (!last)
         return false;
+    CScaledPlan scaled(*this);
     std::unique_ptr<CDescentData> level = NewUserLevel(record, last, kPhaseAscent);
 
     // One ascent scheduled on its own cannot place deep stops, which need the
@@ -199,6 +206,7 @@ void CDuvraDoc::ComputeLevelReadouts(CDescentData* level)
     CDescentData* prev = GetLevelBefore(level);
     if (!prev)
         return;
+    CScaledPlan scaled(*this);
     level->m_dWork[kWorkOtuArrival] = 0.0;
     level->m_dWork[kWorkOtuDeparture] = 0.0;
     ComputeTravelTime(prev, level);

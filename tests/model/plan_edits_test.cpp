@@ -315,3 +315,42 @@ TEST_F(PlanEditsTest, TheReadoutsOfAMovedLevelAreOfItsNewDepth)
 }
 
 }  // namespace
+
+namespace {
+
+// A waypoint appended at the plan's end is computed there and then, with the
+// J-factors on as the whole plan's computation puts them: what the graph and
+// the tables show before the next recalculation is what it gives, and the
+// plan keeps the waypoint as entered.
+TEST_F(PlanEditsTest, AnAppendComputesWithTheJFactorsAsARecalculationDoes)
+{
+    CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
+    j.m_DepthFactor = CLength(0.1, 0);
+    j.m_dFactor[5] = 0.2;   // bottom time
+    j.m_dFactor[4] = 0.05;  // nitrogen
+    m_doc->m_bDefaultsEnabled = true;
+    AddPlan(*m_doc, {Air(0, 0, 60)});
+    m_doc->Recalculate();
+    CDescentData* bottom = m_doc->AppendUserLevel(Offered(*m_doc, 100, 20, 0), m_doc->GetLastLevel());
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(Feet(bottom->m_Depth), 100.0);
+    EXPECT_EQ(bottom->m_dStayTime, 20.0);
+    const CDescentData appended = m_doc->GetComputedLevel(*bottom);
+    EXPECT_EQ(Feet(appended.m_Depth), 110.00000000000001);
+    ASSERT_TRUE(m_doc->AppendUserAscent(Offered(*m_doc, 0, 0.25, 0), m_doc->GetLastLevel()));
+    const std::vector<Step> schedule = Inserted(*m_doc);
+    const double total = m_doc->GetTotalTime();
+    EXPECT_FALSE(schedule.empty());
+
+    m_doc->Recalculate();
+    ASSERT_TRUE(m_doc->IsComputationOK());
+    const CDescentData& computed = m_doc->GetComputedLevel(*bottom);
+    EXPECT_EQ(appended.m_dRunTime, computed.m_dRunTime);
+    for (int c = 0; c < kTissueCompartments; ++c)
+        EXPECT_EQ(appended.m_Tissue[c].m_dN2, computed.m_Tissue[c].m_dN2) << c;
+    EXPECT_EQ(Inserted(*m_doc), schedule);
+    EXPECT_EQ(m_doc->GetTotalTime(), total);
+    EXPECT_EQ(Feet(bottom->m_Depth), 100.0);
+}
+
+}  // namespace
