@@ -145,7 +145,7 @@ CDescentData* CProfileEditor::HitTest(CPoint client, bool includeFirst) const
         if (!pos && !includeFirst)
             break;
         const CPoint spot =
-            m_Scale.PlanToClient(level->m_dRunTime - level->m_dStayTime, ShownDepthFeet(m_Doc, *level));
+            m_Scale.PlanToClient(ArrivalTime(m_Doc, *level), ShownDepthFeet(m_Doc, *level));
         if (std::abs(client.x - spot.x) <= kMarkerHalf && std::abs(client.y - spot.y) <= kMarkerHalf)
             return level;
     }
@@ -160,10 +160,13 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
     // The tentative level is drawn like the user level it becomes, under
     // the pointer.
     m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y), source.m_Depth);
-    // Travelled as the computation will: at the rate the level left takes
-    // once this one follows it.
-    const double travel = TravelMinutes(previous.m_Depth, m_Tentative.m_Depth,
-                                        RateTowards(*m_Doc.GetTemplateData(), previous, m_Tentative.m_Depth));
+    // Travelled as the computation will: from the level left as computed,
+    // to this one with the depth J-factor on, at the rate the level left
+    // takes once this one follows it.
+    const CDescentData& from = m_Doc.GetComputedLevel(previous);
+    CLength to = m_Tentative.m_Depth;
+    to *= m_Doc.GetJFactorScales().m_dDepth;
+    const double travel = TravelMinutes(from.m_Depth, to, RateTowards(*m_Doc.GetTemplateData(), from, to));
     m_Tentative.m_dTravelTime = travel;
     if (keepStay) {
         m_Tentative.m_dRunTime = previous.m_dRunTime + m_Tentative.m_dStayTime + travel;

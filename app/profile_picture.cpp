@@ -84,12 +84,17 @@ CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height,
 
 double ShownDepthFeet(const CDuvraDoc&, const CDescentData& level) { return InFeet(level.m_Depth); }
 
+double ArrivalTime(const CDuvraDoc& doc, const CDescentData& level)
+{
+    return level.m_dRunTime - doc.GetComputedLevel(level).m_dStayTime;
+}
+
 CLevelShape BuildLevelShape(const CDuvraDoc& doc, const CProfileScale& scale, const CDescentData& level,
                             const CDescentData* previous, int gray)
 {
     CLevelShape shape;
     const double depth = ShownDepthFeet(doc, level);
-    shape.centre = scale.PlanToClient(level.m_dRunTime - level.m_dStayTime, depth);
+    shape.centre = scale.PlanToClient(ArrivalTime(doc, level), depth);
     const bool surface = level.IsAtSurface();
     shape.radius = surface ? 10 : 5;
     const bool computed = doc.IsComputationOK();

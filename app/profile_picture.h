@@ -81,9 +81,12 @@ struct CProfileAxes {
 CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height, int gray,
                               const CGraphFontMetrics& metrics);
 
-// The depth a level is drawn at, in feet: a user level of a plan whose
-// defaults are on is shown as entered, without the depth J-factor.
+// The depth a level is drawn at, in feet: the plan's, a waypoint's as
+// entered and every other level's as computed.
 double ShownDepthFeet(const CDuvraDoc& doc, const CDescentData& level);
+// When the diver reaches the level, minutes into the plan: the computation's
+// figure, the stay it breathed (J-factor included) before its run time.
+double ArrivalTime(const CDuvraDoc& doc, const CDescentData& level);
 
 // How `level` is drawn after `previous` (null for the first level).
 CLevelShape BuildLevelShape(const CDuvraDoc& doc, const CProfileScale& scale, const CDescentData& level,

@@ -104,12 +104,12 @@ TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
         std::size_t i = 0;
         for (const CDescentData* level : doc.m_Levels) {
             EXPECT_EQ(picture.levels[i].centre,
-                      scale.PlanToClient(level->m_dRunTime - level->m_dStayTime, ShownDepthFeet(doc, *level)));
+                      scale.PlanToClient(ArrivalTime(doc, *level), ShownDepthFeet(doc, *level)));
             // Markers of levels at one spot hide each other; a click finds
             // the latest of them.
             const CDescentData* hit = editor.HitTest(picture.levels[i].centre, true);
             ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(scale.PlanToClient(hit->m_dRunTime - hit->m_dStayTime, ShownDepthFeet(doc, *hit)),
+            EXPECT_EQ(scale.PlanToClient(ArrivalTime(doc, *hit), ShownDepthFeet(doc, *hit)),
                       picture.levels[i].centre);
             ++i;
         }

@@ -218,7 +218,7 @@ protected:
     // Where a level's marker is drawn.
     CPoint Marker(const CDescentData& level) const
     {
-        return m_scale.PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(m_doc, level));
+        return m_scale.PlanToClient(ArrivalTime(m_doc, level), ShownDepthFeet(m_doc, level));
     }
     CPoint At(double minutes, double feet) const { return m_scale.PlanToClient(minutes, feet); }
 

@@ -89,6 +89,26 @@ TEST_F(ProfilePictureTest, EveryLevelIsDrawnAtThePlansDepth)
     }
 }
 
+// A waypoint is drawn where the diver reaches it: its computed run time less
+// the stay its computation breathed, which the bottom-time J-factor made
+// longer than the one entered.
+TEST_F(ProfilePictureTest, AWaypointIsDrawnWhenTheComputationReachesIt)
+{
+    m_doc.SetComputationOK(true);
+    const CDescentData* first = Add(kLevelUser, 0.0, 0.0, 0.0);
+    const CDescentData* bottom = Add(kLevelUser, 100.0, 20.0, 23.0);
+    CLevelList computed;
+    for (const CDescentData* level : m_doc.m_Levels)
+        computed.AddTail(std::make_unique<CDescentData>(*level));
+    computed.GetTail()->m_dStayTime = 22.0;
+    m_doc.KeepComputedPlan(computed);
+    EXPECT_EQ(ArrivalTime(m_doc, *bottom), 1.0);
+    const CLevelShape shape = BuildLevelShape(m_doc, m_scale, *bottom, first, 125);
+    EXPECT_EQ(shape.centre, m_scale.PlanToClient(1.0, 100.0));
+    ASSERT_TRUE(shape.stay);
+    EXPECT_EQ(shape.stay->to, m_scale.PlanToClient(23.0, 100.0));
+}
+
 TEST_F(ProfilePictureTest, TheAxesLeaveThePlotBlackAndLabelTheScrolledScale)
 {
     ASSERT_TRUE(m_scale.ScrollGraph(GraphScroll::LineDown, 0, 400));  // one tick: 2 minutes

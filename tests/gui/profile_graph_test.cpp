@@ -98,7 +98,7 @@ protected:
     // Where the graph draws a level's marker.
     CPoint MarkerOf(const CDescentData& level)
     {
-        return Scale().PlanToClient(level.m_dRunTime - level.m_dStayTime, ShownDepthFeet(Doc(), level));
+        return Scale().PlanToClient(ArrivalTime(Doc(), level), ShownDepthFeet(Doc(), level));
     }
 
     // The graph painted into a bitmap, as the window paints it.
