@@ -86,7 +86,9 @@ double PickTissueTime(double totalTime, int x, int width)
 }
 
 CTissue3DLogic::CTissue3DLogic(CTissueChartPort& port)
-    : m_port(port), m_recalculate([](CDuvraDoc& doc) { doc.Recalculate(); })
+    : m_port(port), m_pick([](const CDuvraDoc& doc, double minutes) {
+          return PickTissueFrame(doc, minutes, GetAppServices().GetIgnoreRGBM());
+      })
 {
 }
 
@@ -198,10 +200,8 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
     case kHintBailOutTable:
         return ViewRefresh::None;
     case kHintComputationBegins:
-        // A pick computes the same plan again, only up to the picked time:
-        // the surface of the whole plan stays. The picture stays as it is
-        // until the computation ends.
-        m_bPending = !m_bPicking;
+        // The picture stays as it is until the computation ends.
+        m_bPending = true;
         return ViewRefresh::None;
     case kHintComputationDone: {
         const ViewRefresh refresh = m_bChartReady ? BuildSurface(doc) : ViewRefresh::None;
@@ -397,20 +397,11 @@ void CTissue3DLogic::OnLButtonUp(CDuvraDoc& doc, int x, int width, CDocObserver*
         return;
     const double total = doc.GetTotalTime();
     const double t = PickTissueTime(total, x, width);
-    if (!(t > 0.0 && t < total)) {
-        doc.m_dPickedTime = -1.0;
+    if (!(t > 0.0 && t < total))
         return;
+    if (const std::optional<CTissueFrame> frame = m_pick(doc, t)) {
+        const CPickedTissueFrame picked(*frame);
+        doc.UpdateAllViews(self, kHintPickedTimeReached, &picked);
     }
-    doc.m_dPickedTime = t;
-    doc.m_bRecalcPending = true;
-    // The profile graph is left as it is while the plan is computed only up
-    // to the picked time.
-    doc.m_bHoldViewUpdates = true;
-    m_bPicking = true;
-    if (m_recalculate)
-        m_recalculate(doc);
-    m_bPicking = false;
-    doc.m_dPickedTime = -1.0;
     doc.UpdateAllViews(self, kHintTimePicked);
-    doc.m_bHoldViewUpdates = false;
 }

@@ -12,6 +12,7 @@
 // creation, hints, paints and clicks here.
 
 #include "app/tissue_chart_port.h"
+#include "app/tissue_view_logic.h"
 #include "app/view_refresh.h"
 #include "chart3d/types.h"
 
@@ -61,16 +62,17 @@ public:
     // Paints the chart into `canvas`; false when the pane shows only its
     // background (the bubble model, the 3D view switched off, no chart).
     bool OnDraw(const CDuvraDoc& doc, CImageRGB& canvas);
-    // A left click at client x in a pane of client width `width`: computes
-    // the plan again up to the time picked, which freezes the 2D view
-    // there. The surface is not rebuilt from that computation: it would end
-    // at the picked time. `self` is the window's observer, named as the
-    // sender of the hint that lets the 2D view show tissue data again.
+    // A left click at client x in a pane of client width `width`: a copy of
+    // the plan is computed up to the time picked, and the 2D view is handed
+    // the compartment state there (hint 4 with the frame), then hint 5. The
+    // plan, its surface and its other views are left as they are. `self` is
+    // the window's observer, named as the sender of both hints.
     void OnLButtonUp(CDuvraDoc& doc, int x, int width, CDocObserver* self);
 
-    // How the plan is computed again for a pick; the document's Recalculate
-    // unless replaced.
-    void SetRecalculate(std::function<void(CDuvraDoc&)> recalculate) { m_recalculate = std::move(recalculate); }
+    // How the state at a picked time is found; PickTissueFrame unless
+    // replaced.
+    using Pick = std::function<std::optional<CTissueFrame>(const CDuvraDoc&, double minutes)>;
+    void SetPick(Pick pick) { m_pick = std::move(pick); }
 
     bool HasBuffers() const { return m_pPoints != nullptr; }
     bool IsChartReady() const { return m_bChartReady; }
@@ -102,7 +104,6 @@ private:
     bool m_bHasView = false;
     bool m_bChartReady = false;
     bool m_bPending = false;
-    bool m_bPicking = false;
     point3Dtype m_ptMin{0.0, 0.0, 0.0};
     point3Dtype m_ptMax{0.0, 0.0, 0.0};
     std::unique_ptr<point3Dtype[]> m_pPoints;
@@ -110,7 +111,7 @@ private:
     double m_dLastColumnTime = 0.0;
     int m_nPoints = 0;
     int m_nColumns = 0;
-    std::function<void(CDuvraDoc&)> m_recalculate;
+    Pick m_pick;
     // The surface the chart shows, as it was given to it.
     bool m_bSurfaceShown = false;
     std::vector<point3Dtype> m_shownPoints;

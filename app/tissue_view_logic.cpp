@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -177,6 +178,42 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
     return frame;
 }
 
+namespace {
+
+// The state of the copy's tissue steps, kept until the one that reaches the
+// picked time.
+class CPickWatch : public CDocObserver {
+public:
+    CPickWatch(const CDuvraDoc& doc, bool ignoreRGBM) : m_doc(doc), m_bIgnoreRGBM(ignoreRGBM) {}
+    void OnUpdate(CDocObserver*, long hint) override
+    {
+        if (hint == kHintPickedTimeReached && !m_picked)
+            m_picked = CaptureTissueFrame(m_doc, m_bIgnoreRGBM);
+    }
+    std::optional<CTissueFrame> m_picked;
+
+private:
+    const CDuvraDoc& m_doc;
+    bool m_bIgnoreRGBM;
+};
+
+}  // namespace
+
+std::optional<CTissueFrame> PickTissueFrame(const CDuvraDoc& doc, double minutes, bool ignoreRGBM)
+{
+    const std::unique_ptr<CDuvraDoc> copy = doc.MakeTrialCopy();
+    copy->m_dPickedTime = minutes;
+    copy->m_bShowTissueData = true;
+    CPickWatch watch(*copy, ignoreRGBM);
+    copy->AddObserver(&watch);
+    // The plan's own computation has told the diver what it had to tell.
+    CComputationOptions options;
+    options.m_bWarnings = false;
+    copy->Compute(options);
+    copy->RemoveObserver(&watch);
+    return watch.m_picked;
+}
+
 CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, int width, int height,
                                         const ITextMeasure& measure)
 {
@@ -268,7 +305,7 @@ void CTissueViewLogic::Capture(const CDuvraDoc& doc)
     m_frame = CaptureTissueFrame(doc, GetAppServices().GetIgnoreRGBM());
 }
 
-ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
+ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPayload* payload)
 {
     switch (hint) {
     case kHintTissueStep:
@@ -284,6 +321,11 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint)
     case kHintUnitsChanged:
         return doc.m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
     case kHintPickedTimeReached:
+        if (const auto* picked = dynamic_cast<const CPickedTissueFrame*>(payload)) {
+            m_frame = picked->m_Frame;
+            m_bFrozen = true;
+            return ViewRefresh::Now;
+        }
         doc.m_bShowTissueData = false;
         m_bFrozen = m_frame.has_value();
         return ViewRefresh::Now;

@@ -14,6 +14,7 @@
 #include "draw/canvas.h"
 #include "model/descent_data.h"
 #include "model/tissue_load.h"
+#include "platform/document.h"
 #include "platform/types.h"
 
 #include <array>
@@ -65,6 +66,18 @@ struct CTissueFrame {
 // and the template's coefficients. `ignoreRGBM` takes the table's a and b
 // values as they stand for the tolerated tension.
 CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
+
+// The compartment state at `minutes` into the plan: a copy of the plan is
+// computed (showing nothing) and its state taken at the tissue step that
+// reaches that time. None when the computation shows no tissue steps (the
+// bubble model) or never reaches the time. The plan is left as it is.
+std::optional<CTissueFrame> PickTissueFrame(const CDuvraDoc& doc, double minutes, bool ignoreRGBM);
+
+// What a pick in the 3D view hands the 2D view with hint 4.
+struct CPickedTissueFrame : CHintPayload {
+    explicit CPickedTissueFrame(const CTissueFrame& frame) : m_Frame(frame) {}
+    CTissueFrame m_Frame;
+};
 
 // ---- drawing ----
 
@@ -127,10 +140,11 @@ public:
     static constexpr int kDefaultScale = 30;  // pixels per bar of tension
 
     // A document hint. Hint 1 (a tissue step) keeps the step's figures;
-    // hint 4 freezes the view on them until the next computation starts
-    // (hint 9) or tissue steps are shown again (hint 1). Hints 4 and 5 clear
-    // and set the document's m_bShowTissueData.
-    ViewRefresh OnUpdate(CDuvraDoc& doc, long hint);
+    // hint 4 freezes the view on them, or on the picked frame it carries,
+    // until the next computation starts (hint 9) or tissue steps are shown
+    // again (hint 1). Hint 4 without a frame clears the document's
+    // m_bShowTissueData, hint 5 sets it.
+    ViewRefresh OnUpdate(CDuvraDoc& doc, long hint, const CHintPayload* payload = nullptr);
 
     // The picture for a window of this size. Empty while the plan awaits
     // its computation, while the tissue data is hidden and nothing is

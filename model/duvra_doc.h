@@ -453,7 +453,6 @@ public:
     bool m_bComputationOK = false;
     double m_dPickedTime = -1.0;
     bool m_bShowTissueData = true;
-    bool m_bHoldViewUpdates = false;
     CDescentData* m_pCurrentLevel = nullptr;
     double m_dInspiredInert = 0.0;
     double m_dStepLevelFactor = 1.0;

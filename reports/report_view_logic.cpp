@@ -32,7 +32,7 @@ CReportViewLogic::CReportViewLogic(std::shared_ptr<const ITextMeasure> measure, 
 ReportViewUpdate CReportViewLogic::OnUpdate(const CDuvraDoc& doc, bool fromThisView, long hint,
                                             const CReportRequest* request)
 {
-    if (fromThisView || doc.m_bHoldViewUpdates)
+    if (fromThisView)
         return ReportViewUpdate::None;
     switch (hint) {
     // The computation's and the tissue views' own hints: a report shows

@@ -26,9 +26,8 @@
 //                  (reports/print_fit.h) so that nothing is cut off.
 //
 // One report per view: the first table hint (6, 7, 8) it accepts builds,
-// and nothing rebuilds it; every later table hint changes nothing. Hints
-// arriving while the document recomputes a time picked in the 3D view
-// (m_bHoldViewUpdates) are dropped, not queued. A table hint without its payload, or hint 8
+// and nothing rebuilds it; every later table hint changes nothing. A table
+// hint without its payload, or hint 8
 // without its bail-out cases, builds nothing: the unit system comes only
 // from the command that asked. Nothing else fails.
 

@@ -316,7 +316,7 @@ void CDuvraView::OnUpdate(wxView*, wxObject*)
 void CDuvraView::OnUpdate(CDocObserver*, long hint)
 {
     CDuvraDoc* doc = Doc();
-    if (!doc || !m_pGraph || doc->m_bHoldViewUpdates)
+    if (!doc || !m_pGraph)
         return;
     if (hint == kHintComputationDone)
         RefreshCommandStatesLater();

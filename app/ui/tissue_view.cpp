@@ -15,10 +15,12 @@ CTissueView::CTissueView(wxWindow* parent, CDuvraDocument* document)
     Bind(wxEVT_PAINT, &CTissueView::OnPaint, this);
 }
 
-void CTissueView::OnUpdate(CDocObserver*, long hint)
+void CTissueView::OnUpdate(CDocObserver* sender, long hint) { OnUpdateWith(sender, hint, nullptr); }
+
+void CTissueView::OnUpdateWith(CDocObserver*, long hint, const CHintPayload* payload)
 {
     if (CDuvraDoc* doc = m_doc.Get())
-        ApplyViewRefresh(*this, m_logic.OnUpdate(*doc, hint));
+        ApplyViewRefresh(*this, m_logic.OnUpdate(*doc, hint, payload));
 }
 
 void CTissueView::SetScale(int pixelsPerBar)

@@ -662,11 +662,12 @@ protected:
         m_doc.SetTotalTime(100.0);
         m_doc.AddObserver(&m_self);
         m_doc.AddObserver(&m_other);
-        m_logic.SetRecalculate([this](CDuvraDoc& doc) {
-            ++m_nRecalcs;
-            m_seenPicked = doc.m_dPickedTime;
-            m_seenPending = doc.m_bRecalcPending;
-            m_seenHold = doc.m_bHoldViewUpdates;
+        m_logic.SetPick([this](const CDuvraDoc&, double minutes) -> std::optional<CTissueFrame> {
+            ++m_nPicks;
+            m_seenPicked = minutes;
+            if (!m_bFrame)
+                return std::nullopt;
+            return CTissueFrame{};
         });
     }
     ~TissuePickTest() override
@@ -677,35 +678,39 @@ protected:
 
     HintLog m_self;
     HintLog m_other;
-    int m_nRecalcs = 0;
+    int m_nPicks = 0;
     double m_seenPicked = 0.0;
-    bool m_seenPending = false;
-    bool m_seenHold = false;
+    bool m_bFrame = true;
 };
 
-TEST_F(TissuePickTest, APickComputesThePlanUpToThePickedTimeWithTheProfileGraphHeld)
+// The state at the picked time comes from a copy of the plan; the plan's
+// views hear of the frame (hint 4) and of the pick (hint 5), and nothing of
+// the document changes.
+TEST_F(TissuePickTest, APickHandsTheViewsTheStateAtThePickedTimeAndLeavesThePlan)
 {
+    m_doc.m_dPickedTime = 7.0;
     m_logic.OnLButtonUp(m_doc, 30, 120, &m_self);
-    EXPECT_EQ(m_nRecalcs, 1);
+    EXPECT_EQ(m_nPicks, 1);
     EXPECT_DOUBLE_EQ(m_seenPicked, 25.0);
-    EXPECT_TRUE(m_seenPending);
-    EXPECT_TRUE(m_seenHold);
-    EXPECT_EQ(m_doc.m_dPickedTime, -1.0);
-    EXPECT_FALSE(m_doc.m_bHoldViewUpdates);
-    EXPECT_EQ(m_other.hints, std::vector<long>{5});
+    EXPECT_EQ(m_doc.m_dPickedTime, 7.0);
+    EXPECT_FALSE(m_doc.m_bRecalcPending);
+    EXPECT_EQ(m_other.hints, (std::vector<long>{4, 5}));
     EXPECT_TRUE(m_self.hints.empty());
+
+    // A plan whose computation shows no tissue steps has no state to hand.
+    m_bFrame = false;
+    m_other.hints.clear();
+    m_logic.OnLButtonUp(m_doc, 30, 120, &m_self);
+    EXPECT_EQ(m_other.hints, std::vector<long>{5});
 }
 
 TEST_F(TissuePickTest, AClickAtTheEdgesPicksNothing)
 {
-    for (int x : {0, 120, 400}) {
-        m_doc.m_dPickedTime = 7.0;
+    for (int x : {0, 120, 400})
         m_logic.OnLButtonUp(m_doc, x, 120, &m_self);
-        EXPECT_EQ(m_doc.m_dPickedTime, -1.0) << "x " << x;
-    }
     m_doc.SetTotalTime(0.0);
     m_logic.OnLButtonUp(m_doc, 60, 120, &m_self);
-    EXPECT_EQ(m_nRecalcs, 0);
+    EXPECT_EQ(m_nPicks, 0);
     EXPECT_TRUE(m_other.hints.empty());
     EXPECT_FALSE(m_doc.m_bRecalcPending);
 }
@@ -715,10 +720,9 @@ TEST_F(TissuePickTest, AClickInAPaneWithNoWidthDoesNothing)
     m_doc.m_dPickedTime = 7.0;
     m_logic.OnLButtonUp(m_doc, 0, 0, &m_self);
     m_logic.OnLButtonUp(m_doc, 5, 0, &m_self);
-    EXPECT_EQ(m_nRecalcs, 0);
+    EXPECT_EQ(m_nPicks, 0);
     EXPECT_EQ(m_doc.m_dPickedTime, 7.0);
     EXPECT_FALSE(m_doc.m_bRecalcPending);
-    EXPECT_FALSE(m_doc.m_bHoldViewUpdates);
     EXPECT_TRUE(m_other.hints.empty());
 }
 
@@ -726,7 +730,7 @@ TEST_F(TissuePickTest, TheBubbleModelStillPicksTimes)
 {
     m_doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
     m_logic.OnLButtonUp(m_doc, 60, 120, &m_self);
-    EXPECT_EQ(m_nRecalcs, 1);
+    EXPECT_EQ(m_nPicks, 1);
     EXPECT_DOUBLE_EQ(m_seenPicked, 50.0);
 }
 
@@ -747,6 +751,10 @@ public:
     struct View2D : CDocObserver {
         explicit View2D(CDuvraDoc& d) : doc(d) {}
         void OnUpdate(CDocObserver*, long hint) override { logic.OnUpdate(doc, hint); }
+        void OnUpdateWith(CDocObserver*, long hint, const CHintPayload* payload) override
+        {
+            logic.OnUpdate(doc, hint, payload);
+        }
         CDuvraDoc& doc;
         CTissueViewLogic logic;
     };
@@ -795,7 +803,14 @@ TEST_F(Tissue3DTest, APickFreezesThe2DViewAtThePickedTime)
         }
         doc.UpdateAllViews(nullptr, 10);
     };
-    m_logic.SetRecalculate(compute);
+    // The state a copy of the plan reaches at the picked minute: tensions
+    // equal to the minutes.
+    m_logic.SetPick([](const CDuvraDoc& doc, double minutes) -> std::optional<CTissueFrame> {
+        CTissueFrame frame = CaptureTissueFrame(doc, false);
+        for (CTissueBandFigures& band : frame.bands)
+            band.dTension = minutes;
+        return frame;
+    });
     m_doc.SetTotalTime(10.0);
     compute(m_doc);  // the plan as first computed
     ASSERT_EQ(m_port.points.size(), 10u * 32);
@@ -861,20 +876,43 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     EXPECT_GT(view3d.GetBoxMax().z, 6.0 - 1e-9);
     EXPECT_EQ(witness.freezes, 0);
 
+    // The pick computes a copy of the plan: the plan hears of the frame and
+    // the pick alone, and keeps its own state.
+    const std::array<CTissueLoad, kTissueCompartments> atEnd = [&doc] {
+        std::array<CTissueLoad, kTissueCompartments> t{};
+        std::copy(std::begin(doc.m_Tissue), std::end(doc.m_Tissue), t.begin());
+        return t;
+    }();
+    HintLog plan;
+    doc.AddObserver(&plan);
     view3d.OnLButtonUp(doc, 100, 200, &views.m_3d);
+    doc.RemoveObserver(&plan);
+    EXPECT_EQ(plan.hints, (std::vector<long>{4, 5}));
     ASSERT_EQ(witness.freezes, 1);
-    EXPECT_GE(witness.sampleTime, total / 2);
-    EXPECT_LT(witness.sampleTime, total);
     EXPECT_TRUE(doc.m_bShowTissueData);
+    EXPECT_EQ(doc.m_dPickedTime, -1.0);
     EXPECT_EQ(port.points.size(), columns * 32);  // the surface of the whole plan stays
+    for (int c = 0; c < kTissueCompartments; ++c)
+        EXPECT_EQ(doc.m_Tissue[c].m_dN2, atEnd[c].m_dN2) << c;
+
+    // What the plan's computation reaches at the picked time.
+    const std::unique_ptr<CDuvraDoc> copy = doc.MakeTrialCopy();
+    copy->m_dPickedTime = PickTissueTime(total, 100, 200);
+    FreezeWitness atPick(*copy);
+    copy->AddObserver(&atPick);
+    copy->Recalculate();
+    copy->RemoveObserver(&atPick);
+    ASSERT_EQ(atPick.freezes, 1);
+    EXPECT_GE(atPick.sampleTime, total / 2);
+    EXPECT_LT(atPick.sampleTime, total);
 
     const CTissueDrawing shown = views.m_2d.logic.OnDraw(doc, 400, 640, CFixedMeasure());
     ASSERT_EQ(shown.bands.size(), 32u);
     for (int c = 0; c < 32; ++c) {
-        EXPECT_EQ(shown.bands[c].strTension, FormatTension(TotalTension(witness.tissue[c])))
+        EXPECT_EQ(shown.bands[c].strTension, FormatTension(TotalTension(atPick.tissue[c])))
             << "compartment " << c;
     }
-    EXPECT_NE(FormatTension(TotalTension(witness.tissue[0])), FormatTension(TotalTension(doc.m_Tissue[0])));
+    EXPECT_NE(FormatTension(TotalTension(atPick.tissue[0])), FormatTension(TotalTension(doc.m_Tissue[0])));
     doc.RemoveObserver(&witness);
 }
 

@@ -280,7 +280,6 @@ TEST_F(TissuePanes, APickInThe3DPaneFreezesThe2DViewAtThatTime)
     EXPECT_TRUE(View2D().GetLogic().IsFrozen());
     EXPECT_TRUE(Doc().m_bShowTissueData);
     EXPECT_EQ(Doc().m_dPickedTime, -1.0);
-    EXPECT_FALSE(Doc().m_bHoldViewUpdates);
     EXPECT_DOUBLE_EQ(Doc().GetTotalTime(), total);
 
     // The frozen bands stay however often the pane is painted.

@@ -94,7 +94,6 @@ TEST_F(DocumentTest, StartsWithTheStatedValues)
     EXPECT_FALSE(doc.m_bGasOptimized);
     EXPECT_EQ(doc.m_dPickedTime, -1.0);
     EXPECT_TRUE(doc.m_bShowTissueData);
-    EXPECT_FALSE(doc.m_bHoldViewUpdates);
     EXPECT_EQ(doc.m_nReportKind, 0);
     EXPECT_EQ(doc.m_pCurrentLevel, nullptr);
     EXPECT_EQ(doc.m_dStepAmbient, 0.0);

@@ -117,19 +117,6 @@ TEST_F(ReportView, OneReportPerViewFromTheFirstTableHint)
     EXPECT_EQ(log.kinds.size(), 1u);
 }
 
-TEST_F(ReportView, HintsDuringAPickAreDropped)
-{
-    auto view = MakeView();
-    m_doc->m_bHoldViewUpdates = true;
-    EXPECT_EQ(view->OnUpdate(*m_doc, false, kHintShortTable, &imperial), ReportViewUpdate::None);
-    EXPECT_EQ(view->OnUpdate(*m_doc, false, 12, nullptr), ReportViewUpdate::None);
-    m_doc->m_bHoldViewUpdates = false;
-    EXPECT_EQ(view->GetReportKind(), 0);
-    EXPECT_TRUE(log.kinds.empty());
-    // Not queued: the next table hint builds.
-    EXPECT_EQ(view->OnUpdate(*m_doc, false, kHintShortTable, &imperial), ReportViewUpdate::Built);
-}
-
 TEST_F(ReportView, ATableHintBuildsOnlyWithTheUnitSystemItCarries)
 {
     auto view = MakeView();
