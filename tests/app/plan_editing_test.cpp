@@ -10,21 +10,17 @@
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
+#include "tests/app/entry_controls.h"
+#include "tests/app/quiet_editor_host.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CDialogHost : public IProfileEditorHost {
+class CDialogHost : public CQuietEditorHost {
 public:
     void CaptureMouse() override { captured = true; }
     void ReleaseMouse() override { captured = false; }
-    void TrackReadout(CPoint, const std::string&) override {}
-    void HideReadout() override {}
-    void Redraw() override {}
-    void ScalesChanged() override {}
-    void PlanExtentChanged() override {}
-    void UpdateOtherViews() override {}
     bool RunNewStop(CNewStopLogic& dlg) override { return fillStop(dlg); }
     int RunModifyWaypoint(CModifyWaypointLogic& dlg) override
     {
@@ -32,7 +28,6 @@ public:
         shownRunTimes.push_back(dlg.m_dRunTime);
         return kIdcCancel;
     }
-    bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
 
     bool captured = false;
     std::function<bool(CNewStopLogic&)> fillStop;
@@ -54,17 +49,7 @@ TEST(PlanEditing, ANewDiveABottomStopAndTheAscentMakeACompletePlan)
         doc.PrepareNewPlan();
         CNewDiveLogic newDive(false, false, doc.m_Template);
         CMemoryControls controls;
-        for (int id : {kIdcAltitude, kIdcRate, kIdcTemperature})
-            controls.AddEdit(id);
-        for (int id : kIdcFraction)
-            controls.AddEdit(id);
-        controls.AddStatic(kIdcFractionTotal);
-        controls.AddCombo(kIdcWorkload, CNewDiveLogic::WorkloadNames(), false);
-        for (int list = 0; list < kGasLists; ++list)
-            controls.AddCombo(kIdcGasList[list], newDive.GasListNames(list), false);
-        controls.AddRadioGroup(kIdcPenetration, 2);
-        controls.AddRadioGroup(kIdcSeaWater, 2);
-        controls.AddRadioGroup(kIdcGasFamily, kGasFamilies);
+        AddControls(controls, newDive);
         newDive.AttachControls(&controls);
         newDive.OnInitDialog();
         controls.SetSelection(kIdcGasList[0], 2);  // EANx 32

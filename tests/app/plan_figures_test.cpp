@@ -15,6 +15,7 @@
 #include "reports/plan_records.h"
 #include "reports/profile_table.h"
 #include "tests/app/entry_controls.h"
+#include "tests/app/quiet_editor_host.h"
 #include "tests/model/computation_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,8 @@ struct CShown {
 
 // Opens each Modify Waypoint on memory controls, keeps what it shows, and
 // steps on to the next level until the plan ends.
-class CStepHost : public IProfileEditorHost {
+class CStepHost : public CQuietEditorHost {
 public:
-    void CaptureMouse() override {}
-    void ReleaseMouse() override {}
-    void TrackReadout(CPoint, const std::string&) override {}
-    void HideReadout() override {}
-    void Redraw() override {}
-    void ScalesChanged() override {}
-    void PlanExtentChanged() override {}
-    void UpdateOtherViews() override {}
-    bool RunNewStop(CNewStopLogic&) override { return false; }
-    bool RunRepetitiveDive(CRepetitiveDiveLogic&) override { return false; }
     int RunModifyWaypoint(CModifyWaypointLogic& dlg) override
     {
         CMemoryControls controls;

@@ -153,6 +153,31 @@ protected:
         EXPECT_GT(red, 20) << "the ceiling curve";
     }
 
+    // Modify Waypoint from the first waypoint on, as the 'F' key opens it.
+    void WalkFromTheFirstWaypoint()
+    {
+        wxKeyEvent key(wxEVT_KEY_UP);
+        key.m_keyCode = 'F';
+        key.SetEventObject(View().GetGraphWindow());
+        View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    }
+
+    // A new plan with a depth J-factor of +10 %, 130 ft for 25 minutes and
+    // up to the surface.
+    void DepthFactorPlan()
+    {
+        NewDive([](wxDialog&) {});
+        Doc().m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
+        Doc().m_bDefaultsEnabled = true;
+        harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
+            Type(dlg, kIdcDepth, "130");
+            Type(dlg, kIdcTimeAtDepth, "25");
+            return int(wxID_OK);
+        });
+        DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
+        DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    }
+
     const CDescentData* LastUserLevel()
     {
         const CDescentData* found = nullptr;
@@ -422,10 +447,7 @@ TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
         depths.push_back(Number(dlg, kIdcDepth));
         return kIdcNext;
     });
-    wxKeyEvent key(wxEVT_KEY_UP);
-    key.m_keyCode = 'F';
-    key.SetEventObject(View().GetGraphWindow());
-    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    WalkFromTheFirstWaypoint();
     ASSERT_EQ(static_cast<int>(depths.size()), Doc().GetLevelCount());
     EXPECT_EQ(depths.front(), 0.0);
     EXPECT_EQ(depths.back(), 66.0);
@@ -451,16 +473,7 @@ TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
 // (a waypoint as entered, a stop as computed), as the tables print it.
 TEST_F(ProfileGraph, WithADepthFactorModifyWaypointShowsEachLevelAtItsOwnDepth)
 {
-    NewDive([](wxDialog&) {});
-    Doc().m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
-    Doc().m_bDefaultsEnabled = true;
-    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
-        Type(dlg, kIdcDepth, "130");
-        Type(dlg, kIdcTimeAtDepth, "25");
-        return int(wxID_OK);
-    });
-    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
-    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    DepthFactorPlan();
     ASSERT_TRUE(Doc().IsComputationOK());
     Settle(200);
 
@@ -469,10 +482,7 @@ TEST_F(ProfileGraph, WithADepthFactorModifyWaypointShowsEachLevelAtItsOwnDepth)
         shown.push_back(Number(dlg, kIdcDepth));
         return kIdcNext;
     });
-    wxKeyEvent key(wxEVT_KEY_UP);
-    key.m_keyCode = 'F';
-    key.SetEventObject(View().GetGraphWindow());
-    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    WalkFromTheFirstWaypoint();
     ASSERT_EQ(static_cast<int>(shown.size()), Doc().GetLevelCount());
     int stops = 0;
     std::size_t i = 0;
@@ -772,16 +782,7 @@ TEST_F(ProfileGraph, DISABLED_DepthFactorScreenshots)
         const std::string command = "import -window root " + (shots / (name + ".png")).string();
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     };
-    NewDive([](wxDialog&) {});
-    Doc().m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
-    Doc().m_bDefaultsEnabled = true;
-    harness.dialogs.On(CNewStopDlg::kName, [](wxDialog& dlg) {
-        Type(dlg, kIdcDepth, "130");
-        Type(dlg, kIdcTimeAtDepth, "25");
-        return int(wxID_OK);
-    });
-    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_INSERT_WAYPOINT));
-    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_ASCENT_TO_SURFACE));
+    DepthFactorPlan();
     shoot("jfactor_01_graph");
 
     int seen = 0;
@@ -794,10 +795,7 @@ TEST_F(ProfileGraph, DISABLED_DepthFactorScreenshots)
         }
         return seen < 4 ? kIdcNext : kIdcCancel;
     });
-    wxKeyEvent key(wxEVT_KEY_UP);
-    key.m_keyCode = 'F';
-    key.SetEventObject(View().GetGraphWindow());
-    View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+    WalkFromTheFirstWaypoint();
 
     harness.dialogs.On(CReserveGasRuleDlg::kName, [](wxDialog&) { return int(wxID_OK); });
     DiveFrame()->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
