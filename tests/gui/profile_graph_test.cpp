@@ -162,6 +162,19 @@ protected:
         View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
     }
 
+    // The depth Modify Waypoint shows of each level, walked with Next from
+    // the first to the end.
+    std::vector<double> DepthsShownWalkingThePlan()
+    {
+        std::vector<double> depths;
+        harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
+            depths.push_back(Number(dlg, kIdcDepth));
+            return kIdcNext;
+        });
+        WalkFromTheFirstWaypoint();
+        return depths;
+    }
+
     // A new plan with a depth J-factor of +10 %, 130 ft for 25 minutes and
     // up to the surface.
     void DepthFactorPlan()
@@ -442,12 +455,7 @@ TEST_F(ProfileGraph, KeysWalkTheWaypointsAndEscCancelsADrag)
     ASSERT_NEAR(Feet(LastUserLevel()->m_Depth), 66.0, 1e-6);
     Settle(200);
 
-    std::vector<double> depths;
-    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
-        depths.push_back(Number(dlg, kIdcDepth));
-        return kIdcNext;
-    });
-    WalkFromTheFirstWaypoint();
+    const std::vector<double> depths = DepthsShownWalkingThePlan();
     ASSERT_EQ(static_cast<int>(depths.size()), Doc().GetLevelCount());
     EXPECT_EQ(depths.front(), 0.0);
     EXPECT_EQ(depths.back(), 66.0);
@@ -477,12 +485,7 @@ TEST_F(ProfileGraph, WithADepthFactorModifyWaypointShowsEachLevelAtItsOwnDepth)
     ASSERT_TRUE(Doc().IsComputationOK());
     Settle(200);
 
-    std::vector<double> shown;
-    harness.dialogs.On(CModifyWaypointDlg::kName, [&](wxDialog& dlg) {
-        shown.push_back(Number(dlg, kIdcDepth));
-        return kIdcNext;
-    });
-    WalkFromTheFirstWaypoint();
+    const std::vector<double> shown = DepthsShownWalkingThePlan();
     ASSERT_EQ(static_cast<int>(shown.size()), Doc().GetLevelCount());
     int stops = 0;
     std::size_t i = 0;
