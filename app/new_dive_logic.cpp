@@ -335,7 +335,10 @@ void CNewDiveLogic::BalanceAfterEdit(int gas)
     }
     if (balance < 0)
         return;
-    SetPlainFraction(balance, value);
+    // What is left of the whole; the arithmetic's dust is none. Below none
+    // it stays as it is, and OK refuses it.
+    constexpr double kNoGas = 1e-9;
+    SetPlainFraction(balance, std::fabs(value) < kNoGas ? 0.0 : value);
     // Only the balancing gas is rewritten: the edit being typed in keeps its
     // text and its caret.
     Reload([this, balance](CDataExchange& dx) { ExchangeFraction(dx, balance); });

@@ -168,8 +168,12 @@ void CUnitDataExchange::DDV_PercentRange(CDataExchange& dx, double fraction, int
 {
     if (!dx.IsSaving())
         return;
-    const int percent = RoundPercent(fraction);
-    if (percent < minPercent || percent > maxPercent)
+    // The fraction itself is held to the range: rounded first, a balancing
+    // gas left at -0.4 % would pass as 0 % and the mix hold more than the
+    // whole. The tolerance only absorbs the arithmetic of percents.
+    constexpr double kTolerance = 1e-9;
+    const double percent = fraction * 100.0;
+    if (!(percent >= minPercent - kTolerance && percent <= maxPercent + kTolerance))
         dx.FailIntegerRange(minPercent, maxPercent);
 }
 

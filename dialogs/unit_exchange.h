@@ -64,7 +64,7 @@ public:
     // Checked whatever the limits: with min above max every value fails.
     void DDV_LengthRangeAlways(CDataExchange& dx, const CLength& value, const CLength& min,
                                const CLength& max) const;
-    // The fraction as a whole percent (RoundPercent) within the limits;
+    // The fraction, as a percent, within the limits (no rounding first);
     // "Please enter an integer between %1 and %2.".
     void DDV_PercentRange(CDataExchange& dx, double fraction, int minPercent, int maxPercent) const;
     void DDV_TemperatureRange(CDataExchange& dx, double degreesF, double minF, double maxF) const;

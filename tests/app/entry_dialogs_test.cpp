@@ -108,6 +108,38 @@ TEST_F(EntryDialogTest, AirAfterTrimixResetsTheMixAndEveryList)
     }
 }
 
+// A gas typed so that the balancing gas would fall below none: the dialog
+// shows the balance as it is and OK refuses the mix, so no plan ever holds
+// more than the whole (a file could not be opened again).
+TEST_F(EntryDialogTest, OkRefusesAMixWhoseBalancingGasFallsBelowNone)
+{
+    struct Case {
+        const char* name;
+        int family;
+        std::vector<std::pair<int, const char*>> typed;  // in order
+        int balance;
+    };
+    const Case cases[] = {
+        {"trimix", kGasFamilyTrimix, {{kGasN2, "50"}, {kGasO2, "50.5"}}, kGasHe},
+        {"heliox", kGasFamilyHeliox, {{kGasO2, "100.5"}}, kGasHe},
+        {"nitrox", kGasFamilyNitrox, {{kGasO2, "100.5"}}, kGasN2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m_ui.Clear();
+        CNewDiveLogic dlg(false, false, m_tmpl);
+        CMemoryControls& c = Open(dlg);
+        dlg.OnGasFamily(k.family);
+        for (const auto& [gas, text] : k.typed) {
+            c.SetText(kIdcFraction[gas], text);
+            dlg.OnFractionChanged(gas);
+        }
+        EXPECT_EQ(c.GetText(kIdcFraction[k.balance]), "-0.5");
+        EXPECT_FALSE(dlg.OnOK());
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter an integer between 0 and 100."});
+    }
+}
+
 TEST_F(EntryDialogTest, TypingAFractionKeepsAListFamilyWithoutAnEntryAtOneHundredPercent)
 {
     CNewDiveLogic dlg(false, false, m_tmpl);

@@ -291,13 +291,16 @@ TEST_F(UnitExchangeTest, LengthRangeWithMinAboveMaxIsOffButTheAlwaysVariantRefus
     }
 }
 
-TEST_F(UnitExchangeTest, PercentRangeChecksTheWholePercent)
+// The fraction itself, not its rounded percent: a balancing gas at -0.4 %
+// is no gas a mix can hold.
+TEST_F(UnitExchangeTest, PercentRangeHoldsTheFractionItself)
 {
     const CUnitDataExchange units(kImperial);
     const struct {
         double fraction;
         bool ok;
-    } cases[] = {{0.004, true}, {1.004, true}, {0.0, true}, {1.006, false}, {-0.006, false}};
+    } cases[] = {{0.004, true}, {0.0, true}, {1.0, true}, {1.0 + 1e-13, true}, {-1e-13, true},
+                 {1.004, false}, {-0.004, false}, {1.006, false}, {-0.006, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fraction);
         m_ui.Clear();
