@@ -344,6 +344,13 @@ void WriteRegressions(CWriter& out)
         out.Plan("b-of-0-under-algorithm-1", *doc);
         out.Template("b-of-0-under-algorithm-1", doc->m_Template);
     }
+    // A level at 80,000 ft with a depth J-factor of +50 % computed to a
+    // deepest depth of 120,000 ft, and the saved plan then did not open.
+    {
+        auto doc = NewPlan(0, 1, {{0, 0, 60}, {80000, 1, 60}});
+        doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.5, 0);
+        out.Plan("80000-ft-with-a-depth-j-factor-of-50-percent", *doc);
+    }
     // Tensions read with a bubble-model plan survived a recalculation.
     {
         auto doc = NewPlan(0, 3, {Trimix(0, 0, 60), Trimix(200, 10, 30), Trimix(150, 15, 30), Trimix(20, 2, 30), Trimix(0, 0, 30)});

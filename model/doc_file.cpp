@@ -128,7 +128,7 @@ struct CProfileValues {
 void CheckValues(const CProfileValues& in)
 {
     read_bounds::CheckAltitude(in.altitude, "site altitude");
-    read_bounds::CheckDepth(in.maxDepth, "maximum depth");
+    read_bounds::CheckComputedDepth(in.maxDepth, "maximum depth");
     read_bounds::CheckDepth(in.calcInterval, "calculation interval");
     read_bounds::CheckNumber(in.totalTime, "total time");
     read_bounds::CheckNumber(in.surfacePressure, "surface pressure");

@@ -24,8 +24,13 @@ inline constexpr double kMaxAltitudeFeet = 100000.0;
 // The J-factor dialog offers -50 % to +50 %.
 inline constexpr double kMinJFactor = -0.5;
 inline constexpr double kMaxJFactor = 0.5;
-// A level's stored fractions carry the gas J-factors: +50 % on pure oxygen
-// stores 1.5. The template's own gas rows are plain fractions.
+// A computation puts the depth J-factor on the deepest waypoint: the levels
+// it places and the plan's deepest depth, which a file carries too, lie up
+// to that much deeper.
+inline constexpr double kMaxComputedDepthFeet = kMaxDepthFeet * (1.0 + kMaxJFactor);
+// Files written while the plan held its waypoints with the J-factors carry
+// the gas factors in their fractions: +50 % on pure oxygen stored 1.5. The
+// template's own gas rows are plain fractions.
 inline constexpr double kMaxLevelFraction = 1.0 + kMaxJFactor;
 inline constexpr double kMaxGasFraction = 1.0;
 

@@ -2,6 +2,7 @@
 
 #include "model/computation_detail.h"
 #include "model/descent_data.h"
+#include "model/jfactor_scales.h"
 #include "model/plan_limits.h"
 #include "model/template_data.h"
 #include "platform/archive.h"
@@ -128,6 +129,12 @@ void CheckDepth(const CLength& depth, const char* what)
     CheckRange(Feet(depth), 0.0, kMaxDepthFeet, what);
 }
 
+void CheckComputedDepth(const CLength& depth, const char* what)
+{
+    CheckNumber(Raw(depth), what);
+    CheckRange(Feet(depth), 0.0, kMaxComputedDepthFeet, what);
+}
+
 void CheckAltitude(const CLength& altitude, const char* what)
 {
     CheckNumber(Raw(altitude), what);
@@ -136,7 +143,12 @@ void CheckAltitude(const CLength& altitude, const char* what)
 
 void CheckLevel(const CDescentData& level)
 {
-    CheckDepth(level.m_Depth, "level depth");
+    // A waypoint is held as entered; the levels a computation placed lie
+    // as deep as it went.
+    if (IsEnteredWaypoint(level))
+        CheckDepth(level.m_Depth, "level depth");
+    else
+        CheckComputedDepth(level.m_Depth, "level depth");
     CheckNumber(Raw(level.m_Rate), "level rate");
     CheckRate(level.m_Rate, "level rate");
     CheckMinutes(level.m_dStayTime, "level stay");

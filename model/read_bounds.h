@@ -21,6 +21,8 @@ namespace read_bounds {
 void CheckNumber(double value, const char* what);
 // Feet from 0 to the deepest a plan may be.
 void CheckDepth(const CLength& depth, const char* what);
+// Feet from 0 to the deepest a computation of such a plan reaches.
+void CheckComputedDepth(const CLength& depth, const char* what);
 void CheckAltitude(const CLength& altitude, const char* what);
 
 // Every stored field of a level, new or old record.

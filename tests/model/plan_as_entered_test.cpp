@@ -1,6 +1,7 @@
 #include "tests/model/computation_fixture.h"
 
 #include "model/level_data.h"
+#include "model/plan_limits.h"
 #include "platform/archive.h"
 
 #include <array>
@@ -292,6 +293,30 @@ TEST_F(PlanAsEntered, JFactorsAtTheirLimitsSaveAPlanThatOpensAgain)
             EXPECT_EQ(Waypoints(opened), entered);
             EXPECT_EQ(Saved(opened), bytes);
         }
+    }
+}
+
+// The deepest plan a file may hold, computed with the largest depth
+// J-factor: the deepest depth the computation reached, and what it placed,
+// save to a file that opens again.
+TEST_F(PlanAsEntered, TheDeepestPlanComputedWithTheLargestDepthFactorSavesAFileThatOpens)
+{
+    for (double feet : {80000.0, plan_limits::kMaxDepthFeet}) {
+        SCOPED_TRACE(feet);
+        CDuvraDoc doc;
+        Configure(doc);
+        doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(plan_limits::kMaxJFactor, 0);
+        doc.m_bDefaultsEnabled = true;
+        AddPlan(doc, {Air(0, 0, 60), Air(feet, 1, 60)});
+        CDuvraDoc opened;
+        Configure(opened);
+        opened.m_bDefaultsEnabled = true;
+        ASSERT_NO_THROW(Open(opened, Saved(doc)));
+        opened.Recalculate();
+        EXPECT_GT(Feet(opened.GetMaxDepth()), plan_limits::kMaxDepthFeet);
+        CDuvraDoc again;
+        Configure(again);
+        EXPECT_NO_THROW(Open(again, Saved(opened)));
     }
 }
 
