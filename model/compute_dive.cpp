@@ -214,8 +214,11 @@ bool CDuvraDoc::WalkLevels(CLevelList& pending, const LevelStep& step, const std
         level->m_dTravelTime = 0.0;
         if (!prev) {
             // The plan starts here: nothing travelled, nothing breathed yet.
+            // Until a later level is computed it is the one the tissue
+            // views show, as a new plan's first level is.
             level->m_dRunTime = 0.0;
             ComputeLevelPPO2(level, level);
+            m_pCurrentLevel = level;
         } else {
             if (prev->IsAtSurface() && level->m_Depth > CLength()) {
                 ++m_nDiveCount;

@@ -6,6 +6,7 @@
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
+#include "app/ui/entry_dialogs.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/paint_now.h"
 #include "app/ui/tissue3d_view.h"
@@ -445,3 +446,24 @@ TEST_F(TissuePanes, DISABLED_TissueScreenshots)
 }
 
 }  // namespace
+
+// A new plan that has not left the surface yet, its units toggled: the 2D
+// pane still shows its first level, labels and ticks included.
+TEST(TissuePanesOfANewPlan, TogglingTheUnitsKeepsTheLabels)
+{
+    CAppHarness harness;
+    ASSERT_TRUE(harness.Start());
+    wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+    harness.dialogs.On(CNewDiveDlg::kName, [](wxDialog&) { return int(wxID_OK); });
+    wxGetApp().GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+    wxDocument* doc = wxGetApp().GetDocManager()->GetDocumentsVector().at(0);
+    auto* frame = dynamic_cast<CDuvraFrame*>(doc->GetFirstView()->GetFrame());
+    ASSERT_NE(frame, nullptr);
+    Settle(300);
+    CTissueView& pane = *frame->GetTissueView();
+    const int before = InkedPixels(Picture(pane));
+    EXPECT_GT(before, 0);
+    frame->ProcessCommand(ToCommandWindowId(ID_UNITS_TOGGLE));
+    Settle(300);
+    EXPECT_EQ(InkedPixels(Picture(pane)), before);
+}
