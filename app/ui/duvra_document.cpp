@@ -151,6 +151,8 @@ void CDuvraDocument::UpdateWindowTitles()
         const wxString title = ToWx(WindowTitle(m_doc->GetTitle(), WindowNumber(i, count), IsModified()));
         if (windows[i]->GetLabel() != title)
             windows[i]->SetLabel(title);
+        if (auto* tab = dynamic_cast<wxMDIChildFrame*>(windows[i]))
+            ShowTabCloseButton(*tab);
     }
     if (CMainFrame* main = wxGetApp().GetMainFrame())
         main->UpdateWindowList();
@@ -158,8 +160,12 @@ void CDuvraDocument::UpdateWindowTitles()
 
 void CDuvraDocument::OnChangedViewList()
 {
-    // With its last view gone the toolkit deletes the document.
+    // With its last view gone the toolkit deletes the document; once its
+    // window has let go of the view, the main frame's title and Window menus
+    // name what is left.
     if (GetViewsVector().empty()) {
+        if (CMainFrame* main = wxGetApp().GetMainFrame())
+            main->CallAfter([main] { main->UpdateWindowList(); });
         wxDocument::OnChangedViewList();
         return;
     }

@@ -55,6 +55,42 @@ void StopScrollBarFades()
     installed = true;
 }
 
+namespace {
+
+void CloseTabFrame(GtkButton*, gpointer frame) { static_cast<wxMDIChildFrame*>(frame)->Close(); }
+
+}  // namespace
+
+void ShowTabCloseButton(wxMDIChildFrame& frame)
+{
+    wxMDIParentFrame* main = frame.GetMDIParent();
+    if (main == nullptr || main->GetClientWindow() == nullptr)
+        return;
+    GtkWidget* book = static_cast<GtkWidget*>(main->GetClientWindow()->GetHandle());
+    GtkWidget* page = static_cast<GtkWidget*>(frame.GetHandle());
+    if (book == nullptr || page == nullptr || !GTK_IS_NOTEBOOK(book))
+        return;
+    GtkNotebook* notebook = GTK_NOTEBOOK(book);
+    if (gtk_notebook_page_num(notebook, page) < 0)
+        return;
+    // wx's own tab is a bare label; one with the button is a box.
+    GtkWidget* label = gtk_notebook_get_tab_label(notebook, page);
+    if (label == nullptr || !GTK_IS_LABEL(label))
+        return;
+    g_object_ref(label);
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+    gtk_notebook_set_tab_label(notebook, page, box);
+    gtk_box_pack_start(GTK_BOX(box), label, TRUE, TRUE, 0);
+    g_object_unref(label);
+    GtkWidget* button = gtk_button_new_from_icon_name("window-close-symbolic", GTK_ICON_SIZE_MENU);
+    gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_NONE);
+    gtk_widget_set_focus_on_click(button, FALSE);
+    gtk_widget_set_name(button, "TabCloseButton");
+    g_signal_connect(button, "clicked", G_CALLBACK(CloseTabFrame), &frame);
+    gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);
+    gtk_widget_show_all(box);
+}
+
 void BringTabForward(wxMDIChildFrame& frame)
 {
     wxMDIParentFrame* main = frame.GetMDIParent();

@@ -41,3 +41,9 @@ void StopScrollBarFades();
 // done at once, before anything paints, the new window is laid out and
 // painted once.
 void BringTabForward(wxMDIChildFrame& frame);
+
+// Puts a close button beside the frame's title on its tab; a click on it
+// closes the frame as its own Close does. wx makes a tab's title a label of
+// its own whenever the title changes, so this is done again after every
+// change of it; a tab that has its button keeps it.
+void ShowTabCloseButton(wxMDIChildFrame& frame);

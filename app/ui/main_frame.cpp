@@ -70,6 +70,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     m_normalRect = GetRect();
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandWindowId, kLastCommandWindowId);
@@ -203,6 +204,16 @@ std::vector<wxMDIChildFrame*> CMainFrame::GetOpenWindows() const
         windows.push_back(frame);
     }
     return windows;
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F4 && event.GetModifiers() == wxMOD_CONTROL) {
+        if (wxMDIChildFrame* front = GetActiveChild())
+            front->Close();
+        return;
+    }
+    event.Skip();
 }
 
 void CMainFrame::UpdateWindowList()

@@ -60,6 +60,8 @@ private:
     void OnSizeOrMove(wxEvent& event);
     void OnUpdateUnhandled(wxUpdateUIEvent& event);
     void OnWindowListChoice(wxCommandEvent& event);
+    // Ctrl+F4 closes the window in front, as the platform's MDI frames do.
+    void OnCharHook(wxKeyEvent& event);
 
     wxMenu* m_pRecentMenu = nullptr;
     // Where the frame is when it is neither maximised nor minimised: what a

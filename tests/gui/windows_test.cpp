@@ -37,6 +37,8 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -376,6 +378,77 @@ TEST_F(Windows, APlansWindowsAreNumberedAndListedInTheWindowMenu)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].substr(after[0].find('&')), "&1 " + plan + ":1");
     EXPECT_EQ(after[1].substr(after[1].find('&')), "&2 " + plan + ":2");
+}
+
+// The close button on a window's tab, as GTK shows it; null for none.
+GtkWidget* TabCloseButton(wxMDIChildFrame& frame)
+{
+    GtkNotebook* book = GTK_NOTEBOOK(frame.GetMDIParent()->GetClientWindow()->GetHandle());
+    GtkWidget* tab = gtk_notebook_get_tab_label(book, static_cast<GtkWidget*>(frame.GetHandle()));
+    if (tab == nullptr || !GTK_IS_BOX(tab))
+        return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(tab));
+    GtkWidget* button = nullptr;
+    for (GList* child = children; child; child = child->next)
+        if (GTK_IS_BUTTON(child->data))
+            button = GTK_WIDGET(child->data);
+    g_list_free(children);
+    return button;
+}
+
+// Each window closes on its own: Ctrl+F4 closes the one in front, each tab
+// carries a close button, the others count again from 1; the plan's last
+// window closes the plan, asking to save it first, and the main frame's
+// title then names no plan.
+TEST_F(Windows, EachWindowClosesOnItsOwnAndTheLastOneClosesThePlan)
+{
+    StartWithAPlan();
+    auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
+    ChooseCommand(*first, ID_WINDOW_NEW);
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+    ChooseCommand(*first, ID_LONG_PROFILE_TABLE);
+    Settle(300);
+    std::vector<wxMDIChildFrame*> windows;
+    for (wxView* view : document->GetViewsVector())
+        windows.push_back(dynamic_cast<wxMDIChildFrame*>(view->GetFrame()));
+    ASSERT_EQ(windows.size(), 3u);
+    for (wxMDIChildFrame* window : windows)
+        EXPECT_NE(TabCloseButton(*window), nullptr) << FromWx(window->GetTitle());
+    const std::string plan = Doc().GetTitle();
+    CMainFrame* main = wxGetApp().GetMainFrame();
+
+    // Ctrl+F4 with the second in front.
+    main->GetActiveChild()->ProcessCommand(kFirstWindowListId + 1);
+    Settle(200);
+    ASSERT_EQ(main->GetActiveChild(), windows[1]);
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_F4;
+    key.SetControlDown(true);
+    key.SetEventObject(main);
+    main->GetEventHandler()->ProcessEvent(key);
+    Settle(200);
+    ASSERT_EQ(document->GetViewsVector().size(), 2u);
+    EXPECT_EQ(main->GetOpenWindows(), (std::vector<wxMDIChildFrame*>{windows[0], windows[2]}));
+    EXPECT_EQ(FromWx(windows[2]->GetTitle()), plan + ":2*");
+
+    // The table's own close button; the title keeps the button it has.
+    ASSERT_NE(TabCloseButton(*windows[2]), nullptr);
+    gtk_button_clicked(GTK_BUTTON(TabCloseButton(*windows[2])));
+    Settle(200);
+    ASSERT_EQ(document->GetViewsVector().size(), 1u);
+    EXPECT_EQ(FromWx(windows[0]->GetTitle()), plan + "*");
+    EXPECT_NE(TabCloseButton(*windows[0]), nullptr);
+
+    // The last window asks to save the plan first; Cancel keeps it open.
+    harness.ui.AnswerMessage(MsgResult::Cancel, "Save changes to");
+    gtk_button_clicked(GTK_BUTTON(TabCloseButton(*windows[0])));
+    Settle(200);
+    ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+    harness.ui.AnswerMessage(MsgResult::No, "Save changes to");
+    gtk_button_clicked(GTK_BUTTON(TabCloseButton(*windows[0])));
+    Settle(300);
+    EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+    EXPECT_EQ(FromWx(main->GetTitle()), "Duvra");
 }
 
 // The panes' shares survive the main frame shrunk to 500 x 400 and brought
