@@ -1,6 +1,7 @@
 #include "app/ui/app.h"
 
 #include "app/about_text.h"
+#include "app/help_topics.h"
 #include "app/home_path.h"
 #include "app/liability_release.h"
 #include "app/ui/about_dlg.h"
@@ -331,6 +332,30 @@ void CDuvraApp::CloseSplash()
 int CDuvraApp::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    // Context help and F1 in a dialog: the book at the window's page.
+    if (type == wxEVT_HELP) {
+        ShowHelpFor(wxDynamicCast(event.GetEventObject(), wxWindow));
+        return Event_Processed;
+    }
+    if (m_bHelpMode) {
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+            EndHelpMode();
+            wxWindow* clicked = wxDynamicCast(event.GetEventObject(), wxWindow);
+            // A click on a tab is about the window the tab holds.
+            if (clicked && m_pMainFrame && clicked == m_pMainFrame->GetClientWindow()) {
+                const auto& mouse = static_cast<wxMouseEvent&>(event);
+                if (wxMDIChildFrame* tab = TabFrameAt(*clicked, mouse.GetX(), mouse.GetY()))
+                    clicked = tab;
+            }
+            ShowHelpFor(clicked);
+            return Event_Processed;
+        }
+        if ((type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) &&
+            static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE) {
+            EndHelpMode();
+            return Event_Processed;
+        }
+    }
     if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
         if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
             WatchForDestructionFromOutside(*window);
@@ -456,9 +481,9 @@ void CDuvraApp::OnCommand(wxCommandEvent& event)
     case ID_HELP_CONTENTS:
     case ID_HELP_INDEX:
     case ID_HELP_USING:
-    case ID_CONTEXT_HELP:
     case ID_HELP:
     case ID_DEFAULT_HELP: OnHelpContents(); break;
+    case ID_CONTEXT_HELP: OnContextHelp(); break;
     // With a dive window active its document takes the command first.
     case ID_3D_VIEW: m_settings.m_b3DView = !m_settings.m_b3DView; break;
     case ID_WINDOW_NEW: OnWindowNew(); break;
@@ -565,6 +590,40 @@ void CDuvraApp::OnAppAbout()
 
 void CDuvraApp::OnHelpContents()
 {
+    if (!LoadHelpBook())
+        return;
+    m_help->DisplayContents();
+    PlaceHelpWindow();
+}
+
+void CDuvraApp::OnContextHelp()
+{
+    // The next click on any of the program's windows asks for its page;
+    // until then the pointer is the help pointer. FilterEvent sees the
+    // click, or Esc, first.
+    m_bHelpMode = true;
+    wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
+}
+
+void CDuvraApp::EndHelpMode()
+{
+    m_bHelpMode = false;
+    wxSetCursor(wxNullCursor);
+}
+
+void CDuvraApp::ShowHelpFor(wxWindow* window)
+{
+    std::vector<std::string> names;
+    for (wxWindow* w = window; w; w = w->GetParent())
+        names.push_back(FromWx(w->GetName()));
+    if (!LoadHelpBook())
+        return;
+    m_help->Display(ToWx(HelpPageFor(names)));
+    PlaceHelpWindow();
+}
+
+bool CDuvraApp::LoadHelpBook()
+{
     if (!m_help) {
         auto help = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
         const wxFileName book(ToWx(JoinHomePath(GetProgramFolder(), kHelpBook)));
@@ -575,13 +634,12 @@ void CDuvraApp::OnHelpContents()
         }
         if (!loaded) {
             GetUI().MessageBox("The help book could not be opened.", MsgButtons::OK, MsgIcon::Exclamation);
-            return;
+            return false;
         }
         help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
         m_help = std::move(help);
     }
-    m_help->DisplayContents();
-    PlaceHelpWindow();
+    return true;
 }
 
 void CDuvraApp::PlaceHelpWindow()

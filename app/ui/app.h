@@ -113,6 +113,14 @@ private:
     void OnFilePrintSetup();
     void OnAppAbout();
     void OnHelpContents();
+    // The help book, loaded on first use; false (told) when it cannot be.
+    bool LoadHelpBook();
+    // Context help: the pointer asks which window to tell about, and a
+    // click shows that window's page; Esc leaves the mode.
+    void OnContextHelp();
+    void EndHelpMode();
+    // The page of the help book about the window a help event came from.
+    void ShowHelpFor(wxWindow* window);
     void PlaceHelpWindow();
     void OnRecentFile(int index);
     void OnWindowNew();
@@ -136,6 +144,7 @@ private:
     CAppSettings m_settings;
     std::string m_strUserName;
     bool m_bTornDown = false;
+    bool m_bHelpMode = false;
 };
 
 wxDECLARE_APP(CDuvraApp);

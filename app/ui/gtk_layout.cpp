@@ -91,6 +91,30 @@ void ShowTabCloseButton(wxMDIChildFrame& frame)
     gtk_widget_show_all(box);
 }
 
+wxMDIChildFrame* TabFrameAt(wxWindow& tabBook, int x, int y)
+{
+    GtkWidget* book = static_cast<GtkWidget*>(tabBook.GetHandle());
+    if (book == nullptr || !GTK_IS_NOTEBOOK(book))
+        return nullptr;
+    for (wxWindow* child : tabBook.GetChildren()) {
+        auto* frame = dynamic_cast<wxMDIChildFrame*>(child);
+        if (frame == nullptr)
+            continue;
+        GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(book), static_cast<GtkWidget*>(frame->GetHandle()));
+        if (tab == nullptr || !gtk_widget_get_mapped(tab))
+            continue;
+        // A tab's place is given in the window the tab book draws in.
+        GtkAllocation area;
+        gtk_widget_get_allocation(tab, &area);
+        int tabX = 0, tabY = 0;
+        if (!gtk_widget_translate_coordinates(tab, book, 0, 0, &tabX, &tabY))
+            continue;
+        if (x >= tabX && x < tabX + area.width && y >= tabY && y < tabY + area.height)
+            return frame;
+    }
+    return nullptr;
+}
+
 void BringTabForward(wxMDIChildFrame& frame)
 {
     wxMDIParentFrame* main = frame.GetMDIParent();

@@ -47,3 +47,7 @@ void BringTabForward(wxMDIChildFrame& frame);
 // its own whenever the title changes, so this is done again after every
 // change of it; a tab that has its button keeps it.
 void ShowTabCloseButton(wxMDIChildFrame& frame);
+
+// The window whose tab lies under `at`, a point of the main frame's tab
+// book (its client window); null off every tab.
+wxMDIChildFrame* TabFrameAt(wxWindow& tabBook, int x, int y);

@@ -1,5 +1,7 @@
 #include "dialogs/ui/default_dialog.h"
 
+#include <wx/event.h>
+
 #include "dialogs/ui/wx_string.h"
 
 #include <wx/bookctrl.h>
@@ -15,6 +17,17 @@ CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& titl
       m_controls(this)
 {
     Bind(wxEVT_INIT_DIALOG, &CDefaultDialog::OnInitDialogEvent, this);
+    // F1 asks for the dialog's page of the help book, as the program's help
+    // gives it for any window.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_F1 || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        wxHelpEvent help(wxEVT_HELP, GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
+        help.SetEventObject(this);
+        ProcessWindowEvent(help);
+    });
 }
 
 void CDefaultDialog::OnInitDialogEvent(wxInitDialogEvent&) { OnInitDialog(); }
