@@ -673,6 +673,18 @@ TEST_F(ProfileGraph, AUnitsHintRescalesDepthAndThePlanReportsTheGraphsUnits)
     EXPECT_EQ(readout.substr(readout.find(' '), 3), " m ") << readout;
 }
 
+// The whole virtual screen, once the windows have painted, as a picture in
+// $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
+void ShootScreen(const std::string& name)
+{
+    const char* folder = std::getenv("DUVRA_SHOT_DIR");
+    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
+    fs::create_directories(shots);
+    Settle(500);
+    const std::string command = "import -window root " + (shots / (name + ".png")).string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 // Pictures of the graph and its dialogs for a person to look at. Not part
 // of the test run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/gui/gui_tests
@@ -680,14 +692,7 @@ TEST_F(ProfileGraph, AUnitsHintRescalesDepthAndThePlanReportsTheGraphsUnits)
 // The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
 TEST_F(ProfileGraph, DISABLED_ProfileScreenshots)
 {
-    const char* folder = std::getenv("DUVRA_SHOT_DIR");
-    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
-    fs::create_directories(shots);
-    auto shoot = [&](const std::string& name) {
-        Settle(500);
-        const std::string command = "import -window root " + (shots / (name + ".png")).string();
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    };
+    const auto shoot = [](const std::string& name) { ShootScreen(name); };
     auto shootDialog = [&](wxDialog& dlg, const std::string& name) {
         dlg.Show();
         shoot(name);
@@ -783,14 +788,7 @@ TEST_F(ProfileGraph, DISABLED_MultiLevelDescentScreenshots)
 // Waypoint on the waypoint and on the first stop, and the long table.
 TEST_F(ProfileGraph, DISABLED_DepthFactorScreenshots)
 {
-    const char* folder = std::getenv("DUVRA_SHOT_DIR");
-    const fs::path shots = folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
-    fs::create_directories(shots);
-    auto shoot = [&](const std::string& name) {
-        Settle(500);
-        const std::string command = "import -window root " + (shots / (name + ".png")).string();
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    };
+    const auto shoot = [](const std::string& name) { ShootScreen(name); };
     DepthFactorPlan();
     shoot("jfactor_01_graph");
 

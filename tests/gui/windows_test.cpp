@@ -87,6 +87,21 @@ protected:
 
     CDuvraDoc& Doc() { return document->GetDoc(); }
     CDuvraView& View() { return *dynamic_cast<CDuvraView*>(document->GetFirstView()); }
+
+    // A second dive window and a long table on the plan: its three windows,
+    // in the order they opened.
+    std::vector<wxMDIChildFrame*> OpenThreeWindows()
+    {
+        auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
+        ChooseCommand(*first, ID_WINDOW_NEW);
+        harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+        ChooseCommand(*first, ID_LONG_PROFILE_TABLE);
+        Settle(300);
+        std::vector<wxMDIChildFrame*> windows;
+        for (wxView* view : document->GetViewsVector())
+            windows.push_back(dynamic_cast<wxMDIChildFrame*>(view->GetFrame()));
+        return windows;
+    }
     wxWindow* Graph() { return View().GetGraphWindow(); }
     CSimpleBubble* Bubble() { return View().GetBubble(); }
 
@@ -322,15 +337,7 @@ TEST_F(Windows, APlansWindowsAreNumberedAndListedInTheWindowMenu)
 {
     StartWithAPlan();
     ASSERT_TRUE(document->OnSaveDocument(ToWx((harness.home / "DIVES" / "Dive2.DPD").string())));
-    auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
-    ChooseCommand(*first, ID_WINDOW_NEW);
-    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
-    ChooseCommand(*first, ID_LONG_PROFILE_TABLE);
-    Settle(300);
-
-    std::vector<wxMDIChildFrame*> windows;
-    for (wxView* view : document->GetViewsVector())
-        windows.push_back(dynamic_cast<wxMDIChildFrame*>(view->GetFrame()));
+    const std::vector<wxMDIChildFrame*> windows = OpenThreeWindows();
     ASSERT_EQ(windows.size(), 3u);
     CMainFrame* main = wxGetApp().GetMainFrame();
     EXPECT_EQ(main->GetOpenWindows(), windows);
@@ -403,14 +410,7 @@ GtkWidget* TabCloseButton(wxMDIChildFrame& frame)
 TEST_F(Windows, EachWindowClosesOnItsOwnAndTheLastOneClosesThePlan)
 {
     StartWithAPlan();
-    auto* first = dynamic_cast<wxFrame*>(View().GetFrame());
-    ChooseCommand(*first, ID_WINDOW_NEW);
-    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
-    ChooseCommand(*first, ID_LONG_PROFILE_TABLE);
-    Settle(300);
-    std::vector<wxMDIChildFrame*> windows;
-    for (wxView* view : document->GetViewsVector())
-        windows.push_back(dynamic_cast<wxMDIChildFrame*>(view->GetFrame()));
+    const std::vector<wxMDIChildFrame*> windows = OpenThreeWindows();
     ASSERT_EQ(windows.size(), 3u);
     for (wxMDIChildFrame* window : windows)
         EXPECT_NE(TabCloseButton(*window), nullptr) << FromWx(window->GetTitle());
