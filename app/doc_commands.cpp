@@ -16,7 +16,7 @@ void ToggleWarnings(CDuvraDoc& doc) { doc.OnToggleWarnings(); }
 void WarningsState(const CDuvraDoc& doc, CCmdUI& ui) { doc.OnUpdateToggleWarnings(ui); }
 
 void ToggleDefaults(CDuvraDoc& doc) { doc.OnToggleDefaults(); }
-// The button shows whether the plan's levels carry the J-factors.
+// The button shows whether the defaults are on, the J-factors among them.
 void DefaultsState(const CDuvraDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.m_bDefaultsEnabled); }
 
 void Toggle3DView(CDuvraDoc& doc) { doc.OnToggle3DView(); }

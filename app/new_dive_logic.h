@@ -49,9 +49,9 @@ class CNewDiveLogic : public CDialogLogic {
 public:
     // The record starts from the template: the first descent row's rate, the
     // descent workload (when the workload defaults are on), the thermal
-    // record's water temperature, air; with defaults enabled the fractions
-    // carry their J-factors. `surfaceMode` is the New Dive Profile dialog's
-    // own (altitude, penetration and water type are exchanged).
+    // record's water temperature, air. `surfaceMode` is the New Dive
+    // Profile dialog's own (altitude, penetration and water type are
+    // exchanged).
     CNewDiveLogic(bool defaultsEnabled, bool metric, const CTemplateData& tmpl, bool surfaceMode = true);
 
     // ---- what the window shows ----

@@ -35,7 +35,7 @@ std::string FormatJFactorAr(const CDuvraDoc& doc);
 
 // ---- values as entered ----
 
-// Whether the level is stored with the J-factors applied.
+// Whether the level is a waypoint its computation took with J-factors on.
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level);
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level);

@@ -59,7 +59,7 @@ public:
 
     double m_dUsed = 0.0;
     // A copy of the first level that breathed the gas: its six fractions name
-    // the gas (as stored, J-factors included).
+    // the gas as the plan holds it.
     CDescentData m_Gas;
     double m_dRequired = 0.0;  // the supply the gas needs under the reserve rule
     double m_dReserve = 0.0;   // required less used
@@ -118,8 +118,8 @@ public:
     double m_dRequiredPenetrationSupply = 0.0;
     std::string m_strReserveRule;
     // Set by the bail-out commands for their contingency cases: the
-    // waypoint's time at level and depth as the diver entered them (J-factors
-    // taken out), in the item's unit system.
+    // waypoint's time at level and depth as the diver entered them (the plan
+    // holds them so), in the item's unit system.
     double m_dCaseWaypointTime = 0.0;
     CLength m_CaseWaypointDepth;
     CLength m_CaseWaypointLength;
@@ -166,8 +166,8 @@ struct CBailOutRequest {
     CLength m_DepthStep;
     std::int16_t m_nSteps = 0;
     std::int16_t m_nBothDirections = 0;
-    // The planned waypoint as the diver entered it (J-factors taken out), in
-    // the request's unit system (m_bMetric).
+    // The planned waypoint as the diver entered it, in the request's unit
+    // system (m_bMetric).
     double m_dWaypointDepth = 0.0;
     double m_dWaypointTime = 0.0;   // minutes
     std::int32_t m_nStartRow = 0;

@@ -123,7 +123,7 @@ public:
     // The level's percentages as entered, "%.0f".
     void AddLevelGasCells(const CDuvraDoc& doc, const CGasColumns& columns, const CDescentData& level, int y,
                           int left, int step, COLORREF colour);
-    // The record's stored fractions (J-factors included) as percentages.
+    // The record's fractions, as the plan names the gas, as percentages.
     void AddUsageGasCells(const CGasColumns& columns, const CGasUsage& usage, int y, int left, int step);
 
 private:
