@@ -16,7 +16,7 @@ double GetPrintFitScale(CSize extent, CSize printable)
 CRect GetPrintExtent(const CReportPage& page)
 {
     CRect extent;
-    const int usable = page.GetUsableHeight();
+    const int usable = page.GetBandHeight();
     for (const auto& item : page.GetItems()) {
         if (item->GetTop() > 0)
             continue;  // never printed
@@ -32,6 +32,17 @@ CRect GetPrintExtent(const CReportPage& page)
         extent.bottom = std::max({extent.bottom, at.y, at.y + size.cy});
     }
     return extent;
+}
+
+double FitPrintScale(CReportPage& page, CSize printable)
+{
+    page.SetPrintScale(1.0);
+    const CRect extent = GetPrintExtent(page);
+    double scale = 1.0;
+    if (extent.Width() > 0 && printable.cx > 0 && extent.Width() > printable.cx)
+        scale = static_cast<double>(printable.cx) / extent.Width();
+    page.SetPrintScale(scale);
+    return scale;
 }
 
 CPrintPlacement PlaceOnPrintable(const CRect& extent, const CRect& printable, double scale)

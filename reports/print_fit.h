@@ -26,6 +26,11 @@ double GetPrintFitScale(CSize extent, CSize printable);
 // an item placed there.
 CRect GetPrintExtent(const CReportPage& page);
 
+// Sets the page's print scale from its width: 1 when the report's width fits
+// `printable`, else the scale at which it does, so that its bands grow to
+// fill the shrunk pages to their foot. Returns the scale.
+double FitPrintScale(CReportPage& page, CSize printable);
+
 // Where a picture of `extent` (its own units) lands on paper: the scale from
 // its units to the printable area's and the point of the printable area's
 // units where the picture's (0, 0) goes, so that the extent's top-left corner

@@ -242,9 +242,24 @@ int CReportPage::GetUsableHeight() const
     return m_nPageHeight - m_nTopMargin - m_nBottomMargin - kTwipsPerInch;
 }
 
-void CReportPage::Paginate()
+void CReportPage::SetPrintScale(double scale)
+{
+    const double kept = scale > 0.0 && scale < 1.0 ? scale : 1.0;
+    if (kept == m_dPrintScale)
+        return;
+    m_dPrintScale = kept;
+    m_bStale = true;
+}
+
+int CReportPage::GetBandHeight() const
 {
     const int usable = GetUsableHeight();
+    return m_dPrintScale < 1.0 ? static_cast<int>(usable / m_dPrintScale) : usable;
+}
+
+void CReportPage::Paginate()
+{
+    const int usable = GetBandHeight();
     m_nPageCount = usable > 0 ? -m_nLowestY / usable + 1 : 1;
     m_bStale = false;
 }
@@ -269,7 +284,7 @@ CReportBand CReportPage::GetScreenBand(int scrollX, int scrollY, int shownTop, i
 
 CReportBand CReportPage::GetPrintBand(int page) const
 {
-    const int usable = GetUsableHeight();
+    const int usable = GetBandHeight();
     if (usable <= 0)
         return {0, m_nLowestY - 1, 0, 0};
     const int top = (1 - page) * usable;

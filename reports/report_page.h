@@ -9,7 +9,9 @@
 // (page height less both margins less the inch held back under each band, so
 // 13680 on an 11-inch page) holds the items whose TOP lies in it: nothing is
 // clipped at a band's bottom, and an item is printed on the page of its top
-// alone.
+// alone. A report printed shrunk (its width does not fit the paper) takes
+// bands of its usable height divided by the print scale, so that each page,
+// shrunk, is filled to its foot.
 //
 // Drawing goes through an ICanvas in twips with y growing DOWNWARD from the
 // corner of the page (the printable area on paper, or the window): an item
@@ -226,6 +228,12 @@ public:
     int GetBottomMargin() const { return m_nBottomMargin; }
     // Page height less both margins less the inch under each band.
     int GetUsableHeight() const;
+    // The scale the pages are printed at (above 0, at most 1; 1 when the
+    // report's width fits the paper), and the height of a printed band at
+    // it: the usable height divided by the scale.
+    void SetPrintScale(double scale);
+    double GetPrintScale() const { return m_dPrintScale; }
+    int GetBandHeight() const;
     int GetUsableWidth() const { return m_nPageWidth - m_nRightMargin - m_nLeftMargin; }
 
     // Pagination is lazy: adding marks it out of date, and the page count
@@ -261,6 +269,7 @@ private:
     int m_nPageCount = 1;
     int m_nPageWidth = 12240;
     int m_nPageHeight = 15840;
+    double m_dPrintScale = 1.0;
     int m_nLeftMargin = 180;
     int m_nRightMargin = 540;
     int m_nTopMargin = 360;

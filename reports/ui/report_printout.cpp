@@ -61,6 +61,8 @@ bool CReportPrintout::HasPage(int page) { return page >= 1 && page <= m_pReport-
 
 void CReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {
+    if (const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this))
+        FitPrintScale(m_pReport->GetPage(), printed->PrintableSize());
     *minPage = *pageFrom = 1;
     *maxPage = *pageTo = m_pReport->GetPageCount();
 }
@@ -73,6 +75,7 @@ bool CReportPrintout::OnPrintPage(int page)
     const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
     if (!printed)
         return false;
+    FitPrintScale(m_pReport->GetPage(), printed->PrintableSize());
     const CRect extent = GetPrintExtent(m_pReport->GetPage());
     const CPrintPlacement place = PlaceOnPrintable(
         extent, printed->printable,

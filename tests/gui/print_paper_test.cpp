@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <memory>
 
@@ -243,4 +244,39 @@ TEST_F(PrintOnPaper, TheDiveWindowPrintsTheWholePlanOnOnePage)
     EXPECT_GT(shown->GetLastScale(), 0.0) << "the preview drew its page";
     EXPECT_EQ(shown->GetLastPicture().levels.size(), printed.GetLastPicture().levels.size());
     preview->GetFrame()->Close(true);
+}
+
+// A bail-out table too wide for upright A4 is printed shrunk; its pages are
+// cut so that, shrunk, each full page is filled to its foot (it used to fill
+// the top 60 % and need more pages).
+TEST_F(PrintOnPaper, AShrunkBailOutTableFillsEachUprightPage)
+{
+    harness.dialogs.On(CContingencyDlg::kName, [](wxDialog& dlg) {
+        if (auto* both = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcContingencyMode + kContingencyBoth))))
+            both->SetValue(true);
+        if (auto* count = dynamic_cast<wxTextCtrl*>(dlg.FindWindow(ToWindowId(kIdcIterations))))
+            count->SetValue("10");
+        if (auto* plusMinus = dynamic_cast<wxCheckBox*>(dlg.FindWindow(ToWindowId(kIdcPlusMinus))))
+            plusMinus->SetValue(true);
+        return wxID_OK;
+    });
+    CReportView* bailOut = Open<CReportView>(ID_BAIL_OUT);
+    ASSERT_NE(bailOut, nullptr);
+    std::unique_ptr<wxPrintout> printout(bailOut->OnCreatePrintout());
+    const fs::path pdf = harness.home / "bailout-both-a4.pdf";
+    ASSERT_TRUE(PrintThroughGtk(*printout, pdf, wxPAPER_A4, wxPORTRAIT));
+    const PdfBox box = PrintableBox(wxPAPER_A4, wxPORTRAIT);
+    std::map<int, double> lowest;  // page: the lowest word's bottom
+    for (const PdfPageWord& word : ReadPdfWordBoxes(pdf))
+        lowest[word.page] = std::max(lowest[word.page], word.box.bottom);
+    ASSERT_GE(lowest.size(), 2u);
+    const double reach = box.top + 0.8 * (box.bottom - box.top);
+    for (const auto& [page, bottom] : lowest)
+        if (page != lowest.rbegin()->first) {
+            EXPECT_GT(bottom, reach) << "page " << page << " of " << lowest.size();
+        }
+    const InkOutside ink = FindInkOutside(pdf, box);
+    EXPECT_EQ(ink.pixels, 0) << ink.where;
+    if (const char* folder = std::getenv("DUVRA_SHOT_DIR"))
+        fs::copy_file(pdf, fs::path(folder) / pdf.filename(), fs::copy_options::overwrite_existing);
 }
