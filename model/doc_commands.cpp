@@ -21,19 +21,19 @@ void CDuvraDoc::OnToggleDefaults()
 
 void CDuvraDoc::OnToggle3DView()
 {
-    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm)
+    if (!IsBubbleModel(m_Template))
         GetAppServices().Set3DView(!GetAppServices().Get3DView());
     UpdateAllViews(nullptr, kHint3DViewSwitched);
 }
 
 void CDuvraDoc::OnUpdateToggle3DView(CCmdUI& cmdUI) const
 {
-    cmdUI.Enable(m_Template.m_AlgorithmDefaults.m_nAlgorithm != kAlgorithmRgbm);
+    cmdUI.Enable(!IsBubbleModel(m_Template));
 }
 
 void CDuvraDoc::OnToggleDeepStops()
 {
-    if (m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm)
+    if (IsBubbleModel(m_Template))
         return;
     CDecoDefaults& deco = m_Template.m_DecoDefaults;
     deco.m_bDeepStops = deco.m_bDeepStops ? 0 : 1;
@@ -45,7 +45,7 @@ void CDuvraDoc::OnToggleDeepStops()
 
 void CDuvraDoc::OnUpdateToggleDeepStops(CCmdUI& cmdUI) const
 {
-    const bool bubbleModel = m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm;
+    const bool bubbleModel = IsBubbleModel(m_Template);
     cmdUI.Enable(!bubbleModel);
     if (!bubbleModel)
         cmdUI.SetCheck(m_Template.m_DecoDefaults.m_bDeepStops != 0);

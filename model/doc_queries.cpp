@@ -1,12 +1,7 @@
 #include "model/duvra_doc.h"
 
+#include "model/plan_values.h"
 #include "platform/app_services.h"
-
-namespace {
-
-constexpr int kAlgorithmRgbm = 3;
-
-}  // namespace
 
 double CDuvraDoc::GetMaxDepthIn(int units) const
 {
@@ -16,7 +11,7 @@ double CDuvraDoc::GetMaxDepthIn(int units) const
 
 int CDuvraDoc::GetTissueCount() const
 {
-    return m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm ? 15 : kTissueCompartments;
+    return IsBubbleModel(m_Template) ? 15 : kTissueCompartments;
 }
 
 bool CDuvraDoc::IsMetric() const { return GetAppServices().GetActiveViewUnits(m_Template.m_bMetric) == 1; }

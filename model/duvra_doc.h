@@ -174,7 +174,6 @@ public:
     void SetTotalTime(double minutes) { m_dTotalTime = minutes; }
     bool IsComputationOK() const { return m_bComputationOK; }
     void SetComputationOK(bool ok) { m_bComputationOK = ok; }
-    void SetRecalcPending(bool pending) { m_bRecalcPending = pending; }
     void SetMaxDepth(const CLength& depth) { m_MaxDepth = depth; }
     CLength GetMaxDepth() const { return m_MaxDepth; }
     // The stored length keeps its unit.

@@ -63,7 +63,7 @@ void CDuvraDoc::Recalculate(const CComputationOptions& options)
 CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
 {
     CComputationResult result;
-    const bool rgbm = m_Template.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm;
+    const bool rgbm = IsBubbleModel(m_Template);
     CRun run;
     run.m_Options = options;
     run.m_bPlaceDeepStops = options.m_bDeepStops;

@@ -106,7 +106,6 @@ private:
     void OnMainFrameDestroyed(wxWindowDestroyEvent& event);
     void OnCommand(wxCommandEvent& event);
 
-    void OnFileNew();
     void OnFileOpen();
     void OnFileClose();
     void OnFilePageSetup();

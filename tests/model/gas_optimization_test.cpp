@@ -224,7 +224,7 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
             // No pass: only the flag is set.
             EXPECT_EQ(AllLevels(doc), before);
             // Yet a recalculation of the plan still computes it.
-            doc.SetRecalcPending(true);
+            doc.m_bRecalcPending = true;
             doc.RunGasOptimization();
             EXPECT_FALSE(doc.m_bRecalcPending);
             EXPECT_EQ(AllLevels(doc), before);
@@ -565,7 +565,7 @@ TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
     // and computes the plan; the mixes it wrote stay.
     Optimize(*m_doc);
     m_doc->m_bGasOptimized = false;
-    m_doc->SetRecalcPending(true);
+    m_doc->m_bRecalcPending = true;
     m_doc->RunGasOptimization();
     EXPECT_TRUE(Waypoints(*m_doc).empty());
     EXPECT_FALSE(m_doc->m_bRecalcPending);
@@ -603,7 +603,7 @@ TEST_F(GasOptimizationTest, ARefusedRecalculationStillComputesThePlanAndSaysSoOn
     ASSERT_TRUE(m_doc->IsGasOptimizationOn());
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     m_doc->m_Levels.GetTail()->m_Depth = CLength(20.0, 0);
-    m_doc->SetRecalcPending(true);
+    m_doc->m_bRecalcPending = true;
     m_ui.Clear();
 
     m_doc->Recalculate();
