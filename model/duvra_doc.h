@@ -1,16 +1,22 @@
 #pragma once
-// One open dive plan: its levels, the ceiling samples of the last computation,
-// its own settings template, the dive-site conditions, the computed totals and
-// the compartment state the tissue views draw, and the switches that commands
-// and views flip. Views, dialogs and table builders read a plan only through
-// this class; the person at the screen is reached through the ui port, the
+// One open dive plan: the plan as a value (its levels as the diver made them,
+// its own settings template, the dive-site conditions and switches), the plan
+// as its last computation computed it, the ceiling samples and compartment
+// state of that computation, and the view switches that commands and views
+// flip. Views, dialogs and table builders read a plan only through this
+// class; the person at the screen is reached through the ui port, the
 // preferences through the profile and the running program through the app
 // services.
 //
-// The class is split by topic: duvra_doc.cpp (life cycle, save and window
-// commands), doc_file.cpp (the .DPD stream and writing it to disk),
+// The class is split by topic: duvra_doc.cpp (life cycle, the switches'
+// settings, save and window commands), doc_file.cpp (the .DPD stream and
+// writing it to disk), doc_copy.cpp (a trial copy), doc_new.cpp (a new plan),
 // doc_levels.cpp (level list), doc_queries.cpp, doc_gas_mix.cpp,
-// level_status.cpp, plan_edits.cpp (the profile graph's edits).
+// doc_commands.cpp (the document's own commands), level_status.cpp,
+// plan_edits.cpp (the profile graph's edits), recalculate.cpp (a computation's
+// entry, the deep-stop pass and the computed plan), compute_dive.cpp and
+// tissue_loading.cpp (the compartment models), ascent_schedule.cpp,
+// oxygen_limits.cpp, gas_optimization.cpp and rgbm_driver.cpp.
 
 #include "model/ceiling_data.h"
 #include "model/computation_options.h"

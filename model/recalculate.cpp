@@ -67,8 +67,9 @@ CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
     CRun run;
     run.m_Options = options;
     run.m_bPlaceDeepStops = options.m_bDeepStops;
-    // The bubble model takes the levels as the user entered them: no J-factor
-    // defaults, physiology factor 1.0.
+    // The bubble model takes no default rate changes or gas switches and a
+    // physiology factor of 1.0; its waypoints carry the J-factors like any
+    // other computation's.
     run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
     run.m_pResult = &result;
     CRunScope scope(*this, run);

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The option word of the gas family. At the surface a level on Air breathes
-// the atmosphere; on any other family the diver breathes the supply.
-
 // Consumption of each workload index relative to resting.
 constexpr double kWorkloadBase[kWorkloadLevels] = {1.0, 1.5, 2.0, 3.0, 4.0, 5.0};
 
@@ -46,7 +43,7 @@ double AmbientPressure(const CDuvraDoc& doc, double feet)
 
 // The level with the gas as the diver entered it, for the gas lists, which
 // name and group gases as the tables print them; `scratch` holds the copy
-// when the J-factors changed the gas.
+// when the computation breathed another mix (the J-factors on).
 const CDescentData& WithEnteredGas(const CDuvraDoc& doc, const CDescentData& level, CDescentData& scratch)
 {
     const CDescentData& plan = doc.GetPlanLevel(level);
@@ -277,6 +274,8 @@ void BuildProfileTable(const CDuvraDoc& doc, CPlanItem& item, bool metric)
         row.m_dRunTime = item.m_dDiveTime;
 
         const double workloadFactor = item.m_dWorkloadFactor[workload];
+        // At the surface a level on Air breathes the atmosphere; on any other
+        // family the diver breathes the supply.
         double use = 0.0;
         if (!atSurface || level->m_wOptions[kOptionGasFamily] != kGasFamilyAir)
             use = AmbientPressure(doc, InFeet(level->m_Depth)) * rmv * workloadFactor * level->m_dStayTime;

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-// Every figure a computation writes (levels, tensions, ceilings, totals) for a
-// table of plans, to the last bit, as one number per plan. The numbers were
-// taken from the program before the J-factors moved off the stored levels:
-// computing a plan that was entered with the defaults off and then switched
-// on must not change a bit of it.
+// Every figure a computation writes (levels as computed, tensions, ceilings,
+// totals) for a table of plans, to the last bit, as one number per plan: a
+// change that moves any figure of these plans shows here. Some plans are
+// entered with the defaults off and then switched on; a copy of each plan,
+// and the plan computed again, give the same number.
 
 namespace {
 
