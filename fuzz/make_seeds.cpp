@@ -172,7 +172,7 @@ void WriteSeeds(CWriter& out)
         const double time = highest ? 0.5 : -0.15;
         for (int i = 0; i < 5; ++i)
             j.m_dFactor[i] = gas;
-        j.m_dFactor[5] = time;
+        j.m_dFactor[kJFactorBottomTime] = time;
         j.m_DepthFactor = CLength(time, metric);
         doc->OnToggleDefaults();
         const std::string name = highest ? "imperial-j-factors-highest" : "metric-j-factors-lowest";
@@ -218,8 +218,8 @@ void WriteSeeds(CWriter& out)
         t.m_DecoDefaults.m_Gas[3] = {1, {0.3, 0.2, 0.5, 0.0, 0.0}, CLength(40.0, 1), CLength(21.0, 1)};
         t.m_DecoDefaults.m_LastStop = CLength(6.0, 1);
         t.m_DecoDefaults.m_nFirstDeepStopTime = 2;
-        t.m_JFactorDefaults.m_dFactor[0] = 0.1;
-        t.m_JFactorDefaults.m_dFactor[5] = -0.1;
+        t.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = 0.1;
+        t.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = -0.1;
         t.m_AscDescDefaults.m_Ascent[2].m_bEnabled = 1;
         t.m_CompartmentTable.m_dTable[4][0] *= 1.25;
         t.m_GasMixTable.m_Mix[0] = {{0.25, 0.35, 0.4, 0.0, 0.0}, {}};
@@ -257,7 +257,7 @@ void WriteRegressions(CWriter& out)
         depth.m_JFactorDefaults.m_DepthFactor = CLength(1e12, 0);
         out.Template("depth-j-factor-1e12", depth);
         CTemplateData bottom;
-        bottom.m_JFactorDefaults.m_dFactor[5] = 1e12;
+        bottom.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 1e12;
         bottom.m_ScalingDefaults.m_bRealTime = 1;
         out.Template("bottom-time-j-factor-1e12", bottom);
     }

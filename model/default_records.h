@@ -239,8 +239,17 @@ struct CWorkloadDefaults {
 
 // ---- J-factors ----
 
+// The slots of CJFactorDefaults::m_dFactor, in the record's order.
+inline constexpr int kJFactorOxygen = 0;
+inline constexpr int kJFactorHelium = 1;
+inline constexpr int kJFactorArgon = 2;
+inline constexpr int kJFactorNeon = 3;
+inline constexpr int kJFactorNitrogen = 4;
+inline constexpr int kJFactorBottomTime = 5;
+inline constexpr int kJFactorSlots = 6;
+
 struct CJFactorDefaults {
-    double m_dFactor[6] = {};
+    double m_dFactor[kJFactorSlots] = {};
     CLength m_DepthFactor;  // its number is the fraction
     double m_dExtra[2] = {};
 };

@@ -7,15 +7,14 @@
 
 double GetGasJFactor(const CTemplateData& tmpl, int gas)
 {
-    // The record keeps its factors in the J-factor dialog's order: oxygen,
-    // helium, argon, neon, nitrogen.
+    // The record keeps its factors in the J-factor dialog's order.
     const double* f = tmpl.m_JFactorDefaults.m_dFactor;
     switch (gas) {
-    case kGasO2: return f[0];
-    case kGasN2: return f[4];
-    case kGasHe: return f[1];
-    case kGasNe: return f[3];
-    case kGasAr: return f[2];
+    case kGasO2: return f[kJFactorOxygen];
+    case kGasN2: return f[kJFactorNitrogen];
+    case kGasHe: return f[kJFactorHelium];
+    case kGasNe: return f[kJFactorNeon];
+    case kGasAr: return f[kJFactorArgon];
     default: return 0.0;
     }
 }
@@ -26,7 +25,7 @@ double GetDepthJFactor(const CTemplateData& tmpl)
     return factor.GetValueIn(factor.GetUnits());
 }
 
-double GetTimeJFactor(const CTemplateData& tmpl) { return tmpl.m_JFactorDefaults.m_dFactor[5]; }
+double GetTimeJFactor(const CTemplateData& tmpl) { return tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime]; }
 
 namespace {
 

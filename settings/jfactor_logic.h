@@ -31,14 +31,10 @@ inline constexpr double kDepthTimeFactors[] = {0.5, 0.25, 0.15, 0.1, 0.05, 0.0, 
 
 enum class JFactorList { Gas, DepthTime };
 
-// The slots of CJFactorDefaults::m_dFactor.
-inline constexpr int kJFactorOxygen = 0;
-inline constexpr int kJFactorHelium = 1;
-inline constexpr int kJFactorArgon = 2;
-inline constexpr int kJFactorNeon = 3;
-inline constexpr int kJFactorNitrogen = 4;
-inline constexpr int kJFactorBottomTime = 5;
-inline constexpr int kJFactorDepth = -1;  // m_DepthFactor
+// The slots of CJFactorDefaults::m_dFactor are the record's own
+// (kJFactorOxygen .. kJFactorBottomTime); the depth factor's box names
+// m_DepthFactor.
+inline constexpr int kJFactorDepth = -1;
 
 struct CJFactorBox {
     int id;

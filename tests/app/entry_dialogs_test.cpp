@@ -290,7 +290,7 @@ TEST_F(EntryDialogTest, TheBubbleModelBarsTemperatureWorkloadNeonAndArgon)
 // The J-factors are the computation's: a list entry is held as listed.
 TEST_F(EntryDialogTest, AListEntryWithJFactorsIsHeldAsListed)
 {
-    m_tmpl.m_JFactorDefaults.m_dFactor[0] = 0.1;  // oxygen
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = 0.1;
     CNewDiveLogic dlg(true, false, m_tmpl);
     CMemoryControls& c = Open(dlg);
     EXPECT_EQ(c.GetText(kIdcJFactor[kGasO2]), "10 %");
@@ -356,7 +356,7 @@ TEST_F(NewStopTest, TheDepthIsShownAndTakenAsEnteredBesideItsFactor)
 
 TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
 {
-    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.1;  // bottom time
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     struct Case {
         double held;
         const char* shown;
@@ -390,7 +390,7 @@ TEST_F(NewStopTest, AShownTimeDoesNotShrinkOnOK)
 // held as typed, like any other.
 TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
 {
-    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.25;
     struct Case {
         bool decoStop;
         double held;
@@ -422,7 +422,7 @@ TEST_F(NewStopTest, AWaypointsStayIsShownAndTakenAsTheDiverEnteredIt)
 
 TEST_F(NewStopTest, ASurfaceIntervalIsHeldAsTyped)
 {
-    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.1;  // bottom time
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     auto dlg = Dialog(true, false, 0.0);
     dlg->m_Level.m_Depth = CLength(0.0, 0);
     dlg->m_Level.m_dTime = 60.0;
@@ -652,7 +652,7 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsTheComputedWaypoint)
 // computed: as the plan holds them, whatever the bottom-time factor.
 TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsThePlanHoldsIt)
 {
-    m_tmpl.m_JFactorDefaults.m_dFactor[5] = 0.25;  // bottom time
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.25;
     for (const bool computed : {false, true}) {
         CModifyWaypointLogic dlg(true, false, 1.013, m_tmpl);
         dlg.m_bComputedLevel = computed;

@@ -107,9 +107,9 @@ TEST_F(PlanFigures, ModifyWaypointShowsEveryLevelAsItsTableRowPrintsIt)
         FortyMetresWithAnOxygenStop(*m_doc);
         CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
         j.m_DepthFactor = CLength(c.depth, 1);
-        j.m_dFactor[5] = c.time;
-        j.m_dFactor[4] = c.n2;
-        j.m_dFactor[0] = c.o2;
+        j.m_dFactor[kJFactorBottomTime] = c.time;
+        j.m_dFactor[kJFactorNitrogen] = c.n2;
+        j.m_dFactor[kJFactorOxygen] = c.o2;
         m_doc->Recalculate();
         ASSERT_TRUE(m_doc->IsComputationOK());
 
@@ -205,9 +205,9 @@ TEST_F(OptimisedPlanFigures, FactorsOnAndOffLeaveEveryMixWholeAndRecalculatingCh
 {
     OptimisedAirPlan(361.0, false);
     m_doc->OnToggleDeepStops();
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[0] = 0.5;  // oxygen
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = 0.5;
     m_doc->Recalculate();
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[0] = 0.0;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = 0.0;
     m_doc->Recalculate();
     for (const CDescentData* level : m_doc->m_Levels)
         EXPECT_LE(MixTotal(*level), 1.0 + 1e-9) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;

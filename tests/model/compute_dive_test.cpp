@@ -365,8 +365,8 @@ TEST_F(ComputeDiveTest, SettingsNoDialogCanEnterFailTheComputationWithAMessage)
 TEST_F(ComputeDiveTest, AJFactorOfMinusAHundredPercentCountsAsNone)
 {
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
-    j.m_dFactor[0] = -1.0;
-    j.m_dFactor[5] = -1.5;
+    j.m_dFactor[kJFactorOxygen] = -1.0;
+    j.m_dFactor[kJFactorBottomTime] = -1.5;
     j.m_DepthFactor = CLength(-1.0, 0);
     m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});

@@ -83,10 +83,10 @@ protected:
     {
         CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
         j.m_DepthFactor = CLength(depth, 0);
-        j.m_dFactor[5] = time;
-        j.m_dFactor[0] = o2;
-        j.m_dFactor[4] = n2;
-        j.m_dFactor[1] = he;
+        j.m_dFactor[kJFactorBottomTime] = time;
+        j.m_dFactor[kJFactorOxygen] = o2;
+        j.m_dFactor[kJFactorNitrogen] = n2;
+        j.m_dFactor[kJFactorHelium] = he;
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
 
     CTemplateData loaded;
     loaded.Copy(m_doc->m_Template);
-    loaded.m_JFactorDefaults.m_dFactor[0] = -0.5;
+    loaded.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = -0.5;
     loaded.m_JFactorDefaults.m_DepthFactor = CLength(-0.2, 0);
     m_doc->m_Template.Copy(loaded);
     m_doc->Recalculate();

@@ -326,8 +326,8 @@ TEST_F(PlanEditsTest, AnAppendComputesWithTheJFactorsAsARecalculationDoes)
 {
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.1, 0);
-    j.m_dFactor[5] = 0.2;   // bottom time
-    j.m_dFactor[4] = 0.05;  // nitrogen
+    j.m_dFactor[kJFactorBottomTime] = 0.2;
+    j.m_dFactor[kJFactorNitrogen] = 0.05;
     m_doc->m_bDefaultsEnabled = true;
     AddPlan(*m_doc, {Air(0, 0, 60)});
     m_doc->Recalculate();

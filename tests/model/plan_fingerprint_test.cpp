@@ -108,10 +108,10 @@ void SetJFactors(CDuvraDoc& doc)
 {
     CJFactorDefaults& j = doc.m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.1, doc.m_Template.m_bMetric);
-    j.m_dFactor[5] = 0.2;
-    j.m_dFactor[4] = 0.05;
-    j.m_dFactor[0] = -0.05;
-    j.m_dFactor[1] = 0.1;
+    j.m_dFactor[kJFactorBottomTime] = 0.2;
+    j.m_dFactor[kJFactorNitrogen] = 0.05;
+    j.m_dFactor[kJFactorOxygen] = -0.05;
+    j.m_dFactor[kJFactorHelium] = 0.1;
 }
 
 struct Case {

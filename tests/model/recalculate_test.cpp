@@ -221,12 +221,12 @@ TEST_F(RecalculateTest, EachDiveHasItsOwnFirstStop)
 TEST_F(RecalculateTest, JFactorsScaleTheComputationNeverThePlan)
 {
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
-    j.m_dFactor[0] = 0.1;   // oxygen
-    j.m_dFactor[1] = 0.2;   // helium
-    j.m_dFactor[2] = 0.3;   // argon
-    j.m_dFactor[3] = 0.4;   // neon
-    j.m_dFactor[4] = -0.1;  // nitrogen
-    j.m_dFactor[5] = 0.5;   // bottom time
+    j.m_dFactor[kJFactorOxygen] = 0.1;
+    j.m_dFactor[kJFactorHelium] = 0.2;
+    j.m_dFactor[kJFactorArgon] = 0.3;
+    j.m_dFactor[kJFactorNeon] = 0.4;
+    j.m_dFactor[kJFactorNitrogen] = -0.1;
+    j.m_dFactor[kJFactorBottomTime] = 0.5;
     j.m_DepthFactor = CLength(0.25, 1);  // a fraction, whatever its unit
     m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {{0, 0, 30, 0.2, 0.3, 0.1}, {30, 10, 30, 0.2, 0.3, 0.1}}, 1);
@@ -258,7 +258,7 @@ TEST_F(RecalculateTest, SurfaceIntervalsTakeNoBottomTimeFactor)
 {
     // A longer computed surface interval would credit off-gassing the diver
     // never had; the bottom stays still get the factor.
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.1, 0);
     m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan =
@@ -340,7 +340,7 @@ TEST_F(RecalculateTest, DocumentToggles)
 
     // Defaults: the computation takes the J-factors exactly while they are
     // on; the plan never does.
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.5;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.5;
     CDescentData* level = AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30), Air(0, 0, 30)})[1];
     m_doc->OnToggleDefaults();
     EXPECT_TRUE(m_doc->m_bDefaultsEnabled);

@@ -686,7 +686,7 @@ TEST_F(TemplateFile, Version11FileLoadsIntoTheCurrentRecords)
     EXPECT_EQ(t.m_ThermalDefaults.m_dWaterTemperature, 55.5);
     EXPECT_EQ(t.m_WorkloadDefaults.m_nPhaseLevel[3], 4);
 
-    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[5], 0.05 * 5 - 0.2);
+    EXPECT_EQ(t.m_JFactorDefaults.m_dFactor[kJFactorBottomTime], 0.05 * 5 - 0.2);
     expectLength(t.m_JFactorDefaults.m_DepthFactor, 0.35, 0, "J-factor depth");
     EXPECT_EQ(t.m_JFactorDefaults.m_dExtra[1], 9.5);
 
@@ -1129,9 +1129,9 @@ std::vector<TemplateBound> TemplateBounds()
         {"custom mix fraction", [=](CTemplateData& t, bool in) { t.m_GasMixTable.m_Mix[2].m_dFraction[3] = pick(in, 1.0, 1.0001); }},
         {"trimix list fraction", [=](CTemplateData& t, bool in) { t.m_TrimixMixes[4].m_dHelium = pick(in, 0.0, -0.0001); }},
         {"air-break oxygen", [=](CTemplateData& t, bool in) { t.m_DecoDefaults.m_dAirBreakO2 = pick(in, 1.0, 1.0001); }},
-        {"helium J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[1] = pick(in, 0.5, 0.5001); }},
-        {"nitrogen J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[4] = pick(in, -0.5, -0.5001); }},
-        {"bottom-time J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[5] = pick(in, 0.5, 1e12); }},
+        {"helium J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[kJFactorHelium] = pick(in, 0.5, 0.5001); }},
+        {"nitrogen J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[kJFactorNitrogen] = pick(in, -0.5, -0.5001); }},
+        {"bottom-time J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = pick(in, 0.5, 1e12); }},
         {"depth J-factor", [=](CTemplateData& t, bool in) { t.m_JFactorDefaults.m_DepthFactor = CLength(pick(in, -0.5, 1e12), 0); }},
         {"post-dive ascent altitude", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_AscentAltitude = CLength(pick(in, 100000.0, 200000.0), 0); }},
         {"site altitude before travelling", [=](CTemplateData& t, bool in) { t.m_AltitudeDefaults.m_InitialAltitude = CLength(pick(in, -100000.0, -100000.5), 0); }},

@@ -298,7 +298,7 @@ TEST_F(BailOutCommand, TheWaypointIsSteppedAsEnteredWithTheJFactorsOn)
 {
     Configure(*m_doc, 1);
     m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 1);
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.10;
     AddPlan(*m_doc, {Air(0, 0, 18), Air(30, 20, 9), Air(0, 0, 9)}, 1);
     m_doc->m_bDefaultsEnabled = true;
     m_doc->Recalculate();
@@ -349,7 +349,7 @@ TEST_F(BailOutCommand, TheWaypointIsSteppedAsEnteredWithTheJFactorsOn)
 // plan is left unmodified.
 TEST_F(BailOutCommand, TablesReadTheGasAsEnteredWithAGasJFactor)
 {
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[4] = 0.05;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorNitrogen] = 0.05;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 30, 30), Air(0, 0, 30)});
     m_doc->OnToggleDefaults();
     ASSERT_TRUE(m_doc->IsComputationOK());
@@ -555,8 +555,8 @@ TEST_F(BailOutCommand, WhatIfsLeaveThePlanAsItWas)
     Configure(*m_doc, 1);
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 1);
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[4] = 0.05;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.10;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorNitrogen] = 0.05;
     m_doc->m_bDefaultsEnabled = true;
     AddPlan(*m_doc, {Air(0, 0, 18), Air(40, 25, 9), Air(0, 0, 9)}, 1);
     m_doc->Recalculate();

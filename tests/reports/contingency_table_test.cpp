@@ -392,7 +392,7 @@ TEST_F(ContingencyTable, TheTotalRunTimeEndsOnArrivalAtTheSurface)
         SCOPED_TRACE(c.what);
         m_doc->DeleteContents();
         m_doc->m_bDefaultsEnabled = c.defaults;
-        m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.defaults ? 0.10 : 0.0;
+        m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = c.defaults ? 0.10 : 0.0;
         for (const Level& l : c.levels)
             AddHandLevel(l.depth, l.stay, l.travel)->m_wKind = l.depth == 10 ? kLevelDecoStop : kLevelUser;
         ComputeHandLevels();

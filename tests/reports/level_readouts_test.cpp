@@ -100,12 +100,12 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
     Configure(*m_doc, 1);
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.1, 1);
-    j.m_dFactor[0] = 0.1;   // oxygen
-    j.m_dFactor[1] = 0.2;   // helium
-    j.m_dFactor[2] = 0.4;   // argon
-    j.m_dFactor[3] = 0.3;   // neon
-    j.m_dFactor[4] = -0.1;  // nitrogen
-    j.m_dFactor[5] = 0.1;   // bottom time
+    j.m_dFactor[kJFactorOxygen] = 0.1;
+    j.m_dFactor[kJFactorHelium] = 0.2;
+    j.m_dFactor[kJFactorArgon] = 0.4;
+    j.m_dFactor[kJFactorNeon] = 0.3;
+    j.m_dFactor[kJFactorNitrogen] = -0.1;
+    j.m_dFactor[kJFactorBottomTime] = 0.1;
 
     struct Entered {
         WORD kind;
@@ -170,7 +170,7 @@ TEST_F(RunColumn, StopsRunFromTheBottomTimeAsEntered)
     // With +10 % bottom time the plan computes 33 minutes at 100 ft; the
     // diver stays 30 and reaches every stop 3 minutes before the computed
     // run time says.
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 30, 30), Air(0, 0, 30)});
     m_doc->OnToggleDefaults();
     ASSERT_TRUE(m_doc->m_bDefaultsEnabled);
@@ -198,7 +198,7 @@ TEST_F(RunColumn, StopsRunFromTheBottomTimeAsEntered)
 
 TEST_F(RunColumn, EachDiveRunsFromTheEndOfItsSurfaceInterval)
 {
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     AddThreeAirDives();
     m_doc->OnToggleDefaults();
     const std::vector<const CDescentData*> levels = Levels();

@@ -310,7 +310,7 @@ TEST_F(LongTable, SettingsLinesAndTheGridOfNineteen)
     // Defaults on: labels with one blank after each value, the J-factor
     // line still 360 twips right of a longer altitude line.
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     m_doc->m_Altitude = CLength(12000.0, 0);
     Build();
     const CReportText* a = TextStarting("Surface Altitude, ");

@@ -241,8 +241,8 @@ TEST_F(ProfileTable, ABuildLeavesThePlanUntouched)
 TEST_F(ProfileTable, RowsShowTheLevelsAsEnteredAndTheExtremesAsComputed)
 {
     m_doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.1, 0);
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[0] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorOxygen] = 0.1;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 30, 30), Air(0, 0, 30)});
     m_doc->OnToggleDefaults();
     const CPlanItem item = Build();
@@ -273,7 +273,7 @@ TEST_F(ProfileTable, RunColumnAgreesWithTheRowsOfASingleDive)
         m_doc = std::make_unique<CDuvraDoc>();
         AddTrimix79m();
         m_doc->m_bDefaultsEnabled = false;
-        m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.bottomFactor;
+        m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = c.bottomFactor;
         if (c.defaults)
             m_doc->OnToggleDefaults();
         else

@@ -174,7 +174,7 @@ TEST_F(ShortTableLines, TheRunColumnOfASingleDiveIsThePlanItems)
         m_doc = std::make_unique<CDuvraDoc>();
         AddTrimix79m();
         m_doc->m_bDefaultsEnabled = false;
-        m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = c.bottomFactor;
+        m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = c.bottomFactor;
         if (c.defaults)
             m_doc->OnToggleDefaults();
         else

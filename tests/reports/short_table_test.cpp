@@ -262,7 +262,7 @@ TEST_F(ShortTable, SettingsLinesWithDefaultsOnAndOff)
     }
 
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.1;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.1;
     Build();
     const CReportText* on = TextStarting("        J-Factors: ");
     ASSERT_NE(on, nullptr);

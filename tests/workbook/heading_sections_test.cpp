@@ -108,12 +108,12 @@ TEST_F(HeadingSections, JFactorsShowEachFactorRedBetweenBoldNames)
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     // Oxygen, helium, argon, neon, nitrogen, bottom time; the depth factor
     // is the number its length holds, also in metres.
-    j.m_dFactor[0] = 0.3;
-    j.m_dFactor[1] = 0.0;
-    j.m_dFactor[2] = -0.05;
-    j.m_dFactor[3] = 0.0;
-    j.m_dFactor[4] = 0.125;
-    j.m_dFactor[5] = 0.0;
+    j.m_dFactor[kJFactorOxygen] = 0.3;
+    j.m_dFactor[kJFactorHelium] = 0.0;
+    j.m_dFactor[kJFactorArgon] = -0.05;
+    j.m_dFactor[kJFactorNeon] = 0.0;
+    j.m_dFactor[kJFactorNitrogen] = 0.125;
+    j.m_dFactor[kJFactorBottomTime] = 0.0;
     j.m_DepthFactor = CLength(0.10, 1);
     m_builder->WriteJFactors(Range("A5"));
     EXPECT_EQ(Merges(), std::vector<std::string>{"A5:J5"});

@@ -91,7 +91,7 @@ TEST_F(WorkBookBuilder, RunColumnOfAJFactorPlanCountsEachDiveAsEntered)
     // +10 % bottom time: stays are computed 10 % longer than entered. Run
     // times are computed ones (travel plus stays, surface intervals included).
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->m_Template.m_JFactorDefaults.m_dFactor[5] = 0.10;
+    m_doc->m_Template.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = 0.10;
     AddHandLevel(0, 0);
     AddHandLevel(100, 20, 2);  // computed with 22 minutes
     AddHandLevel(0, 60, 2);    // the surface interval takes no factor

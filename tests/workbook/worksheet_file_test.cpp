@@ -62,7 +62,7 @@ TEST_F(WorksheetFile, ATwoDiveTrimixWorksheetReadsBackAsBuilt)
     m_doc->m_nReportKind = 4;  // thirds
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.10, 1);
-    j.m_dFactor[5] = 0.10;
+    j.m_dFactor[kJFactorBottomTime] = 0.10;
     const std::vector<CDescentData*> plan = AddPlan(*m_doc,
                                                        {{0, 0, 18, 0.18, 0.37, 0.45},
                                                         {60, 20, 9, 0.18, 0.37, 0.45},
