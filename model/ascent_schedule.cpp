@@ -1,8 +1,9 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
 #include "model/message_format.h"
+#include "model/plan_edits.h"
 #include "model/plan_limits.h"
+#include "model/plan_values.h"
 #include "model/unit_labels.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
@@ -11,8 +12,6 @@
 
 #include <cmath>
 #include <utility>
-
-using namespace computation_detail;
 
 namespace {
 

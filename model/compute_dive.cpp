@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
@@ -12,8 +13,6 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
-
-using namespace computation_detail;
 
 namespace {
 

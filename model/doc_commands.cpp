@@ -1,11 +1,10 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/app_services.h"
 #include "platform/cmd_ui.h"
-
-using namespace computation_detail;
 
 void CDuvraDoc::OnToggleWarnings() { m_bWarningsEnabled = !m_bWarningsEnabled; }
 

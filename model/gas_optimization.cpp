@@ -1,6 +1,7 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
@@ -11,8 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-using namespace computation_detail;
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
 #include "model/message_format.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <algorithm>
 #include <cmath>
-
-using namespace computation_detail;
 
 namespace {
 

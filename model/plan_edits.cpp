@@ -1,8 +1,8 @@
 #include "model/plan_edits.h"
 
-#include "model/computation_detail.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ bool IsKept(const CDescentData* level)
 double TravelMinutes(CLength distance, const CLength& rate)
 {
     distance /= rate;
-    return std::fabs(computation_detail::RawValue(distance));
+    return std::fabs(RawValue(distance));
 }
 
 double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate) { return TravelMinutes(from - to, rate); }
@@ -38,7 +38,7 @@ CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth, const CLeng
 
 bool IsSameRate(const CLength& a, const CLength& b)
 {
-    return std::fabs(computation_detail::InFeet(a) - computation_detail::InFeet(b)) <= kRateResolutionFeet;
+    return std::fabs(InFeet(a) - InFeet(b)) <= kRateResolutionFeet;
 }
 
 CLength RateTowards(const CTemplateData& tmpl, const CDescentData& level, const CLength& next)
@@ -175,8 +175,7 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
 
 void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, const CDescentData* previous)
 {
-    using namespace computation_detail;
-    CopyLevelDataToLevel(record, level);
+        CopyLevelDataToLevel(record, level);
     level.m_wKind = kLevelUser;
     WORD phase = level.m_wOptions[kOptionPhase];
     if (!previous)

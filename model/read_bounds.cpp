@@ -1,9 +1,10 @@
 #include "model/read_bounds.h"
 
-#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/jfactor_scales.h"
+#include "model/plan_edits.h"
 #include "model/plan_limits.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 #include "platform/archive.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 
 using namespace plan_limits;
-using computation_detail::kAlgorithmRgbm;
 
 namespace read_bounds {
 

@@ -1,10 +1,11 @@
 #include "model/rgbm_engine.h"
 
 #include "model/ceiling_data.h"
-#include "model/computation_detail.h"
 #include "model/descent_data.h"
 #include "model/duvra_doc.h"
+#include "model/plan_edits.h"
 #include "model/plan_limits.h"
+#include "model/plan_values.h"
 #include "model/template_data.h"
 #include "model/trace_null.h"
 #include "model/units.h"
@@ -125,7 +126,7 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
     // would make millions of stops, and one that is no distance would never
     // get the diver up: both keep the model's own step.
     double increment = Feet(tpl->m_DecoDefaults.m_StopInterval);
-    if (std::isfinite(increment) && increment >= computation_detail::kSmallestInterval)
+    if (std::isfinite(increment) && increment >= kSmallestInterval)
         m_dStopIncrement = increment;
     m_dStep = m_dStopIncrement;
 

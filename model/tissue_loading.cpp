@@ -1,14 +1,13 @@
 #include "model/duvra_doc.h"
 
-#include "model/computation_detail.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/app_services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-using namespace computation_detail;
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "tests/model/computation_fixture.h"
 
-#include "model/computation_detail.h"
 #include "model/physics.h"
+#include "model/plan_edits.h"
+#include "model/plan_values.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using computation_detail::InUnits;
 
 namespace {
 
