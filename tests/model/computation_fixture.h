@@ -51,6 +51,20 @@ inline double Feet(const CLength& length)
     return copy.GetValueIn(0);
 }
 
+// The J-factor record's six factors by name.
+struct GasAndTimeFactors {
+    double oxygen = 0.0, helium = 0.0, argon = 0.0, neon = 0.0, nitrogen = 0.0, bottomTime = 0.0;
+};
+inline void SetGasAndTimeFactors(CJFactorDefaults& j, const GasAndTimeFactors& f)
+{
+    j.m_dFactor[kJFactorOxygen] = f.oxygen;
+    j.m_dFactor[kJFactorHelium] = f.helium;
+    j.m_dFactor[kJFactorArgon] = f.argon;
+    j.m_dFactor[kJFactorNeon] = f.neon;
+    j.m_dFactor[kJFactorNitrogen] = f.nitrogen;
+    j.m_dFactor[kJFactorBottomTime] = f.bottomTime;
+}
+
 // Records every hint.
 class CHintRecorder : public CDocObserver {
 public:

@@ -221,12 +221,8 @@ TEST_F(RecalculateTest, EachDiveHasItsOwnFirstStop)
 TEST_F(RecalculateTest, JFactorsScaleTheComputationNeverThePlan)
 {
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
-    j.m_dFactor[kJFactorOxygen] = 0.1;
-    j.m_dFactor[kJFactorHelium] = 0.2;
-    j.m_dFactor[kJFactorArgon] = 0.3;
-    j.m_dFactor[kJFactorNeon] = 0.4;
-    j.m_dFactor[kJFactorNitrogen] = -0.1;
-    j.m_dFactor[kJFactorBottomTime] = 0.5;
+    SetGasAndTimeFactors(
+        j, {.oxygen = 0.1, .helium = 0.2, .argon = 0.3, .neon = 0.4, .nitrogen = -0.1, .bottomTime = 0.5});
     j.m_DepthFactor = CLength(0.25, 1);  // a fraction, whatever its unit
     m_doc->m_bDefaultsEnabled = true;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {{0, 0, 30, 0.2, 0.3, 0.1}, {30, 10, 30, 0.2, 0.3, 0.1}}, 1);

@@ -100,12 +100,8 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
     Configure(*m_doc, 1);
     CJFactorDefaults& j = m_doc->m_Template.m_JFactorDefaults;
     j.m_DepthFactor = CLength(0.1, 1);
-    j.m_dFactor[kJFactorOxygen] = 0.1;
-    j.m_dFactor[kJFactorHelium] = 0.2;
-    j.m_dFactor[kJFactorArgon] = 0.4;
-    j.m_dFactor[kJFactorNeon] = 0.3;
-    j.m_dFactor[kJFactorNitrogen] = -0.1;
-    j.m_dFactor[kJFactorBottomTime] = 0.1;
+    SetGasAndTimeFactors(
+        j, {.oxygen = 0.1, .helium = 0.2, .argon = 0.4, .neon = 0.3, .nitrogen = -0.1, .bottomTime = 0.1});
 
     struct Entered {
         WORD kind;
