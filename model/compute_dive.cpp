@@ -70,11 +70,8 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     // every level the computation makes from one keeps the gas the plan
     // names, and the plan gets its own values back when it ends.
     const CJFactorScales scales = GetJFactorScales();
-    for (CDescentData* level : userLevels) {
-        KeepPlanValues(*level);
-        if (!scales.IsIdentity())
-            ApplyScales(*level, scales);
-    }
+    for (CDescentData* level : userLevels)
+        TakeOnScales(*level, scales);
     m_bPlanValuesKept = true;
 
     ClearCeilings();
@@ -92,11 +89,8 @@ CDuvraDoc::CScaledPlan::CScaledPlan(CDuvraDoc& doc) : m_doc(doc)
         return;
     const CJFactorScales scales = doc.GetJFactorScales();
     doc.ForgetComputedPlan();
-    for (CDescentData* level : doc.m_Levels) {
-        KeepPlanValues(*level);
-        if (IsEnteredWaypoint(*level) && !scales.IsIdentity())
-            ApplyScales(*level, scales);
-    }
+    for (CDescentData* level : doc.m_Levels)
+        TakeOnScales(*level, scales);
     doc.m_bPlanValuesKept = true;
 }
 
@@ -109,8 +103,7 @@ void CDuvraDoc::FinishComputation()
     if (!GetJFactorScales().IsIdentity()) {
         try {
             CLevelList computed;
-            for (const CDescentData* level : m_Levels)
-                computed.AddTail(std::make_unique<CDescentData>(*level));
+            CopyLevelList(m_Levels, computed);
             KeepComputedPlan(computed);
         } catch (const std::bad_alloc&) {
             // The tables then read the plan's values; the plan is whole.

@@ -7,8 +7,7 @@ std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
     auto copy = std::make_unique<CDuvraDoc>(m_Plan);
     if (m_bComputedCurrent) {
         CLevelList computed;
-        for (const CDescentData* level : m_ComputedLevels)
-            computed.AddTail(std::make_unique<CDescentData>(*level));
+        CopyLevelList(m_ComputedLevels, computed);
         copy->KeepComputedPlan(computed);
     }
     copy->m_bComputationOK = m_bComputationOK;

@@ -56,6 +56,13 @@ void ApplyScales(CDescentData& level, const CJFactorScales& scales)
         level.m_dFraction[gas] = e.m_dFraction[gas] * scales.m_dGas[gas];
 }
 
+void TakeOnScales(CDescentData& level, const CJFactorScales& scales)
+{
+    KeepPlanValues(level);
+    if (IsEnteredWaypoint(level) && !scales.IsIdentity())
+        ApplyScales(level, scales);
+}
+
 void RestorePlanValues(CDescentData& level)
 {
     const CEnteredLevel& e = level.m_Entered;

@@ -39,6 +39,9 @@ void KeepPlanValues(CDescentData& level);
 // A waypoint's depth, stay and gases from its kept plan values times the
 // scales.
 void ApplyScales(CDescentData& level, const CJFactorScales& scales);
+// A level taken on by a computation: its plan values kept, and a waypoint's
+// scaled (KeepPlanValues, then ApplyScales).
+void TakeOnScales(CDescentData& level, const CJFactorScales& scales);
 // The plan's values back on a level the computation is done with: a
 // waypoint's depth, stay and gases, a computed level's gas.
 void RestorePlanValues(CDescentData& level);

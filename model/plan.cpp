@@ -2,13 +2,18 @@
 
 #include <memory>
 
+void CopyLevelList(const CLevelList& from, CLevelList& to)
+{
+    to.RemoveAll();
+    for (const CDescentData* level : from)
+        to.AddTail(std::make_unique<CDescentData>(*level));
+}
+
 CPlan& CPlan::operator=(const CPlan& other)
 {
     if (&other == this)
         return *this;
-    m_Levels.RemoveAll();
-    for (const CDescentData* level : other.m_Levels)
-        m_Levels.AddTail(std::make_unique<CDescentData>(*level));
+    CopyLevelList(other.m_Levels, m_Levels);
     m_Template.Copy(other.m_Template);
     m_Altitude = other.m_Altitude;
     m_dSurfacePressure = other.m_dSurfacePressure;

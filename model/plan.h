@@ -15,6 +15,9 @@
 
 using CLevelList = CObjectList<CDescentData>;
 
+// `to` becomes a copy of `from`, level by level.
+void CopyLevelList(const CLevelList& from, CLevelList& to);
+
 struct CPlan {
     CPlan() = default;
     CPlan(const CPlan& other) { *this = other; }

@@ -98,10 +98,7 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewUserLevel(const CLevelData& record, 
     CopyLevelDataToLevel(record, *level);
     level->m_wKind = kLevelUser;
     // Computed, like the plan around it, with the J-factors on.
-    KeepPlanValues(*level);
-    const CJFactorScales scales = GetJFactorScales();
-    if (!scales.IsIdentity())
-        ApplyScales(*level, scales);
+    TakeOnScales(*level, GetJFactorScales());
     level->m_dTravelTime = 0.0;
     level->m_wOptions[kOptionPhase] = IsInDecoPhase(last)              ? kPhaseDeco
                            : level->m_dStayTime > 2.0        ? kPhaseBottom

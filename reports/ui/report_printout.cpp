@@ -75,7 +75,6 @@ bool CReportPrintout::OnPrintPage(int page)
     const std::optional<CPrintedPage> printed = MeasurePrintedPage(*this);
     if (!printed)
         return false;
-    FitPrintScale(m_pReport->GetPage(), printed->PrintableSize());
     const CRect extent = GetPrintExtent(m_pReport->GetPage());
     const CPrintPlacement place = PlaceOnPrintable(
         extent, printed->printable,

@@ -51,10 +51,7 @@ protected:
         double run = 0.0;
         for (const CDescentData* level : m_doc->m_Levels) {
             auto copy = std::make_unique<CDescentData>(*level);
-            if (IsEnteredWaypoint(*copy)) {
-                KeepPlanValues(*copy);
-                ApplyScales(*copy, scales);
-            }
+            TakeOnScales(*copy, scales);
             copy->m_dRunTime = run = run + copy->m_dTravelTime + copy->m_dStayTime;
             computed.AddTail(std::move(copy));
         }
