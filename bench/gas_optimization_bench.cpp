@@ -43,14 +43,14 @@ std::unique_ptr<CDuvraDoc> MakeTrimix79m(bool openDescent)
     }
     doc->Recalculate();
     doc->m_bGasOptimized = true;
-    doc->OptimizeGases();
+    doc->Computation().OptimizeGases();
     return doc;
 }
 
 void RunOptimizer(benchmark::State& state, CDuvraDoc& doc)
 {
     for (auto _ : state) {
-        doc.OptimizeGases();
+        doc.Computation().OptimizeGases();
         benchmark::DoNotOptimize(doc.GetTotalTime());
     }
     state.counters["levels"] = doc.GetLevelCount();

@@ -34,7 +34,7 @@ static void BM_RgbmTrimix60m(benchmark::State& state)
     CDuvraDoc doc;
     AddTrimix60m(doc);
     for (auto _ : state) {
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         benchmark::DoNotOptimize(doc.GetTotalTime());
     }
 }
@@ -45,7 +45,7 @@ static void BM_RgbmEngineTrimix60m(benchmark::State& state)
 {
     CDuvraDoc doc;
     AddTrimix60m(doc);
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     for (auto _ : state) {
         state.PauseTiming();
         for (POSITION pos = doc.GetLevelHeadPosition(); pos;) {
@@ -57,7 +57,7 @@ static void BM_RgbmEngineTrimix60m(benchmark::State& state)
         doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
         state.ResumeTiming();
         CRgbmEngine engine;
-        engine.Run(&doc);
+        engine.Run(&doc.Computation());
         benchmark::DoNotOptimize(doc.GetLastLevel()->m_dRunTime);
     }
 }

@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/message_format.h"
 #include "model/plan_edits.h"
@@ -97,7 +97,7 @@ bool OnStopGrid(const CLength& depth, const CLength& step)
 
 // The working state of one ascent: `from` is the level the next inserted one
 // follows, `cur` the diver's state as it climbs, `next` the candidate depth.
-struct CDuvraDoc::CAscent {
+struct CDiveComputation::CAscent {
     CDescentData* from = nullptr;
     CDescentData* to = nullptr;
     std::unique_ptr<CDescentData> fromCopy;
@@ -111,7 +111,7 @@ struct CDuvraDoc::CAscent {
     const CLength& Reach() const { return passTo && next < to->m_Depth ? to->m_Depth : next; }
 };
 
-CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
+CDescentData* CDiveComputation::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level)
 {
     m_StepBound.Take(plan_limits::kStepsPerLevel);
     SegmentStep(level.get(), a.from, false, true);
@@ -124,12 +124,12 @@ CDescentData* CDuvraDoc::InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentD
     return inserted;
 }
 
-void CDuvraDoc::InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level)
+void CDiveComputation::InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level)
 {
     *a.cur = *InsertAscentLevel(a, std::move(level));
 }
 
-std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind,
+std::unique_ptr<CDescentData> CDiveComputation::NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind,
                                                         WORD phase) const
 {
     auto level = std::make_unique<CDescentData>(*a.from);
@@ -144,7 +144,7 @@ std::unique_ptr<CDescentData> CDuvraDoc::NewAscentLevel(const CAscent& a, const 
     return level;
 }
 
-void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth)
+void CDiveComputation::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth)
 {
     auto level = NewAscentLevel(a, depth, kLevelDefaultDecoGasChange, kPhaseDescent);
     double gas[kMixGases];
@@ -156,14 +156,14 @@ void CDuvraDoc::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLengt
     InsertAscentChange(a, std::move(level));
 }
 
-void CDuvraDoc::InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth)
+void CDiveComputation::InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth)
 {
     auto level = NewAscentLevel(a, depth, kLevelDefaultRateChange, kPhaseAscent);
     level->m_Rate = row.m_Rate;
     InsertAscentChange(a, std::move(level));
 }
 
-bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
+bool CDiveComputation::RateChangesAtDepth(CAscent& a)
 {
     if (!AreDefaultsApplied())
         return true;
@@ -182,7 +182,7 @@ bool CDuvraDoc::RateChangesAtDepth(CAscent& a)
     return true;
 }
 
-bool CDuvraDoc::GasSwitchesAtDepth(CAscent& a)
+bool CDiveComputation::GasSwitchesAtDepth(CAscent& a)
 {
     if (!AreDefaultsApplied())
         return true;
@@ -203,12 +203,12 @@ bool CDuvraDoc::GasSwitchesAtDepth(CAscent& a)
 // Whether the climb from the current depth to the candidate depth passes
 // `depth`. The last round of an ascent looks one candidate beyond its target
 // for the stop test only: what lies above the target is not passed.
-bool CDuvraDoc::Passes(const CAscent& a, const CLength& depth)
+bool CDiveComputation::Passes(const CAscent& a, const CLength& depth)
 {
     return a.cur->m_Depth > depth && a.next <= depth && depth >= a.to->m_Depth;
 }
 
-bool CDuvraDoc::RateChangesPassed(CAscent& a)
+bool CDiveComputation::RateChangesPassed(CAscent& a)
 {
     if (!AreDefaultsApplied())
         return true;
@@ -229,7 +229,7 @@ bool CDuvraDoc::RateChangesPassed(CAscent& a)
     return true;
 }
 
-bool CDuvraDoc::GasSwitchesPassed(CAscent& a)
+bool CDiveComputation::GasSwitchesPassed(CAscent& a)
 {
     if (!AreDefaultsApplied())
         return true;
@@ -242,7 +242,7 @@ bool CDuvraDoc::GasSwitchesPassed(CAscent& a)
     return true;
 }
 
-CLength CDuvraDoc::StopInterval() const
+CLength CDiveComputation::StopInterval() const
 {
     const int units = m_Template.m_bMetric == 1 ? 1 : 0;
     CLength interval = m_Template.m_DecoDefaults.m_StopInterval;
@@ -253,7 +253,7 @@ CLength CDuvraDoc::StopInterval() const
     return interval;
 }
 
-void CDuvraDoc::ShowStopTooLong(const CLength& depth) const
+void CDiveComputation::ShowStopTooLong(const CLength& depth) const
 {
     const bool metric = IsMetric();
     const std::string text =
@@ -262,7 +262,7 @@ void CDuvraDoc::ShowStopTooLong(const CLength& depth) const
     TellBox(text, MsgIcon::Stop);
 }
 
-bool CDuvraDoc::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
+bool CDiveComputation::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
 {
     if (!m_bComputationOK)
         return false;

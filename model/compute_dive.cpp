@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/plan_edits.h"
 #include "model/plan_values.h"
@@ -23,9 +23,9 @@ bool IsUserKind(const CDescentData* level) { return IsEnteredWaypoint(*level); }
 // While it runs the plan lives in two lists: the levels already computed in
 // m_Levels and the user's levels still to come in a local list. Whatever
 // ends the computation, the user's levels go back into the plan.
-class CDuvraDoc::CComputationScope {
+class CDiveComputation::CComputationScope {
 public:
-    explicit CComputationScope(CDuvraDoc& doc) : m_doc(doc), m_bWasActive(doc.m_Scan.m_bActive) {}
+    explicit CComputationScope(CDiveComputation& doc) : m_doc(doc), m_bWasActive(doc.m_Scan.m_bActive) {}
     ~CComputationScope()
     {
         while (!m_pending.IsEmpty())
@@ -38,17 +38,17 @@ public:
     CLevelList m_pending;
 
 private:
-    CDuvraDoc& m_doc;
+    CDiveComputation& m_doc;
     bool m_bWasActive;
 };
 
-void CDuvraDoc::StartComputation(CLevelList& userLevels)
+void CDiveComputation::StartComputation(CLevelList& userLevels)
 {
+    m_host.ComputationStarts();
     m_StepBound.Reset();
     m_bComputationOK = true;
     ResetTissues();
     ApplyPhysiologyFactors();
-    m_bRecalcPending = false;
     BuildDeepStopDepths();
 
     // Stops, deep stops and default changes are results of the last
@@ -74,7 +74,7 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
         TakeOnScales(*level, scales);
     m_bPlanValuesKept = true;
 
-    ClearCeilings();
+    m_Ceilings.RemoveAll();
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
     m_MaxDepth = CLength(0.0, 0);
     m_dTotalTime = 0.0;
@@ -83,7 +83,7 @@ void CDuvraDoc::StartComputation(CLevelList& userLevels)
     m_nDiveCount = 0;
 }
 
-CDuvraDoc::CScaledPlan::CScaledPlan(CDuvraDoc& doc) : m_doc(doc)
+CDiveComputation::CScaledPlan::CScaledPlan(CDiveComputation& doc) : m_doc(doc)
 {
     if (doc.m_bPlanValuesKept)
         return;
@@ -94,7 +94,7 @@ CDuvraDoc::CScaledPlan::CScaledPlan(CDuvraDoc& doc) : m_doc(doc)
     doc.m_bPlanValuesKept = true;
 }
 
-void CDuvraDoc::FinishComputation()
+void CDiveComputation::FinishComputation()
 {
     if (!m_bPlanValuesKept)
         return;
@@ -114,7 +114,7 @@ void CDuvraDoc::FinishComputation()
         RestorePlanValues(*level);
 }
 
-void CDuvraDoc::ComputeDive()
+void CDiveComputation::ComputeDive()
 {
     CSwitchOn computing(m_bComputing);
     {
@@ -135,13 +135,13 @@ void CDuvraDoc::ComputeDive()
         NotifyViews(kHintRedraw);
 }
 
-void CDuvraDoc::ReportComputationFailed()
+void CDiveComputation::ReportComputationFailed()
 {
     m_bComputationOK = false;
     TellBox(LoadResourceString(IDS_DECO_FAILED), MsgIcon::Stop);
 }
 
-void CDuvraDoc::ComputePlan()
+void CDiveComputation::ComputePlan()
 {
     CWaitCursor wait;
     CComputationScope scope(*this);
@@ -196,7 +196,7 @@ void CDuvraDoc::ComputePlan()
     m_bComputationOK = true;
 }
 
-bool CDuvraDoc::WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed)
+bool CDiveComputation::WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed)
 {
     const bool deepStops = AreDeepStopsPlaced();
     CDescentData* prev = nullptr;
@@ -231,7 +231,7 @@ bool CDuvraDoc::WalkLevels(CLevelList& pending, const LevelStep& step, const std
     return true;
 }
 
-CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)
+CDescentData* CDiveComputation::InsertDescentRateChanges(CDescentData* prev, const CDescentData* level)
 {
     if (!AreDefaultsApplied())
         return prev;
@@ -260,14 +260,14 @@ CDescentData* CDuvraDoc::InsertDescentRateChanges(CDescentData* prev, const CDes
     return prev;
 }
 
-void CDuvraDoc::ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings)
+void CDiveComputation::ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings)
 {
     if (!m_bComputing)
         m_StepBound.Reset();
     SegmentStep(level, prev, addCeilings, true);
 }
 
-void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
+void CDiveComputation::SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
                             bool computeOtu)
 {
     if (level->m_Depth < CLength()) {
@@ -290,14 +290,14 @@ void CDuvraDoc::SegmentStep(CDescentData* level, CDescentData* prev, bool addCei
         CheckLimits(level);
 }
 
-double CDuvraDoc::ComputeTravelTime(CDescentData* prev, CDescentData* level)
+double CDiveComputation::ComputeTravelTime(CDescentData* prev, CDescentData* level)
 {
     const double minutes = std::fabs(TravelMinutes(prev->m_Depth - level->m_Depth, prev->m_Rate));
     level->m_dTravelTime = minutes;
     return minutes;
 }
 
-void CDuvraDoc::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
+void CDiveComputation::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
 {
     level->m_dWork[kWorkPpo2Arrival] =
         DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
@@ -342,7 +342,7 @@ void Clear(CTissueLoad& t)
 
 }  // namespace
 
-bool CDuvraDoc::HasNonFiniteResults() const
+bool CDiveComputation::HasNonFiniteResults() const
 {
     std::uint64_t marks = Mark(m_dTotalTime) | Mark(m_MaxDepth);
     for (const CDescentData* level : m_Levels) {
@@ -360,7 +360,7 @@ bool CDuvraDoc::HasNonFiniteResults() const
     return (marks & kCarry) != 0;
 }
 
-void CDuvraDoc::ClearNonFiniteResults()
+void CDiveComputation::ClearNonFiniteResults()
 {
     Clear(m_dTotalTime);
     Clear(m_MaxDepth);

@@ -5,6 +5,46 @@
 #include "model/update_hints.h"
 #include "platform/app_services.h"
 #include "platform/cmd_ui.h"
+#include "platform/ui.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+namespace {
+
+// An optimisation cannot be taken back, so a plan with unsaved changes is
+// offered for saving first. False when the person cancelled or the save
+// failed.
+bool ContinueAfterSaving(CDuvraDoc& doc)
+{
+    if (!doc.IsModified())
+        return true;
+    const std::string question = "Save changes to " + doc.m_strPlainTitle + "?";
+    switch (GetUI().MessageBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+    case MsgResult::Yes: return doc.OnFileSave();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CDuvraDoc::OnToolsGasOptimization()
+{
+    if (!ContinueAfterSaving(*this))
+        return;
+    if (IsGasOptimizationOn()) {
+        GetUI().MessageBox(LoadResourceString(IDS_CANNOT_REMOVE_OPTIMIZATION), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    // A plan the optimiser refuses stays as it was, not optimised: with the
+    // flag set, every later recalculation would be refused again.
+    if (!EndsAtSurface(m_Levels)) {
+        GetUI().MessageBox(LoadResourceString(IDS_NOT_AT_SURFACE), MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    m_bGasOptimized = true;
+    m_Computation.RunGasOptimization();
+}
 
 void CDuvraDoc::OnToggleWarnings() { m_bWarningsEnabled = !m_bWarningsEnabled; }
 

@@ -5,9 +5,9 @@
 std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
 {
     auto copy = std::make_unique<CDuvraDoc>(m_Plan);
-    if (m_bComputedCurrent) {
+    if (m_Computation.HasComputedPlan()) {
         CLevelList computed;
-        CopyLevelList(m_ComputedLevels, computed);
+        CopyLevelList(GetComputedLevels(), computed);
         copy->KeepComputedPlan(computed);
     }
     copy->m_bComputationOK = m_bComputationOK;

@@ -12,7 +12,7 @@ void CDuvraDoc::PrepareNewPlan()
     SetTitle(m_strPlainTitle);
     m_Altitude = CLength(0.0, 0);
     m_dSurfacePressure = 1.0;
-    ResetTissues();
+    m_Computation.ResetTissues();
     UpdateAscentPressure();
     if (IsBubbleModel(m_Template))
         m_bShowTissueData = false;
@@ -34,7 +34,7 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_dSurfacePressure = AltitudeToPressure(site);
     UpdateAscentPressure();
     m_dStepAmbient = DepthToPartialPressure(1.0, CLength(0.0, 0), m_dSurfacePressure, m_wFreshWater);
-    m_dInspiredInert = GetInspiredPressure(0.79, m_dStepAmbient);
+    m_dInspiredInert = CDiveComputation::GetInspiredPressure(0.79, m_dStepAmbient);
 
     auto first = std::make_unique<CDescentData>();
     first->m_Depth = CLength(0.0, 0);
@@ -44,12 +44,12 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     first->m_wOptions[kOptionGasFamily] = static_cast<WORD>(std::max(0, data.m_nGasFamily));
     for (int i = 0; i < kGasLists; ++i)
         first->m_wOptions[kOptionGasList + i] = static_cast<WORD>(std::max(0, data.m_nGasList[i]));
-    ComputeLevelPPO2(first.get(), first.get());
+    m_Computation.ComputeLevelPPO2(first.get(), first.get());
     first->m_dTemperature = data.m_dTemperature;
     first->m_wPenetration = static_cast<WORD>(data.m_nPenetration != 0);
     first->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(first.get());
     m_pCurrentLevel = AddLevel(std::move(first));
 
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    ResetTissues();
+    m_Computation.ResetTissues();
 }

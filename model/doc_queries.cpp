@@ -14,7 +14,7 @@ int CDuvraDoc::GetTissueCount() const
     return IsBubbleModel(m_Template) ? 15 : kTissueCompartments;
 }
 
-bool CDuvraDoc::IsMetric() const { return GetAppServices().GetActiveViewUnits(m_Template.m_bMetric) == 1; }
+bool CDuvraDoc::IsMetric() const { return IsShownMetric(m_Template); }
 
 void CDuvraDoc::UpdateAscentPressure()
 {
@@ -28,38 +28,6 @@ bool CDuvraDoc::IsPlanComplete() const
     return m_Levels.GetCount() >= 2 && last->IsAtSurface() && last->m_dRunTime != 0.0;
 }
 
-bool CDuvraDoc::IsInDecoPhase(const CDescentData* level) const
-{
-    POSITION pos = m_Levels.GetHeadPosition();
-    const CDescentData* first = m_Levels.GetNext(pos);
-    if (!first || first == level)
-        return false;
-    // The first level is the reference the others are measured against; a
-    // stop starts the decompression phase, and going deeper or surfacing
-    // ends it.
-    bool inDeco = false;
-    while (pos) {
-        const CDescentData* current = m_Levels.GetNext(pos);
-        if (current->m_wKind == kLevelDecoStop || current->m_wKind == kLevelDeepStop)
-            inDeco = true;
-        else if (current->m_Depth > first->m_Depth || current->IsAtSurface())
-            inDeco = false;
-        if (current == level)
-            return inDeco;
-    }
-    // A level that is not in the plan would follow its end.
-    return inDeco;
-}
+bool CDuvraDoc::IsInDecoPhase(const CDescentData* level) const { return ::IsInDecoPhase(m_Levels, level); }
 
-bool CDuvraDoc::IsGasOptimizationOn()
-{
-    if (m_bGasOptimized)
-        return true;
-    for (const CDescentData* level : m_Levels) {
-        if (level->m_wKind == kLevelOptimizedGas) {
-            m_bGasOptimized = true;
-            break;
-        }
-    }
-    return m_bGasOptimized;
-}
+bool CDuvraDoc::IsGasOptimizationOn() { return ::IsGasOptimizationOn(m_Plan); }

@@ -8,20 +8,23 @@
 // preferences through the profile and the running program through the app
 // services.
 //
+// The plan is computed by its CDiveComputation (dive_computation.h), which
+// the document holds and hands its computations to.
+//
 // The class is split by topic: duvra_doc.cpp (life cycle, the switches'
 // settings, save and window commands), doc_file.cpp (the .DPD stream and
 // writing it to disk), doc_copy.cpp (a trial copy), doc_new.cpp (a new plan),
 // doc_levels.cpp (level list), doc_queries.cpp, doc_gas_mix.cpp,
-// doc_commands.cpp (the document's own commands), level_status.cpp,
-// plan_edits.cpp (the profile graph's edits), recalculate.cpp (a computation's
-// entry, the deep-stop pass and the computed plan), compute_dive.cpp and
-// tissue_loading.cpp (the compartment models), ascent_schedule.cpp,
-// oxygen_limits.cpp, gas_optimization.cpp and rgbm_driver.cpp.
+// doc_commands.cpp (the document's own commands and the gas optimisation
+// command), level_status.cpp, plan_edits.cpp (the profile graph's edits) and
+// recalculate.cpp (Recalculate, and the list changes that drop the computed
+// plan).
 
 #include "model/ceiling_data.h"
 #include "model/computation_options.h"
 #include "model/computation_state.h"
 #include "model/descent_data.h"
+#include "model/dive_computation.h"
 #include "model/jfactor_scales.h"
 #include "model/physics.h"
 #include "model/plan.h"
@@ -77,7 +80,7 @@ public:
     using CArchiveException::CArchiveException;
 };
 
-class CDuvraDoc : public CDocumentBase {
+class CDuvraDoc : public CDocumentBase, private CComputationHost {
 public:
     // An empty plan, switches off.
     CDuvraDoc() = default;
@@ -235,12 +238,12 @@ public:
     // With deep stops on: one entry per dive (a surface level followed by a
     // deeper one), the depth of its first decompression stop, or 10000 in the
     // template's units when it has none.
-    void BuildDeepStopDepths(POSITION start = nullptr);
-    short IsRealTimeGraphicsOn() const;
+    void BuildDeepStopDepths(POSITION start = nullptr) { m_Computation.BuildDeepStopDepths(start); }
+    short IsRealTimeGraphicsOn() const { return m_Computation.IsRealTimeGraphicsOn(); }
     // The J-factors in force: the template's while the defaults are on,
     // none while they are off. A computation applies them to the waypoints
     // it computes; the plan's levels never carry them.
-    CJFactorScales GetJFactorScales() const;
+    CJFactorScales GetJFactorScales() const { return m_Computation.GetJFactorScales(); }
 
     // ---- the last computed plan (recalculate.cpp) ----
 
@@ -249,11 +252,14 @@ public:
     // oxygen figures read. While the plan's list is as that computation
     // left it, each of its levels has its computed level at the same place;
     // otherwise, and when the J-factors changed nothing, the plan itself.
-    const CLevelList& GetComputedLevels() const;
+    const CLevelList& GetComputedLevels() const { return m_Computation.GetComputedLevels(); }
     // The computed level of a plan level, and the plan level of a computed
     // one; the level itself when it has none.
-    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
-    const CDescentData& GetPlanLevel(const CDescentData& computed) const;
+    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const
+    {
+        return m_Computation.GetComputedLevel(planLevel);
+    }
+    const CDescentData& GetPlanLevel(const CDescentData& computed) const { return m_Computation.GetPlanLevel(computed); }
     // A level's depth, stay and gases as the plan holds them: a waypoint's as
     // the diver (or the optimiser) entered them, a computed level's depth and
     // stay as computed and the gas it breathes as the plan names it (the
@@ -263,10 +269,10 @@ public:
     // Takes the levels of `computed` as the computed plan, paired with the
     // plan's by place; a list of another length is no computation of this
     // plan, and the plan itself stands for it. `computed` is left empty.
-    void KeepComputedPlan(CLevelList& computed);
+    void KeepComputedPlan(CLevelList& computed) { m_Computation.KeepComputedPlan(computed); }
     // Drops the computed plan: the plan's list changed and its levels no
     // longer line up with it.
-    void ForgetComputedPlan();
+    void ForgetComputedPlan() { m_Computation.ForgetComputedPlan(); }
     // Insert into the list (the plan when null) and mark the plan modified,
     // even for a private list. A level that is not in the list stands for
     // its end (after) or its start (before). Each returns the level inserted.
@@ -283,11 +289,9 @@ public:
     // the surface.
     CLength GetLastDiveMaxDepth() const;
 
-    // The bubble model's computation and the gas optimiser, which run in
-    // place of ComputeDive. The bubble model fails, with the same message,
-    // as ComputeDive does, and also when a stop can never clear.
-    void ComputeDiveRGBM();
-    void RunGasOptimization();
+    // The gas optimiser, on its own: the plan's optimised mixes composed
+    // again and the plan computed.
+    void RunGasOptimization() { m_Computation.RunGasOptimization(); }
 
     // ---- plan edits (plan_edits.cpp) ----
     // The profile graph's edits. Each keeps the rate a waypoint was offered
@@ -322,102 +326,30 @@ public:
     // Waypoint shows of a level just moved, before the plan is computed.
     void ComputeLevelReadouts(CDescentData* level);
 
-    // ---- compartment models (compute_dive.cpp, tissue_loading.cpp) ----
+    // ---- the computation's own questions, handed on ----
 
-    // Rebuilds the plan from the user's levels: descent-rate changes, every
-    // level's times, oxygen values and tissue state, the ascent schedules and
-    // the ceiling series. Hint 2 per level, 0 at the end, while views are
-    // notified; a decompression that cannot be completed is told (in the
-    // running computation's result, else at once) and leaves the user's levels
-    // after the ones computed, as is a plan that needs more steps than a
-    // computation may take (plan_limits.h) or that leaves a value that is no
-    // number behind (such values are cleared).
-    void ComputeDive();
-    // The common start of every computation: tissues reset, results of the
-    // last computation dropped, the user's levels moved to `userLevels`.
-    void StartComputation(CLevelList& userLevels);
-    // Whether a computation left anything that is no number (NaN or
-    // infinite): a tension, a level's depth or times, an oxygen figure, a
-    // ceiling sample or the plan's totals. Such a computation has failed.
-    bool HasNonFiniteResults() const;
-    // Sets every computed value that is no number to 0, so that a failed
-    // computation leaves nothing a file could not hold; the user's own
-    // depths, stays and gases are left as they are.
-    void ClearNonFiniteResults();
-    // ComputeDive's work, which may throw on settings out of range.
-    void ComputePlan();
-    // The walk over the user's levels that every algorithm shares: each
-    // level in turn starts with nothing travelled, is computed from the one
-    // before by the algorithm's `step` (the first level by none), counts into
-    // the dive count, the deepest depth and the total time and moves into
-    // the plan, after which `computed`, when given, is asked whether to go
-    // on. A step or a check that returns false ends the walk there, with
-    // false; the levels not yet moved stay in `pending`.
-    using LevelStep = std::function<bool(CDescentData* level, CDescentData* prev)>;
-    bool WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed = {});
-    // Times, oxygen values and, for a level deeper than `prev`, the loading
-    // of its travel and stay.
-    void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);
-    double ComputeTravelTime(CDescentData* prev, CDescentData* level);
-    void ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const;
-    void LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings);
-    void LoadStay(CDescentData* level, bool addCeilings);
-    // One step of every compartment; hints 1 and 4 while the tissue views
-    // watch.
-    void LoadTissues(double minutes, const CLength& depth, CDescentData* level);
-    static double GetInspiredPressure(double fraction, double ambient);
-    // The greatest tolerated ambient pressure, bar; each compartment's goes
-    // to m_TissueTolerated.
-    double ComputeToleratedPressure();
-    // Feet; 0 when the surface is tolerated.
-    double ComputeCeilingDepth();
-    void AddCeiling(double time);
-    void RemoveCeilingsBetween(double from, double to);
-    void ResetTissues();
-    double ComputeLevelPhysiologyFactor(const CDescentData* level) const;
-    void ApplyPhysiologyFactors();
-
-    // ---- oxygen (oxygen_limits.cpp) ----
-
-    void ComputeOtu(CDescentData* level, const CDescentData* prev);
-    void ComputeTravelOtu(CDescentData* level, const CDescentData* prev);
-    static void ComputeStayOtu(CDescentData* level);
-    // The graded PPO2, CNS and END warnings, within the computation's
-    // allowances; nothing while warnings are off.
-    void CheckOxygenLimits(const CDescentData* level);
     // Percent at the end of the level; a level not in the plan is taken as
-    // following its end.
-    // The walk's steps are taken from `bound` when one is given.
-    double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const;
-    std::string& FormatDepthMessage(std::string& out, unsigned id) const;
+    // following its end. The walk's steps are taken from `bound` when one is
+    // given.
+    double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const
+    {
+        return m_Computation.ComputeCnsToLevel(level, bound);
+    }
+    double ComputeLevelPhysiologyFactor(const CDescentData* level) const
+    {
+        return m_Computation.ComputeLevelPhysiologyFactor(level);
+    }
+    // The computation of this plan, for what only it knows: its steps, its
+    // tissue state and its ceilings.
+    CDiveComputation& Computation() { return m_Computation; }
+    const CDiveComputation& Computation() const { return m_Computation; }
 
-    // ---- ascent schedule (ascent_schedule.cpp) ----
-
-    // Inserts the stops, deep stops and default changes of the ascent from
-    // `from` up to `to`; false when a stop would exceed 72 hours (reported),
-    // an earlier failure is still marked, the post-dive altitude is none a
-    // diver can reach, or the ascent needs more steps than a computation may
-    // take.
-    bool ComputeAscent(CDescentData* from, CDescentData* to);
-
-    // ---- gas optimisation (gas_optimization.cpp) ----
+    // ---- gas optimisation (doc_commands.cpp) ----
 
     // Tools > Gas Optimizations. An optimisation cannot be taken back, so a
     // modified plan is offered for saving first; an optimised plan, or one
     // that does not end at the surface, is left as it is (with a message).
     void OnToolsGasOptimization();
-    // Deletes every optimised-gas waypoint and clears m_bGasOptimized.
-    void RemoveOptimizedLevels();
-    // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
-    // mixes from the gas-optimisation targets and computing the plan, then
-    // m_bGasOptimized; a computation that fails ends the passes. A plan that
-    // does not end at the surface is refused with a message. False when no
-    // pass computed the plan.
-    bool OptimizeGases();
-    // Places an optimised-gas waypoint among the levels after the one at
-    // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
-    // after that level.
-    POSITION InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level);
 
     // ---- the document's own commands (doc_commands.cpp) ----
 
@@ -452,161 +384,35 @@ public:
     double& m_dStepAmbient = m_Plan.m_dStepAmbient;
 
     std::string m_strPlainTitle;
-    CCeilingList m_Ceilings;
-    WORD m_wWarnLeft[3] = {2, 2, 2};
     bool m_bRecalcPending = false;
-    bool m_bComputationOK = false;
-    double m_dPickedTime = -1.0;
-    bool m_bShowTissueData = true;
-    CDescentData* m_pCurrentLevel = nullptr;
-    double m_dInspiredInert = 0.0;
-    double m_dStepLevelFactor = 1.0;
-    double m_dStepPhysiologyFactor = 1.0;
-    short m_nStepHalfTimeIndex = 0;
-    short m_nDiveCount = 0;
-    CTissueLoad m_TissueTolerated[kTissueCompartments] = {};
-    CTissueLoad m_Tissue[kTissueCompartments] = {};
-    WORD m_wTissueFlag[kTissueCompartments] = {};
-    int m_nDeepStopState = 0;
-    std::vector<CLength> m_FirstStopDepths;
-    CLength m_NextDeepStop;
-
-    // Whether the running computation applies the Defaults (the bubble
-    // model takes the levels as entered); m_bDefaultsEnabled outside one.
-    bool AreDefaultsApplied() const { return m_pRun ? m_pRun->m_bDefaults : m_bDefaultsEnabled; }
 
 private:
-    // ---- computation internals ----
-    class CComputationScope;
-    struct CAscent;
+    // The computation hears the views' hints and marks the plan changed
+    // through the document.
+    void ComputationHint(long hint) override { UpdateAllViews(nullptr, hint); }
+    void PlanChanged() override { SetModifiedFlag(true); }
+    void ComputationStarts() override { m_bRecalcPending = false; }
 
-    // What the running computation was asked for. Outside a computation
-    // (a level computed on its own by the profile editor) none runs: the
-    // template's switches hold, views hear of every step and messages show
-    // at once.
-    struct CRun {
-        CComputationOptions m_Options;
-        bool m_bPlaceDeepStops = true;  // the pass's first computation places none
-        bool m_bDefaults = false;
-        bool m_bTissueSteps = true;  // hints 1 and 4; none inside the deep-stop pass
-        CComputationResult* m_pResult = nullptr;
-    };
-    // A computation's options for the life of a scope; the one it
-    // interrupts, if any, comes back afterwards.
-    class CRunScope {
-    public:
-        CRunScope(CDuvraDoc& doc, const CRun& run) : m_doc(doc), m_pWas(doc.m_pRun), m_run(run)
-        {
-            doc.m_pRun = &m_run;
-        }
-        ~CRunScope() { m_doc.m_pRun = m_pWas; }
-        CRunScope(const CRunScope&) = delete;
-        CRunScope& operator=(const CRunScope&) = delete;
+    CDiveComputation m_Computation{m_Plan, *this};
 
-        CRun& Run() { return m_run; }
+public:
+    // The computation's state, by the names the views and commands know.
+    CCeilingList& m_Ceilings = m_Computation.m_Ceilings;
+    WORD (&m_wWarnLeft)[3] = m_Computation.m_wWarnLeft;
+    bool& m_bComputationOK = m_Computation.m_bComputationOK;
+    double& m_dPickedTime = m_Computation.m_dPickedTime;
+    bool& m_bShowTissueData = m_Computation.m_bShowTissueData;
+    CDescentData*& m_pCurrentLevel = m_Computation.m_pCurrentLevel;
+    double& m_dInspiredInert = m_Computation.m_dInspiredInert;
+    double& m_dStepLevelFactor = m_Computation.m_dStepLevelFactor;
+    double& m_dStepPhysiologyFactor = m_Computation.m_dStepPhysiologyFactor;
+    short& m_nStepHalfTimeIndex = m_Computation.m_nStepHalfTimeIndex;
+    short& m_nDiveCount = m_Computation.m_nDiveCount;
+    CTissueLoad (&m_TissueTolerated)[kTissueCompartments] = m_Computation.m_TissueTolerated;
+    CTissueLoad (&m_Tissue)[kTissueCompartments] = m_Computation.m_Tissue;
+    WORD (&m_wTissueFlag)[kTissueCompartments] = m_Computation.m_wTissueFlag;
 
-    private:
-        CDuvraDoc& m_doc;
-        const CRun* m_pWas;
-        CRun m_run;
-    };
-    const CRun* m_pRun = nullptr;
-
-    bool AreDeepStopsPlaced() const;
-    bool AreWarningsChecked() const { return m_bWarningsEnabled && (!m_pRun || m_pRun->m_Options.m_bWarnings); }
-    bool AreViewsNotified() const { return !m_pRun || m_pRun->m_Options.m_bNotifyViews; }
-    bool AreTissueStepsShown() const { return !m_pRun || (m_pRun->m_Options.m_bNotifyViews && m_pRun->m_bTissueSteps); }
-    // A hint of the computation, sent while views are notified.
-    void NotifyViews(long hint);
-    // Kept in the running computation's result, or shown at once outside one.
-    void Tell(const CComputationMessage& message) const;
-    void TellBox(const std::string& text, MsgIcon icon) const;
-    // One computation of the plan, no deep-stop pass.
-    void ComputeOnce();
-    void ComputeRgbmPlan();
-
-    // The ascent's working copy needs no oxygen checks, and its OTU only
-    // once, when the ascent ends.
-    void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
-                     bool computeOtu = true);
-    // Marks the computation failed and tells why.
-    void ReportComputationFailed();
-    CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
-    // A user level from the record to follow `last`, with `shallowPhase` for a
-    // short stay outside decompression; `last` takes its rate towards it.
-    // Made inside a CScaledPlan: the level carries the J-factors too.
-    std::unique_ptr<CDescentData> NewUserLevel(const CLevelData& record, CDescentData* last, WORD shallowPhase);
-    void RaisePlanExtent(const CDescentData& level);
-    CLength CalculationStep();
-    CLength StopInterval() const;
-    double RepetitiveDiveFactor();
-    double GreatestToleratedPressure(bool store);
-    void BeginPlanScan();
-    void CatchUpPlanScan();
-    double CnsAtEndOf(const CDescentData* level);
-    void CheckLimits(const CDescentData* level);
-    void RunDeepStopPass();
-    std::vector<CLength> FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const;
-    CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
-    // A default change: inserted like a stop, and the diver takes it on.
-    void InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level);
-    std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase) const;
-    void InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth);
-    void InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth);
-    bool RateChangesAtDepth(CAscent& a);
-    bool GasSwitchesAtDepth(CAscent& a);
-    static bool Passes(const CAscent& a, const CLength& depth);
-    bool RateChangesPassed(CAscent& a);
-    bool GasSwitchesPassed(CAscent& a);
-    void ShowStopTooLong(const CLength& depth) const;
-
-    // The plan's values back on its levels, and the computed plan kept,
-    // when a computation ends (compute_dive.cpp).
-    void FinishComputation();
-    // An edit computed on its own (an append, a moved level's read-outs)
-    // computes as a computation does: for the life of the scope the plan's
-    // waypoints carry the J-factors, and the plan gets its own values back,
-    // with the computed plan kept, when it ends. Nothing inside a
-    // computation.
-    class CScaledPlan {
-    public:
-        explicit CScaledPlan(CDuvraDoc& doc);
-        ~CScaledPlan() { m_doc.FinishComputation(); }
-        CScaledPlan(const CScaledPlan&) = delete;
-        CScaledPlan& operator=(const CScaledPlan&) = delete;
-
-    private:
-        CDuvraDoc& m_doc;
-    };
-    // Whatever ends a computation, the plan gets its own values back.
-    class CPlanValuesBack {
-    public:
-        explicit CPlanValuesBack(CDuvraDoc& doc) : m_doc(doc) {}
-        ~CPlanValuesBack() { m_doc.FinishComputation(); }
-        CPlanValuesBack(const CPlanValuesBack&) = delete;
-        CPlanValuesBack& operator=(const CPlanValuesBack&) = delete;
-
-    private:
-        CDuvraDoc& m_doc;
-    };
-
-    // The computed plan and how its levels pair with the plan's; empty while
-    // it is the plan itself.
-    CLevelList m_ComputedLevels;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
-    bool m_bComputedCurrent = false;
-    // Set from the start of a computation, whose waypoints carry the
-    // J-factors, until the plan's values are back.
-    bool m_bPlanValuesKept = false;
-    CPlanScan m_Scan;
-    // The steps the running computation may still take. A level or an
-    // ascent computed on its own (the profile editor's) gets a bound of its
-    // own.
-    CStepBound m_StepBound;
-    // Set while ComputeDive or ComputeDiveRGBM runs.
-    bool m_bComputing = false;
-
+private:
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;
 };

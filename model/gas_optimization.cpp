@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/plan_edits.h"
 #include "model/plan_values.h"
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double kShortStay = 2.0;           // minutes; a longer stay is a bottom of its own
-constexpr double kSurfaceStayAtEnd = 0.5;    // minutes; the plan must end on a surfacing, not a stay
 constexpr double kSurfaceDescentPPO2 = 0.9;  // stands in at the surface for a Desired value of 1.0 or more
 constexpr double kStep = 0.0001;
 // Every search runs from one fraction to another within 0..1.
@@ -66,7 +65,7 @@ std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level)
 
 // Marks where the plan's gases may change: after every level with a stay of
 // its own (the gas for the way on), and where the decompression phase begins.
-void InsertMarkers(CDuvraDoc& doc)
+void InsertMarkers(CDiveComputation& doc)
 {
     CLevelList& levels = doc.m_Levels;
     POSITION pos = levels.GetHeadPosition();
@@ -104,7 +103,7 @@ void InsertMarkers(CDuvraDoc& doc)
 // gases: the J-factors are the next computation's.
 class CMixPass {
 public:
-    explicit CMixPass(CDuvraDoc& doc)
+    explicit CMixPass(CDiveComputation& doc)
         : m_doc(doc),
           m_targets(doc.m_Template.m_GasOptDefaults),
           m_units(doc.m_Template.m_bMetric == 1 ? 1 : 0),
@@ -293,7 +292,7 @@ private:
         return std::find(m_placed.begin(), m_placed.end(), level) != m_placed.end();
     }
 
-    CDuvraDoc& m_doc;
+    CDiveComputation& m_doc;
     const CGasOptDefaults& m_targets;
     const int m_units;
     const bool m_bNarcotic;
@@ -310,7 +309,7 @@ private:
 // still does.
 class CPlanBefore {
 public:
-    explicit CPlanBefore(const CDuvraDoc& doc)
+    explicit CPlanBefore(const CDiveComputation& doc)
     {
         for (const CDescentData* level : doc.m_Levels) {
             if (level->m_wKind == kLevelUser)
@@ -320,7 +319,7 @@ public:
         }
     }
 
-    void Restore(CDuvraDoc& doc) const
+    void Restore(CDiveComputation& doc) const
     {
         std::vector<std::unique_ptr<CDescentData>> now;
         doc.ForgetComputedPlan();
@@ -348,54 +347,9 @@ private:
     std::vector<CKept> m_levels;
 };
 
-// The optimiser works on a whole dive: the plan must end by surfacing.
-bool EndsAtSurface(const CDuvraDoc& doc)
-{
-    const CDescentData* last = doc.m_Levels.GetTail();
-    return last && last->IsAtSurface() && last->m_dRunTime != 0.0 && last->m_dStayTime <= kSurfaceStayAtEnd;
-}
-
-void ShowNotAtSurface()
-{
-    GetUI().MessageBox(LoadResourceString(IDS_NOT_AT_SURFACE), MsgButtons::OK, MsgIcon::Exclamation);
-}
-
-// An optimisation cannot be taken back, so a plan with unsaved changes is
-// offered for saving first. False when the person cancelled or the save
-// failed.
-bool ContinueAfterSaving(CDuvraDoc& doc)
-{
-    if (!doc.IsModified())
-        return true;
-    const std::string question = "Save changes to " + doc.m_strPlainTitle + "?";
-    switch (GetUI().MessageBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
-    case MsgResult::Yes: return doc.OnFileSave();
-    case MsgResult::No: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
-void CDuvraDoc::OnToolsGasOptimization()
-{
-    if (!ContinueAfterSaving(*this))
-        return;
-    if (IsGasOptimizationOn()) {
-        GetUI().MessageBox(LoadResourceString(IDS_CANNOT_REMOVE_OPTIMIZATION), MsgButtons::OK, MsgIcon::Information);
-        return;
-    }
-    // A plan the optimiser refuses stays as it was, not optimised: with the
-    // flag set, every later recalculation would be refused again.
-    if (!EndsAtSurface(*this)) {
-        ShowNotAtSurface();
-        return;
-    }
-    m_bGasOptimized = true;
-    RunGasOptimization();
-}
-
-void CDuvraDoc::RunGasOptimization()
+void CDiveComputation::RunGasOptimization()
 {
     CWaitCursor wait;
     if (!m_bGasOptimized) {
@@ -409,7 +363,7 @@ void CDuvraDoc::RunGasOptimization()
         ComputeDive();
 }
 
-void CDuvraDoc::RemoveOptimizedLevels()
+void CDiveComputation::RemoveOptimizedLevels()
 {
     POSITION pos = m_Levels.GetHeadPosition();
     while (pos) {
@@ -425,9 +379,9 @@ void CDuvraDoc::RemoveOptimizedLevels()
     m_bGasOptimized = false;
 }
 
-bool CDuvraDoc::OptimizeGases()
+bool CDiveComputation::OptimizeGases()
 {
-    if (!EndsAtSurface(*this)) {
+    if (!EndsAtSurface(m_Levels)) {
         TellBox(LoadResourceString(IDS_NOT_AT_SURFACE), MsgIcon::Exclamation);
         return false;
     }
@@ -450,7 +404,7 @@ bool CDuvraDoc::OptimizeGases()
     return passes >= 1;
 }
 
-POSITION CDuvraDoc::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level)
+POSITION CDiveComputation::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level)
 {
     const CDescentData* anchor = m_Levels.GetAt(pos);
     POSITION after = pos;

@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/message_format.h"
 #include "model/plan_edits.h"
@@ -46,7 +46,7 @@ CComputationMessage StatusText(const std::string& text)
 
 }  // namespace
 
-void CDuvraDoc::ComputeOtu(CDescentData* level, const CDescentData* prev)
+void CDiveComputation::ComputeOtu(CDescentData* level, const CDescentData* prev)
 {
     if (level->m_Depth == prev->m_Depth) {
         // No travel; the stay is breathed all the same.
@@ -58,13 +58,13 @@ void CDuvraDoc::ComputeOtu(CDescentData* level, const CDescentData* prev)
     ComputeStayOtu(level);
 }
 
-void CDuvraDoc::ComputeStayOtu(CDescentData* level)
+void CDiveComputation::ComputeStayOtu(CDescentData* level)
 {
     level->m_dWork[kWorkOtuDeparture] =
         StayOtu(level->m_dWork[kWorkPpo2Departure], level->m_dStayTime) + level->m_dWork[kWorkOtuArrival];
 }
 
-void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
+void CDiveComputation::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
 {
     // The travel is breathed on the gas of the level left, one foot at a time,
     // each step at its own depth.
@@ -86,9 +86,9 @@ void CDuvraDoc::ComputeTravelOtu(CDescentData* level, const CDescentData* prev)
     level->m_dWork[kWorkOtuArrival] = otu;
 }
 
-void CDuvraDoc::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
+void CDiveComputation::CheckOxygenLimits(const CDescentData* level) { CheckLimits(level); }
 
-double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
+double CDiveComputation::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
 {
     const CCnsDefaults& cns = m_Template.m_CnsDefaults;
     CCnsClock clock;
@@ -108,7 +108,7 @@ double CDuvraDoc::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound
     return clock.m_dTotal;
 }
 
-double CDuvraDoc::CnsAtEndOf(const CDescentData* level)
+double CDiveComputation::CnsAtEndOf(const CDescentData* level)
 {
     // Without the running sum (the bubble model inserts its stops inside the
     // plan) the clock walks the whole plan, every time, and every level it
@@ -123,13 +123,13 @@ double CDuvraDoc::CnsAtEndOf(const CDescentData* level)
     return clock.m_dTotal;
 }
 
-std::string& CDuvraDoc::FormatDepthMessage(std::string& out, unsigned id) const
+std::string& CDiveComputation::FormatDepthMessage(std::string& out, unsigned id) const
 {
     out = LoadResourceString(id) + LoadResourceString(IsMetric() ? IDS_DEPTH_METRES : IDS_DEPTH_FEET);
     return out;
 }
 
-void CDuvraDoc::CheckLimits(const CDescentData* level)
+void CDiveComputation::CheckLimits(const CDescentData* level)
 {
     if (!AreWarningsChecked())
         return;

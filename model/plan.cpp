@@ -1,5 +1,7 @@
 #include "model/plan.h"
 
+#include "platform/app_services.h"
+
 #include <memory>
 
 void CopyLevelList(const CLevelList& from, CLevelList& to)
@@ -30,4 +32,71 @@ CPlan& CPlan::operator=(const CPlan& other)
     m_dTotalTime = other.m_dTotalTime;
     m_dStepAmbient = other.m_dStepAmbient;
     return *this;
+}
+
+bool IsShownMetric(const CTemplateData& tpl) { return GetAppServices().GetActiveViewUnits(tpl.m_bMetric) == 1; }
+
+bool IsInDecoPhase(const CLevelList& levels, const CDescentData* level)
+{
+    POSITION pos = levels.GetHeadPosition();
+    const CDescentData* first = pos ? levels.GetNext(pos) : nullptr;
+    if (!first || first == level)
+        return false;
+    // The first level is the reference the others are measured against; a
+    // stop starts the decompression phase, and going deeper or surfacing
+    // ends it.
+    bool inDeco = false;
+    while (pos) {
+        const CDescentData* current = levels.GetNext(pos);
+        if (current->m_wKind == kLevelDecoStop || current->m_wKind == kLevelDeepStop)
+            inDeco = true;
+        else if (current->m_Depth > first->m_Depth || current->IsAtSurface())
+            inDeco = false;
+        if (current == level)
+            return inDeco;
+    }
+    // A level that is not in the plan would follow its end.
+    return inDeco;
+}
+
+bool IsGasOptimizationOn(CPlan& plan)
+{
+    if (plan.m_bGasOptimized)
+        return true;
+    for (const CDescentData* level : plan.m_Levels) {
+        if (level->m_wKind == kLevelOptimizedGas) {
+            plan.m_bGasOptimized = true;
+            break;
+        }
+    }
+    return plan.m_bGasOptimized;
+}
+
+double GetSurfaceIntervalBeforeDive(const CLevelList& levels, short n)
+{
+    // A surface stay this short is a pause, not an interval between dives.
+    constexpr double kShortestSurfaceInterval = 0.25;
+    if (n <= 1)
+        return 0.0;
+    int count = 1;
+    POSITION pos = levels.GetHeadPosition();
+    if (pos)
+        levels.GetNext(pos);
+    while (pos) {
+        const CDescentData* level = levels.GetNext(pos);
+        if (!level->IsAtSurface() || !(level->m_dStayTime > kShortestSurfaceInterval))
+            continue;
+        ++count;
+        if (count == n)
+            return level->m_dStayTime;
+    }
+    return 0.0;
+}
+
+bool EndsAtSurface(const CLevelList& levels)
+{
+    // Minutes; the plan must end on a surfacing, not a stay.
+    constexpr double kSurfaceStayAtEnd = 0.5;
+    const CDescentData* last = levels.IsEmpty() ? nullptr : levels.GetTail();
+    return last && last->IsAtSurface() && last->m_dRunTime != 0.0 && last->m_dStayTime <= kSurfaceStayAtEnd;
 }

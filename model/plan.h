@@ -52,3 +52,22 @@ struct CPlan {
     double m_dTotalTime = 0.0;
     double m_dStepAmbient = 0.0;
 };
+
+// ---- what the program asks of a plan ----
+
+// The active dive view's unit system, else the template's.
+bool IsShownMetric(const CTemplateData& tpl);
+// Whether the plan is in its decompression phase at `level`: a stop starts
+// the phase, going deeper than the first level or surfacing ends it. False
+// for the first level; a level not in the plan is taken as following its end.
+bool IsInDecoPhase(const CLevelList& levels, const CDescentData* level);
+// Scans for an optimised-gas waypoint until one is found, then keeps the
+// finding in the plan's m_bGasOptimized.
+bool IsGasOptimizationOn(CPlan& plan);
+// The stay of the surface level that begins dive n; surface levels of a
+// quarter minute or less begin no dive. 0.0 for n of 1 or less and past the
+// plan's dives.
+double GetSurfaceIntervalBeforeDive(const CLevelList& levels, short n);
+// Whether the plan ends by surfacing, as the gas optimiser needs: a last
+// level at the surface, reached at a run time, with no stay there to speak of.
+bool EndsAtSurface(const CLevelList& levels);

@@ -9,45 +9,7 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-
-constexpr double kNoStopDepth = 10000.0;
-// The first stop settles within a few passes; a plan whose first stop still
-// rises after this many keeps the deep stops of the last.
-constexpr int kMaxDeepStopPasses = 25;
-constexpr double kShortestSurfaceInterval = 0.25;
-
-}  // namespace
-
-bool CDuvraDoc::AreDeepStopsPlaced() const
-{
-    return m_Template.m_DecoDefaults.m_bDeepStops != 0 && (!m_pRun || m_pRun->m_bPlaceDeepStops);
-}
-
-void CDuvraDoc::NotifyViews(long hint)
-{
-    if (AreViewsNotified())
-        UpdateAllViews(nullptr, hint);
-}
-
-void CDuvraDoc::Tell(const CComputationMessage& message) const
-{
-    if (m_pRun && m_pRun->m_pResult) {
-        m_pRun->m_pResult->m_Messages.push_back(message);
-        return;
-    }
-    CComputationResult now;
-    now.m_Messages.push_back(message);
-    now.Show();
-}
-
-void CDuvraDoc::TellBox(const std::string& text, MsgIcon icon) const
-{
-    CComputationMessage message;
-    message.m_strText = text;
-    message.m_Icon = icon;
-    Tell(message);
-}
+CComputationResult CDuvraDoc::Compute(const CComputationOptions& options) { return m_Computation.Compute(options); }
 
 void CDuvraDoc::Recalculate(const CComputationOptions& options)
 {
@@ -59,167 +21,6 @@ void CDuvraDoc::Recalculate(const CComputationOptions& options)
     }
 }
 
-CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
-{
-    CComputationResult result;
-    const bool rgbm = IsBubbleModel(m_Template);
-    CRun run;
-    run.m_Options = options;
-    run.m_bPlaceDeepStops = options.m_bDeepStops;
-    // The bubble model takes no default rate changes or gas switches and a
-    // physiology factor of 1.0; its waypoints carry the J-factors like any
-    // other computation's.
-    run.m_bDefaults = rgbm ? false : m_bDefaultsEnabled;
-    run.m_pResult = &result;
-    CRunScope scope(*this, run);
-    if (rgbm) {
-        ComputeDiveRGBM();
-    } else {
-        m_nDiveCount = 0;
-        if (AreDeepStopsPlaced())
-            RunDeepStopPass();
-        ComputeOnce();
-    }
-    result.m_bOK = m_bComputationOK;
-    return result;
-}
-
-void CDuvraDoc::ComputeOnce()
-{
-    m_nDiveCount = 0;
-    if (IsGasOptimizationOn())
-        RunGasOptimization();
-    else
-        ComputeDive();
-}
-
-void CDuvraDoc::RunDeepStopPass()
-{
-    // The pass's computations show nothing and no view hears of them: a
-    // plan that cannot be computed is reported once, by the final
-    // computation, and the views draw what that one computed. The first
-    // places no deep stops, since there is no first stop yet to place them
-    // against. The first stop of each goes into the result.
-    CComputationResult* const outer = m_pRun->m_pResult;
-    CComputationResult dropped;
-    CRun run = *m_pRun;
-    run.m_Options.m_bWarnings = false;
-    run.m_Options.m_bNotifyViews = false;
-    run.m_bPlaceDeepStops = false;
-    run.m_bTissueSteps = false;
-    run.m_pResult = &dropped;
-    CRunScope scope(*this, run);
-
-    // The seed is the plan's maximum depth as computed. The previous
-    // computation's one is not enough on its own: a plan that was never
-    // computed, or whose last computation failed, holds 0 there, and its
-    // first pass would end at once and place the deep stops against a first
-    // stop that they then shift.
-    const double depthScale = GetJFactorScales().m_dDepth;
-    CLength seed = m_MaxDepth;
-    for (const CDescentData* level : m_Levels) {
-        CLength depth = level->m_Depth;
-        if (IsEnteredWaypoint(*level))
-            depth *= depthScale;
-        if (depth > seed)
-            seed = depth;
-    }
-    m_FirstStopDepths.clear();
-    m_FirstStopDepths.push_back(seed);
-    const CLength interval = StopInterval();
-    for (int pass = 1; pass <= kMaxDeepStopPasses; ++pass) {
-        m_nDeepStopState = 0;
-        {
-            CWaitCursor wait;
-            ComputeOnce();
-        }
-        scope.Run().m_bPlaceDeepStops = true;
-        // (A gas optimisation computes the plan more than once; it ends at
-        // the first computation that fails.)
-        if (!m_bComputationOK)
-            break;
-        // The first stop is compared dive for dive with the one the deep
-        // stops were placed against, so each pass moves it up or ends.
-        std::vector<const CDescentData*> stops;
-        FirstStopsPerDive(nullptr, &stops);
-        std::size_t dive = 0;
-        while (dive < stops.size() && !stops[dive])
-            ++dive;
-        if (dive == stops.size() || m_FirstStopDepths.empty())
-            break;
-        if (outer)
-            outer->m_PassFirstStops.push_back(stops[dive]->m_Depth);
-        const CLength& before = dive < m_FirstStopDepths.size() ? m_FirstStopDepths[dive] : m_FirstStopDepths[0];
-        const CLength rise = before - stops[dive]->m_Depth;
-        if (!(rise > interval))
-            break;
-    }
-}
-
-std::vector<CLength> CDuvraDoc::FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const
-{
-    const CLength none(kNoStopDepth, m_Template.m_bMetric == 1 ? 1 : 0);
-    std::vector<CLength> depths;
-    if (stops)
-        stops->clear();
-    bool searching = false;
-    POSITION pos = start ? start : m_Levels.GetHeadPosition();
-    while (pos) {
-        const CDescentData* level = m_Levels.GetNext(pos);
-        if (level->IsAtSurface()) {
-            // A dive starts where the plan leaves the surface and its search
-            // for a first stop ends at the next surface level.
-            searching = false;
-            const CDescentData* following = m_Levels.GetAt(pos);
-            if (following && following->m_Depth > CLength()) {
-                depths.push_back(none);
-                if (stops)
-                    stops->push_back(nullptr);
-                searching = true;
-            }
-        } else if (searching && level->m_wKind == kLevelDecoStop) {
-            depths.back() = level->m_Depth;
-            if (stops)
-                stops->back() = level;
-            searching = false;
-        }
-    }
-    return depths;
-}
-
-void CDuvraDoc::BuildDeepStopDepths(POSITION start)
-{
-    if (!AreDeepStopsPlaced())
-        return;
-    m_nDeepStopState = 0;
-    m_FirstStopDepths = FirstStopsPerDive(start, nullptr);
-}
-
-short CDuvraDoc::IsRealTimeGraphicsOn() const { return static_cast<short>(m_Template.m_ScalingDefaults.m_bRealTime); }
-
-CJFactorScales CDuvraDoc::GetJFactorScales() const
-{
-    return m_bDefaultsEnabled ? CJFactorScales::Of(m_Template) : CJFactorScales();
-}
-
-const CLevelList& CDuvraDoc::GetComputedLevels() const { return m_bComputedCurrent ? m_ComputedLevels : m_Levels; }
-
-const CDescentData& CDuvraDoc::GetComputedLevel(const CDescentData& planLevel) const
-{
-    if (!m_bComputedCurrent)
-        return planLevel;
-    const auto found = m_ComputedOf.find(&planLevel);
-    return found == m_ComputedOf.end() ? planLevel : *found->second;
-}
-
-const CDescentData& CDuvraDoc::GetPlanLevel(const CDescentData& computed) const
-{
-    if (!m_bComputedCurrent)
-        return computed;
-    const auto found = m_PlanOf.find(&computed);
-    return found == m_PlanOf.end() ? computed : *found->second;
-}
-
 CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const
 {
     const CDescentData& plan = GetPlanLevel(level);
@@ -228,34 +29,6 @@ CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const
     values.m_dStayTime = plan.m_dStayTime;
     std::copy(std::begin(plan.m_dFraction), std::end(plan.m_dFraction), values.m_dFraction);
     return values;
-}
-
-void CDuvraDoc::KeepComputedPlan(CLevelList& computed)
-{
-    ForgetComputedPlan();
-    if (computed.GetCount() != m_Levels.GetCount()) {
-        computed.RemoveAll();
-        return;
-    }
-    while (!computed.IsEmpty())
-        m_ComputedLevels.AddTail(computed.RemoveHead());
-    POSITION plan = m_Levels.GetHeadPosition();
-    for (const CDescentData* level : m_ComputedLevels) {
-        const CDescentData* planLevel = m_Levels.GetNext(plan);
-        m_ComputedOf.emplace(planLevel, level);
-        m_PlanOf.emplace(level, planLevel);
-    }
-    m_bComputedCurrent = true;
-}
-
-void CDuvraDoc::ForgetComputedPlan()
-{
-    if (!m_bComputedCurrent && m_ComputedLevels.IsEmpty())
-        return;
-    m_bComputedCurrent = false;
-    m_ComputedOf.clear();
-    m_PlanOf.clear();
-    m_ComputedLevels.RemoveAll();
 }
 
 CDescentData* CDuvraDoc::InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
@@ -293,23 +66,7 @@ CDescentData* CDuvraDoc::AddLevel(std::unique_ptr<CDescentData> level, CLevelLis
     return added;
 }
 
-double CDuvraDoc::GetSurfaceIntervalBeforeDive(short n) const
-{
-    if (n <= 1)
-        return 0.0;
-    int count = 1;
-    POSITION pos = m_Levels.GetHeadPosition();
-    m_Levels.GetNext(pos);
-    while (pos) {
-        const CDescentData* level = m_Levels.GetNext(pos);
-        if (!level->IsAtSurface() || !(level->m_dStayTime > kShortestSurfaceInterval))
-            continue;
-        ++count;
-        if (count == n)
-            return level->m_dStayTime;
-    }
-    return 0.0;
-}
+double CDuvraDoc::GetSurfaceIntervalBeforeDive(short n) const { return ::GetSurfaceIntervalBeforeDive(m_Levels, n); }
 
 CLength CDuvraDoc::GetLastDiveMaxDepth() const
 {

@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/plan_limits.h"
 #include "model/rgbm_engine.h"
@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-void CDuvraDoc::ComputeDiveRGBM()
+void CDiveComputation::ComputeDiveRGBM()
 {
     // The bubble model takes no default rate changes or gas switches and a
     // physiology factor of 1.0; its waypoints carry the J-factors like any
@@ -33,7 +33,7 @@ void CDuvraDoc::ComputeDiveRGBM()
     own.Show();
 }
 
-void CDuvraDoc::ComputeRgbmPlan()
+void CDiveComputation::ComputeRgbmPlan()
 {
     CWaitCursor wait;
     CSwitchOn computing(m_bComputing);
@@ -67,8 +67,8 @@ void CDuvraDoc::ComputeRgbmPlan()
     const int result = reachable ? engine.Run(this) : CRgbmEngine::kStopNeverClears;
 
     CDescentData* last = GetLastLevel();
-    if (last && GetTotalTime() < last->m_dRunTime)
-        SetTotalTime(last->m_dRunTime);
+    if (last && m_dTotalTime < last->m_dRunTime)
+        m_dTotalTime = last->m_dRunTime;
 
     // The series closes at the surface a minute before the plan ends; a plan
     // that never left the start keeps its opening sample at time 0.
@@ -92,5 +92,5 @@ void CDuvraDoc::ComputeRgbmPlan()
         ReportComputationFailed();
         return;
     }
-    SetComputationOK(true);
+    m_bComputationOK = true;
 }

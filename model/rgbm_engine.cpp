@@ -2,7 +2,7 @@
 
 #include "model/ceiling_data.h"
 #include "model/descent_data.h"
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 #include "model/plan_edits.h"
 #include "model/plan_limits.h"
 #include "model/plan_values.h"
@@ -93,12 +93,12 @@ const CRgbmEngine::CEntry* CRgbmEngine::LastAscentEntryAtOrBelow(double depth) c
     return found;
 }
 
-int CRgbmEngine::Run(CDuvraDoc* doc)
+int CRgbmEngine::Run(CDiveComputation* run)
 {
-    if (!doc)
+    if (!run)
         return kOK;
-    m_pDoc = doc;
-    const CTemplateData* tpl = doc->GetTemplateData();
+    m_pRun = run;
+    const CTemplateData* tpl = run->GetTemplateData();
     m_dLastStop = Feet(tpl->m_DecoDefaults.m_LastStop);
     const CRgbmParams& params = tpl->m_AlgorithmDefaults.m_Rgbm;
     m_dGbub = params.m_dBFTP;
@@ -130,8 +130,8 @@ int CRgbmEngine::Run(CDuvraDoc* doc)
         m_dStopIncrement = increment;
     m_dStep = m_dStopIncrement;
 
-    m_nDives = doc->m_nDiveCount;
-    double altitude = Feet(doc->m_Altitude) + Feet(doc->GetSafetyAltitude());
+    m_nDives = run->m_nDiveCount;
+    double altitude = Feet(run->m_Altitude) + Feet(run->GetSafetyAltitude());
     if (m_nDives <= 0)
         return kOK;
     // A site below sea level is as valid as any: its surface pressure is
@@ -232,14 +232,14 @@ void CRgbmEngine::SetUpCompartments()
 
 bool CRgbmEngine::ReadDive(int dive)
 {
-    CDuvraDoc& doc = *m_pDoc;
+    CDiveComputation& run = *m_pRun;
     if (dive == 1 || m_dPrevDecoTime <= 2.0)
         m_dPrevDecoTime = 0.0;
 
     POSITION pos = m_posNext;
     if (dive == 1 || !pos)
-        pos = dive == 1 ? doc.GetLevelHeadPosition() : nullptr;
-    CDescentData* first = doc.GetNextLevel(pos);
+        pos = dive == 1 ? run.GetLevelHeadPosition() : nullptr;
+    CDescentData* first = run.GetNextLevel(pos);
     if (!first)
         return false;
 
@@ -252,7 +252,7 @@ bool CRgbmEngine::ReadDive(int dive)
     if (dive > 1 || first->m_dStayTime > 0.0)
         m_dSurfaceInterval = first->m_dStayTime;
 
-    double maxDepth = Feet(doc.GetMaxDepth());
+    double maxDepth = Feet(run.GetMaxDepth());
     double running = 0.0;
     CDescentData* level = first;
     CDescentData* bottom = nullptr;
@@ -264,7 +264,7 @@ bool CRgbmEngine::ReadDive(int dive)
             running += TravelTime(before.m_dDepth, entry.m_dDepth, before.m_dRate);
         }
         m_Descent.push_back(entry);
-        CDescentData* next = doc.GetLevelAt(pos);
+        CDescentData* next = run.GetLevelAt(pos);
         // The plan may end before it turns upwards: its last level is then
         // all the bottom it has.
         if (!next || Feet(next->m_Depth) < entry.m_dDepth || entry.m_dDepth == maxDepth) {
@@ -272,7 +272,7 @@ bool CRgbmEngine::ReadDive(int dive)
             break;
         }
         running += entry.m_dStay;
-        level = doc.GetNextLevel(pos);
+        level = run.GetNextLevel(pos);
     }
 
     const CEntry& bottomEntry = m_Descent.back();
@@ -302,7 +302,7 @@ bool CRgbmEngine::ReadDive(int dive)
     m_posNext = nullptr;
     for (;;) {
         POSITION here = pos;
-        CDescentData* next = doc.GetNextLevel(pos);
+        CDescentData* next = run.GetNextLevel(pos);
         if (!next)
             break;
         double depth = Feet(next->m_Depth);
@@ -638,8 +638,8 @@ bool CRgbmEngine::Iterate(int dive)
 
 bool CRgbmEngine::WriteSchedule()
 {
-    CDuvraDoc& doc = *m_pDoc;
-    CDescentData* last = doc.GetLastLevel();
+    CDiveComputation& run = *m_pRun;
+    CDescentData* last = run.GetLastLevel();
     if (!last || !m_pLastRead)
         return true;
     // Each stop becomes a level of the plan.
@@ -649,7 +649,7 @@ bool CRgbmEngine::WriteSchedule()
     CDescentData* L = m_pLastRead;
     // The plan is walked by position: a search from its head for every stop
     // would cost as much as all the stops together, for each of them.
-    CLevelList& levels = doc.m_Levels;
+    CLevelList& levels = run.m_Levels;
     POSITION posL = levels.Find(L);
 
     TraceNull("\n\n--Decompression Schedule--\n\nindex = %3i", m_nDive);
@@ -682,7 +682,7 @@ bool CRgbmEngine::WriteSchedule()
             CDescentData* next = levels.GetAt(posNext);
             if (!next || !(Feet(next->m_Depth) >= stop.m_dDepth))
                 break;
-            doc.ComputeSegment(next, L, false);
+            run.ComputeSegment(next, L, false);
             L = next;
             posL = posNext;
         }
@@ -698,15 +698,15 @@ bool CRgbmEngine::WriteSchedule()
         level->m_dWork[kWorkPpo2Departure] = 0.0;
         ClearTissueState(*level);
         CDescentData* stopLevel = level.get();
-        doc.ComputeSegment(stopLevel, L, false);
+        run.ComputeSegment(stopLevel, L, false);
         posL = levels.InsertAfter(posL, std::move(level));
-        doc.SetModifiedFlag(true);
+        run.SetModifiedFlag(true);
 
         if (!samples.empty()) {
             if (stop.m_dDepth != Feet(L->m_Depth)) {
                 double shift = L->m_dRunTime + stopLevel->m_dTravelTime;
                 for (const CSample& sample : samples)
-                    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(sample.m_dDepth, sample.m_dTime + shift));
+                    run.m_Ceilings.AddTail(std::make_unique<CCeilingData>(sample.m_dDepth, sample.m_dTime + shift));
             }
             samples.clear();
         }
@@ -714,14 +714,14 @@ bool CRgbmEngine::WriteSchedule()
     }
 
     POSITION pos = posL;
-    CDescentData* prev = doc.GetNextLevel(pos);
-    CDescentData* following = doc.GetNextLevel(pos);
+    CDescentData* prev = run.GetNextLevel(pos);
+    CDescentData* following = run.GetNextLevel(pos);
     if (!following)
         return true;
-    for (CDescentData* level = following; level; level = doc.GetNextLevel(pos)) {
-        doc.ComputeSegment(level, prev, false);
+    for (CDescentData* level = following; level; level = run.GetNextLevel(pos)) {
+        run.ComputeSegment(level, prev, false);
         prev = level;
     }
-    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, following->m_dRunTime));
+    run.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, following->m_dRunTime));
     return true;
 }

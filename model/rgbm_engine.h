@@ -18,7 +18,7 @@
 
 #include <vector>
 
-class CDuvraDoc;
+class CDiveComputation;
 class CDescentData;
 
 class CRgbmEngine {
@@ -35,14 +35,14 @@ public:
     CRgbmEngine(const CRgbmEngine&) = delete;
     CRgbmEngine& operator=(const CRgbmEngine&) = delete;
 
-    // Computes every dive the driver counted (the document's m_nDiveCount)
-    // and writes their stops and samples into `doc`. kStopNeverClears when a
+    // Computes every dive the driver counted (the computation's m_nDiveCount)
+    // and writes their stops and samples into `run`. kStopNeverClears when a
     // stop's wait can never end (the tensions settle while the ceiling still
     // lies deeper than the next stop, as on bottom gas at a deep last stop):
     // that dive and the ones after it get no stops. kTooManySteps, with the
     // same effect, when the passes, stops and waits together would take more
-    // steps than one computation may (plan_limits). A null document is kOK.
-    int Run(CDuvraDoc* doc);
+    // steps than one computation may (plan_limits). A null computation is kOK.
+    int Run(CDiveComputation* run);
 
     // A whole-numbered depth as it is, any other depth raised to the next
     // multiple of the stop step below it (fsw).
@@ -202,7 +202,7 @@ private:
     int m_nStopCount = 0;
     CStepBound m_Steps;
 
-    CDuvraDoc* m_pDoc = nullptr;
+    CDiveComputation* m_pRun = nullptr;
     POSITION m_posNext = nullptr;
     CDescentData* m_pLastRead = nullptr;
 

@@ -1,4 +1,4 @@
-#include "model/duvra_doc.h"
+#include "model/dive_computation.h"
 
 #include "model/plan_edits.h"
 #include "model/plan_values.h"
@@ -29,9 +29,9 @@ double SumOf(const CTissueLoad& t) { return t.m_dN2 + t.m_dHe + t.m_dAr + t.m_dN
 
 }  // namespace
 
-double CDuvraDoc::GetInspiredPressure(double fraction, double ambient) { return (ambient - kWaterVapour) * fraction; }
+double CDiveComputation::GetInspiredPressure(double fraction, double ambient) { return (ambient - kWaterVapour) * fraction; }
 
-void CDuvraDoc::ResetTissues()
+void CDiveComputation::ResetTissues()
 {
     ++m_Scan.m_Steps.m_nState;
     for (int c = 0; c < kTissueCompartments; ++c) {
@@ -40,7 +40,7 @@ void CDuvraDoc::ResetTissues()
     }
 }
 
-void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* level)
+void CDiveComputation::LoadTissues(double minutes, const CLength& depth, CDescentData* level)
 {
     if (!m_StepBound.Take())
         return;
@@ -101,15 +101,15 @@ void CDuvraDoc::LoadTissues(double minutes, const CLength& depth, CDescentData* 
         return;
     const CCeilingData* last = m_Ceilings.GetTail();
     if (m_dPickedTime > 0.0 && last && last->m_dTime >= m_dPickedTime) {
-        UpdateAllViews(nullptr, kHintTissueStep);
-        UpdateAllViews(nullptr, kHintPickedTimeReached);
+        m_host.ComputationHint(kHintTissueStep);
+        m_host.ComputationHint(kHintPickedTimeReached);
         m_bShowTissueData = false;
         return;
     }
-    UpdateAllViews(nullptr, kHintTissueStep);
+    m_host.ComputationHint(kHintTissueStep);
 }
 
-CLength CDuvraDoc::CalculationStep()
+CLength CDiveComputation::CalculationStep()
 {
     const int units = m_Template.m_bMetric == 1 ? 1 : 0;
     m_CalcInterval.SetUnits(units);
@@ -119,7 +119,7 @@ CLength CDuvraDoc::CalculationStep()
     return m_CalcInterval;
 }
 
-void CDuvraDoc::LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings)
+void CDiveComputation::LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings)
 {
     if (level->m_Depth == prev->m_Depth)
         return;
@@ -148,7 +148,7 @@ void CDuvraDoc::LoadTravel(CDescentData* level, CDescentData* prev, bool addCeil
         AddCeiling(sampleTime);
 }
 
-void CDuvraDoc::LoadStay(CDescentData* level, bool addCeilings)
+void CDiveComputation::LoadStay(CDescentData* level, bool addCeilings)
 {
     const double stay = level->m_dStayTime;
     if (!IsRealTimeGraphicsOn()) {
@@ -174,7 +174,7 @@ void CDuvraDoc::LoadStay(CDescentData* level, bool addCeilings)
         AddCeiling(level->m_dRunTime);
 }
 
-double CDuvraDoc::RepetitiveDiveFactor()
+double CDiveComputation::RepetitiveDiveFactor()
 {
     const int dive = m_nDiveCount;
     if (dive <= 0)
@@ -203,7 +203,7 @@ double CDuvraDoc::RepetitiveDiveFactor()
     return factor;
 }
 
-double CDuvraDoc::GreatestToleratedPressure(bool store)
+double CDiveComputation::GreatestToleratedPressure(bool store)
 {
     double factor = RepetitiveDiveFactor() * m_dStepLevelFactor * m_dStepPhysiologyFactor;
     if (GetAppServices().GetIgnoreRGBM())
@@ -272,23 +272,23 @@ double CDuvraDoc::GreatestToleratedPressure(bool store)
     return greatest;
 }
 
-double CDuvraDoc::ComputeToleratedPressure() { return GreatestToleratedPressure(true); }
+double CDiveComputation::ComputeToleratedPressure() { return GreatestToleratedPressure(true); }
 
-double CDuvraDoc::ComputeCeilingDepth()
+double CDiveComputation::ComputeCeilingDepth()
 {
     const double feetPerBar = m_wFreshWater ? kFeetFreshWaterPerBar : kFeetSeaWaterPerBar;
     const double depth = (GreatestToleratedPressure(false) - m_dSurfacePressure) * feetPerBar;
     return depth > 0.0 ? depth : 0.0;  // no ceiling for a pressure that is no number
 }
 
-void CDuvraDoc::AddCeiling(double time)
+void CDiveComputation::AddCeiling(double time)
 {
     if (!m_StepBound.Take())
         return;
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(ComputeCeilingDepth(), time));
 }
 
-void CDuvraDoc::RemoveCeilingsBetween(double from, double to)
+void CDiveComputation::RemoveCeilingsBetween(double from, double to)
 {
     // The samples ascend in time, so those in range are found from the end
     // back to the first sample before `from`.
@@ -303,7 +303,7 @@ void CDuvraDoc::RemoveCeilingsBetween(double from, double to)
     }
 }
 
-double CDuvraDoc::ComputeLevelPhysiologyFactor(const CDescentData* level) const
+double CDiveComputation::ComputeLevelPhysiologyFactor(const CDescentData* level) const
 {
     if (!AreDefaultsApplied() || GetAppServices().GetIgnoreRGBM())
         return 1.0;
@@ -315,19 +315,19 @@ double CDuvraDoc::ComputeLevelPhysiologyFactor(const CDescentData* level) const
     return 0.333 * std::exp(personal / 300.0 - 0.333) + 0.333 * std::exp(t / 300.0 - 0.333) + 0.333;
 }
 
-void CDuvraDoc::ApplyPhysiologyFactors()
+void CDiveComputation::ApplyPhysiologyFactors()
 {
     for (CDescentData* level : m_Levels)
         level->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(level);
 }
 
-void CDuvraDoc::BeginPlanScan()
+void CDiveComputation::BeginPlanScan()
 {
     m_Scan = CPlanScan{};
     m_Scan.m_bActive = true;
 }
 
-void CDuvraDoc::CatchUpPlanScan()
+void CDiveComputation::CatchUpPlanScan()
 {
     POSITION pos = m_Scan.m_Last;
     if (pos)

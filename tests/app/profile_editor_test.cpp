@@ -450,7 +450,7 @@ TEST_F(ProfileEditorTest, TheRubberBandTravelsAsTheComputationDoes)
     ASSERT_NE(m_editor.GetTentative(), nullptr);
     EXPECT_NEAR(m_editor.GetTentative()->m_dTravelTime, 50.0, 0.3);
     CDescentData computed(*m_editor.GetTentative());
-    m_doc.ComputeTravelTime(levels[1], &computed);
+    m_doc.Computation().ComputeTravelTime(levels[1], &computed);
     EXPECT_DOUBLE_EQ(m_editor.GetTentative()->m_dTravelTime, computed.m_dTravelTime);
     m_editor.OnLButtonUp(At(levels[1]->m_dRunTime + 4.0, 150.0));
     ASSERT_EQ(m_host.newStops.size(), 1u);

@@ -103,8 +103,8 @@ TEST_F(DocumentTest, StartsWithTheStatedValues)
     EXPECT_EQ(doc.m_nDiveCount, 0);
     EXPECT_EQ(doc.m_dAscentPressure, 0.95);
     EXPECT_EQ(doc.m_dAscentTarget, 0.95);
-    EXPECT_EQ(doc.m_nDeepStopState, 0);
-    EXPECT_TRUE(doc.m_FirstStopDepths.empty());
+    EXPECT_EQ(doc.Computation().m_nDeepStopState, 0);
+    EXPECT_TRUE(doc.Computation().m_FirstStopDepths.empty());
     EXPECT_EQ(doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm, 0);
     EXPECT_EQ(doc.m_Template.GetName(), "DEFAULT");
     EXPECT_FALSE(doc.m_bDefaultsEnabled);

@@ -129,7 +129,7 @@ TEST_F(GasOptimizationTest, APlanThatDoesNotEndAtTheSurfaceIsRefusedAndLeftAsItW
             // Not optimised, so the next recalculation computes the plan.
             EXPECT_FALSE(doc.IsGasOptimizationOn());
             EXPECT_FALSE(doc.IsModified());
-            EXPECT_FALSE(doc.OptimizeGases());
+            EXPECT_FALSE(doc.Computation().OptimizeGases());
         } else {
             EXPECT_TRUE(m_ui.Messages().empty());
             EXPECT_TRUE(doc.m_bGasOptimized);
@@ -217,7 +217,7 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
 
         // Every pass ends in a computation of the plan, and every computation
         // ends in hint 0.
-        EXPECT_EQ(doc.OptimizeGases(), c.passes > 0);
+        EXPECT_EQ(doc.Computation().OptimizeGases(), c.passes > 0);
         EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), c.passes);
         EXPECT_TRUE(doc.m_bGasOptimized);
         if (c.passes == 0) {
@@ -533,7 +533,7 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
         waypoint->m_wOptions[1] = 3;
         const CDescentData* placed = waypoint.get();
 
-        const POSITION after = doc.InsertOptimizedLevel(doc.FindLevel(user[1]), std::move(waypoint));
+        const POSITION after = doc.Computation().InsertOptimizedLevel(doc.FindLevel(user[1]), std::move(waypoint));
 
         std::vector<double> depths;
         for (const CDescentData* level : doc.m_Levels)
@@ -554,7 +554,7 @@ TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
     const double bottomO2 = user[0]->m_dFraction[0];
     m_doc->m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
 
-    m_doc->RemoveOptimizedLevels();
+    m_doc->Computation().RemoveOptimizedLevels();
     EXPECT_TRUE(Waypoints(*m_doc).empty());
     EXPECT_FALSE(m_doc->m_bGasOptimized);
     // The tissue views are not left drawing a deleted level.

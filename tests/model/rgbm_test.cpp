@@ -224,7 +224,7 @@ TEST_F(RgbmTest, SchedulesMatchTheModelWorkedSeparately)
         UseBubbleModel(doc);
         c.setUp(doc);
         AddPlan(doc, c.plan);
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         EXPECT_TRUE(doc.IsComputationOK());
         EXPECT_EQ(Stops(doc), c.stops);
         ExpectAllFinite(doc);
@@ -242,7 +242,7 @@ TEST_F(RgbmTest, MultiLevelAscentWithAStayAndADecoGas)
     UseBubbleModel(doc);
     AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(200.0, 30.0, 10.0), Trimix(150.0, 30.0, 15.0),
                   {20.0, 30.0, 0.0, 0.5, 0.0}, {0.0, 30.0, 0.0, 0.5, 0.0}});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
 
     std::vector<std::pair<WORD, double>> levels;
     for (const CDescentData* level : doc.m_Levels) {
@@ -266,7 +266,7 @@ TEST_F(RgbmTest, ADecompressionTimeThatDoesNotSettleKeepsTheLastPass)
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, Trimix60m());
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     // Strip the schedule, keep the plan as the driver rebuilt it.
     for (POSITION pos = doc.GetLevelHeadPosition(); pos;) {
         POSITION here = pos;
@@ -278,7 +278,7 @@ TEST_F(RgbmTest, ADecompressionTimeThatDoesNotSettleKeepsTheLastPass)
 
     CRgbmEngine engine;
     engine.SetPassLimit(1);
-    EXPECT_EQ(engine.Run(&doc), CRgbmEngine::kOK);
+    EXPECT_EQ(engine.Run(&doc.Computation()), CRgbmEngine::kOK);
     EXPECT_EQ(engine.GetPassCount(), 1);
     // The first pass knows no decompression time yet.
     EXPECT_EQ(Stops(doc), (std::vector<Stop>{{130, 0.5}, {120, 1.5}, {110, 1.5}, {100, 1.5}, {90, 3.5}, {80, 3.5},
@@ -293,7 +293,7 @@ TEST_F(RgbmTest, EveryStopOfAFineStopIntervalIsKept)
     UseBubbleModel(doc);
     doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(1.0, 0);
     AddPlan(doc, {{0.0, 60.0, 0.0, 0.14, 0.6}, {250.0, 30.0, 20.0, 0.14, 0.6}, {0.0, 30.0, 0.0, 0.14, 0.6}});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     std::vector<Stop> stops = Stops(doc);
     ASSERT_EQ(stops.size(), 105u);
     EXPECT_EQ(stops.front(), (Stop{166, 0.5}));
@@ -309,14 +309,14 @@ TEST_F(RgbmTest, ABottomGasWithoutInertGasNeedsNoStops)
     UseBubbleModel(doc);
     const Row oxygen[] = {{0.0, 60.0, 0.0, 1.0, 0.0}, {20.0, 30.0, 30.0, 1.0, 0.0}, {0.0, 30.0, 120.0, 1.0, 0.0}};
     AddPlan(doc, {oxygen[0], oxygen[1], oxygen[2]});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_TRUE(doc.IsComputationOK());
     EXPECT_TRUE(Stops(doc).empty());
     ExpectAllFinite(doc);
 
     // A dive after it is computed as usual.
     AddPlan(doc, {Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_EQ(doc.m_nDiveCount, 2);
     EXPECT_FALSE(Stops(doc).empty());
     ExpectAllFinite(doc);
@@ -330,7 +330,7 @@ TEST_F(RgbmTest, AStopThatNeverClearsFailsTheComputation)
     UseBubbleModel(doc);
     doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
     std::vector<CDescentData*> user = AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_FALSE(doc.IsComputationOK());
     ASSERT_EQ(m_ui.Messages().size(), 1u);
     EXPECT_EQ(m_ui.Messages()[0], "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.");
@@ -370,7 +370,7 @@ TEST_F(RgbmTest, OddPlansStayFinite)
         CDuvraDoc doc;
         UseBubbleModel(doc);
         AddPlan(doc, plan);
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         ExpectAllFinite(doc);
     }
 }
@@ -381,7 +381,7 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
         CDuvraDoc doc;
         UseBubbleModel(doc);
         AddPlan(doc, {Trimix(150.0, 30.0, 30.0)});
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         EXPECT_EQ(doc.m_nDiveCount, 0);
         EXPECT_TRUE(Stops(doc).empty());
         EXPECT_EQ(doc.GetLevelCount(), 1);
@@ -389,13 +389,13 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
     CDuvraDoc single;
     UseBubbleModel(single);
     AddPlan(single, Trimix60m());
-    single.ComputeDiveRGBM();
+    single.Computation().ComputeDiveRGBM();
 
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(150.0, 30.0, 20.0), Trimix(0.0, 60.0, 60.0),
                   Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_EQ(doc.m_nDiveCount, 2);
     // Each dive's stops lie between its bottom and its surface.
     std::vector<double> stopMinutes(2, 0.0);
@@ -440,9 +440,9 @@ TEST_F(RgbmTest, RecomputingGivesTheSamePlan)
         }
         return rows;
     };
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     auto first = snapshot();
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_EQ(snapshot(), first);
 
     // The user's own levels stay, in order, the same objects.
@@ -461,7 +461,7 @@ TEST_F(RgbmTest, CeilingSeriesOpensAtZeroAndClosesAtTheSurface)
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, Trimix60m());
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     const CDescentData* last = doc.GetLastLevel();
     ASSERT_GE(doc.m_Ceilings.GetCount(), 3);
     CLength firstDepth = doc.m_Ceilings.GetHead()->m_Depth;
@@ -505,7 +505,7 @@ TEST_F(RgbmTest, ParametersThatMakeTheCeilingNoNumberFailTheComputation)
     doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBSTP = doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBFTP;
     doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dEBV = std::nan("");
     AddPlan(doc, {{0.0, 60.0, 0.0, 0.14, 0.6}, {200.0, 30.0, 20.0, 0.14, 0.6}, {0.0, 30.0, 0.0, 0.14, 0.6}});
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_FALSE(doc.IsComputationOK());
 }
 
@@ -549,7 +549,7 @@ TEST_F(RgbmTest, ALevelAboveTheLastStopIsReachedOnceTheLastStopClears)
         add(c.shallow, rate, 2.0);
         if (c.surfaces)
             add(0.0, rate, 0.0);
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         CLength::SetDefaultUnits(0);
 
         EXPECT_TRUE(doc.IsComputationOK());
@@ -581,7 +581,7 @@ TEST_F(RgbmTest, AStopIncrementBelowATenthOfAFootKeepsTheModelsStep)
         UseBubbleModel(doc);
         doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(increment, 0);
         AddPlan(doc, Trimix60m());
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         EXPECT_TRUE(doc.IsComputationOK());
         return Stops(doc);
     };
@@ -603,7 +603,7 @@ TEST_F(RgbmTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
         doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(ascent, 0);
         AddPlan(doc, Trimix60m());
         m_ui.Clear();
-        doc.ComputeDiveRGBM();
+        doc.Computation().ComputeDiveRGBM();
         const bool reachable = ascent < 100000.0;
         EXPECT_EQ(doc.IsComputationOK(), reachable);
         EXPECT_EQ(m_ui.Messages().size(), reachable ? 0u : 1u);
@@ -627,7 +627,7 @@ TEST_F(RgbmTest, EveryRecalculationRewritesEveryLevelsTensions)
         for (WORD& flag : level->m_wTissueFlag)
             flag = 1;
     }
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     ASSERT_TRUE(doc.IsComputationOK());
     ExpectAllFinite(doc);
     for (const CDescentData* level : doc.m_Levels) {
@@ -654,7 +654,7 @@ TEST_F(RgbmTest, AValueThatIsNoNumberAnywhereFailsTheComputation)
     plan.insert(plan.end() - 1, Trimix(50.0, 30.0, 2.0));
     std::vector<CDescentData*> user = AddPlan(doc, plan);
     user[2]->m_dFraction[0] = std::nan("");
-    doc.ComputeDiveRGBM();
+    doc.Computation().ComputeDiveRGBM();
     EXPECT_FALSE(doc.IsComputationOK());
     EXPECT_EQ(m_ui.Messages().size(), 1u);
     user[2]->m_dFraction[0] = 0.18;  // the user's input is left as it was; everything computed is a number
@@ -671,10 +671,10 @@ TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
         UseBubbleModel(doc);
         setUp(doc);
         AddPlan(doc, plan);
-        doc.ComputeDiveRGBM();  // counts the dives and rebuilds the plan
+        doc.Computation().ComputeDiveRGBM();  // counts the dives and rebuilds the plan
         EXPECT_FALSE(doc.IsComputationOK());
         CRgbmEngine engine;
-        return engine.Run(&doc);
+        return engine.Run(&doc.Computation());
     };
     EXPECT_EQ(run({Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)},
                   [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0); }),
@@ -696,7 +696,7 @@ TEST_F(RgbmTest, NoStopIsShallowerThanTheLastStop)
             UseBubbleModel(doc);
             doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
             AddPlan(doc, {{0.0, 60.0, 0.0, 0.32, 0.0}, {depth, 30.0, minutes, 0.32, 0.0}, {0.0, 30.0, 0.0, 0.32, 0.0}});
-            doc.ComputeDiveRGBM();
+            doc.Computation().ComputeDiveRGBM();
             EXPECT_TRUE(doc.IsComputationOK());
             for (const Stop& stop : Stops(doc))
                 EXPECT_GE(stop.depth, 20.0);

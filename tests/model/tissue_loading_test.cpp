@@ -30,7 +30,7 @@ protected:
         row[0] = halfTime;
         row[4] = 1.0;
         row[5] = 1.0;
-        return 2.0 - m_doc->ComputeToleratedPressure();
+        return 2.0 - m_doc->Computation().ComputeToleratedPressure();
     }
 };
 
@@ -51,14 +51,14 @@ TEST_F(TissueTest, HalfTimesFollowTheWorkloadModifiers)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.workload << (c.offGassing ? " off" : " on"));
         m_doc->m_bDefaultsEnabled = c.defaults;
-        m_doc->ResetTissues();
+        m_doc->Computation().ResetTissues();
         CDescentData level = AirLevel();
         level.m_wOptions[0] = c.workload;
         const CLength depth(c.offGassing ? -20.0 : 100.0, 0);
         const double start = m_doc->m_Tissue[0].m_dN2;
         const double inspired =
             (DepthToPartialPressure(1.0, depth, m_doc->m_dSurfacePressure, 0) - 0.063) * 0.79;
-        m_doc->LoadTissues(c.halfTime, depth, &level);
+        m_doc->Computation().LoadTissues(c.halfTime, depth, &level);
         // One half-time brings the tension half way.
         EXPECT_NEAR(m_doc->m_Tissue[0].m_dN2, start + (inspired - start) / 2.0, 1e-12);
         EXPECT_EQ(m_doc->m_Tissue[0].m_dN2, level.m_Tissue[0].m_dN2);
@@ -69,13 +69,13 @@ TEST_F(TissueTest, HalfTimesFollowTheWorkloadModifiers)
 
 TEST_F(TissueTest, AStepRecordsItsStateEvenWhenNothingChanges)
 {
-    m_doc->ResetTissues();
+    m_doc->Computation().ResetTissues();
     CDescentData level = AirLevel();
     level.m_dLevelFactor = 0.9;
     level.m_dPhysiologyFactor = 0.8;
     level.m_dFraction[2] = 0.1;
     const CTissueLoad before = m_doc->m_Tissue[7];
-    m_doc->LoadTissues(0.0, CLength(33, 0), &level);
+    m_doc->Computation().LoadTissues(0.0, CLength(33, 0), &level);
     EXPECT_EQ(m_doc->m_Tissue[7], before);
     EXPECT_EQ(level.m_Tissue[7], before);
     EXPECT_EQ(level.m_wTissueFlag[7], 0);
@@ -89,10 +89,10 @@ TEST_F(TissueTest, AStepRecordsItsStateEvenWhenNothingChanges)
 
     // Gases breathed at exactly their tensions keep them, and the
     // compartment is marked unchanged; a gas that differs marks it.
-    m_doc->m_Tissue[7].m_dN2 = CDuvraDoc::GetInspiredPressure(0.79, m_doc->m_dStepAmbient);
-    m_doc->m_Tissue[7].m_dHe = CDuvraDoc::GetInspiredPressure(0.1, m_doc->m_dStepAmbient);
+    m_doc->m_Tissue[7].m_dN2 = CDiveComputation::GetInspiredPressure(0.79, m_doc->m_dStepAmbient);
+    m_doc->m_Tissue[7].m_dHe = CDiveComputation::GetInspiredPressure(0.1, m_doc->m_dStepAmbient);
     const CTissueLoad saturated = m_doc->m_Tissue[7];
-    m_doc->LoadTissues(10.0, CLength(33, 0), &level);
+    m_doc->Computation().LoadTissues(10.0, CLength(33, 0), &level);
     EXPECT_EQ(m_doc->m_Tissue[7], saturated);
     EXPECT_EQ(level.m_wTissueFlag[7], 0);
     EXPECT_EQ(level.m_wTissueFlag[8], 1);
@@ -111,7 +111,7 @@ TEST_F(TissueTest, TravelIsLoadedAtTheDeeperEndOfEachInterval)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        m_doc->ResetTissues();
+        m_doc->Computation().ResetTissues();
         m_doc->ClearCeilings();
         CDescentData prev = AirLevel(0, 60);
         prev.m_dRunTime = 2.0;
@@ -126,7 +126,7 @@ TEST_F(TissueTest, TravelIsLoadedAtTheDeeperEndOfEachInterval)
             minutes.push_back(m_doc->m_Tissue[0].m_dN2 - lastN2);
             lastN2 = m_doc->m_Tissue[0].m_dN2;
         };
-        m_doc->LoadTravel(&level, &prev, true);
+        m_doc->Computation().LoadTravel(&level, &prev, true);
         EXPECT_EQ(depths, c.steps);
         ASSERT_EQ(m_doc->m_Ceilings.GetCount(), static_cast<int>(c.steps.size()));
         for (const CCeilingData* sample : m_doc->m_Ceilings)
@@ -141,17 +141,17 @@ TEST_F(TissueTest, RealTimeGraphicsSliceTheStayWithoutChangingIt)
 {
     CDuvraDoc whole;
     Configure(whole);
-    whole.ResetTissues();
+    whole.Computation().ResetTissues();
     CDescentData one = AirLevel(66);
     one.m_dStayTime = 1.2;
     one.m_dRunTime = 10.0;
-    whole.LoadStay(&one, true);
+    whole.Computation().LoadStay(&one, true);
 
     m_doc->m_Template.m_ScalingDefaults.m_bRealTime = 1;
-    m_doc->ResetTissues();
+    m_doc->Computation().ResetTissues();
     m_doc->ClearCeilings();
     CDescentData sliced = one;
-    m_doc->LoadStay(&sliced, true);
+    m_doc->Computation().LoadStay(&sliced, true);
     std::vector<double> times;
     for (const CCeilingData* sample : m_doc->m_Ceilings)
         times.push_back(sample->m_dTime);
@@ -172,7 +172,7 @@ TEST_F(TissueTest, ConservatismFadesOutTowardsSlowCompartments)
     EXPECT_DOUBLE_EQ(ProbeFactor(180.0), 1.0);  // none from 180 minutes on
     EXPECT_DOUBLE_EQ(ProbeFactor(400.0), 1.0);
     // The tolerated pressure of the compartment is kept four times.
-    EXPECT_EQ(m_doc->m_TissueTolerated[0], (CTissueLoad{1.0, 1.0, 1.0, 1.0}));
+    EXPECT_EQ(m_doc->Computation().m_TissueTolerated[0], (CTissueLoad{1.0, 1.0, 1.0, 1.0}));
 
     m_app.m_bIgnoreRGBM = true;
     EXPECT_DOUBLE_EQ(ProbeFactor(1.0), 1.0);
@@ -215,11 +215,11 @@ TEST_F(TissueTest, TheRunningRepetitiveFactorMatchesTheWalkedOne)
         Configure(doc);
         AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 60, 60), Air(100, 15, 30), Air(0, interval, 60),
                       Air(120, 25, 30)});
-        doc.ComputeDive();
+        doc.Computation().ComputeDive();
         ASSERT_EQ(doc.m_nDiveCount, 3);
         const double last = Feet(doc.m_Ceilings.GetTail()->m_Depth);
         EXPECT_GT(last, 0.0);
-        EXPECT_DOUBLE_EQ(doc.ComputeCeilingDepth(), last);
+        EXPECT_DOUBLE_EQ(doc.Computation().ComputeCeilingDepth(), last);
     }
 }
 
@@ -233,11 +233,11 @@ TEST_F(TissueTest, CeilingDepthByWaterType)
     row[5] = 1.0;
     m_doc->m_dSurfacePressure = 1.0;
     m_doc->m_Tissue[0].m_dN2 = 2.0;  // tolerates 2 bar: one bar below the surface
-    EXPECT_DOUBLE_EQ(m_doc->ComputeCeilingDepth(), 32.646);
+    EXPECT_DOUBLE_EQ(m_doc->Computation().ComputeCeilingDepth(), 32.646);
     m_doc->m_wFreshWater = 1;
-    EXPECT_DOUBLE_EQ(m_doc->ComputeCeilingDepth(), 33.456);
+    EXPECT_DOUBLE_EQ(m_doc->Computation().ComputeCeilingDepth(), 33.456);
     m_doc->m_Tissue[0].m_dN2 = 0.5;
-    EXPECT_EQ(m_doc->ComputeCeilingDepth(), 0.0);
+    EXPECT_EQ(m_doc->Computation().ComputeCeilingDepth(), 0.0);
 }
 
 TEST_F(TissueTest, PhysiologyFactor)
@@ -258,7 +258,7 @@ TEST_F(TissueTest, PhysiologyFactor)
     m_app.m_bIgnoreRGBM = false;
     m_doc->m_Template.m_ThermalDefaults.m_bEnabled = 0;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30)});
-    m_doc->ApplyPhysiologyFactors();
+    m_doc->Computation().ApplyPhysiologyFactors();
     for (const CDescentData* l : plan)
         EXPECT_DOUBLE_EQ(l->m_dPhysiologyFactor, 0.99922203700411161);
 }
@@ -267,14 +267,14 @@ TEST_F(TissueTest, StartTensionsAndCeilingRemoval)
 {
     m_doc->m_dSurfacePressure = 0.9;
     m_doc->m_wTissueFlag[3] = 2;
-    m_doc->ResetTissues();
+    m_doc->Computation().ResetTissues();
     EXPECT_EQ(m_doc->m_Tissue[3], (CTissueLoad{0.675, 5.06625e-06, 0.0, 0.0}));
     EXPECT_EQ(m_doc->m_wTissueFlag[3], 0);
 
     m_doc->ClearCeilings();
     for (double time : {0.0, 1.0, 2.0, 3.0})
         m_doc->m_Ceilings.AddTail(std::make_unique<CCeilingData>(10.0, time));
-    m_doc->RemoveCeilingsBetween(0.001, 2.0);
+    m_doc->Computation().RemoveCeilingsBetween(0.001, 2.0);
     std::vector<double> left;
     for (const CCeilingData* sample : m_doc->m_Ceilings)
         left.push_back(sample->m_dTime);

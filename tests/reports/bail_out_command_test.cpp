@@ -504,7 +504,7 @@ TEST_F(BailOutCommand, AGasOptimisedPlanComesBackAsItWas)
     AddTrimix79m();
     m_doc->Recalculate();
     m_doc->m_bGasOptimized = true;
-    m_doc->OptimizeGases();
+    m_doc->Computation().OptimizeGases();
     m_doc->Recalculate();
     ASSERT_TRUE(m_doc->IsComputationOK());
     const PlanState before = StateOf(*m_doc);

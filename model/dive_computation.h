@@ -1,0 +1,404 @@
+#pragma once
+// One computation of a dive plan: it rebuilds the plan's level list from the
+// waypoints (descent-rate changes, every level's times, oxygen values and
+// tissue state, the ascent schedules with their stops, deep stops and default
+// changes, the ceiling series), for the compartment models and the bubble
+// model alike, with the gas optimiser and the deep-stop pass. It owns its
+// scratch state (tensions, ceilings, the step bound, the running sums) and
+// the computed plan it leaves; it knows the document that holds the plan only
+// as its host, which hears of the computation's hints and of every change to
+// the plan's list.
+//
+// The class is split by topic: dive_computation.cpp (a computation's entry,
+// the deep-stop pass and the computed plan), compute_dive.cpp and
+// tissue_loading.cpp (the compartment models), ascent_schedule.cpp,
+// oxygen_limits.cpp, gas_optimization.cpp, rgbm_driver.cpp and
+// level_computation.cpp (a level computed on its own, for the profile
+// graph's edits).
+
+#include "model/ceiling_data.h"
+#include "model/computation_options.h"
+#include "model/computation_state.h"
+#include "model/descent_data.h"
+#include "model/jfactor_scales.h"
+#include "model/plan.h"
+#include "model/template_data.h"
+#include "model/tissue_load.h"
+#include "model/units.h"
+#include "platform/object_list.h"
+#include "platform/types.h"
+#include "platform/ui.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct CLevelData;
+
+using CCeilingList = CObjectList<CCeilingData>;
+
+// What a computation needs of whoever holds the plan it computes.
+class CComputationHost {
+public:
+    virtual ~CComputationHost() = default;
+    // A hint of the computation for the views (update_hints.h).
+    virtual void ComputationHint(long hint) = 0;
+    // The plan's list or a level in it changed.
+    virtual void PlanChanged() = 0;
+    // A computation of the whole plan starts.
+    virtual void ComputationStarts() = 0;
+};
+
+class CDiveComputation {
+public:
+    CDiveComputation(CPlan& plan, CComputationHost& host) : m_Plan(plan), m_host(host) {}
+    CDiveComputation(const CDiveComputation&) = delete;
+    CDiveComputation& operator=(const CDiveComputation&) = delete;
+
+    // ---- a computation (dive_computation.cpp) ----
+
+    // The computation of the template's algorithm, as the options ask. With
+    // deep stops placed, the compartment models first recompute the plan
+    // (no view told, no warnings) until the first stop stops rising, so the
+    // deep stops rest on a first stop they no longer shift; the result holds
+    // each of those first stops. Shows nothing; with views notified only the
+    // final computation sends its hints. The template, the plan's switches,
+    // the picked time and (views not notified) m_bShowTissueData are left as
+    // they were.
+    CComputationResult Compute(const CComputationOptions& options);
+    // With deep stops on: one entry per dive (a surface level followed by a
+    // deeper one), the depth of its first decompression stop, or 10000 in the
+    // template's units when it has none.
+    void BuildDeepStopDepths(POSITION start = nullptr);
+    short IsRealTimeGraphicsOn() const;
+    // The J-factors in force: the template's while the defaults are on,
+    // none while they are off. A computation applies them to the waypoints
+    // it computes; the plan's levels never carry them.
+    CJFactorScales GetJFactorScales() const;
+
+    // ---- the computed plan (dive_computation.cpp) ----
+
+    // See CDuvraDoc, which hands these on.
+    const CLevelList& GetComputedLevels() const;
+    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
+    const CDescentData& GetPlanLevel(const CDescentData& computed) const;
+    void KeepComputedPlan(CLevelList& computed);
+    void ForgetComputedPlan();
+    // Whether the computed plan is kept apart from the plan.
+    bool HasComputedPlan() const { return m_bComputedCurrent; }
+
+    // The bubble model's computation and the gas optimiser, which run in
+    // place of ComputeDive. The bubble model fails, with the same message,
+    // as ComputeDive does, and also when a stop can never clear.
+    void ComputeDiveRGBM();
+    void RunGasOptimization();
+
+    // ---- a level computed on its own (level_computation.cpp) ----
+
+    // A waypoint from New Stop Data after `last`, the plan's last level, at
+    // its depth or deeper: the default rate changes of the enabled descent
+    // rows it passes, then the waypoint, each computed; the plan's depth and
+    // time grow to it. Null without a last level.
+    CDescentData* AppendUserLevel(const CLevelData& record, CDescentData* last);
+    // A shallower waypoint after `last`: its ascent schedule (stops added to
+    // the plan, deep stops left to the recalculation of the whole plan),
+    // then the waypoint. False when no schedule completes the ascent: the
+    // computation is marked failed and the waypoint dropped.
+    bool AppendUserAscent(const CLevelData& record, CDescentData* last);
+    // The travel, run time, oxygen values and OTU of `level` from the level
+    // before it, with no tissue loading and no warning: what Modify
+    // Waypoint shows of a level just moved, before the plan is computed.
+    void ComputeLevelReadouts(CDescentData* level);
+
+    // ---- compartment models (compute_dive.cpp, tissue_loading.cpp) ----
+
+    // Rebuilds the plan from the user's levels: descent-rate changes, every
+    // level's times, oxygen values and tissue state, the ascent schedules and
+    // the ceiling series. Hint 2 per level, 0 at the end, while views are
+    // notified; a decompression that cannot be completed is told (in the
+    // running computation's result, else at once) and leaves the user's levels
+    // after the ones computed, as is a plan that needs more steps than a
+    // computation may take (plan_limits.h) or that leaves a value that is no
+    // number behind (such values are cleared).
+    void ComputeDive();
+    // The common start of every computation: tissues reset, results of the
+    // last computation dropped, the user's levels moved to `userLevels`.
+    void StartComputation(CLevelList& userLevels);
+    // Whether a computation left anything that is no number (NaN or
+    // infinite): a tension, a level's depth or times, an oxygen figure, a
+    // ceiling sample or the plan's totals. Such a computation has failed.
+    bool HasNonFiniteResults() const;
+    // Sets every computed value that is no number to 0, so that a failed
+    // computation leaves nothing a file could not hold; the user's own
+    // depths, stays and gases are left as they are.
+    void ClearNonFiniteResults();
+    // ComputeDive's work, which may throw on settings out of range.
+    void ComputePlan();
+    // The walk over the user's levels that every algorithm shares: each
+    // level in turn starts with nothing travelled, is computed from the one
+    // before by the algorithm's `step` (the first level by none), counts into
+    // the dive count, the deepest depth and the total time and moves into
+    // the plan, after which `computed`, when given, is asked whether to go
+    // on. A step or a check that returns false ends the walk there, with
+    // false; the levels not yet moved stay in `pending`.
+    using LevelStep = std::function<bool(CDescentData* level, CDescentData* prev)>;
+    bool WalkLevels(CLevelList& pending, const LevelStep& step, const std::function<bool()>& computed = {});
+    // Times, oxygen values and, for a level deeper than `prev`, the loading
+    // of its travel and stay.
+    void ComputeSegment(CDescentData* level, CDescentData* prev, bool addCeilings);
+    double ComputeTravelTime(CDescentData* prev, CDescentData* level);
+    void ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const;
+    void LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings);
+    void LoadStay(CDescentData* level, bool addCeilings);
+    // One step of every compartment; hints 1 and 4 while the tissue views
+    // watch.
+    void LoadTissues(double minutes, const CLength& depth, CDescentData* level);
+    static double GetInspiredPressure(double fraction, double ambient);
+    // The greatest tolerated ambient pressure, bar; each compartment's goes
+    // to m_TissueTolerated.
+    double ComputeToleratedPressure();
+    // Feet; 0 when the surface is tolerated.
+    double ComputeCeilingDepth();
+    void AddCeiling(double time);
+    void RemoveCeilingsBetween(double from, double to);
+    void ResetTissues();
+    double ComputeLevelPhysiologyFactor(const CDescentData* level) const;
+    void ApplyPhysiologyFactors();
+
+    // ---- oxygen (oxygen_limits.cpp) ----
+
+    void ComputeOtu(CDescentData* level, const CDescentData* prev);
+    void ComputeTravelOtu(CDescentData* level, const CDescentData* prev);
+    static void ComputeStayOtu(CDescentData* level);
+    // The graded PPO2, CNS and END warnings, within the computation's
+    // allowances; nothing while warnings are off.
+    void CheckOxygenLimits(const CDescentData* level);
+    // Percent at the end of the level; a level not in the plan is taken as
+    // following its end.
+    // The walk's steps are taken from `bound` when one is given.
+    double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const;
+    std::string& FormatDepthMessage(std::string& out, unsigned id) const;
+
+    // ---- ascent schedule (ascent_schedule.cpp) ----
+
+    // Inserts the stops, deep stops and default changes of the ascent from
+    // `from` up to `to`; false when a stop would exceed 72 hours (reported),
+    // an earlier failure is still marked, the post-dive altitude is none a
+    // diver can reach, or the ascent needs more steps than a computation may
+    // take.
+    bool ComputeAscent(CDescentData* from, CDescentData* to);
+
+    // ---- gas optimisation (gas_optimization.cpp) ----
+
+    // Deletes every optimised-gas waypoint and clears m_bGasOptimized.
+    void RemoveOptimizedLevels();
+    // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
+    // mixes from the gas-optimisation targets and computing the plan, then
+    // m_bGasOptimized; a computation that fails ends the passes. A plan that
+    // does not end at the surface is refused with a message. False when no
+    // pass computed the plan.
+    bool OptimizeGases();
+    // Places an optimised-gas waypoint among the levels after the one at
+    // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
+    // after that level.
+    POSITION InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level);
+
+    // ---- the plan queries a computation asks ----
+
+    CTemplateData* GetTemplateData() { return &m_Template; }
+    const CTemplateData* GetTemplateData() const { return &m_Template; }
+    CLength GetMaxDepth() const { return m_MaxDepth; }
+    const CLength& GetSafetyAltitude() const { return m_Template.m_AltitudeDefaults.m_AscentAltitude; }
+    bool IsMetric() const { return IsShownMetric(m_Template); }
+    bool IsInDecoPhase(const CDescentData* level) const { return ::IsInDecoPhase(m_Levels, level); }
+    bool IsGasOptimizationOn() { return ::IsGasOptimizationOn(m_Plan); }
+    POSITION GetLevelHeadPosition() const { return m_Levels.GetHeadPosition(); }
+    CDescentData* GetNextLevel(POSITION& pos) const { return pos ? m_Levels.GetNext(pos) : nullptr; }
+    CDescentData* GetLevelAt(POSITION pos) const { return pos ? m_Levels.GetAt(pos) : nullptr; }
+    CDescentData* GetLastLevel() const { return m_Levels.IsEmpty() ? nullptr : m_Levels.GetTail(); }
+    // The plan's list or a level in it changed.
+    void SetModifiedFlag(bool) { m_host.PlanChanged(); }
+    // Whether the running computation applies the Defaults (the bubble
+    // model takes none); the plan's switch outside one.
+    bool AreDefaultsApplied() const { return m_pRun ? m_pRun->m_bDefaults : m_bDefaultsEnabled; }
+
+    // ---- members ----
+
+    // The plan computed, by the names the rest of the program knows.
+    CPlan& m_Plan;
+    CLevelList& m_Levels = m_Plan.m_Levels;
+    CTemplateData& m_Template = m_Plan.m_Template;
+    CLength& m_Altitude = m_Plan.m_Altitude;
+    double& m_dSurfacePressure = m_Plan.m_dSurfacePressure;
+    WORD& m_wFreshWater = m_Plan.m_wFreshWater;
+    double& m_dAscentPressure = m_Plan.m_dAscentPressure;
+    double& m_dAscentTarget = m_Plan.m_dAscentTarget;
+    bool& m_bDefaultsEnabled = m_Plan.m_bDefaultsEnabled;
+    bool& m_bWarningsEnabled = m_Plan.m_bWarningsEnabled;
+    bool& m_bGasOptimized = m_Plan.m_bGasOptimized;
+    CLength& m_CalcInterval = m_Plan.m_CalcInterval;
+    CLength& m_MaxDepth = m_Plan.m_MaxDepth;
+    double& m_dTotalTime = m_Plan.m_dTotalTime;
+    double& m_dStepAmbient = m_Plan.m_dStepAmbient;
+
+    // The last computation's state.
+    CCeilingList m_Ceilings;
+    WORD m_wWarnLeft[3] = {2, 2, 2};
+    bool m_bComputationOK = false;
+    // The view switches a computation reads at each tissue step: the time
+    // picked in the 3D view, and whether the tissue views follow the steps.
+    double m_dPickedTime = -1.0;
+    bool m_bShowTissueData = true;
+    CDescentData* m_pCurrentLevel = nullptr;
+    double m_dInspiredInert = 0.0;
+    double m_dStepLevelFactor = 1.0;
+    double m_dStepPhysiologyFactor = 1.0;
+    short m_nStepHalfTimeIndex = 0;
+    short m_nDiveCount = 0;
+    CTissueLoad m_TissueTolerated[kTissueCompartments] = {};
+    CTissueLoad m_Tissue[kTissueCompartments] = {};
+    WORD m_wTissueFlag[kTissueCompartments] = {};
+    int m_nDeepStopState = 0;
+    std::vector<CLength> m_FirstStopDepths;
+    CLength m_NextDeepStop;
+
+private:
+    // ---- computation internals ----
+    class CComputationScope;
+    struct CAscent;
+
+    // What the running computation was asked for. Outside a computation
+    // (a level computed on its own by the profile editor) none runs: the
+    // template's switches hold, views hear of every step and messages show
+    // at once.
+    struct CRun {
+        CComputationOptions m_Options;
+        bool m_bPlaceDeepStops = true;  // the pass's first computation places none
+        bool m_bDefaults = false;
+        bool m_bTissueSteps = true;  // hints 1 and 4; none inside the deep-stop pass
+        CComputationResult* m_pResult = nullptr;
+    };
+    // A computation's options for the life of a scope; the one it
+    // interrupts, if any, comes back afterwards.
+    class CRunScope {
+    public:
+        CRunScope(CDiveComputation& doc, const CRun& run) : m_doc(doc), m_pWas(doc.m_pRun), m_run(run)
+        {
+            doc.m_pRun = &m_run;
+        }
+        ~CRunScope() { m_doc.m_pRun = m_pWas; }
+        CRunScope(const CRunScope&) = delete;
+        CRunScope& operator=(const CRunScope&) = delete;
+
+        CRun& Run() { return m_run; }
+
+    private:
+        CDiveComputation& m_doc;
+        const CRun* m_pWas;
+        CRun m_run;
+    };
+    const CRun* m_pRun = nullptr;
+
+    bool AreDeepStopsPlaced() const;
+    bool AreWarningsChecked() const { return m_bWarningsEnabled && (!m_pRun || m_pRun->m_Options.m_bWarnings); }
+    bool AreViewsNotified() const { return !m_pRun || m_pRun->m_Options.m_bNotifyViews; }
+    bool AreTissueStepsShown() const { return !m_pRun || (m_pRun->m_Options.m_bNotifyViews && m_pRun->m_bTissueSteps); }
+    // A hint of the computation, sent while views are notified.
+    void NotifyViews(long hint);
+    // Kept in the running computation's result, or shown at once outside one.
+    void Tell(const CComputationMessage& message) const;
+    void TellBox(const std::string& text, MsgIcon icon) const;
+    // One computation of the plan, no deep-stop pass.
+    void ComputeOnce();
+    void ComputeRgbmPlan();
+
+    // The ascent's working copy needs no oxygen checks, and its OTU only
+    // once, when the ascent ends.
+    void SegmentStep(CDescentData* level, CDescentData* prev, bool addCeilings, bool checkOxygen,
+                     bool computeOtu = true);
+    // Marks the computation failed and tells why.
+    void ReportComputationFailed();
+    CDescentData* InsertDescentRateChanges(CDescentData* prev, const CDescentData* level);
+    // A user level from the record to follow `last`, with `shallowPhase` for a
+    // short stay outside decompression; `last` takes its rate towards it.
+    // Made inside a CScaledPlan: the level carries the J-factors too.
+    std::unique_ptr<CDescentData> NewUserLevel(const CLevelData& record, CDescentData* last, WORD shallowPhase);
+    void RaisePlanExtent(const CDescentData& level);
+    CLength CalculationStep();
+    CLength StopInterval() const;
+    double RepetitiveDiveFactor();
+    double GreatestToleratedPressure(bool store);
+    void BeginPlanScan();
+    void CatchUpPlanScan();
+    double CnsAtEndOf(const CDescentData* level);
+    void CheckLimits(const CDescentData* level);
+    void RunDeepStopPass();
+    std::vector<CLength> FirstStopsPerDive(POSITION start, std::vector<const CDescentData*>* stops) const;
+    CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
+    // A default change: inserted like a stop, and the diver takes it on.
+    void InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level);
+    std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase) const;
+    void InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth);
+    void InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth);
+    bool RateChangesAtDepth(CAscent& a);
+    bool GasSwitchesAtDepth(CAscent& a);
+    static bool Passes(const CAscent& a, const CLength& depth);
+    bool RateChangesPassed(CAscent& a);
+    bool GasSwitchesPassed(CAscent& a);
+    void ShowStopTooLong(const CLength& depth) const;
+
+    // The plan's values back on its levels, and the computed plan kept,
+    // when a computation ends (compute_dive.cpp).
+    void FinishComputation();
+    // An edit computed on its own (an append, a moved level's read-outs)
+    // computes as a computation does: for the life of the scope the plan's
+    // waypoints carry the J-factors, and the plan gets its own values back,
+    // with the computed plan kept, when it ends. Nothing inside a
+    // computation.
+    class CScaledPlan {
+    public:
+        explicit CScaledPlan(CDiveComputation& run);
+        ~CScaledPlan() { m_doc.FinishComputation(); }
+        CScaledPlan(const CScaledPlan&) = delete;
+        CScaledPlan& operator=(const CScaledPlan&) = delete;
+
+    private:
+        CDiveComputation& m_doc;
+    };
+    // Whatever ends a computation, the plan gets its own values back.
+    class CPlanValuesBack {
+    public:
+        explicit CPlanValuesBack(CDiveComputation& run) : m_doc(run) {}
+        ~CPlanValuesBack() { m_doc.FinishComputation(); }
+        CPlanValuesBack(const CPlanValuesBack&) = delete;
+        CPlanValuesBack& operator=(const CPlanValuesBack&) = delete;
+
+    private:
+        CDiveComputation& m_doc;
+    };
+
+    // The computed plan and how its levels pair with the plan's; empty while
+    // it is the plan itself.
+    CLevelList m_ComputedLevels;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
+    bool m_bComputedCurrent = false;
+    // Set from the start of a computation, whose waypoints carry the
+    // J-factors, until the plan's values are back.
+    bool m_bPlanValuesKept = false;
+    CPlanScan m_Scan;
+    // The steps the running computation may still take. A level or an
+    // ascent computed on its own (the profile editor's) gets a bound of its
+    // own.
+    CStepBound m_StepBound;
+    // Set while ComputeDive or ComputeDiveRGBM runs.
+    bool m_bComputing = false;
+    CComputationHost& m_host;
+
+    CDescentData* InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing);
+    CDescentData* AddLevel(std::unique_ptr<CDescentData> level);
+    std::unique_ptr<CDescentData> RemoveLevelAt(POSITION pos);
+    double GetSurfaceIntervalBeforeDive(short n) const { return ::GetSurfaceIntervalBeforeDive(m_Levels, n); }
+};
