@@ -34,7 +34,7 @@ static void BM_RgbmTrimix60m(benchmark::State& state)
     CDuvraDoc doc;
     AddTrimix60m(doc);
     for (auto _ : state) {
-        doc.Computation().ComputeDiveRGBM();
+        doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDiveRGBM(); });
         benchmark::DoNotOptimize(doc.GetTotalTime());
     }
 }
@@ -45,20 +45,21 @@ static void BM_RgbmEngineTrimix60m(benchmark::State& state)
 {
     CDuvraDoc doc;
     AddTrimix60m(doc);
-    doc.Computation().ComputeDiveRGBM();
+    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDiveRGBM(); });
     for (auto _ : state) {
         state.PauseTiming();
-        for (POSITION pos = doc.GetLevelHeadPosition(); pos;) {
+        CDiveComputation& run = doc.Computation();
+        for (POSITION pos = run.m_Levels.GetHeadPosition(); pos;) {
             POSITION here = pos;
-            if (doc.GetNextLevel(pos)->m_wKind == kLevelDecoStop)
-                doc.RemoveLevelAt(here);
+            if (run.m_Levels.GetNext(pos)->m_wKind == kLevelDecoStop)
+                run.m_Levels.RemoveAt(here);
         }
-        doc.ClearCeilings();
-        doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+        run.m_Ceilings.RemoveAll();
+        run.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
         state.ResumeTiming();
         CRgbmEngine engine;
-        engine.Run(&doc.Computation());
-        benchmark::DoNotOptimize(doc.GetLastLevel()->m_dRunTime);
+        engine.Run(&run);
+        benchmark::DoNotOptimize(run.m_Levels.GetTail()->m_dRunTime);
     }
 }
 BENCHMARK(BM_RgbmEngineTrimix60m)->Unit(benchmark::kMicrosecond);

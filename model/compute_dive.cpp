@@ -299,10 +299,15 @@ double CDiveComputation::ComputeTravelTime(CDescentData* prev, CDescentData* lev
 
 void CDiveComputation::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
 {
+    SetLevelPPO2(m_Plan, level, prev);
+}
+
+void CDiveComputation::SetLevelPPO2(const CPlan& plan, CDescentData* level, const CDescentData* prev)
+{
     level->m_dWork[kWorkPpo2Arrival] =
-        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
     level->m_dWork[kWorkPpo2Departure] =
-        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, m_dSurfacePressure, m_wFreshWater);
+        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
 }
 
 namespace {

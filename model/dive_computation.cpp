@@ -161,9 +161,25 @@ void CDiveComputation::BuildDeepStopDepths(POSITION start)
 
 short CDiveComputation::IsRealTimeGraphicsOn() const { return static_cast<short>(m_Template.m_ScalingDefaults.m_bRealTime); }
 
-CJFactorScales CDiveComputation::GetJFactorScales() const
+CJFactorScales CDiveComputation::ScalesOf(const CPlan& plan)
 {
-    return m_bDefaultsEnabled ? CJFactorScales::Of(m_Template) : CJFactorScales();
+    return plan.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
+}
+
+void CDiveComputation::TakeComputedLevels(CLevelList& out)
+{
+    out.RemoveAll();
+    if (m_bComputedCurrent) {
+        while (!m_ComputedLevels.IsEmpty())
+            out.AddTail(m_ComputedLevels.RemoveHead());
+    }
+    ForgetComputedPlan();
+}
+
+void CDiveComputation::PlanReplaced()
+{
+    ForgetComputedPlan();
+    m_Scan = CPlanScan{};
 }
 
 const CLevelList& CDiveComputation::GetComputedLevels() const { return m_bComputedCurrent ? m_ComputedLevels : m_Levels; }

@@ -76,7 +76,22 @@ public:
     // The J-factors in force: the template's while the defaults are on,
     // none while they are off. A computation applies them to the waypoints
     // it computes; the plan's levels never carry them.
-    CJFactorScales GetJFactorScales() const;
+    CJFactorScales GetJFactorScales() const { return ScalesOf(m_Plan); }
+
+    // ---- figures of a plan that need no computation ----
+
+    // The J-factors in force for `plan`.
+    static CJFactorScales ScalesOf(const CPlan& plan);
+    // The CNS clock, percent, over `levels` of `plan` up to the end of
+    // `level`; a level not in the list is taken as following its end. The
+    // walk's steps are taken from `bound` when one is given.
+    static double CnsToLevel(const CPlan& plan, const CLevelList& levels, const CDescentData* level,
+                             CStepBound* bound = nullptr);
+    // A level's physiology factor under the template, with the Defaults
+    // applied or not.
+    static double LevelPhysiologyFactor(const CTemplateData& tpl, bool defaults, const CDescentData& level);
+    // A level's PPO2 on arrival from `prev` and on departure, at the plan's site.
+    static void SetLevelPPO2(const CPlan& plan, CDescentData* level, const CDescentData* prev);
 
     // ---- the computed plan (dive_computation.cpp) ----
 
@@ -86,6 +101,12 @@ public:
     const CDescentData& GetPlanLevel(const CDescentData& computed) const;
     void KeepComputedPlan(CLevelList& computed);
     void ForgetComputedPlan();
+    // Hands the computed plan over to `out` (left empty while the plan is
+    // its own computed plan) and forgets it.
+    void TakeComputedLevels(CLevelList& out);
+    // The plan was replaced: the running sums and the computed plan of the
+    // last one mean nothing for it.
+    void PlanReplaced();
     // Whether the computed plan is kept apart from the plan.
     bool HasComputedPlan() const { return m_bComputedCurrent; }
 
@@ -163,7 +184,9 @@ public:
     double ComputeCeilingDepth();
     void AddCeiling(double time);
     void RemoveCeilingsBetween(double from, double to);
-    void ResetTissues();
+    // Rested tissues at the plan's surface pressure, or at `surfacePressure`.
+    void ResetTissues() { ResetTissues(m_dSurfacePressure); }
+    void ResetTissues(double surfacePressure);
     double ComputeLevelPhysiologyFactor(const CDescentData* level) const;
     void ApplyPhysiologyFactors();
 

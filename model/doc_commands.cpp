@@ -43,7 +43,7 @@ void CDuvraDoc::OnToolsGasOptimization()
         return;
     }
     m_bGasOptimized = true;
-    m_Computation.RunGasOptimization();
+    RunGasOptimization();
 }
 
 void CDuvraDoc::OnToggleWarnings() { m_bWarningsEnabled = !m_bWarningsEnabled; }

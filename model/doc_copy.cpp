@@ -5,9 +5,9 @@
 std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
 {
     auto copy = std::make_unique<CDuvraDoc>(m_Plan);
-    if (m_Computation.HasComputedPlan()) {
+    if (m_bComputedCurrent) {
         CLevelList computed;
-        CopyLevelList(GetComputedLevels(), computed);
+        CopyLevelList(m_ComputedLevels, computed);
         copy->KeepComputedPlan(computed);
     }
     copy->m_bComputationOK = m_bComputationOK;

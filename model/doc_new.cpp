@@ -12,7 +12,7 @@ void CDuvraDoc::PrepareNewPlan()
     SetTitle(m_strPlainTitle);
     m_Altitude = CLength(0.0, 0);
     m_dSurfacePressure = 1.0;
-    m_Computation.ResetTissues();
+    m_Computation.ResetTissues(m_dSurfacePressure);
     UpdateAscentPressure();
     if (IsBubbleModel(m_Template))
         m_bShowTissueData = false;
@@ -44,12 +44,12 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     first->m_wOptions[kOptionGasFamily] = static_cast<WORD>(std::max(0, data.m_nGasFamily));
     for (int i = 0; i < kGasLists; ++i)
         first->m_wOptions[kOptionGasList + i] = static_cast<WORD>(std::max(0, data.m_nGasList[i]));
-    m_Computation.ComputeLevelPPO2(first.get(), first.get());
+    CDiveComputation::SetLevelPPO2(m_Plan, first.get(), first.get());
     first->m_dTemperature = data.m_dTemperature;
     first->m_wPenetration = static_cast<WORD>(data.m_nPenetration != 0);
     first->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(first.get());
     m_pCurrentLevel = AddLevel(std::move(first));
 
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    m_Computation.ResetTissues();
+    m_Computation.ResetTissues(m_dSurfacePressure);
 }

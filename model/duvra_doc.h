@@ -238,12 +238,23 @@ public:
     // With deep stops on: one entry per dive (a surface level followed by a
     // deeper one), the depth of its first decompression stop, or 10000 in the
     // template's units when it has none.
-    void BuildDeepStopDepths(POSITION start = nullptr) { m_Computation.BuildDeepStopDepths(start); }
-    short IsRealTimeGraphicsOn() const { return m_Computation.IsRealTimeGraphicsOn(); }
+    short IsRealTimeGraphicsOn() const { return static_cast<short>(m_Template.m_ScalingDefaults.m_bRealTime); }
     // The J-factors in force: the template's while the defaults are on,
     // none while they are off. A computation applies them to the waypoints
     // it computes; the plan's levels never carry them.
-    CJFactorScales GetJFactorScales() const { return m_Computation.GetJFactorScales(); }
+    CJFactorScales GetJFactorScales() const { return CDiveComputation::ScalesOf(m_Plan); }
+
+    // A step of the computation run on a copy of the plan (its working
+    // plan): `work` is handed the computation and each plan level's copy.
+    // What the step left becomes the plan: each level that was copied keeps
+    // its object, now holding what was computed for it, every other level
+    // is new, the plan's figures are the copy's, and the J-factors' computed
+    // plan is kept beside it. The views hear the step's hints as it runs,
+    // and its redraw once the plan holds what it computed. Returns each
+    // working level's plan level. Nothing while a step runs already.
+    using CLevelMap = std::unordered_map<const CDescentData*, CDescentData*>;
+    using CPlanWork = std::function<void(CDiveComputation& run, const CLevelMap& workLevelOf)>;
+    CLevelMap ComputeOnCopy(const CPlanWork& work);
 
     // ---- the last computed plan (recalculate.cpp) ----
 
@@ -252,14 +263,11 @@ public:
     // oxygen figures read. While the plan's list is as that computation
     // left it, each of its levels has its computed level at the same place;
     // otherwise, and when the J-factors changed nothing, the plan itself.
-    const CLevelList& GetComputedLevels() const { return m_Computation.GetComputedLevels(); }
+    const CLevelList& GetComputedLevels() const;
     // The computed level of a plan level, and the plan level of a computed
     // one; the level itself when it has none.
-    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const
-    {
-        return m_Computation.GetComputedLevel(planLevel);
-    }
-    const CDescentData& GetPlanLevel(const CDescentData& computed) const { return m_Computation.GetPlanLevel(computed); }
+    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
+    const CDescentData& GetPlanLevel(const CDescentData& computed) const;
     // A level's depth, stay and gases as the plan holds them: a waypoint's as
     // the diver (or the optimiser) entered them, a computed level's depth and
     // stay as computed and the gas it breathes as the plan names it (the
@@ -269,10 +277,10 @@ public:
     // Takes the levels of `computed` as the computed plan, paired with the
     // plan's by place; a list of another length is no computation of this
     // plan, and the plan itself stands for it. `computed` is left empty.
-    void KeepComputedPlan(CLevelList& computed) { m_Computation.KeepComputedPlan(computed); }
+    void KeepComputedPlan(CLevelList& computed);
     // Drops the computed plan: the plan's list changed and its levels no
     // longer line up with it.
-    void ForgetComputedPlan() { m_Computation.ForgetComputedPlan(); }
+    void ForgetComputedPlan();
     // Insert into the list (the plan when null) and mark the plan modified,
     // even for a private list. A level that is not in the list stands for
     // its end (after) or its start (before). Each returns the level inserted.
@@ -291,7 +299,7 @@ public:
 
     // The gas optimiser, on its own: the plan's optimised mixes composed
     // again and the plan computed.
-    void RunGasOptimization() { m_Computation.RunGasOptimization(); }
+    void RunGasOptimization();
 
     // ---- plan edits (plan_edits.cpp) ----
     // The profile graph's edits. Each keeps the rate a waypoint was offered
@@ -333,14 +341,15 @@ public:
     // given.
     double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const
     {
-        return m_Computation.ComputeCnsToLevel(level, bound);
+        return CDiveComputation::CnsToLevel(m_Plan, GetComputedLevels(), level ? &GetComputedLevel(*level) : nullptr,
+                                            bound);
     }
     double ComputeLevelPhysiologyFactor(const CDescentData* level) const
     {
-        return m_Computation.ComputeLevelPhysiologyFactor(level);
+        return CDiveComputation::LevelPhysiologyFactor(m_Template, m_bDefaultsEnabled, *level);
     }
-    // The computation of this plan, for what only it knows: its steps, its
-    // tissue state and its ceilings.
+    // The computation of this plan, for what only it knows: its tissue
+    // state, its ceilings and the working plan it left.
     CDiveComputation& Computation() { return m_Computation; }
     const CDiveComputation& Computation() const { return m_Computation; }
 
@@ -389,11 +398,24 @@ public:
 private:
     // The computation hears the views' hints and marks the plan changed
     // through the document.
-    void ComputationHint(long hint) override { UpdateAllViews(nullptr, hint); }
+    void ComputationHint(long hint) override;
     void PlanChanged() override { SetModifiedFlag(true); }
     void ComputationStarts() override { m_bRecalcPending = false; }
+    // The levels of the working plan become the plan's.
+    void TakeWorkingPlan(CLevelMap& planLevelOf);
 
-    CDiveComputation m_Computation{m_Plan, *this};
+    // The copy of the plan a computation works on, and the computation.
+    CPlan m_Work;
+    CDiveComputation m_Computation{m_Work, *this};
+    // Set while a step runs on the copy; its redraw waits for the plan.
+    bool m_bComputingCopy = false;
+    bool m_bRedrawHeld = false;
+    // The computed plan and how its levels pair with the plan's; empty while
+    // it is the plan itself.
+    CLevelList m_ComputedLevels;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
+    bool m_bComputedCurrent = false;
 
 public:
     // The computation's state, by the names the views and commands know.

@@ -90,21 +90,26 @@ void CDiveComputation::CheckOxygenLimits(const CDescentData* level) { CheckLimit
 
 double CDiveComputation::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
 {
-    const CCnsDefaults& cns = m_Template.m_CnsDefaults;
-    CCnsClock clock;
     // Outside a computation the clock runs over the plan as computed, with
     // the J-factors its waypoints were breathed with.
-    const CLevelList& levels = m_bComputing ? m_Levels : GetComputedLevels();
-    if (level && !m_bComputing)
-        level = &GetComputedLevel(*level);
+    if (m_bComputing)
+        return CnsToLevel(m_Plan, m_Levels, level, bound);
+    return CnsToLevel(m_Plan, GetComputedLevels(), level ? &GetComputedLevel(*level) : nullptr, bound);
+}
+
+double CDiveComputation::CnsToLevel(const CPlan& plan, const CLevelList& levels, const CDescentData* level,
+                                    CStepBound* bound)
+{
+    const CCnsDefaults& cns = plan.m_Template.m_CnsDefaults;
+    CCnsClock clock;
     for (const CDescentData* current : levels) {
-        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;
     }
     // A level being computed is not in the plan yet: it follows its end.
     if (level)
-        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, m_dSurfacePressure, m_wFreshWater, bound);
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
     return clock.m_dTotal;
 }
 

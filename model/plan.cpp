@@ -17,6 +17,12 @@ CPlan& CPlan::operator=(const CPlan& other)
         return *this;
     CopyLevelList(other.m_Levels, m_Levels);
     m_Template.Copy(other.m_Template);
+    CopyPlanFigures(other);
+    return *this;
+}
+
+void CPlan::CopyPlanFigures(const CPlan& other)
+{
     m_Altitude = other.m_Altitude;
     m_dSurfacePressure = other.m_dSurfacePressure;
     m_wFreshWater = other.m_wFreshWater;
@@ -31,7 +37,6 @@ CPlan& CPlan::operator=(const CPlan& other)
     m_MaxDepth = other.m_MaxDepth;
     m_dTotalTime = other.m_dTotalTime;
     m_dStepAmbient = other.m_dStepAmbient;
-    return *this;
 }
 
 bool IsShownMetric(const CTemplateData& tpl) { return GetAppServices().GetActiveViewUnits(tpl.m_bMetric) == 1; }

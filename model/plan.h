@@ -22,6 +22,8 @@ struct CPlan {
     CPlan() = default;
     CPlan(const CPlan& other) { *this = other; }
     CPlan& operator=(const CPlan& other);
+    // Every field of `other` but its levels and its template.
+    void CopyPlanFigures(const CPlan& other);
 
     CLevelList m_Levels;
     CTemplateData m_Template;

@@ -121,12 +121,28 @@ void CDuvraDoc::LevelMoved(CDescentData& level)
 
 CDescentData* CDuvraDoc::AppendUserLevel(const CLevelData& record, CDescentData* last)
 {
-    return m_Computation.AppendUserLevel(record, last);
+    if (!last)
+        return nullptr;
+    CDescentData* added = nullptr;
+    const CLevelMap planLevelOf = ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
+        const auto from = workLevelOf.find(last);
+        if (from != workLevelOf.end())
+            added = run.AppendUserLevel(record, from->second);
+    });
+    const auto plan = planLevelOf.find(added);
+    return plan == planLevelOf.end() ? nullptr : plan->second;
 }
 
 bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
 {
-    if (!m_Computation.AppendUserAscent(record, last))
+    if (!last)
+        return false;
+    bool appended = false;
+    ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
+        const auto from = workLevelOf.find(last);
+        appended = from != workLevelOf.end() && run.AppendUserAscent(record, from->second);
+    });
+    if (!appended)
         return false;
     // The schedule was made from this one level; the next paint computes the
     // whole plan again.
@@ -134,4 +150,11 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
     return true;
 }
 
-void CDuvraDoc::ComputeLevelReadouts(CDescentData* level) { m_Computation.ComputeLevelReadouts(level); }
+void CDuvraDoc::ComputeLevelReadouts(CDescentData* level)
+{
+    ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
+        const auto copy = workLevelOf.find(level);
+        if (copy != workLevelOf.end())
+            run.ComputeLevelReadouts(copy->second);
+    });
+}

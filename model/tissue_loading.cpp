@@ -31,12 +31,12 @@ double SumOf(const CTissueLoad& t) { return t.m_dN2 + t.m_dHe + t.m_dAr + t.m_dN
 
 double CDiveComputation::GetInspiredPressure(double fraction, double ambient) { return (ambient - kWaterVapour) * fraction; }
 
-void CDiveComputation::ResetTissues()
+void CDiveComputation::ResetTissues(double surfacePressure)
 {
     ++m_Scan.m_Steps.m_nState;
     for (int c = 0; c < kTissueCompartments; ++c) {
         m_wTissueFlag[c] = 0;
-        m_Tissue[c] = CTissueLoad{0.75 * m_dSurfacePressure, kStartHelium, 0.0, 0.0};
+        m_Tissue[c] = CTissueLoad{0.75 * surfacePressure, kStartHelium, 0.0, 0.0};
     }
 }
 
@@ -305,12 +305,17 @@ void CDiveComputation::RemoveCeilingsBetween(double from, double to)
 
 double CDiveComputation::ComputeLevelPhysiologyFactor(const CDescentData* level) const
 {
-    if (!AreDefaultsApplied() || GetAppServices().GetIgnoreRGBM())
+    return LevelPhysiologyFactor(m_Template, AreDefaultsApplied(), *level);
+}
+
+double CDiveComputation::LevelPhysiologyFactor(const CTemplateData& tpl, bool defaults, const CDescentData& level)
+{
+    if (!defaults || GetAppServices().GetIgnoreRGBM())
         return 1.0;
-    const double personal = m_Template.m_PersonalDefaults.GetPhysiologyScore();
-    const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
-    const double thermal = m_Template.m_ThermalDefaults.GetThermalFactor(
-        workload.m_bBoosterEnabled != 0, ModifierIndex(level->m_wOptions[kOptionWorkload]), level->m_dTemperature);
+    const double personal = tpl.m_PersonalDefaults.GetPhysiologyScore();
+    const CWorkloadDefaults& workload = tpl.m_WorkloadDefaults;
+    const double thermal = tpl.m_ThermalDefaults.GetThermalFactor(
+        workload.m_bBoosterEnabled != 0, ModifierIndex(level.m_wOptions[kOptionWorkload]), level.m_dTemperature);
     const double t = 100.0 * std::exp(-thermal);
     return 0.333 * std::exp(personal / 300.0 - 0.333) + 0.333 * std::exp(t / 300.0 - 0.333) + 0.333;
 }

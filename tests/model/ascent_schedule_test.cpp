@@ -11,12 +11,12 @@ protected:
     // `minutes` at `loadedAt` feet on air (none when 0).
     CDescentData* PrepareFrom(double depth, double loadedAt, double minutes, double run = 100.0, double stay = 20.0)
     {
-        m_doc->Computation().ResetTissues();
+        Run()->ResetTissues();
         CDescentData loader;
         loader.m_dFraction[0] = 0.21;
         loader.m_dFraction[1] = 0.79;
         if (minutes > 0.0)
-            m_doc->Computation().LoadTissues(minutes, CLength(loadedAt, 0), &loader);
+            Run()->LoadTissues(minutes, CLength(loadedAt, 0), &loader);
         auto from = std::make_unique<CDescentData>();
         from->m_Depth = CLength(depth, 0);
         from->m_Rate = CLength(30, 0);
@@ -27,8 +27,8 @@ protected:
         m_to.m_Depth = CLength(0, 0);
         m_to.m_dFraction[0] = 0.21;
         m_to.m_dFraction[1] = 0.79;
-        m_doc->m_bComputationOK = true;
-        m_doc->m_nDiveCount = 1;
+        Run()->m_bComputationOK = true;
+        Run()->m_nDiveCount = 1;
         return m_doc->AddLevel(std::move(from));
     }
 
@@ -40,10 +40,10 @@ protected:
         CHintRecorder hints(*m_doc);
         hints.m_onHint = [&](long hint) {
             if (hint == 1)
-                depths.push_back(Feet(m_doc->m_pCurrentLevel->m_LastStepDepth));
+                depths.push_back(Feet(Run()->m_pCurrentLevel->m_LastStepDepth));
         };
-        m_doc->m_bShowTissueData = true;
-        EXPECT_TRUE(m_doc->Computation().ComputeAscent(from, &m_to));
+        Run()->m_bShowTissueData = true;
+        EXPECT_TRUE(Run()->ComputeAscent(from, &m_to));
         return depths;
     }
 
@@ -75,18 +75,18 @@ TEST_F(AscentTest, CandidateDepthsStartOneIntervalAboveTheRoundedDepth)
 TEST_F(AscentTest, AStopAtTheStartingDepthIsDatedAfterTheLevelsStay)
 {
     CDescentData* from = PrepareFrom(60, 150, 90, 100.0, 20.0);
-    ASSERT_GT(m_doc->Computation().ComputeCeilingDepth(), 50.0);
-    const int before = m_doc->m_Ceilings.GetCount();
-    ASSERT_TRUE(m_doc->Computation().ComputeAscent(from, &m_to));
+    ASSERT_GT(Run()->ComputeCeilingDepth(), 50.0);
+    const int before = Run()->m_Ceilings.GetCount();
+    ASSERT_TRUE(Run()->ComputeAscent(from, &m_to));
     ASSERT_FALSE(Inserted(*m_doc).empty());
     EXPECT_EQ(Inserted(*m_doc)[0].depthFeet, 60.0);
-    POSITION pos = m_doc->m_Ceilings.FindIndex(before);
+    POSITION pos = Run()->m_Ceilings.FindIndex(before);
     ASSERT_NE(pos, nullptr);
     // The first minute of the stop at 60 ft ends a minute after the level.
-    EXPECT_DOUBLE_EQ(m_doc->m_Ceilings.GetAt(pos)->m_dTime, 101.0);
+    EXPECT_DOUBLE_EQ(Run()->m_Ceilings.GetAt(pos)->m_dTime, 101.0);
     double last = 100.0;
     while (pos) {
-        const CCeilingData* sample = m_doc->m_Ceilings.GetNext(pos);
+        const CCeilingData* sample = Run()->m_Ceilings.GetNext(pos);
         EXPECT_GT(sample->m_dTime, last - 1e-9);
         last = sample->m_dTime;
     }
@@ -98,8 +98,8 @@ TEST_F(AscentTest, ARateChangeFoundAtTheCurrentDepthIsInsertedThere)
     for (CRateRow& row : m_doc->m_Template.m_AscDescDefaults.m_Ascent)
         row.m_bEnabled = 1;
     CDescentData* from = PrepareFrom(60, 150, 90);
-    ASSERT_GT(m_doc->Computation().ComputeCeilingDepth(), 50.0);
-    ASSERT_TRUE(m_doc->Computation().ComputeAscent(from, &m_to));
+    ASSERT_GT(Run()->ComputeCeilingDepth(), 50.0);
+    ASSERT_TRUE(Run()->ComputeAscent(from, &m_to));
     const std::vector<Step> steps = Inserted(*m_doc);
     ASSERT_GE(steps.size(), 2u);
     // The new rate applies from 60 ft on; the stop the tissues need is held
@@ -150,9 +150,9 @@ TEST_F(AscentTest, DeepStopsHalveTheWayToTheFirstStop)
     m_doc->m_Template.m_DecoDefaults.m_nFirstDeepStopTime = 2;
     m_doc->m_Template.m_DecoDefaults.m_nOtherDeepStopTime = 1;
     CDescentData* from = PrepareFrom(150, 150, 10);
-    m_doc->Computation().m_FirstStopDepths = {CLength(50, 0)};
-    m_doc->Computation().m_nDeepStopState = 0;
-    ASSERT_TRUE(m_doc->Computation().ComputeAscent(from, &m_to));
+    Run()->m_FirstStopDepths = {CLength(50, 0)};
+    Run()->m_nDeepStopState = 0;
+    ASSERT_TRUE(Run()->ComputeAscent(from, &m_to));
     // 150 - 50 halves to 100; 100 - 50 halves to 75, rounded to 80; then
     // 80 - 30 / 2 = 65 rounds to 70; then one interval at a time to 60.
     std::vector<Step> deep;
@@ -162,8 +162,8 @@ TEST_F(AscentTest, DeepStopsHalveTheWayToTheFirstStop)
     const std::vector<Step> expected = {
         {kLevelDeepStop, 100, 2}, {kLevelDeepStop, 80, 1}, {kLevelDeepStop, 70, 1}, {kLevelDeepStop, 60, 1}};
     EXPECT_EQ(deep, expected);
-    EXPECT_EQ(m_doc->Computation().m_NextDeepStop, CLength(50, 0));
-    EXPECT_EQ(m_doc->Computation().m_nDeepStopState, 1);
+    EXPECT_EQ(Run()->m_NextDeepStop, CLength(50, 0));
+    EXPECT_EQ(Run()->m_nDeepStopState, 1);
     for (const CDescentData* level : m_doc->m_Levels) {
         if (level->m_wKind == kLevelDeepStop) {
             EXPECT_EQ(level->m_wOptions[1], 3);
@@ -177,10 +177,10 @@ TEST_F(AscentTest, NoDeepStopsWithoutTheDivesEntry)
     for (short dive : {0, 2}) {
         SCOPED_TRACE(dive);
         CDescentData* from = PrepareFrom(150, 150, 10);
-        m_doc->Computation().m_FirstStopDepths = {CLength(50, 0)};
-        m_doc->Computation().m_nDeepStopState = 0;
-        m_doc->m_nDiveCount = dive;  // before any dive, or past the array
-        ASSERT_TRUE(m_doc->Computation().ComputeAscent(from, &m_to));
+        Run()->m_FirstStopDepths = {CLength(50, 0)};
+        Run()->m_nDeepStopState = 0;
+        Run()->m_nDiveCount = dive;  // before any dive, or past the array
+        ASSERT_TRUE(Run()->ComputeAscent(from, &m_to));
         for (const Step& s : Inserted(*m_doc)) {
             EXPECT_NE(s.kind, kLevelDeepStop);
         }
@@ -193,16 +193,16 @@ TEST_F(AscentTest, ADeepStopThatCannotEndAbortsAfterThreeDays)
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     m_doc->m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0);
     CDescentData* from = PrepareFrom(20, 0, 0);
-    m_doc->Computation().m_FirstStopDepths = {CLength(0, 0)};
-    m_doc->Computation().m_nDeepStopState = 0;
-    EXPECT_FALSE(m_doc->Computation().ComputeAscent(from, &m_to));
+    Run()->m_FirstStopDepths = {CLength(0, 0)};
+    Run()->m_nDeepStopState = 0;
+    EXPECT_FALSE(Run()->ComputeAscent(from, &m_to));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "FATAL ERROR\r\nYour decom time at 10 feet has exceeded 72 hours - aborting");
     EXPECT_EQ(m_ui.Calls().back().icon, MsgIcon::Stop);
     // The ascent made no level it could not finish, and the tissue views
     // are left with a level of the plan.
     EXPECT_EQ(m_doc->GetLevelCount(), 1);
-    EXPECT_EQ(m_doc->m_pCurrentLevel, from);
+    EXPECT_EQ(Run()->m_pCurrentLevel, from);
 }
 
 TEST_F(AscentTest, TheLastStopHoldsUntilThePostDiveAltitudeAboveTheSiteIsTolerated)
@@ -220,11 +220,12 @@ TEST_F(AscentTest, TheLastStopHoldsUntilThePostDiveAltitudeAboveTheSiteIsTolerat
     double toleratedAtEnd = 0.0;
     CHintRecorder hints(*m_doc);
     hints.m_onHint = [&](long hint) {
-        const CDescentData* last = m_doc->m_Levels.GetTail();
+        // The level just computed ends the computation's own plan.
+        const CDescentData* last = m_doc->Computation().m_Levels.GetTail();
         if (hint == 2 && last->m_wKind == kLevelDecoStop && Feet(last->m_Depth) == 10.0)
             toleratedAtEnd = m_doc->Computation().ComputeToleratedPressure();
     };
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     ASSERT_GT(toleratedAtEnd, 0.0);
     EXPECT_LT(toleratedAtEnd, postDive);
     // The stored target keeps its own meaning.
@@ -252,7 +253,7 @@ TEST_F(AscentTest, GasSwitchesNeedDefaultsAndAnotherGas)
         EnableDecoGases(doc, {1});
         doc.m_bDefaultsEnabled = c.defaults;
         AddPlan(doc, {{0, 0, 60, c.o2, c.n2}, {100, 25, 30, c.o2, c.n2}, {0, 0, 30, c.o2, c.n2}});
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
         int switches = 0;
         for (const Step& s : Inserted(doc)) {
             EXPECT_NE(s.kind, kLevelDefaultRateChange);
@@ -360,7 +361,7 @@ TEST_F(AscentTest, AGasSwitchToAMixFarOutOfRangeIsACustomMix)
     row.m_dFraction[1] = 1e20;
     m_doc->m_bDefaultsEnabled = true;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     const CDescentData* change = nullptr;
     for (const CDescentData* level : m_doc->m_Levels)
         if (level->m_wKind == kLevelDefaultDecoGasChange)
@@ -396,7 +397,7 @@ TEST_F(AscentTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
         doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(c.ascent, 0);
         AddPlan(doc, {Air(0, 0, 60), Air(100, 25, 30), Air(0, 0, 30)});
         m_ui.Clear();
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
         EXPECT_EQ(doc.IsComputationOK(), c.computes);
         if (c.computes) {
             EXPECT_TRUE(Messages().empty());

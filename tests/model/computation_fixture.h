@@ -5,6 +5,7 @@
 // deep-stop setting (325 ft), and helpers to enter a plan and read the result.
 
 #include "model/duvra_doc.h"
+#include "tests/model/computation_steps.h"
 #include "platform/app_services.h"
 #include "platform/document.h"
 #include "platform/profile.h"
@@ -96,11 +97,21 @@ protected:
     }
     void TearDown() override
     {
+        m_run.reset();
         m_doc.reset();
         SetAppServices(nullptr);
         SetUI(nullptr);
         SetProfile(nullptr);
         CLength::SetDefaultUnits(0);
+    }
+
+    // The in-place computation of m_doc's plan, for the tests of single
+    // steps (CInPlaceRun).
+    CInPlaceRun& Run()
+    {
+        if (!m_run)
+            m_run = std::make_unique<CInPlaceRun>(*m_doc);
+        return *m_run;
     }
 
     static void Configure(CDuvraDoc& doc, int metric = 0)
@@ -210,4 +221,5 @@ protected:
     CScriptedUserInterface m_ui;
     CFakeAppServices m_app;
     std::unique_ptr<CDuvraDoc> m_doc;
+    std::unique_ptr<CInPlaceRun> m_run;
 };

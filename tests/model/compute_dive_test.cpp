@@ -110,9 +110,9 @@ TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
     CDuvraDoc whole;
     Configure(whole);
     AddPlan(whole, {Air(0, 0, 60), Air(100, 30, 30)});
-    whole.Computation().ComputeDive();
+    ComputeDiveOf(whole);
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(100, 10, 30)});
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     for (int c = 0; c < kTissueCompartments; ++c)
         EXPECT_NEAR(m_doc->m_Tissue[c].m_dN2, whole.m_Tissue[c].m_dN2, 1e-12) << c;
     EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), whole.GetTotalTime());
@@ -121,7 +121,7 @@ TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
     CDuvraDoc shallow;
     Configure(shallow);
     AddPlan(shallow, {Air(0, 0, 60), Air(100, 20, 30), Air(40, 60, 30)});
-    shallow.Computation().ComputeDive();
+    ComputeDiveOf(shallow);
     const CDescentData* last = shallow.m_Levels.GetTail();
     EXPECT_EQ(last->m_LastStepDepth, CLength(40, 0));
     EXPECT_EQ(shallow.m_pCurrentLevel, last);
@@ -134,7 +134,7 @@ TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
 TEST_F(ComputeDiveTest, APlanOfOneLevelLoadsNothing)
 {
     AddPlan(*m_doc, {Air(50, 10, 60)});
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     const CDescentData* level = m_doc->m_Levels.GetHead();
     EXPECT_EQ(level->m_dTravelTime, 0.0);
     EXPECT_EQ(level->m_dRunTime, 0.0);
@@ -157,14 +157,14 @@ TEST_F(ComputeDiveTest, DefaultDescentRatesAreInsertedWhereTheRowsBegin)
     m_doc->m_Template.m_WorkloadDefaults.m_nPhaseLevel[0] = 2;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 10, 30), Air(0, 0, 30)});
 
-    m_doc->Computation().ComputeDive();  // defaults off: no changes
+    ComputeDiveOf(*m_doc);  // defaults off: no changes
     EXPECT_EQ(m_doc->GetLevelCount(), 3 + static_cast<int>(Inserted(*m_doc).size()));
     for (const Step& s : Inserted(*m_doc)) {
         EXPECT_NE(s.kind, kLevelDefaultRateChange);
     }
 
     m_doc->m_bDefaultsEnabled = true;
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     std::vector<const CDescentData*> changes;
     for (const CDescentData* level : m_doc->m_Levels)
         if (level->m_wKind == kLevelDefaultRateChange)
@@ -214,7 +214,7 @@ TEST_F(ComputeDiveTest, AStopLongerThanThreeDaysAbortsAndKeepsTheUsersLevels)
             AddPlan(doc, {Air(0, 0, 60 * scale), Air(100 * scale, 3000, 30 * scale), Air(0, 10, 30 * scale),
                           Air(50 * scale, 10, 30 * scale), Air(0, 0, 30 * scale)},
                     units);
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
 
         EXPECT_FALSE(doc.IsComputationOK());
         const std::vector<std::string> expected = {
@@ -256,7 +256,7 @@ TEST_F(ComputeDiveTest, IntervalsOfZeroOrLessTakeTheFactoryValues)
     CDuvraDoc reference;
     Configure(reference);
     AddPlan(reference, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
-    reference.Computation().ComputeDive();
+    ComputeDiveOf(reference);
 
     for (double bad : {0.0, -10.0}) {
         SCOPED_TRACE(bad);
@@ -265,7 +265,7 @@ TEST_F(ComputeDiveTest, IntervalsOfZeroOrLessTakeTheFactoryValues)
         doc.m_CalcInterval = CLength(bad, 0);
         doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(bad, 0);
         AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
         EXPECT_EQ(Inserted(doc), Inserted(reference));
         EXPECT_EQ(doc.m_Tissue[10].m_dN2, reference.m_Tissue[10].m_dN2);
     }
@@ -410,7 +410,7 @@ TEST_F(ComputeDiveTest, AComputationLeavingAValueThatIsNoNumberFails)
         if (c.damage)
             c.damage(doc);
         CHintRecorder hints(doc);
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
         EXPECT_FALSE(doc.IsComputationOK());
         EXPECT_EQ(Messages(), std::vector<std::string>{LoadResourceString(40012)});
         EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);

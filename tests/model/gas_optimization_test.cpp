@@ -7,6 +7,7 @@
 #include "resources/string_table.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -129,7 +130,7 @@ TEST_F(GasOptimizationTest, APlanThatDoesNotEndAtTheSurfaceIsRefusedAndLeftAsItW
             // Not optimised, so the next recalculation computes the plan.
             EXPECT_FALSE(doc.IsGasOptimizationOn());
             EXPECT_FALSE(doc.IsModified());
-            EXPECT_FALSE(doc.Computation().OptimizeGases());
+            EXPECT_FALSE(OptimizeGasesOf(doc));
         } else {
             EXPECT_TRUE(m_ui.Messages().empty());
             EXPECT_TRUE(doc.m_bGasOptimized);
@@ -202,6 +203,8 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
         int profile;  // < 0: not in the profile
         int passes;
     };
+    // The levels each pass computes (hint 2), by the number of passes.
+    std::map<int, long> levelHints;
     for (const Case c : {Case{-1, 2}, Case{1, 1}, Case{3, 3}, Case{0, 0}}) {
         SCOPED_TRACE(c.profile);
         CMemoryProfile profile;
@@ -215,10 +218,11 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
         const std::vector<Step> before = AllLevels(doc);
         CHintRecorder hints(doc);
 
-        // Every pass ends in a computation of the plan, and every computation
-        // ends in hint 0.
-        EXPECT_EQ(doc.Computation().OptimizeGases(), c.passes > 0);
-        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), c.passes);
+        // Every pass ends in a computation of the plan; the views redraw
+        // once, when the plan holds what the passes computed.
+        EXPECT_EQ(OptimizeGasesOf(doc), c.passes > 0);
+        EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), c.passes > 0 ? 1 : 0);
+        levelHints[c.passes] = std::count(hints.m_hints.begin(), hints.m_hints.end(), 2L);
         EXPECT_TRUE(doc.m_bGasOptimized);
         if (c.passes == 0) {
             // No pass: only the flag is set.
@@ -230,6 +234,10 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
             EXPECT_EQ(AllLevels(doc), before);
         }
     }
+    EXPECT_EQ(levelHints[0], 0);
+    EXPECT_GT(levelHints[1], 0);
+    EXPECT_EQ(levelHints[2], 2 * levelHints[1]);
+    EXPECT_EQ(levelHints[3], 3 * levelHints[1]);
     SetProfile(&m_profile);
 }
 
@@ -533,7 +541,8 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
         waypoint->m_wOptions[1] = 3;
         const CDescentData* placed = waypoint.get();
 
-        const POSITION after = doc.Computation().InsertOptimizedLevel(doc.FindLevel(user[1]), std::move(waypoint));
+        CInPlaceRun run(doc);
+        const POSITION after = run->InsertOptimizedLevel(doc.FindLevel(user[1]), std::move(waypoint));
 
         std::vector<double> depths;
         for (const CDescentData* level : doc.m_Levels)
@@ -554,7 +563,7 @@ TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
     const double bottomO2 = user[0]->m_dFraction[0];
     m_doc->m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
 
-    m_doc->Computation().RemoveOptimizedLevels();
+    RemoveOptimizedLevelsOf(*m_doc);
     EXPECT_TRUE(Waypoints(*m_doc).empty());
     EXPECT_FALSE(m_doc->m_bGasOptimized);
     // The tissue views are not left drawing a deleted level.

@@ -48,14 +48,14 @@ TEST_F(OxygenTest, TravelOtuIsBreathedFootByFootOnThePreviousGas)
     prev.m_dWork[2] = 5.0;
     CDescentData level = Level(3, 0.21);
     level.m_dTravelTime = 3.0;
-    m_doc->Computation().ComputeTravelOtu(&level, &prev);
+    Run()->ComputeTravelOtu(&level, &prev);
     // Steps at 1, 2 and 3 ft on oxygen, a minute each (worked separately).
     EXPECT_DOUBLE_EQ(level.m_dWork[0], 5.0 + 3.3677295327061989);
 
     // A level at the depth of the one before adds its stay, and no travel.
     CDescentData same = Level(3, 1.0, 4.0);
-    m_doc->Computation().ComputeLevelPPO2(&same, &same);
-    m_doc->Computation().ComputeOtu(&same, &level);
+    Run()->ComputeLevelPPO2(&same, &same);
+    Run()->ComputeOtu(&same, &level);
     EXPECT_EQ(same.m_dWork[0], level.m_dWork[2]);
     EXPECT_DOUBLE_EQ(same.m_dWork[2], same.m_dWork[0] + 4.0 * OtuRate(same.m_dWork[3]));
 }
@@ -65,7 +65,7 @@ TEST_F(OxygenTest, TheOxygenStopAfterASwitchAtItsDepthCountsItsOtu)
     m_doc->m_bDefaultsEnabled = true;
     EnableDecoGases(*m_doc, {0});
     AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 25, 30), Air(0, 0, 30)});
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     const CDescentData* oxygenSwitch = nullptr;
     for (const CDescentData* level : m_doc->m_Levels)
         if (level->m_wKind == kLevelDefaultDecoGasChange)
@@ -155,10 +155,10 @@ TEST_F(OxygenLimitTest, Ppo2WarningsAreGraded)
         SCOPED_TRACE(c.ppo2);
         m_ui.Clear();
         m_app.m_nActiveUnits = c.metric;
-        m_doc->m_wWarnLeft[0] = 2;
+        Run()->m_wWarnLeft[0] = 2;
         const CDescentData level = Probe(c.ppo2);
-        m_doc->Computation().CheckOxygenLimits(&level);
-        EXPECT_EQ(m_doc->m_wWarnLeft[0], c.left);
+        Run()->CheckOxygenLimits(&level);
+        EXPECT_EQ(Run()->m_wWarnLeft[0], c.left);
         const auto& calls = m_ui.Calls();
         if (c.kind == Call::Beep) {
             EXPECT_TRUE(calls.empty());
@@ -199,10 +199,10 @@ TEST_F(OxygenLimitTest, EndWarningsQuoteTheLimitInTheUnitsShown)
         SCOPED_TRACE(c.depthFeet);
         m_ui.Clear();
         m_app.m_nActiveUnits = c.metric;
-        m_doc->m_wWarnLeft[1] = 2;
+        Run()->m_wWarnLeft[1] = 2;
         const CDescentData level = Probe(1.0, c.depthFeet);
-        m_doc->Computation().CheckOxygenLimits(&level);
-        EXPECT_EQ(m_doc->m_wWarnLeft[1], c.left);
+        Run()->CheckOxygenLimits(&level);
+        EXPECT_EQ(Run()->m_wWarnLeft[1], c.left);
         const auto& calls = m_ui.Calls();
         if (c.kind == Call::Beep) {
             EXPECT_TRUE(calls.empty());
@@ -217,9 +217,9 @@ TEST_F(OxygenLimitTest, EndWarningsQuoteTheLimitInTheUnitsShown)
     // After a PPO2 warning the END caution beeps no more.
     m_ui.Clear();
     m_app.m_nActiveUnits = -1;
-    m_doc->m_wWarnLeft[1] = 2;
+    Run()->m_wWarnLeft[1] = 2;
     const CDescentData both = Probe(1.52, 101);
-    m_doc->Computation().CheckOxygenLimits(&both);
+    Run()->CheckOxygenLimits(&both);
     ASSERT_EQ(m_ui.Calls().size(), 3u);
     EXPECT_EQ(m_ui.Calls()[0].kind, Call::Beep);
     EXPECT_EQ(m_ui.Calls()[1].kind, Call::Status);
@@ -230,7 +230,7 @@ TEST_F(OxygenLimitTest, WarningsAreRationedAndOffMeansSilent)
 {
     const CDescentData danger = Probe(1.7);
     for (int i = 0; i < 4; ++i)
-        m_doc->Computation().CheckOxygenLimits(&danger);
+        Run()->CheckOxygenLimits(&danger);
     EXPECT_EQ(Messages().size(), 2u);
 
     // A CNS clock past 100 % alarms once; exactly 100 % does not.
@@ -238,20 +238,20 @@ TEST_F(OxygenLimitTest, WarningsAreRationedAndOffMeansSilent)
     CDescentData clock = Level(0, 1.0, 10.0);
     clock.m_dWork[3] = 1.0;
     m_ui.Clear();
-    m_doc->Computation().CheckOxygenLimits(&clock);
+    Run()->CheckOxygenLimits(&clock);
     EXPECT_TRUE(m_ui.Calls().empty());
     clock.m_dStayTime = 10.001;
-    m_doc->Computation().CheckOxygenLimits(&clock);
-    m_doc->Computation().CheckOxygenLimits(&clock);
+    Run()->CheckOxygenLimits(&clock);
+    Run()->CheckOxygenLimits(&clock);
     EXPECT_EQ(Messages(), std::vector<std::string>{"DANGER!\r\nYour CNS Clock has exceeded 100%"});
-    EXPECT_EQ(m_doc->m_wWarnLeft[2], 0);
+    EXPECT_EQ(Run()->m_wWarnLeft[2], 0);
 
     m_ui.Clear();
     m_doc->m_bWarningsEnabled = false;
-    m_doc->m_wWarnLeft[0] = 2;
-    m_doc->Computation().CheckOxygenLimits(&danger);
+    Run()->m_wWarnLeft[0] = 2;
+    Run()->CheckOxygenLimits(&danger);
     EXPECT_TRUE(m_ui.Calls().empty());
-    EXPECT_EQ(m_doc->m_wWarnLeft[0], 2);
+    EXPECT_EQ(Run()->m_wWarnLeft[0], 2);
 }
 
 TEST_F(OxygenLimitTest, TheAscentsWorkingCopyUsesNoAllowance)
@@ -263,7 +263,7 @@ TEST_F(OxygenLimitTest, TheAscentsWorkingCopyUsesNoAllowance)
     m_doc->m_bDefaultsEnabled = true;
     EnableDecoGases(*m_doc, {0});
     AddPlan(*m_doc, {{0, 0, 60, 0.32, 0.68}, {130, 25, 30, 0.32, 0.68}, {0, 0, 30, 0.32, 0.68}});
-    m_doc->Computation().ComputeDive();
+    ComputeDiveOf(*m_doc);
     ASSERT_FALSE(StatusTexts().empty());
     EXPECT_EQ(StatusTexts()[0], "WARNING!!. Your current PPO2 has exceeded your default warning value of 1.55 ATMs");
     EXPECT_EQ(Messages(),

@@ -64,7 +64,7 @@ TEST_F(PlanEditsTest, TravelTimeIsTheComputationsForEveryRate)
         prev.m_Depth = c.from;
         prev.m_Rate = c.rate;
         level.m_Depth = c.to;
-        EXPECT_EQ(m_doc->Computation().ComputeTravelTime(&prev, &level), TravelMinutes(c.from, c.to, c.rate));
+        EXPECT_EQ(Run()->ComputeTravelTime(&prev, &level), TravelMinutes(c.from, c.to, c.rate));
     }
 }
 

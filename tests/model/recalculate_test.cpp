@@ -196,26 +196,26 @@ TEST_F(RecalculateTest, EachDiveHasItsOwnFirstStop)
         SCOPED_TRACE(c.name);
         m_doc->m_Levels.RemoveAll();
         AddLevels(*m_doc, c.plan);
-        m_doc->Computation().m_nDeepStopState = 1;
-        m_doc->BuildDeepStopDepths();
+        Run()->m_nDeepStopState = 1;
+        Run()->BuildDeepStopDepths();
         std::vector<double> depths;
-        for (const CLength& depth : m_doc->Computation().m_FirstStopDepths)
+        for (const CLength& depth : Run()->m_FirstStopDepths)
             depths.push_back(Feet(depth));
         EXPECT_EQ(depths, c.depths);
-        EXPECT_EQ(m_doc->Computation().m_nDeepStopState, 0);
+        EXPECT_EQ(Run()->m_nDeepStopState, 0);
     }
     // Metric templates give 10000 m, and with deep stops off nothing changes.
     m_doc->m_Template.m_bMetric = 1;
     m_doc->m_Levels.RemoveAll();
     AddLevels(*m_doc, {{u, 0}, {u, 30}, {u, 0}});
-    m_doc->BuildDeepStopDepths();
-    ASSERT_EQ(m_doc->Computation().m_FirstStopDepths.size(), 1u);
-    EXPECT_EQ(m_doc->Computation().m_FirstStopDepths[0].GetUnits(), 1);
-    EXPECT_EQ(m_doc->Computation().m_FirstStopDepths[0], CLength(10000, 1));
+    Run()->BuildDeepStopDepths();
+    ASSERT_EQ(Run()->m_FirstStopDepths.size(), 1u);
+    EXPECT_EQ(Run()->m_FirstStopDepths[0].GetUnits(), 1);
+    EXPECT_EQ(Run()->m_FirstStopDepths[0], CLength(10000, 1));
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
-    m_doc->Computation().m_FirstStopDepths = {CLength(5, 0)};
-    m_doc->BuildDeepStopDepths();
-    EXPECT_EQ(m_doc->Computation().m_FirstStopDepths, std::vector<CLength>{CLength(5, 0)});
+    Run()->m_FirstStopDepths = {CLength(5, 0)};
+    Run()->BuildDeepStopDepths();
+    EXPECT_EQ(Run()->m_FirstStopDepths, std::vector<CLength>{CLength(5, 0)});
 }
 
 TEST_F(RecalculateTest, JFactorsScaleTheComputationNeverThePlan)

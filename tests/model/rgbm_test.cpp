@@ -1,5 +1,6 @@
 #include "model/duvra_doc.h"
 #include "model/rgbm_engine.h"
+#include "tests/model/computation_steps.h"
 
 #include "platform/app_services.h"
 #include "platform/profile.h"
@@ -224,7 +225,7 @@ TEST_F(RgbmTest, SchedulesMatchTheModelWorkedSeparately)
         UseBubbleModel(doc);
         c.setUp(doc);
         AddPlan(doc, c.plan);
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         EXPECT_TRUE(doc.IsComputationOK());
         EXPECT_EQ(Stops(doc), c.stops);
         ExpectAllFinite(doc);
@@ -242,7 +243,7 @@ TEST_F(RgbmTest, MultiLevelAscentWithAStayAndADecoGas)
     UseBubbleModel(doc);
     AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(200.0, 30.0, 10.0), Trimix(150.0, 30.0, 15.0),
                   {20.0, 30.0, 0.0, 0.5, 0.0}, {0.0, 30.0, 0.0, 0.5, 0.0}});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
 
     std::vector<std::pair<WORD, double>> levels;
     for (const CDescentData* level : doc.m_Levels) {
@@ -266,19 +267,21 @@ TEST_F(RgbmTest, ADecompressionTimeThatDoesNotSettleKeepsTheLastPass)
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, Trimix60m());
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     // Strip the schedule, keep the plan as the driver rebuilt it.
     for (POSITION pos = doc.GetLevelHeadPosition(); pos;) {
         POSITION here = pos;
         if (doc.GetNextLevel(pos)->m_wKind == kLevelDecoStop)
             doc.RemoveLevelAt(here);
     }
-    doc.ClearCeilings();
-    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    // The engine again on that plan, with the dives the driver counted.
+    CInPlaceRun run(doc);
+    run->m_nDiveCount = doc.m_nDiveCount;
+    run->m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
 
     CRgbmEngine engine;
     engine.SetPassLimit(1);
-    EXPECT_EQ(engine.Run(&doc.Computation()), CRgbmEngine::kOK);
+    EXPECT_EQ(engine.Run(&*run), CRgbmEngine::kOK);
     EXPECT_EQ(engine.GetPassCount(), 1);
     // The first pass knows no decompression time yet.
     EXPECT_EQ(Stops(doc), (std::vector<Stop>{{130, 0.5}, {120, 1.5}, {110, 1.5}, {100, 1.5}, {90, 3.5}, {80, 3.5},
@@ -293,7 +296,7 @@ TEST_F(RgbmTest, EveryStopOfAFineStopIntervalIsKept)
     UseBubbleModel(doc);
     doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(1.0, 0);
     AddPlan(doc, {{0.0, 60.0, 0.0, 0.14, 0.6}, {250.0, 30.0, 20.0, 0.14, 0.6}, {0.0, 30.0, 0.0, 0.14, 0.6}});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     std::vector<Stop> stops = Stops(doc);
     ASSERT_EQ(stops.size(), 105u);
     EXPECT_EQ(stops.front(), (Stop{166, 0.5}));
@@ -309,14 +312,14 @@ TEST_F(RgbmTest, ABottomGasWithoutInertGasNeedsNoStops)
     UseBubbleModel(doc);
     const Row oxygen[] = {{0.0, 60.0, 0.0, 1.0, 0.0}, {20.0, 30.0, 30.0, 1.0, 0.0}, {0.0, 30.0, 120.0, 1.0, 0.0}};
     AddPlan(doc, {oxygen[0], oxygen[1], oxygen[2]});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_TRUE(doc.IsComputationOK());
     EXPECT_TRUE(Stops(doc).empty());
     ExpectAllFinite(doc);
 
     // A dive after it is computed as usual.
     AddPlan(doc, {Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_EQ(doc.m_nDiveCount, 2);
     EXPECT_FALSE(Stops(doc).empty());
     ExpectAllFinite(doc);
@@ -330,7 +333,7 @@ TEST_F(RgbmTest, AStopThatNeverClearsFailsTheComputation)
     UseBubbleModel(doc);
     doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
     std::vector<CDescentData*> user = AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_FALSE(doc.IsComputationOK());
     ASSERT_EQ(m_ui.Messages().size(), 1u);
     EXPECT_EQ(m_ui.Messages()[0], "FATAL ERROR\r\nCould not complete decom calculation.\r\nYou MUST modify your dive profile before continuing.");
@@ -370,7 +373,7 @@ TEST_F(RgbmTest, OddPlansStayFinite)
         CDuvraDoc doc;
         UseBubbleModel(doc);
         AddPlan(doc, plan);
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         ExpectAllFinite(doc);
     }
 }
@@ -381,7 +384,7 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
         CDuvraDoc doc;
         UseBubbleModel(doc);
         AddPlan(doc, {Trimix(150.0, 30.0, 30.0)});
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         EXPECT_EQ(doc.m_nDiveCount, 0);
         EXPECT_TRUE(Stops(doc).empty());
         EXPECT_EQ(doc.GetLevelCount(), 1);
@@ -389,13 +392,13 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
     CDuvraDoc single;
     UseBubbleModel(single);
     AddPlan(single, Trimix60m());
-    single.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(single);
 
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(150.0, 30.0, 20.0), Trimix(0.0, 60.0, 60.0),
                   Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_EQ(doc.m_nDiveCount, 2);
     // Each dive's stops lie between its bottom and its surface.
     std::vector<double> stopMinutes(2, 0.0);
@@ -440,9 +443,9 @@ TEST_F(RgbmTest, RecomputingGivesTheSamePlan)
         }
         return rows;
     };
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     auto first = snapshot();
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_EQ(snapshot(), first);
 
     // The user's own levels stay, in order, the same objects.
@@ -461,7 +464,7 @@ TEST_F(RgbmTest, CeilingSeriesOpensAtZeroAndClosesAtTheSurface)
     CDuvraDoc doc;
     UseBubbleModel(doc);
     AddPlan(doc, Trimix60m());
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     const CDescentData* last = doc.GetLastLevel();
     ASSERT_GE(doc.m_Ceilings.GetCount(), 3);
     CLength firstDepth = doc.m_Ceilings.GetHead()->m_Depth;
@@ -505,7 +508,7 @@ TEST_F(RgbmTest, ParametersThatMakeTheCeilingNoNumberFailTheComputation)
     doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBSTP = doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dBFTP;
     doc.m_Template.m_AlgorithmDefaults.m_Rgbm.m_dEBV = std::nan("");
     AddPlan(doc, {{0.0, 60.0, 0.0, 0.14, 0.6}, {200.0, 30.0, 20.0, 0.14, 0.6}, {0.0, 30.0, 0.0, 0.14, 0.6}});
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_FALSE(doc.IsComputationOK());
 }
 
@@ -549,7 +552,7 @@ TEST_F(RgbmTest, ALevelAboveTheLastStopIsReachedOnceTheLastStopClears)
         add(c.shallow, rate, 2.0);
         if (c.surfaces)
             add(0.0, rate, 0.0);
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         CLength::SetDefaultUnits(0);
 
         EXPECT_TRUE(doc.IsComputationOK());
@@ -581,7 +584,7 @@ TEST_F(RgbmTest, AStopIncrementBelowATenthOfAFootKeepsTheModelsStep)
         UseBubbleModel(doc);
         doc.m_Template.m_DecoDefaults.m_StopInterval = CLength(increment, 0);
         AddPlan(doc, Trimix60m());
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         EXPECT_TRUE(doc.IsComputationOK());
         return Stops(doc);
     };
@@ -603,7 +606,7 @@ TEST_F(RgbmTest, APostDiveAltitudeNoDiverCanReachFailsTheComputation)
         doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(ascent, 0);
         AddPlan(doc, Trimix60m());
         m_ui.Clear();
-        doc.Computation().ComputeDiveRGBM();
+        ComputeRgbmOf(doc);
         const bool reachable = ascent < 100000.0;
         EXPECT_EQ(doc.IsComputationOK(), reachable);
         EXPECT_EQ(m_ui.Messages().size(), reachable ? 0u : 1u);
@@ -627,7 +630,7 @@ TEST_F(RgbmTest, EveryRecalculationRewritesEveryLevelsTensions)
         for (WORD& flag : level->m_wTissueFlag)
             flag = 1;
     }
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     ASSERT_TRUE(doc.IsComputationOK());
     ExpectAllFinite(doc);
     for (const CDescentData* level : doc.m_Levels) {
@@ -654,7 +657,7 @@ TEST_F(RgbmTest, AValueThatIsNoNumberAnywhereFailsTheComputation)
     plan.insert(plan.end() - 1, Trimix(50.0, 30.0, 2.0));
     std::vector<CDescentData*> user = AddPlan(doc, plan);
     user[2]->m_dFraction[0] = std::nan("");
-    doc.Computation().ComputeDiveRGBM();
+    ComputeRgbmOf(doc);
     EXPECT_FALSE(doc.IsComputationOK());
     EXPECT_EQ(m_ui.Messages().size(), 1u);
     user[2]->m_dFraction[0] = 0.18;  // the user's input is left as it was; everything computed is a number
@@ -671,7 +674,7 @@ TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
         UseBubbleModel(doc);
         setUp(doc);
         AddPlan(doc, plan);
-        doc.Computation().ComputeDiveRGBM();  // counts the dives and rebuilds the plan
+        ComputeRgbmOf(doc);  // counts the dives and rebuilds the plan
         EXPECT_FALSE(doc.IsComputationOK());
         CRgbmEngine engine;
         return engine.Run(&doc.Computation());
@@ -696,7 +699,7 @@ TEST_F(RgbmTest, NoStopIsShallowerThanTheLastStop)
             UseBubbleModel(doc);
             doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0);
             AddPlan(doc, {{0.0, 60.0, 0.0, 0.32, 0.0}, {depth, 30.0, minutes, 0.32, 0.0}, {0.0, 30.0, 0.0, 0.32, 0.0}});
-            doc.Computation().ComputeDiveRGBM();
+            ComputeRgbmOf(doc);
             EXPECT_TRUE(doc.IsComputationOK());
             for (const Stop& stop : Stops(doc))
                 EXPECT_GE(stop.depth, 20.0);

@@ -23,14 +23,14 @@ protected:
     // 2 - f, f the factor applied at that half-time.
     double ProbeFactor(double halfTime = 1.0)
     {
-        for (CTissueLoad& t : m_doc->m_Tissue)
+        for (CTissueLoad& t : Run()->m_Tissue)
             t = CTissueLoad{};
-        m_doc->m_Tissue[0].m_dN2 = 2.0;
+        Run()->m_Tissue[0].m_dN2 = 2.0;
         double* row = m_doc->m_Template.m_CompartmentTable.m_dTable[0];
         row[0] = halfTime;
         row[4] = 1.0;
         row[5] = 1.0;
-        return 2.0 - m_doc->Computation().ComputeToleratedPressure();
+        return 2.0 - Run()->ComputeToleratedPressure();
     }
 };
 
@@ -51,49 +51,49 @@ TEST_F(TissueTest, HalfTimesFollowTheWorkloadModifiers)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.workload << (c.offGassing ? " off" : " on"));
         m_doc->m_bDefaultsEnabled = c.defaults;
-        m_doc->Computation().ResetTissues();
+        Run()->ResetTissues();
         CDescentData level = AirLevel();
         level.m_wOptions[0] = c.workload;
         const CLength depth(c.offGassing ? -20.0 : 100.0, 0);
-        const double start = m_doc->m_Tissue[0].m_dN2;
+        const double start = Run()->m_Tissue[0].m_dN2;
         const double inspired =
             (DepthToPartialPressure(1.0, depth, m_doc->m_dSurfacePressure, 0) - 0.063) * 0.79;
-        m_doc->Computation().LoadTissues(c.halfTime, depth, &level);
+        Run()->LoadTissues(c.halfTime, depth, &level);
         // One half-time brings the tension half way.
-        EXPECT_NEAR(m_doc->m_Tissue[0].m_dN2, start + (inspired - start) / 2.0, 1e-12);
-        EXPECT_EQ(m_doc->m_Tissue[0].m_dN2, level.m_Tissue[0].m_dN2);
+        EXPECT_NEAR(Run()->m_Tissue[0].m_dN2, start + (inspired - start) / 2.0, 1e-12);
+        EXPECT_EQ(Run()->m_Tissue[0].m_dN2, level.m_Tissue[0].m_dN2);
         EXPECT_EQ(level.m_wTissueFlag[0], c.offGassing ? 2 : 1);
-        EXPECT_EQ(m_doc->m_wTissueFlag[0], level.m_wTissueFlag[0]);
+        EXPECT_EQ(Run()->m_wTissueFlag[0], level.m_wTissueFlag[0]);
     }
 }
 
 TEST_F(TissueTest, AStepRecordsItsStateEvenWhenNothingChanges)
 {
-    m_doc->Computation().ResetTissues();
+    Run()->ResetTissues();
     CDescentData level = AirLevel();
     level.m_dLevelFactor = 0.9;
     level.m_dPhysiologyFactor = 0.8;
     level.m_dFraction[2] = 0.1;
-    const CTissueLoad before = m_doc->m_Tissue[7];
-    m_doc->Computation().LoadTissues(0.0, CLength(33, 0), &level);
-    EXPECT_EQ(m_doc->m_Tissue[7], before);
+    const CTissueLoad before = Run()->m_Tissue[7];
+    Run()->LoadTissues(0.0, CLength(33, 0), &level);
+    EXPECT_EQ(Run()->m_Tissue[7], before);
     EXPECT_EQ(level.m_Tissue[7], before);
     EXPECT_EQ(level.m_wTissueFlag[7], 0);
     EXPECT_EQ(level.m_LastStepDepth, CLength(33, 0));
     const double ambient = 33.0 / kFeetSeaWaterPerBar + kSeaLevelPressure;
     EXPECT_DOUBLE_EQ(m_doc->m_dStepAmbient, ambient);
-    EXPECT_EQ(m_doc->m_pCurrentLevel, &level);
-    EXPECT_EQ(m_doc->m_dStepLevelFactor, 0.9);
+    EXPECT_EQ(Run()->m_pCurrentLevel, &level);
+    EXPECT_EQ(Run()->m_dStepLevelFactor, 0.9);
     EXPECT_EQ(level.m_dStepPhysiologyFactor, 0.8);
     EXPECT_DOUBLE_EQ(level.m_dInspiredInert, (ambient - 0.063) * 0.89);
 
     // Gases breathed at exactly their tensions keep them, and the
     // compartment is marked unchanged; a gas that differs marks it.
-    m_doc->m_Tissue[7].m_dN2 = CDiveComputation::GetInspiredPressure(0.79, m_doc->m_dStepAmbient);
-    m_doc->m_Tissue[7].m_dHe = CDiveComputation::GetInspiredPressure(0.1, m_doc->m_dStepAmbient);
-    const CTissueLoad saturated = m_doc->m_Tissue[7];
-    m_doc->Computation().LoadTissues(10.0, CLength(33, 0), &level);
-    EXPECT_EQ(m_doc->m_Tissue[7], saturated);
+    Run()->m_Tissue[7].m_dN2 = CDiveComputation::GetInspiredPressure(0.79, m_doc->m_dStepAmbient);
+    Run()->m_Tissue[7].m_dHe = CDiveComputation::GetInspiredPressure(0.1, m_doc->m_dStepAmbient);
+    const CTissueLoad saturated = Run()->m_Tissue[7];
+    Run()->LoadTissues(10.0, CLength(33, 0), &level);
+    EXPECT_EQ(Run()->m_Tissue[7], saturated);
     EXPECT_EQ(level.m_wTissueFlag[7], 0);
     EXPECT_EQ(level.m_wTissueFlag[8], 1);
 }
@@ -111,8 +111,8 @@ TEST_F(TissueTest, TravelIsLoadedAtTheDeeperEndOfEachInterval)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        m_doc->Computation().ResetTissues();
-        m_doc->ClearCeilings();
+        Run()->ResetTissues();
+        Run()->m_Ceilings.RemoveAll();
         CDescentData prev = AirLevel(0, 60);
         prev.m_dRunTime = 2.0;
         CDescentData level = AirLevel(c.to);
@@ -120,16 +120,16 @@ TEST_F(TissueTest, TravelIsLoadedAtTheDeeperEndOfEachInterval)
         std::vector<double> depths;
         std::vector<double> minutes;
         CHintRecorder hints(*m_doc);
-        double lastN2 = m_doc->m_Tissue[0].m_dN2;
+        double lastN2 = Run()->m_Tissue[0].m_dN2;
         hints.m_onHint = [&](long) {
             depths.push_back(Feet(prev.m_LastStepDepth));
-            minutes.push_back(m_doc->m_Tissue[0].m_dN2 - lastN2);
-            lastN2 = m_doc->m_Tissue[0].m_dN2;
+            minutes.push_back(Run()->m_Tissue[0].m_dN2 - lastN2);
+            lastN2 = Run()->m_Tissue[0].m_dN2;
         };
-        m_doc->Computation().LoadTravel(&level, &prev, true);
+        Run()->LoadTravel(&level, &prev, true);
         EXPECT_EQ(depths, c.steps);
-        ASSERT_EQ(m_doc->m_Ceilings.GetCount(), static_cast<int>(c.steps.size()));
-        for (const CCeilingData* sample : m_doc->m_Ceilings)
+        ASSERT_EQ(Run()->m_Ceilings.GetCount(), static_cast<int>(c.steps.size()));
+        for (const CCeilingData* sample : Run()->m_Ceilings)
             EXPECT_DOUBLE_EQ(sample->m_dTime, 2.0 + level.m_dTravelTime);
         if (std::fmod(c.to, 10.0) == 0.0) {
             EXPECT_EQ(minutes.back(), 0.0);  // the step past the grid point changes nothing
@@ -141,38 +141,39 @@ TEST_F(TissueTest, RealTimeGraphicsSliceTheStayWithoutChangingIt)
 {
     CDuvraDoc whole;
     Configure(whole);
-    whole.Computation().ResetTissues();
+    CInPlaceRun wholeRun(whole);
+    wholeRun->ResetTissues();
     CDescentData one = AirLevel(66);
     one.m_dStayTime = 1.2;
     one.m_dRunTime = 10.0;
-    whole.Computation().LoadStay(&one, true);
+    wholeRun->LoadStay(&one, true);
 
     m_doc->m_Template.m_ScalingDefaults.m_bRealTime = 1;
-    m_doc->Computation().ResetTissues();
-    m_doc->ClearCeilings();
+    Run()->ResetTissues();
+    Run()->m_Ceilings.RemoveAll();
     CDescentData sliced = one;
-    m_doc->Computation().LoadStay(&sliced, true);
+    Run()->LoadStay(&sliced, true);
     std::vector<double> times;
-    for (const CCeilingData* sample : m_doc->m_Ceilings)
+    for (const CCeilingData* sample : Run()->m_Ceilings)
         times.push_back(sample->m_dTime);
     ASSERT_EQ(times.size(), 3u);
     EXPECT_DOUBLE_EQ(times[0], 9.3);
     EXPECT_DOUBLE_EQ(times[1], 9.8);
     EXPECT_DOUBLE_EQ(times[2], 10.0);
     for (int c = 0; c < kTissueCompartments; ++c)
-        EXPECT_NEAR(m_doc->m_Tissue[c].m_dN2, whole.m_Tissue[c].m_dN2, 1e-14);
+        EXPECT_NEAR(Run()->m_Tissue[c].m_dN2, wholeRun->m_Tissue[c].m_dN2, 1e-14);
 }
 
 TEST_F(TissueTest, ConservatismFadesOutTowardsSlowCompartments)
 {
-    m_doc->m_dStepLevelFactor = 0.9;
-    m_doc->m_dStepPhysiologyFactor = 0.8;
+    Run()->m_dStepLevelFactor = 0.9;
+    Run()->m_dStepPhysiologyFactor = 0.8;
     EXPECT_DOUBLE_EQ(ProbeFactor(1.0), 0.72);  // a half-time of one minute gets the whole factor
     EXPECT_DOUBLE_EQ(ProbeFactor(90.5), 0.86);  // half way: (1 + F) / 2
     EXPECT_DOUBLE_EQ(ProbeFactor(180.0), 1.0);  // none from 180 minutes on
     EXPECT_DOUBLE_EQ(ProbeFactor(400.0), 1.0);
     // The tolerated pressure of the compartment is kept four times.
-    EXPECT_EQ(m_doc->Computation().m_TissueTolerated[0], (CTissueLoad{1.0, 1.0, 1.0, 1.0}));
+    EXPECT_EQ(Run()->m_TissueTolerated[0], (CTissueLoad{1.0, 1.0, 1.0, 1.0}));
 
     m_app.m_bIgnoreRGBM = true;
     EXPECT_DOUBLE_EQ(ProbeFactor(1.0), 1.0);
@@ -200,7 +201,7 @@ TEST_F(TissueTest, RepetitiveDivesAreMoreConservativeUntilADayAtTheSurface)
         AddPlan(*m_doc, {Air(0, 0, 60), Air(60, 10, 30)});
         for (double interval : c.intervals)
             AddPlan(*m_doc, {Air(0, interval, 60), Air(60, 10, 30)});
-        m_doc->m_nDiveCount = c.dive;
+        Run()->m_nDiveCount = c.dive;
         EXPECT_DOUBLE_EQ(ProbeFactor(1.0), c.factor);
     }
 }
@@ -215,7 +216,7 @@ TEST_F(TissueTest, TheRunningRepetitiveFactorMatchesTheWalkedOne)
         Configure(doc);
         AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 60, 60), Air(100, 15, 30), Air(0, interval, 60),
                       Air(120, 25, 30)});
-        doc.Computation().ComputeDive();
+        ComputeDiveOf(doc);
         ASSERT_EQ(doc.m_nDiveCount, 3);
         const double last = Feet(doc.m_Ceilings.GetTail()->m_Depth);
         EXPECT_GT(last, 0.0);
@@ -225,19 +226,19 @@ TEST_F(TissueTest, TheRunningRepetitiveFactorMatchesTheWalkedOne)
 
 TEST_F(TissueTest, CeilingDepthByWaterType)
 {
-    for (CTissueLoad& t : m_doc->m_Tissue)
+    for (CTissueLoad& t : Run()->m_Tissue)
         t = CTissueLoad{};
     double* row = m_doc->m_Template.m_CompartmentTable.m_dTable[0];
     row[0] = 400.0;
     row[4] = 0.0;
     row[5] = 1.0;
     m_doc->m_dSurfacePressure = 1.0;
-    m_doc->m_Tissue[0].m_dN2 = 2.0;  // tolerates 2 bar: one bar below the surface
-    EXPECT_DOUBLE_EQ(m_doc->Computation().ComputeCeilingDepth(), 32.646);
+    Run()->m_Tissue[0].m_dN2 = 2.0;  // tolerates 2 bar: one bar below the surface
+    EXPECT_DOUBLE_EQ(Run()->ComputeCeilingDepth(), 32.646);
     m_doc->m_wFreshWater = 1;
-    EXPECT_DOUBLE_EQ(m_doc->Computation().ComputeCeilingDepth(), 33.456);
-    m_doc->m_Tissue[0].m_dN2 = 0.5;
-    EXPECT_EQ(m_doc->Computation().ComputeCeilingDepth(), 0.0);
+    EXPECT_DOUBLE_EQ(Run()->ComputeCeilingDepth(), 33.456);
+    Run()->m_Tissue[0].m_dN2 = 0.5;
+    EXPECT_EQ(Run()->ComputeCeilingDepth(), 0.0);
 }
 
 TEST_F(TissueTest, PhysiologyFactor)
@@ -258,7 +259,7 @@ TEST_F(TissueTest, PhysiologyFactor)
     m_app.m_bIgnoreRGBM = false;
     m_doc->m_Template.m_ThermalDefaults.m_bEnabled = 0;
     std::vector<CDescentData*> plan = AddPlan(*m_doc, {Air(0, 0, 60), Air(30, 10, 30)});
-    m_doc->Computation().ApplyPhysiologyFactors();
+    Run()->ApplyPhysiologyFactors();
     for (const CDescentData* l : plan)
         EXPECT_DOUBLE_EQ(l->m_dPhysiologyFactor, 0.99922203700411161);
 }
@@ -266,17 +267,17 @@ TEST_F(TissueTest, PhysiologyFactor)
 TEST_F(TissueTest, StartTensionsAndCeilingRemoval)
 {
     m_doc->m_dSurfacePressure = 0.9;
-    m_doc->m_wTissueFlag[3] = 2;
-    m_doc->Computation().ResetTissues();
-    EXPECT_EQ(m_doc->m_Tissue[3], (CTissueLoad{0.675, 5.06625e-06, 0.0, 0.0}));
-    EXPECT_EQ(m_doc->m_wTissueFlag[3], 0);
+    Run()->m_wTissueFlag[3] = 2;
+    Run()->ResetTissues();
+    EXPECT_EQ(Run()->m_Tissue[3], (CTissueLoad{0.675, 5.06625e-06, 0.0, 0.0}));
+    EXPECT_EQ(Run()->m_wTissueFlag[3], 0);
 
-    m_doc->ClearCeilings();
+    Run()->m_Ceilings.RemoveAll();
     for (double time : {0.0, 1.0, 2.0, 3.0})
-        m_doc->m_Ceilings.AddTail(std::make_unique<CCeilingData>(10.0, time));
-    m_doc->Computation().RemoveCeilingsBetween(0.001, 2.0);
+        Run()->m_Ceilings.AddTail(std::make_unique<CCeilingData>(10.0, time));
+    Run()->RemoveCeilingsBetween(0.001, 2.0);
     std::vector<double> left;
-    for (const CCeilingData* sample : m_doc->m_Ceilings)
+    for (const CCeilingData* sample : Run()->m_Ceilings)
         left.push_back(sample->m_dTime);
     EXPECT_EQ(left, (std::vector<double>{0.0, 3.0}));
 }

@@ -4,6 +4,7 @@
 #include "resources/command_ids.h"
 #include "tests/reports/report_fixture.h"
 #include "tests/reports/scripted_table_port.h"
+#include "tests/model/computation_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -504,7 +505,7 @@ TEST_F(BailOutCommand, AGasOptimisedPlanComesBackAsItWas)
     AddTrimix79m();
     m_doc->Recalculate();
     m_doc->m_bGasOptimized = true;
-    m_doc->Computation().OptimizeGases();
+    OptimizeGasesOf(*m_doc);
     m_doc->Recalculate();
     ASSERT_TRUE(m_doc->IsComputationOK());
     const PlanState before = StateOf(*m_doc);
