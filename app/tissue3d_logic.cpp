@@ -182,14 +182,16 @@ void CTissue3DLogic::SetUpAxes(const point3Dtype* min, const point3Dtype* max)
     m_port.SetAxisLabels(1, 1, 0, 3, 0, 7, kBlack, nullptr, 0);
 }
 
-ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint)
+ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint, const CHintPayload* payload)
 {
     if (fromThisView)
         return ViewRefresh::None;
     switch (hint) {
     case kHintTissueStep:
-        if (m_bChartReady && m_bPending)
-            CollectColumn(doc);
+        if (m_bChartReady && m_bPending) {
+            const auto* step = dynamic_cast<const CTissueStep*>(payload);
+            CollectColumn(doc, step ? step->m_Run : doc.Computation());
+        }
         return ViewRefresh::None;
     case kHintLevelComputed:
     case kHintUnitsChanged:
@@ -213,21 +215,22 @@ ViewRefresh CTissue3DLogic::OnUpdate(CDuvraDoc& doc, bool fromThisView, long hin
     }
 }
 
-void CTissue3DLogic::CollectColumn(const CDuvraDoc& doc)
+void CTissue3DLogic::CollectColumn(const CDuvraDoc& doc, const CDiveComputation& run)
 {
     if (doc.m_bRecalcPending || !m_port.TakeSingleChartObj())
         return;
-    const CCeilingData* sample = doc.m_Ceilings.GetTail();
-    const CDescentData* level = doc.m_pCurrentLevel;
+    const CCeilingData* sample = run.m_Ceilings.IsEmpty() ? nullptr : run.m_Ceilings.GetTail();
+    const CDescentData* level = run.m_pCurrentLevel;
     if (!m_pPoints || sample == nullptr || level == nullptr)
         return;
     const double t = sample->m_dTime;
-    const CDescentData* last = doc.GetLastLevel();
+    // The plan's end as computed so far.
+    const CDescentData* last = run.GetLastLevel();
     if (!AdmitTissueColumn(t, m_dLastColumnTime, m_nColumns, last != nullptr ? last->m_dRunTime : 0.0))
         return;
 
     m_pColumnRef[m_nColumns] =
-        std::max(level->m_dInspiredInert, SurfaceEquilibriumTension(doc.m_dSurfacePressure));
+        std::max(level->m_dInspiredInert, SurfaceEquilibriumTension(run.m_dSurfacePressure));
     point3Dtype* column = &m_pPoints[static_cast<std::size_t>(m_nColumns) * kColumnPoints];
     for (int c = 0; c < kColumnPoints; ++c)
         column[c] = {t, static_cast<double>(c), ShownTension(level->m_Tissue[c])};

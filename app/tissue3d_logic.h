@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CDiveComputation;
 class CDuvraDoc;
 class CDocObserver;
 
@@ -58,7 +59,8 @@ public:
     void OnInitialUpdate();
 
     // `fromThisView`: the hint was sent by this view's own window.
-    ViewRefresh OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint);
+    // `payload` is the hint's (a CTissueStep for the steps of a computation).
+    ViewRefresh OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint, const CHintPayload* payload = nullptr);
     // Paints the chart into `canvas`; false when the pane shows only its
     // background (the bubble model, the 3D view switched off, no chart).
     bool OnDraw(const CDuvraDoc& doc, CImageRGB& canvas);
@@ -89,7 +91,7 @@ private:
     // Without a box the first set-up's ticks; with one, the box forced into
     // its limits first and kept.
     void SetUpAxes(const point3Dtype* min, const point3Dtype* max);
-    void CollectColumn(const CDuvraDoc& doc);
+    void CollectColumn(const CDuvraDoc& doc, const CDiveComputation& run);
     ViewRefresh BuildSurface(const CDuvraDoc& doc);
     ViewRefresh BuildSurfaceFromLevels(const CDuvraDoc& doc);
     // The quads between neighbouring columns, coloured by the left column's

@@ -64,12 +64,12 @@ CInertFractions LevelInertFractions(const CDescentData& breathed)
 
 // The number of dives since the last surface interval of more than a day,
 // turned into the conservatism factor of repetitive dives.
-double RepetitiveDiveFactor(const CDuvraDoc& doc)
+double RepetitiveDiveFactor(const CDuvraDoc& doc, const CDiveComputation& run)
 {
-    if (doc.m_nDiveCount <= 0)
+    if (run.m_nDiveCount <= 0)
         return 1.0;
     int k = 1;
-    for (int n = 1; n <= doc.m_nDiveCount - 1; ++n) {
+    for (int n = 1; n <= run.m_nDiveCount - 1; ++n) {
         if (doc.GetSurfaceIntervalBeforeDive(static_cast<short>(n)) > 1440.0)
             k = 0;
         k += 1;
@@ -149,16 +149,21 @@ double SurfaceEquilibriumTension(double surfacePressure) { return kSurfaceFracti
 
 CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
 {
+    return CaptureTissueFrame(doc, doc.Computation(), ignoreRGBM);
+}
+
+CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, const CDiveComputation& run, bool ignoreRGBM)
+{
     CTissueFrame frame;
     frame.nCompartments = std::clamp(doc.GetTissueCount(), 0, kTissueCompartments);
     frame.dSurfaceTension = SurfaceEquilibriumTension(doc.m_dSurfacePressure);
-    frame.dTop = std::max(doc.m_dInspiredInert, frame.dSurfaceTension);
+    frame.dTop = std::max(run.m_dInspiredInert, frame.dSurfaceTension);
     for (int c = 0; c < kTissueCompartments; ++c) {
-        frame.bands[c].dTension = TotalTension(doc.m_Tissue[c]);
-        frame.bands[c].wFlag = doc.m_wTissueFlag[c];
+        frame.bands[c].dTension = TotalTension(run.m_Tissue[c]);
+        frame.bands[c].wFlag = run.m_wTissueFlag[c];
     }
 
-    const CDescentData* level = doc.m_pCurrentLevel;
+    const CDescentData* level = run.m_pCurrentLevel;
     if (level == nullptr)
         return frame;
     frame.bHasLevel = true;
@@ -167,13 +172,13 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM)
     // afterwards the plan's, whose computed level holds the mix breathed.
     const CInertFractions gas = LevelInertFractions(doc.GetComputedLevel(*level));
     const double factor =
-        ignoreRGBM ? 1.0 : RepetitiveDiveFactor(doc) * doc.m_dStepLevelFactor * doc.m_dStepPhysiologyFactor;
+        ignoreRGBM ? 1.0 : RepetitiveDiveFactor(doc, run) * run.m_dStepLevelFactor * run.m_dStepPhysiologyFactor;
     for (int c = 0; c < frame.nCompartments; ++c) {
         CTissueBandFigures& band = frame.bands[c];
-        band.dHalfTime = GasWeightedHalfTime(tmpl, c, band.wFlag, doc.m_nStepHalfTimeIndex, gas);
+        band.dHalfTime = GasWeightedHalfTime(tmpl, c, band.wFlag, run.m_nStepHalfTimeIndex, gas);
         band.bTolerated = gas.dSum > 0.0;
         if (band.bTolerated)
-            band.dTolerated = ToleratedTension(tmpl.m_CompartmentTable, c, doc.m_dStepAmbient, factor, gas);
+            band.dTolerated = ToleratedTension(tmpl.m_CompartmentTable, c, run.m_dStepAmbient, factor, gas);
     }
     return frame;
 }
@@ -300,9 +305,9 @@ CTissueDrawing CTissueViewLogic::Layout(const CTissueFrame& frame, int scale, in
     return out;
 }
 
-void CTissueViewLogic::Capture(const CDuvraDoc& doc)
+void CTissueViewLogic::Capture(const CDuvraDoc& doc, const CDiveComputation& run)
 {
-    m_frame = CaptureTissueFrame(doc, GetAppServices().GetIgnoreRGBM());
+    m_frame = CaptureTissueFrame(doc, run, GetAppServices().GetIgnoreRGBM());
 }
 
 ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPayload* payload)
@@ -313,7 +318,10 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPay
             return ViewRefresh::None;
         // Kept at every step, so that a freeze that follows shows this step
         // even when the window was not repainted in between.
-        Capture(doc);
+        if (const auto* step = dynamic_cast<const CTissueStep*>(payload))
+            Capture(doc, step->m_Run);
+        else
+            Capture(doc, doc.Computation());
         m_bFrozen = false;
         return doc.IsRealTimeGraphicsOn() ? ViewRefresh::Now : ViewRefresh::Later;
     case kHintLevelComputed:
@@ -354,7 +362,7 @@ CTissueDrawing CTissueViewLogic::OnDraw(const CDuvraDoc& doc, int width, int hei
     if (!m_bFrozen) {
         if (!doc.m_bShowTissueData)
             return {};
-        Capture(doc);
+        Capture(doc, doc.Computation());
     }
     CTissueDrawing drawing = Layout(*m_frame, m_nScale, width, height, measure);
     if (!drawing.IsEmpty()) {

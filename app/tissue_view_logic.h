@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class CDiveComputation;
 class CDuvraDoc;
 
 inline constexpr CColour kTissueWhite{255, 255, 255};
@@ -62,9 +63,12 @@ struct CTissueFrame {
     std::array<CTissueBandFigures, kTissueCompartments> bands{};
 };
 
-// Reads the document's current compartment state, its current level's gas
-// and the template's coefficients. `ignoreRGBM` takes the table's a and b
-// values as they stand for the tolerated tension.
+// Reads the compartment state of `run` (the document's computation, while it
+// runs or as it ended), its current level's gas as the document's computed
+// plan holds it and the template's coefficients. `ignoreRGBM` takes the
+// table's a and b values as they stand for the tolerated tension. Without
+// `run`, the document's computation.
+CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, const CDiveComputation& run, bool ignoreRGBM);
 CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
 
 // The compartment state at `minutes` into the plan: a copy of the plan is
@@ -171,7 +175,7 @@ public:
                                  const ITextMeasure& measure);
 
 private:
-    void Capture(const CDuvraDoc& doc);
+    void Capture(const CDuvraDoc& doc, const CDiveComputation& run);
 
     int m_nLineTop = 0;
     int m_nLineBottom = 0;

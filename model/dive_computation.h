@@ -25,6 +25,7 @@
 #include "model/template_data.h"
 #include "model/tissue_load.h"
 #include "model/units.h"
+#include "platform/document.h"
 #include "platform/object_list.h"
 #include "platform/types.h"
 #include "platform/ui.h"
@@ -49,6 +50,16 @@ public:
     virtual void PlanChanged() = 0;
     // A computation of the whole plan starts.
     virtual void ComputationStarts() = 0;
+};
+
+class CDiveComputation;
+
+// What hints 1 and 4 carry while a computation runs: the computation whose
+// tissue step it is, with its tensions, current level and step figures.
+class CTissueStep : public CHintPayload {
+public:
+    explicit CTissueStep(const CDiveComputation& run) : m_Run(run) {}
+    const CDiveComputation& m_Run;
 };
 
 class CDiveComputation {

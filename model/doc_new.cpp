@@ -51,5 +51,8 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_pCurrentLevel = AddLevel(std::move(first));
 
     m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    m_Computation.ResetTissues(m_dSurfacePressure);
+    // The computation stands where the new plan does: at its site, at the
+    // surface, with rested tissues.
+    m_Work.CopyPlanFigures(m_Plan);
+    m_Computation.ResetTissues();
 }

@@ -83,6 +83,12 @@ void CDuvraDoc::ComputationHint(long hint)
         m_bRedrawHeld = true;
         return;
     }
+    // A tissue step is handed to the views with the computation it is of.
+    if (hint == kHintTissueStep || hint == kHintPickedTimeReached) {
+        const CTissueStep step(m_Computation);
+        UpdateAllViews(nullptr, hint, &step);
+        return;
+    }
     UpdateAllViews(nullptr, hint);
 }
 

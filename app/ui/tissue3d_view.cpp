@@ -20,12 +20,14 @@ CTissue3DView::CTissue3DView(wxWindow* parent, CDuvraDocument* document)
 
 CTissue3DView::~CTissue3DView() { m_logic.DestroyWindow(); }
 
-void CTissue3DView::OnUpdate(CDocObserver* sender, long hint)
+void CTissue3DView::OnUpdate(CDocObserver* sender, long hint) { OnUpdateWith(sender, hint, nullptr); }
+
+void CTissue3DView::OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* payload)
 {
     CDuvraDoc* doc = m_doc.Get();
     if (!doc)
         return;
-    const ViewRefresh refresh = m_logic.OnUpdate(*doc, sender == this, hint);
+    const ViewRefresh refresh = m_logic.OnUpdate(*doc, sender == this, hint, payload);
     if (refresh != ViewRefresh::Later) {
         ApplyViewRefresh(*this, refresh);
         return;

@@ -25,6 +25,7 @@ public:
     ~CTissue3DView() override;
 
     void OnUpdate(CDocObserver* sender, long hint) override;
+    void OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* payload) override;
 
     const CTissue3DLogic& GetLogic() const { return m_logic; }
     const CChart3DTissuePort& GetChartPort() const { return m_port; }

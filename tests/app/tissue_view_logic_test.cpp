@@ -295,7 +295,7 @@ TEST(TissuePaint, WithoutALevelOnlyBarsTensionsAndMarksArePainted)
     EXPECT_EQ(canvas.ops, expected);
 }
 
-// ---- figures taken from the document ----
+// ---- figures taken from the document and its computation ----
 
 class TissueFrameTest : public ::testing::Test {
 protected:
@@ -303,7 +303,8 @@ protected:
     {
         m_doc.m_dSurfacePressure = 1.0;
         m_doc.m_dInspiredInert = 2.0;
-        m_doc.m_dStepAmbient = 2.0;
+        // The ambient pressure of the computation's last step.
+        m_doc.Computation().m_dStepAmbient = 2.0;
         FillTissues(m_doc.m_Tissue, 1.5);
     }
 

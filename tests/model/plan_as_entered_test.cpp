@@ -363,4 +363,54 @@ TEST_F(PlanAsEntered, ATrialCopyComputesApartFromThePlan)
     EXPECT_TRUE(hints.m_hints.empty());
 }
 
+// While a computation runs, the views may draw the plan at any hint: it
+// holds its entered values and its levels throughout, and the computation's
+// own copy carries the factors. Afterwards each waypoint is the object it
+// was, holding what was computed for it, and a copy of the plan computes to
+// the same figures.
+TEST_F(PlanAsEntered, ThePlanIsNeverScaledWhileItIsComputed)
+{
+    SetFactors(*m_doc, 0.1, 0.1, 0.5, 0.05, 0.0);
+    m_doc->m_bDefaultsEnabled = true;
+    OxygenStopPlan(*m_doc);
+    m_doc->Recalculate();
+    const std::vector<Entered> entered = Waypoints(*m_doc);
+    std::vector<const CDescentData*> waypoints;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelUser)
+            waypoints.push_back(level);
+
+    int seen = 0;
+    bool scaledCopy = false;
+    CHintRecorder hints(*m_doc);
+    hints.m_onHint = [&](long hint) {
+        if (hint != 1 && hint != 2)
+            return;
+        ++seen;
+        EXPECT_EQ(Waypoints(*m_doc), entered) << "hint " << hint;
+        for (const CDescentData* level : m_doc->Computation().m_Levels)
+            if (level->m_wKind == kLevelUser && std::abs(Feet(level->m_Depth) - 143.0) < 1e-9)
+                scaledCopy = true;
+    };
+    m_doc->Recalculate();
+    EXPECT_GT(seen, 0);
+    EXPECT_TRUE(scaledCopy);
+    hints.m_onHint = nullptr;
+
+    std::vector<const CDescentData*> after;
+    for (const CDescentData* level : m_doc->m_Levels)
+        if (level->m_wKind == kLevelUser)
+            after.push_back(level);
+    EXPECT_EQ(after, waypoints);
+    EXPECT_EQ(Waypoints(*m_doc), entered);
+    EXPECT_GT(m_doc->m_Levels.GetTail()->m_dRunTime, 0.0);
+    EXPECT_NEAR(Computed(*m_doc)[1].feet, 143.0, 1e-9);
+
+    CDuvraDoc copy(m_doc->m_Plan);
+    copy.m_bDefaultsEnabled = true;
+    EXPECT_TRUE(copy.ComputeMuted().m_bOK);
+    EXPECT_EQ(Saved(copy), Saved(*m_doc));
+    EXPECT_EQ(Computed(copy), Computed(*m_doc));
+}
+
 }  // namespace
