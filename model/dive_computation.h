@@ -359,6 +359,8 @@ private:
     // short stay outside decompression; `last` takes its rate towards it.
     // Made inside a CScaledPlan: the level carries the J-factors too.
     std::unique_ptr<CDescentData> NewUserLevel(const CLevelData& record, CDescentData* last, WORD shallowPhase);
+    // The compartments as they were at the end of `last`, a computed level.
+    void StartFrom(const CDescentData& last);
     void RaisePlanExtent(const CDescentData& level);
     CLength CalculationStep();
     CLength StopInterval() const;

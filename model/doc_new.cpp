@@ -55,4 +55,5 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     // surface, with rested tissues.
     m_Work.CopyPlanFigures(m_Plan);
     m_Computation.ResetTissues();
+    std::copy(std::begin(m_Tissue), std::end(m_Tissue), std::begin(m_pCurrentLevel->m_Tissue));
 }

@@ -7,9 +7,22 @@
 #include <algorithm>
 #include <iterator>
 
+void CDiveComputation::StartFrom(const CDescentData& last)
+{
+    // A level that was never computed holds no tensions; the compartments
+    // then stay as the last computation left them.
+    const bool computed = std::any_of(std::begin(last.m_Tissue), std::end(last.m_Tissue),
+                                      [](const CTissueLoad& t) { return t.m_dN2 != 0.0 || t.m_dHe != 0.0; });
+    if (!computed)
+        return;
+    std::copy(std::begin(last.m_Tissue), std::end(last.m_Tissue), std::begin(m_Tissue));
+    std::copy(std::begin(last.m_wTissueFlag), std::end(last.m_wTissueFlag), std::begin(m_wTissueFlag));
+}
+
 std::unique_ptr<CDescentData> CDiveComputation::NewUserLevel(const CLevelData& record, CDescentData* last,
                                                       WORD shallowPhase)
 {
+    StartFrom(*last);
     auto level = std::make_unique<CDescentData>();
     CopyLevelDataToLevel(record, *level);
     level->m_wKind = kLevelUser;

@@ -213,6 +213,26 @@ TEST_F(PlanEditsTest, APlanAtTheOfferedRatesWithNothingDeeperAfterAWaypointCompu
         }
 }
 
+// An append starts from the tensions its computation left at the plan's last
+// level, whatever a computation since left in the compartments.
+TEST_F(PlanEditsTest, AnAppendStartsFromTheLastLevelsTensions)
+{
+    auto appended = [&](bool disturbed) {
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30)});
+        doc.Recalculate();
+        if (disturbed)
+            doc.Computation().ResetTissues();
+        const CDescentData* added = doc.AppendUserLevel(Offered(doc, 120, 10, 0), doc.GetLastLevel());
+        EXPECT_NE(added, nullptr);
+        return added ? added->m_Tissue[0] : CTissueLoad{};
+    };
+    const CTissueLoad undisturbed = appended(false);
+    EXPECT_GT(undisturbed.m_dN2, 2.0);
+    EXPECT_EQ(appended(true), undisturbed);
+}
+
 // The arithmetic of appending: the default rate changes of the descent rows
 // passed, in row order, each a computed level of its own.
 TEST_F(PlanEditsTest, ADescentPastEnabledRowsGetsTheirRateChangesInRowOrder)
