@@ -100,7 +100,7 @@ inline std::unique_ptr<CDuvraDoc> OptimiseGases(std::unique_ptr<CDuvraDoc> doc, 
     doc->m_Template.m_DecoDefaults.m_bDeepStops = 0;
     doc->Recalculate();
     doc->m_bGasOptimized = true;
-    doc->ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.OptimizeGases(); });
+    doc->ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.OptimizeGases(); });
     doc->m_Template.m_DecoDefaults.m_bDeepStops = deepStops ? 1 : 0;
     return doc;
 }

@@ -43,14 +43,14 @@ std::unique_ptr<CDuvraDoc> MakeTrimix79m(bool openDescent)
     }
     doc->Recalculate();
     doc->m_bGasOptimized = true;
-    doc->ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.OptimizeGases(); });
+    doc->ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.OptimizeGases(); });
     return doc;
 }
 
 void RunOptimizer(benchmark::State& state, CDuvraDoc& doc)
 {
     for (auto _ : state) {
-        doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.OptimizeGases(); });
+        doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.OptimizeGases(); });
         benchmark::DoNotOptimize(doc.GetTotalTime());
     }
     state.counters["levels"] = doc.GetLevelCount();

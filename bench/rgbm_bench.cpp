@@ -26,6 +26,13 @@ void AddTrimix60m(CDuvraDoc& doc)
     }
 }
 
+class CQuietHost : public CComputationHost {
+public:
+    void ComputationHint(long) override {}
+    void PlanChanged() override {}
+    void ComputationStarts() override {}
+};
+
 }  // namespace
 
 // The whole bubble-model computation of a plan: rebuild, engine, schedule.
@@ -34,21 +41,24 @@ static void BM_RgbmTrimix60m(benchmark::State& state)
     CDuvraDoc doc;
     AddTrimix60m(doc);
     for (auto _ : state) {
-        doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDiveRGBM(); });
+        doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.ComputeDiveRGBM(); });
         benchmark::DoNotOptimize(doc.GetTotalTime());
     }
 }
 BENCHMARK(BM_RgbmTrimix60m)->Unit(benchmark::kMicrosecond);
 
-// The engine alone, on the plan as the driver rebuilt it.
+// The engine alone, on the plan as the driver rebuilt it, computed in place
+// with no views to tell.
 static void BM_RgbmEngineTrimix60m(benchmark::State& state)
 {
     CDuvraDoc doc;
     AddTrimix60m(doc);
-    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDiveRGBM(); });
+    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.ComputeDiveRGBM(); });
+    CQuietHost host;
+    CDiveComputation run(doc.m_Plan, host);
+    run.m_nDiveCount = doc.m_nDiveCount;
     for (auto _ : state) {
         state.PauseTiming();
-        CDiveComputation& run = doc.Computation();
         for (POSITION pos = run.m_Levels.GetHeadPosition(); pos;) {
             POSITION here = pos;
             if (run.m_Levels.GetNext(pos)->m_wKind == kLevelDecoStop)

@@ -269,7 +269,7 @@ void CDuvraDoc::Serialize(CArchive& ar)
 
     // Files of schema 1 carry levels without their computed fields.
     if (schema < 2)
-        ComputeOnCopy([](CDiveComputation& run, const CLevelMap&) { run.ComputeDive(); });
+        ComputeOnCopy([](CDiveComputation& run, const CPlanCopy&) { run.ComputeDive(); });
 }
 
 void CDuvraDoc::LoadOldVersion(CArchive& ar)

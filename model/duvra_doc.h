@@ -244,17 +244,23 @@ public:
     // it computes; the plan's levels never carry them.
     CJFactorScales GetJFactorScales() const { return CDiveComputation::ScalesOf(m_Plan); }
 
+    // The plan's levels and their copies in the working plan, in plan order.
+    struct CPlanCopy {
+        std::vector<CDescentData*> m_Plan;
+        std::vector<CDescentData*> m_Work;
+        // The copy of a plan level; null for a level not in the plan.
+        CDescentData* WorkLevelOf(const CDescentData* planLevel) const;
+    };
     // A step of the computation run on a copy of the plan (its working
-    // plan): `work` is handed the computation and each plan level's copy.
-    // What the step left becomes the plan: each level that was copied keeps
-    // its object, now holding what was computed for it, every other level
-    // is new, the plan's figures are the copy's, and the J-factors' computed
-    // plan is kept beside it. The views hear the step's hints as it runs,
-    // and its redraw once the plan holds what it computed. Returns each
-    // working level's plan level. Nothing while a step runs already.
-    using CLevelMap = std::unordered_map<const CDescentData*, CDescentData*>;
-    using CPlanWork = std::function<void(CDiveComputation& run, const CLevelMap& workLevelOf)>;
-    CLevelMap ComputeOnCopy(const CPlanWork& work);
+    // plan): `work` is handed the computation and the copy. What the step
+    // left becomes the plan: each level that was copied keeps its object,
+    // now holding what was computed for it, every level the step made joins
+    // the plan as it is (the same object), the plan's figures are the
+    // copy's, and the J-factors' computed plan is kept beside it. The views
+    // hear the step's hints as it runs, and its redraw once the plan holds
+    // what it computed. Nothing while a step runs already.
+    using CPlanWork = std::function<void(CDiveComputation& run, const CPlanCopy& copy)>;
+    void ComputeOnCopy(const CPlanWork& work);
 
     // ---- the last computed plan (recalculate.cpp) ----
 
@@ -402,7 +408,7 @@ private:
     void PlanChanged() override { SetModifiedFlag(true); }
     void ComputationStarts() override { m_bRecalcPending = false; }
     // The levels of the working plan become the plan's.
-    void TakeWorkingPlan(CLevelMap& planLevelOf);
+    void TakeWorkingPlan(const CPlanCopy& copy);
 
     // The copy of the plan a computation works on, and the computation.
     CPlan m_Work;

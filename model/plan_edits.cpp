@@ -123,14 +123,13 @@ CDescentData* CDuvraDoc::AppendUserLevel(const CLevelData& record, CDescentData*
 {
     if (!last)
         return nullptr;
+    // The level appended joins the plan as the object the computation made.
     CDescentData* added = nullptr;
-    const CLevelMap planLevelOf = ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
-        const auto from = workLevelOf.find(last);
-        if (from != workLevelOf.end())
-            added = run.AppendUserLevel(record, from->second);
+    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy& copy) {
+        if (CDescentData* from = copy.WorkLevelOf(last))
+            added = run.AppendUserLevel(record, from);
     });
-    const auto plan = planLevelOf.find(added);
-    return plan == planLevelOf.end() ? nullptr : plan->second;
+    return added;
 }
 
 bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
@@ -138,9 +137,9 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
     if (!last)
         return false;
     bool appended = false;
-    ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
-        const auto from = workLevelOf.find(last);
-        appended = from != workLevelOf.end() && run.AppendUserAscent(record, from->second);
+    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy& copy) {
+        CDescentData* from = copy.WorkLevelOf(last);
+        appended = from && run.AppendUserAscent(record, from);
     });
     if (!appended)
         return false;
@@ -152,9 +151,8 @@ bool CDuvraDoc::AppendUserAscent(const CLevelData& record, CDescentData* last)
 
 void CDuvraDoc::ComputeLevelReadouts(CDescentData* level)
 {
-    ComputeOnCopy([&](CDiveComputation& run, const CLevelMap& workLevelOf) {
-        const auto copy = workLevelOf.find(level);
-        if (copy != workLevelOf.end())
-            run.ComputeLevelReadouts(copy->second);
+    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy& copy) {
+        if (CDescentData* moved = copy.WorkLevelOf(level))
+            run.ComputeLevelReadouts(moved);
     });
 }

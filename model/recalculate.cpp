@@ -14,7 +14,7 @@
 CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
 {
     CComputationResult result;
-    ComputeOnCopy([&](CDiveComputation& run, const CLevelMap&) { result = run.Compute(options); });
+    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy&) { result = run.Compute(options); });
     return result;
 }
 
@@ -92,84 +92,86 @@ void CDuvraDoc::ComputationHint(long hint)
     UpdateAllViews(nullptr, hint);
 }
 
-CDuvraDoc::CLevelMap CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
+CDescentData* CDuvraDoc::CPlanCopy::WorkLevelOf(const CDescentData* planLevel) const
+{
+    const auto found = std::find(m_Plan.begin(), m_Plan.end(), planLevel);
+    return found == m_Plan.end() ? nullptr : m_Work[static_cast<std::size_t>(found - m_Plan.begin())];
+}
+
+void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
 {
     if (m_bComputingCopy)
-        return {};
-    CLevelMap planLevelOf;
+        return;
     {
         CSwitchOn computing(m_bComputingCopy);
         m_bRedrawHeld = false;
         m_Work = m_Plan;
         m_Computation.PlanReplaced();
-        CLevelMap workLevelOf;
-        POSITION pos = m_Work.m_Levels.GetHeadPosition();
-        for (CDescentData* level : m_Levels) {
-            CDescentData* copy = m_Work.m_Levels.GetNext(pos);
-            workLevelOf.emplace(level, copy);
-            planLevelOf.emplace(copy, level);
-        }
+        CPlanCopy copy;
+        copy.m_Plan.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
+        copy.m_Work.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
+        for (CDescentData* level : m_Levels)
+            copy.m_Plan.push_back(level);
+        for (CDescentData* level : m_Work.m_Levels)
+            copy.m_Work.push_back(level);
         // The tissue views follow the level being computed.
-        const auto current = workLevelOf.find(m_pCurrentLevel);
-        m_pCurrentLevel = current == workLevelOf.end() ? nullptr : current->second;
+        m_pCurrentLevel = copy.WorkLevelOf(m_pCurrentLevel);
         try {
-            work(m_Computation, workLevelOf);
+            work(m_Computation, copy);
         } catch (...) {
             // The plan is as it was.
             m_pCurrentLevel = nullptr;
             throw;
         }
-        TakeWorkingPlan(planLevelOf);
+        TakeWorkingPlan(copy);
     }
     if (m_bRedrawHeld)
         UpdateAllViews(nullptr, kHintRedraw);
     m_bRedrawHeld = false;
-    return planLevelOf;
 }
 
-void CDuvraDoc::TakeWorkingPlan(CLevelMap& planLevelOf)
+void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
 {
     ForgetComputedPlan();
-    std::unordered_map<const CDescentData*, std::unique_ptr<CDescentData>> before;
-    while (!m_Levels.IsEmpty()) {
-        std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
-        const CDescentData* key = level.get();
-        before.emplace(key, std::move(level));
-    }
+    // Each copy's place in the plan, found by its address.
+    std::vector<std::pair<const CDescentData*, std::size_t>> placeOf;
+    placeOf.reserve(copy.m_Work.size());
+    for (std::size_t i = 0; i < copy.m_Work.size(); ++i)
+        placeOf.emplace_back(copy.m_Work[i], i);
+    std::sort(placeOf.begin(), placeOf.end());
+    std::vector<std::unique_ptr<CDescentData>> before;
+    before.reserve(copy.m_Plan.size());
+    while (!m_Levels.IsEmpty())
+        before.push_back(m_Levels.RemoveHead());
+
     // A level of the plan that the computation kept stays the same object,
-    // so whatever points at one still does; the computation's own levels
-    // (its stops, switches and markers) come in new.
-    for (CDescentData* computed : m_Work.m_Levels) {
-        std::unique_ptr<CDescentData> level;
-        const auto origin = planLevelOf.find(computed);
-        if (origin != planLevelOf.end()) {
-            const auto kept = before.find(origin->second);
-            if (kept != before.end()) {
-                level = std::move(kept->second);
-                before.erase(kept);
-            }
+    // so whatever points at one still does; the levels the computation made
+    // (its stops, switches and markers) join the plan as they are.
+    CLevelList& computed = m_Work.m_Levels;
+    while (!computed.IsEmpty()) {
+        std::unique_ptr<CDescentData> level = computed.RemoveHead();
+        const auto place = std::lower_bound(placeOf.begin(), placeOf.end(),
+                                            std::pair<const CDescentData*, std::size_t>(level.get(), 0));
+        if (place != placeOf.end() && place->first == level.get() && before[place->second]) {
+            std::unique_ptr<CDescentData> kept = std::move(before[place->second]);
+            *kept = *level;
+            if (m_pCurrentLevel == level.get())
+                m_pCurrentLevel = kept.get();
+            level = std::move(kept);
         }
-        if (level)
-            *level = *computed;
-        else
-            level = std::make_unique<CDescentData>(*computed);
-        planLevelOf[computed] = level.get();
         m_Levels.AddTail(std::move(level));
     }
     m_Plan.CopyPlanFigures(m_Work);
 
-    CLevelList computed;
-    m_Computation.TakeComputedLevels(computed);
-    if (!computed.IsEmpty())
-        KeepComputedPlan(computed);
-
-    const auto current = planLevelOf.find(m_pCurrentLevel);
-    m_pCurrentLevel = current == planLevelOf.end() ? nullptr : current->second;
+    CLevelList computedPlan;
+    m_Computation.TakeComputedLevels(computedPlan);
+    if (!computedPlan.IsEmpty())
+        KeepComputedPlan(computedPlan);
 }
 
 void CDuvraDoc::RunGasOptimization()
 {
-    ComputeOnCopy([](CDiveComputation& run, const CLevelMap&) { run.RunGasOptimization(); });
+    ComputeOnCopy([](CDiveComputation& run, const CPlanCopy&) { run.RunGasOptimization(); });
 }
 
 CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const

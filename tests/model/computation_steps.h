@@ -10,21 +10,21 @@
 // plan (CDuvraDoc::ComputeOnCopy).
 inline void ComputeDiveOf(CDuvraDoc& doc)
 {
-    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDive(); });
+    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.ComputeDive(); });
 }
 inline void ComputeRgbmOf(CDuvraDoc& doc)
 {
-    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.ComputeDiveRGBM(); });
+    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.ComputeDiveRGBM(); });
 }
 inline bool OptimizeGasesOf(CDuvraDoc& doc)
 {
     bool optimized = false;
-    doc.ComputeOnCopy([&](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { optimized = run.OptimizeGases(); });
+    doc.ComputeOnCopy([&](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { optimized = run.OptimizeGases(); });
     return optimized;
 }
 inline void RemoveOptimizedLevelsOf(CDuvraDoc& doc)
 {
-    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CLevelMap&) { run.RemoveOptimizedLevels(); });
+    doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.RemoveOptimizedLevels(); });
 }
 
 // A computation of the document's own plan in place, for the tests of the

@@ -676,8 +676,12 @@ TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
         AddPlan(doc, plan);
         ComputeRgbmOf(doc);  // counts the dives and rebuilds the plan
         EXPECT_FALSE(doc.IsComputationOK());
+        // The engine again on the plan as the driver left it.
+        CInPlaceRun again(doc);
+        again->m_nDiveCount = doc.m_nDiveCount;
+        again->m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
         CRgbmEngine engine;
-        return engine.Run(&doc.Computation());
+        return engine.Run(&*again);
     };
     EXPECT_EQ(run({Trimix(0.0, 60.0, 0.0), Trimix(130.0, 30.0, 30.0), Trimix(0.0, 30.0, 0.0)},
                   [](CDuvraDoc& doc) { doc.m_Template.m_DecoDefaults.m_LastStop = CLength(20.0, 0); }),
