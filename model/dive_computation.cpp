@@ -166,15 +166,7 @@ CJFactorScales CDiveComputation::ScalesOf(const CPlan& plan)
     return plan.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
 }
 
-void CDiveComputation::TakeComputedLevels(CLevelList& out)
-{
-    out.RemoveAll();
-    if (m_bComputedCurrent) {
-        while (!m_ComputedLevels.IsEmpty())
-            out.AddTail(m_ComputedLevels.RemoveHead());
-    }
-    ForgetComputedPlan();
-}
+void CDiveComputation::TakeComputedLevels(CLevelList& out) { m_Computed.HandOver(out); }
 
 void CDiveComputation::PlanReplaced()
 {
@@ -182,51 +174,21 @@ void CDiveComputation::PlanReplaced()
     m_Scan = CPlanScan{};
 }
 
-const CLevelList& CDiveComputation::GetComputedLevels() const { return m_bComputedCurrent ? m_ComputedLevels : m_Levels; }
+const CLevelList& CDiveComputation::GetComputedLevels() const { return m_Computed.LevelsOf(m_Levels); }
 
 const CDescentData& CDiveComputation::GetComputedLevel(const CDescentData& planLevel) const
 {
-    if (!m_bComputedCurrent)
-        return planLevel;
-    const auto found = m_ComputedOf.find(&planLevel);
-    return found == m_ComputedOf.end() ? planLevel : *found->second;
+    return m_Computed.ComputedOf(planLevel);
 }
 
 const CDescentData& CDiveComputation::GetPlanLevel(const CDescentData& computed) const
 {
-    if (!m_bComputedCurrent)
-        return computed;
-    const auto found = m_PlanOf.find(&computed);
-    return found == m_PlanOf.end() ? computed : *found->second;
+    return m_Computed.PlanOf(computed);
 }
 
-void CDiveComputation::KeepComputedPlan(CLevelList& computed)
-{
-    ForgetComputedPlan();
-    if (computed.GetCount() != m_Levels.GetCount()) {
-        computed.RemoveAll();
-        return;
-    }
-    while (!computed.IsEmpty())
-        m_ComputedLevels.AddTail(computed.RemoveHead());
-    POSITION plan = m_Levels.GetHeadPosition();
-    for (const CDescentData* level : m_ComputedLevels) {
-        const CDescentData* planLevel = m_Levels.GetNext(plan);
-        m_ComputedOf.emplace(planLevel, level);
-        m_PlanOf.emplace(level, planLevel);
-    }
-    m_bComputedCurrent = true;
-}
+void CDiveComputation::KeepComputedPlan(CLevelList& computed) { m_Computed.Keep(computed, m_Levels); }
 
-void CDiveComputation::ForgetComputedPlan()
-{
-    if (!m_bComputedCurrent && m_ComputedLevels.IsEmpty())
-        return;
-    m_bComputedCurrent = false;
-    m_ComputedOf.clear();
-    m_PlanOf.clear();
-    m_ComputedLevels.RemoveAll();
-}
+void CDiveComputation::ForgetComputedPlan() { m_Computed.Forget(); }
 
 CComputationResult CDiveComputation::Compute(const CComputationOptions& options)
 {

@@ -119,7 +119,7 @@ public:
     // last one mean nothing for it.
     void PlanReplaced();
     // Whether the computed plan is kept apart from the plan.
-    bool HasComputedPlan() const { return m_bComputedCurrent; }
+    bool HasComputedPlan() const { return m_Computed.IsKept(); }
 
     // The bubble model's computation and the gas optimiser, which run in
     // place of ComputeDive. The bubble model fails, with the same message,
@@ -415,12 +415,9 @@ private:
         CDiveComputation& m_doc;
     };
 
-    // The computed plan and how its levels pair with the plan's; empty while
-    // it is the plan itself.
-    CLevelList m_ComputedLevels;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
-    bool m_bComputedCurrent = false;
+    // The working plan as this computation computed it, until the document
+    // takes it.
+    CComputedPlan m_Computed;
     // Set from the start of a computation, whose waypoints carry the
     // J-factors, until the plan's values are back.
     bool m_bPlanValuesKept = false;

@@ -5,9 +5,9 @@
 std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
 {
     auto copy = std::make_unique<CDuvraDoc>(m_Plan);
-    if (m_bComputedCurrent) {
+    if (m_Computed.IsKept()) {
         CLevelList computed;
-        CopyLevelList(m_ComputedLevels, computed);
+        CopyLevelList(m_Computed.Levels(), computed);
         copy->KeepComputedPlan(computed);
     }
     copy->m_bComputationOK = m_bComputationOK;

@@ -416,12 +416,8 @@ private:
     // Set while a step runs on the copy; its redraw waits for the plan.
     bool m_bComputingCopy = false;
     bool m_bRedrawHeld = false;
-    // The computed plan and how its levels pair with the plan's; empty while
-    // it is the plan itself.
-    CLevelList m_ComputedLevels;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
-    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
-    bool m_bComputedCurrent = false;
+    // The plan as its last computation computed it.
+    CComputedPlan m_Computed;
 
 public:
     // The computation's state, by the names the views and commands know.

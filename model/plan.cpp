@@ -11,6 +11,60 @@ void CopyLevelList(const CLevelList& from, CLevelList& to)
         to.AddTail(std::make_unique<CDescentData>(*level));
 }
 
+const CDescentData& CComputedPlan::ComputedOf(const CDescentData& planLevel) const
+{
+    if (!m_bKept)
+        return planLevel;
+    const auto found = m_ComputedOf.find(&planLevel);
+    return found == m_ComputedOf.end() ? planLevel : *found->second;
+}
+
+const CDescentData& CComputedPlan::PlanOf(const CDescentData& computed) const
+{
+    if (!m_bKept)
+        return computed;
+    const auto found = m_PlanOf.find(&computed);
+    return found == m_PlanOf.end() ? computed : *found->second;
+}
+
+void CComputedPlan::Keep(CLevelList& computed, const CLevelList& plan)
+{
+    Forget();
+    if (computed.GetCount() != plan.GetCount()) {
+        computed.RemoveAll();
+        return;
+    }
+    while (!computed.IsEmpty())
+        m_Levels.AddTail(computed.RemoveHead());
+    POSITION pos = plan.GetHeadPosition();
+    for (const CDescentData* level : m_Levels) {
+        const CDescentData* planLevel = plan.GetNext(pos);
+        m_ComputedOf.emplace(planLevel, level);
+        m_PlanOf.emplace(level, planLevel);
+    }
+    m_bKept = true;
+}
+
+void CComputedPlan::Forget()
+{
+    if (!m_bKept && m_Levels.IsEmpty())
+        return;
+    m_bKept = false;
+    m_ComputedOf.clear();
+    m_PlanOf.clear();
+    m_Levels.RemoveAll();
+}
+
+void CComputedPlan::HandOver(CLevelList& out)
+{
+    out.RemoveAll();
+    if (m_bKept) {
+        while (!m_Levels.IsEmpty())
+            out.AddTail(m_Levels.RemoveHead());
+    }
+    Forget();
+}
+
 CPlan& CPlan::operator=(const CPlan& other)
 {
     if (&other == this)

@@ -13,10 +13,41 @@
 #include "platform/object_list.h"
 #include "platform/types.h"
 
+#include <unordered_map>
+
 using CLevelList = CObjectList<CDescentData>;
 
 // `to` becomes a copy of `from`, level by level.
 void CopyLevelList(const CLevelList& from, CLevelList& to);
+
+// The levels of a plan as a computation computed them (waypoints with the
+// J-factors on), kept beside the plan and paired with its levels by place.
+// While none is kept the plan stands for its own computed plan.
+class CComputedPlan {
+public:
+    // `plan`'s computed levels: the kept ones, else `plan` itself.
+    const CLevelList& LevelsOf(const CLevelList& plan) const { return m_bKept ? m_Levels : plan; }
+    // The computed level of a plan level, and the plan level of a computed
+    // one; the level itself when it has none.
+    const CDescentData& ComputedOf(const CDescentData& planLevel) const;
+    const CDescentData& PlanOf(const CDescentData& computed) const;
+    // Keeps the levels of `computed`, paired with `plan`'s by place; a list
+    // of another length is no computation of `plan`, and none is kept.
+    // `computed` is left empty.
+    void Keep(CLevelList& computed, const CLevelList& plan);
+    void Forget();
+    bool IsKept() const { return m_bKept; }
+    const CLevelList& Levels() const { return m_Levels; }
+    // Hands the kept levels over to `out` (left empty when none is kept)
+    // and forgets them.
+    void HandOver(CLevelList& out);
+
+private:
+    CLevelList m_Levels;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_ComputedOf;
+    std::unordered_map<const CDescentData*, const CDescentData*> m_PlanOf;
+    bool m_bKept = false;
+};
 
 struct CPlan {
     CPlan() = default;

@@ -28,52 +28,18 @@ void CDuvraDoc::Recalculate(const CComputationOptions& options)
     }
 }
 
-const CLevelList& CDuvraDoc::GetComputedLevels() const { return m_bComputedCurrent ? m_ComputedLevels : m_Levels; }
+const CLevelList& CDuvraDoc::GetComputedLevels() const { return m_Computed.LevelsOf(m_Levels); }
 
 const CDescentData& CDuvraDoc::GetComputedLevel(const CDescentData& planLevel) const
 {
-    if (!m_bComputedCurrent)
-        return planLevel;
-    const auto found = m_ComputedOf.find(&planLevel);
-    return found == m_ComputedOf.end() ? planLevel : *found->second;
+    return m_Computed.ComputedOf(planLevel);
 }
 
-const CDescentData& CDuvraDoc::GetPlanLevel(const CDescentData& computed) const
-{
-    if (!m_bComputedCurrent)
-        return computed;
-    const auto found = m_PlanOf.find(&computed);
-    return found == m_PlanOf.end() ? computed : *found->second;
-}
+const CDescentData& CDuvraDoc::GetPlanLevel(const CDescentData& computed) const { return m_Computed.PlanOf(computed); }
 
+void CDuvraDoc::KeepComputedPlan(CLevelList& computed) { m_Computed.Keep(computed, m_Levels); }
 
-void CDuvraDoc::KeepComputedPlan(CLevelList& computed)
-{
-    ForgetComputedPlan();
-    if (computed.GetCount() != m_Levels.GetCount()) {
-        computed.RemoveAll();
-        return;
-    }
-    while (!computed.IsEmpty())
-        m_ComputedLevels.AddTail(computed.RemoveHead());
-    POSITION plan = m_Levels.GetHeadPosition();
-    for (const CDescentData* level : m_ComputedLevels) {
-        const CDescentData* planLevel = m_Levels.GetNext(plan);
-        m_ComputedOf.emplace(planLevel, level);
-        m_PlanOf.emplace(level, planLevel);
-    }
-    m_bComputedCurrent = true;
-}
-
-void CDuvraDoc::ForgetComputedPlan()
-{
-    if (!m_bComputedCurrent && m_ComputedLevels.IsEmpty())
-        return;
-    m_bComputedCurrent = false;
-    m_ComputedOf.clear();
-    m_PlanOf.clear();
-    m_ComputedLevels.RemoveAll();
-}
+void CDuvraDoc::ForgetComputedPlan() { m_Computed.Forget(); }
 
 
 void CDuvraDoc::ComputationHint(long hint)
