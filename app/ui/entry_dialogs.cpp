@@ -2,6 +2,7 @@
 
 #include "app/waypoint_logic.h"
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_string.h"
@@ -48,16 +49,6 @@ int FractionGas(int id)
             return gas;
     return -1;
 }
-
-wxArrayString ToWxArray(const std::vector<std::string>& texts)
-{
-    wxArrayString array;
-    for (const std::string& text : texts)
-        array.Add(ToWx(text));
-    return array;
-}
-
-wxSizerFlags Cell() { return wxSizerFlags().CentreVertical(); }
 
 }  // namespace
 
@@ -197,13 +188,13 @@ wxSizer* CEntryDialog::Value(wxWindow* parent, int id, int chars)
     if (!editable) {
         row->Add(new wxTextCtrl(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
                                 wxTE_READONLY | wxTE_RIGHT),
-                 Cell());
+                 CellFlags());
         return row;
     }
     auto* edit = new CNumEdit(parent, id, setup->mask, setup->min, setup->max, EditSize(chars));
     edit->SetFormat(setup->format);
     edit->SetWindowStyleFlag(edit->GetWindowStyleFlag() | wxTE_RIGHT);
-    row->Add(edit, Cell());
+    row->Add(edit, CellFlags());
     if (setup->spinId > 0) {
         auto* spin = new wxSpinButton(parent, ToWindowId(setup->spinId), wxDefaultPosition, wxDefaultSize,
                                       wxSP_VERTICAL | wxSP_ARROW_KEYS);
@@ -213,7 +204,7 @@ wxSizer* CEntryDialog::Value(wxWindow* parent, int id, int chars)
         spin->SetValue(0);
         spin->Bind(wxEVT_SPIN_UP, [this, id](wxSpinEvent&) { OnSpin(id, NumEditStep::Up); });
         spin->Bind(wxEVT_SPIN_DOWN, [this, id](wxSpinEvent&) { OnSpin(id, NumEditStep::Down); });
-        row->Add(spin, Cell().Border(wxLEFT, FromDIP(2)));
+        row->Add(spin, CellFlags().Border(wxLEFT, FromDIP(2)));
     }
     return row;
 }
@@ -234,14 +225,14 @@ wxStaticText* CEntryDialog::Unit(wxWindow* parent, int id, const wxString& text)
 void CEntryDialog::AddRow(wxSizer* grid, wxWindow* parent, const wxString& label, wxSizer* value, wxWindow* unit,
                           wxWindow* extra)
 {
-    grid->Add(new wxStaticText(parent, wxID_STATIC, label), Cell());
-    grid->Add(value, Cell());
+    grid->Add(new wxStaticText(parent, wxID_STATIC, label), CellFlags());
+    grid->Add(value, CellFlags());
     if (unit)
-        grid->Add(unit, Cell());
+        grid->Add(unit, CellFlags());
     else
         grid->AddSpacer(0);
     if (extra)
-        grid->Add(extra, Cell());
+        grid->Add(extra, CellFlags());
     else
         grid->AddSpacer(0);
 }
@@ -273,10 +264,10 @@ wxStaticBoxSizer* CEntryDialog::BuildGasPanel()
     familyGrid->AddGrowableCol(1);
     familyGrid->AddGrowableCol(3);
     auto addFamily = [&](int family) {
-        familyGrid->Add(families[family], Cell());
+        familyGrid->Add(families[family], CellFlags());
         const int list = GasListOfFamily(family);
         if (list >= 0)
-            familyGrid->Add(lists[list], Cell().Expand());
+            familyGrid->Add(lists[list], CellFlags().Expand());
         else
             familyGrid->AddSpacer(0);
     };
@@ -301,19 +292,19 @@ wxStaticBoxSizer* CEntryDialog::BuildGasPanel()
     grid->Add(pressureHeader, wxSizerFlags().Bottom());
 
     for (int gas = 0; gas < kMixGases; ++gas) {
-        grid->Add(new wxStaticText(p, ToWindowId(kIdcGasLabel[gas]), kGasNames[gas]), Cell());
-        grid->Add(Value(p, kIdcFraction[gas], 6), Cell());
+        grid->Add(new wxStaticText(p, ToWindowId(kIdcGasLabel[gas]), kGasNames[gas]), CellFlags());
+        grid->Add(Value(p, kIdcFraction[gas], 6), CellFlags());
         grid->AddSpacer(0);
         if (jFactors)
-            grid->Add(ReadOut(p, kIdcJFactor[gas], 5), Cell());
-        grid->Add(ReadOut(p, kIdcPartialPressure[gas], 6), Cell());
+            grid->Add(ReadOut(p, kIdcJFactor[gas], 5), CellFlags());
+        grid->Add(ReadOut(p, kIdcPartialPressure[gas], 6), CellFlags());
     }
-    grid->Add(new wxStaticText(p, wxID_STATIC, "Total"), Cell());
-    grid->Add(ReadOut(p, kIdcFractionTotal, 7), Cell());
+    grid->Add(new wxStaticText(p, wxID_STATIC, "Total"), CellFlags());
+    grid->Add(ReadOut(p, kIdcFractionTotal, 7), CellFlags());
     grid->AddSpacer(0);
     if (jFactors)
         grid->AddSpacer(0);
-    grid->Add(ReadOut(p, kIdcPartialPressureTotal, 6), Cell());
+    grid->Add(ReadOut(p, kIdcPartialPressureTotal, 6), CellFlags());
     box->Add(grid, wxSizerFlags().Border(wxALL, gap));
 
     BindGasEvents();
@@ -378,21 +369,9 @@ void CEntryDialog::Handle(const std::function<void()>& handler)
 
 void CEntryDialog::ApplyControlStates()
 {
-    bool relayout = false;
-    for (const CControlState& state : m_pLogic->GetControlStates()) {
-        wxWindow* window = FindWindow(ToWindowId(state.id));
-        if (!window)
-            continue;
-        window->Enable(state.enabled);
-        if (window->IsShown() != state.shown) {
-            window->Show(state.shown);
-            relayout = true;
-        }
-    }
-    if (relayout && GetSizer()) {
-        GetSizer()->Layout();
+    // The dialog grows and shrinks with the controls it shows.
+    if (SetControlStates(*this, m_pLogic->GetControlStates()))
         Fit();
-    }
 }
 
 void CEntryDialog::OnSpin(int id, NumEditStep step)
@@ -436,18 +415,18 @@ CNewDiveDlg::CNewDiveDlg(wxWindow* parent, CNewDiveLogic& logic)
     surface->Add(grid, wxSizerFlags().Border(wxALL, gap));
 
     auto* penetration = new wxBoxSizer(wxHORIZONTAL);
-    penetration->Add(new wxStaticText(p, wxID_STATIC, "Cave or wreck penetration:"), Cell());
+    penetration->Add(new wxStaticText(p, wxID_STATIC, "Cave or wreck penetration:"), CellFlags());
     penetration->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentNo), "No", wxDefaultPosition, wxDefaultSize,
                                        wxRB_GROUP),
-                     Cell().Border(wxLEFT, gap * 2));
-    penetration->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), Cell().Border(wxLEFT, gap * 2));
+                     CellFlags().Border(wxLEFT, gap * 2));
+    penetration->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), CellFlags().Border(wxLEFT, gap * 2));
     surface->Add(penetration, wxSizerFlags().Border(wxALL, gap));
 
     auto* water = new wxBoxSizer(wxHORIZONTAL);
     water->Add(new wxRadioButton(p, ToWindowId(kIdcSeaWater), "Sea Water", wxDefaultPosition, wxDefaultSize,
                                  wxRB_GROUP),
-               Cell());
-    water->Add(new wxRadioButton(p, ToWindowId(kIdcFreshWater), "Fresh Water"), Cell().Border(wxLEFT, gap * 2));
+               CellFlags());
+    water->Add(new wxRadioButton(p, ToWindowId(kIdcFreshWater), "Fresh Water"), CellFlags().Border(wxLEFT, gap * 2));
     surface->Add(water, wxSizerFlags().Border(wxALL, gap));
     Bind(
         wxEVT_RADIOBUTTON, [this, &logic](wxCommandEvent&) { Handle([&logic] { logic.OnWaterType(0); }); },
@@ -494,20 +473,20 @@ CNewStopDlg::CNewStopDlg(wxWindow* parent, CNewStopLogic& logic)
     auto* ascend = new wxBoxSizer(wxHORIZONTAL);
     ascend->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentNo), "No", wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP),
-                Cell());
-    ascend->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), Cell().Border(wxLEFT, gap * 2));
+                CellFlags());
+    ascend->Add(new wxRadioButton(p, ToWindowId(kIdcAskAscentYes), "Yes"), CellFlags().Border(wxLEFT, gap * 2));
     waypoint->Add(ascend, wxSizerFlags().Border(wxALL, gap));
 
     wxStaticBoxSizer* gas = BuildGasPanel();
     wxWindow* g = gas->GetStaticBox();
     auto* best = new wxBoxSizer(wxHORIZONTAL);
-    best->Add(new wxButton(g, ToWindowId(kIdcBestGas), "&Best Gas"), Cell());
+    best->Add(new wxButton(g, ToWindowId(kIdcBestGas), "&Best Gas"), CellFlags());
     const char* const suggested[3] = {"O2", "N2", "He"};
     for (int i = 0; i < 3; ++i) {
-        best->Add(new wxStaticText(g, wxID_STATIC, suggested[i]), Cell().Border(wxLEFT, gap * 2));
-        best->Add(ReadOut(g, kIdcSuggestion[i], 5), Cell().Border(wxLEFT, gap));
+        best->Add(new wxStaticText(g, wxID_STATIC, suggested[i]), CellFlags().Border(wxLEFT, gap * 2));
+        best->Add(ReadOut(g, kIdcSuggestion[i], 5), CellFlags().Border(wxLEFT, gap));
     }
-    best->Add(new wxButton(g, ToWindowId(kIdcTransfer), "Trans&fer >>"), Cell().Border(wxLEFT, gap * 2));
+    best->Add(new wxButton(g, ToWindowId(kIdcTransfer), "Trans&fer >>"), CellFlags().Border(wxLEFT, gap * 2));
     gas->Add(best, wxSizerFlags().Border(wxALL, gap));
 
     Bind(
@@ -577,21 +556,21 @@ CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& l
     oxygen->Add(new wxStaticText(o, wxID_STATIC, "Arrival"));
     oxygen->Add(new wxStaticText(o, wxID_STATIC, "Departure"));
     oxygen->AddSpacer(0);
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "PO2:"), Cell());
-    oxygen->Add(Value(o, kIdcPO2Arrival, 6), Cell());
-    oxygen->Add(Value(o, kIdcPO2Departure, 6), Cell());
-    oxygen->Add(Unit(o, kUnitPO2), Cell());
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "OTU:"), Cell());
-    oxygen->Add(Value(o, kIdcOtuArrival, 6), Cell());
-    oxygen->Add(Value(o, kIdcOtuDeparture, 6), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "PO2:"), CellFlags());
+    oxygen->Add(Value(o, kIdcPO2Arrival, 6), CellFlags());
+    oxygen->Add(Value(o, kIdcPO2Departure, 6), CellFlags());
+    oxygen->Add(Unit(o, kUnitPO2), CellFlags());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "OTU:"), CellFlags());
+    oxygen->Add(Value(o, kIdcOtuArrival, 6), CellFlags());
+    oxygen->Add(Value(o, kIdcOtuDeparture, 6), CellFlags());
     oxygen->AddSpacer(0);
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "CNS clock:"), Cell());
-    oxygen->Add(Value(o, kIdcCns, 6), Cell());
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "CNS clock:"), CellFlags());
+    oxygen->Add(Value(o, kIdcCns, 6), CellFlags());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), CellFlags());
     oxygen->AddSpacer(0);
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "Thermal efficiency:"), Cell());
-    oxygen->Add(Value(o, kIdcThermalEfficiency, 6), Cell());
-    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), Cell());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "Thermal efficiency:"), CellFlags());
+    oxygen->Add(Value(o, kIdcThermalEfficiency, 6), CellFlags());
+    oxygen->Add(new wxStaticText(o, wxID_STATIC, "%"), CellFlags());
     oxygen->AddSpacer(0);
     exposure->Add(oxygen, wxSizerFlags().Border(wxALL, gap));
 

@@ -1,6 +1,7 @@
 #include "app/ui/page_setup_dlg.h"
 
-#include <wx/button.h>
+#include "dialogs/ui/dialog_helpers.h"
+
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -38,14 +39,5 @@ CPageSetupDlg::CPageSetupDlg(wxWindow* parent, const CPageSetupSettings& setting
     fields->AddSpacer(FromDIP(8));
     AddTextWithTime(fields, this, "&Footer:", kPageSetupFooter, kPageSetupFooterFileTime);
 
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, wxSizerFlags().Expand().Border(wxBOTTOM));
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Expand());
-
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(fields, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(12)));
-    top->Add(buttons, wxSizerFlags().Border(wxALL, FromDIP(12)));
-    SetSizerAndFit(top);
+    SetFieldsBesideButtonColumn(*this, fields);
 }

@@ -1,7 +1,7 @@
 #include "settings/ui/algorithm_dlg.h"
 
 #include "dialogs/control_ids.h"
-#include "dialogs/ui/wx_string.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "settings/algorithm_logic.h"
 #include "settings/rgbm_logic.h"
 
@@ -18,10 +18,8 @@
 CAlgorithmDlg::CAlgorithmDlg(wxWindow* parent, CAlgorithmLogic& logic)
     : CSettingsDlg(logic.GetUnits(), parent, kAlgorithmCaption, kName), m_logic(logic)
 {
-    wxArrayString names;
-    for (const std::string& name : CAlgorithmLogic::AlgorithmNames())
-        names.Add(ToWx(name));
-    auto* list = new wxChoice(this, ToWindowId(kIdcAlgorithm), wxDefaultPosition, wxDefaultSize, names);
+    auto* list = new wxChoice(this, ToWindowId(kIdcAlgorithm), wxDefaultPosition, wxDefaultSize,
+                              ToWxArray(CAlgorithmLogic::AlgorithmNames()));
     auto* description = new wxTextCtrl(this, ToWindowId(kIdcAlgorithmDescription), wxEmptyString, wxDefaultPosition,
                                        ConvertDialogToPixels(wxSize(260, 90)),
                                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);

@@ -2,9 +2,9 @@
 // The form the Tools windows lay their fields out in: rows of a label, a
 // field and the field's unit, aligned in three columns.
 
-#include <wx/sizer.h>
+#include "dialogs/ui/dialog_helpers.h"
 
-inline wxSizerFlags CellFlags() { return wxSizerFlags().CentreVertical(); }
+#include <wx/sizer.h>
 
 class CFormGrid : public wxFlexGridSizer {
 public:

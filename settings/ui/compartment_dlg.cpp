@@ -1,7 +1,7 @@
 #include "settings/ui/compartment_dlg.h"
 
 #include "dialogs/control_ids.h"
-#include "dialogs/ui/wx_string.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "settings/compartment_logic.h"
 #include "settings/jfactor_logic.h"
 
@@ -13,14 +13,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-wxArrayString ToWxArray(const std::vector<std::string>& texts)
-{
-    wxArrayString array;
-    for (const std::string& text : texts)
-        array.Add(ToWx(text));
-    return array;
-}
 
 // The controls of the J-factor dialog, in kJFactorBoxes' order.
 const char* const kJFactorLabels[] = {"Oxygen Credit:", "Nitrogen:", "Helium:", "Neon:", "Argon:", "Bottom Time:",

@@ -1,6 +1,7 @@
 #include "settings/ui/defaults_page_window.h"
 
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/wx_string.h"
 
 #include <wx/checkbox.h>
@@ -37,14 +38,6 @@ bool JoinsGrid(const CPageLayout& layout, std::size_t row, std::size_t columns)
 {
     return layout[row].size() == 1 && !IsTextRow(layout[row]) && !IsRadioRow(layout[row]) &&
            row + 1 < layout.size() && layout[row + 1].size() == columns;
-}
-
-wxArrayString ToWxArray(const std::vector<std::string>& texts)
-{
-    wxArrayString array;
-    for (const std::string& text : texts)
-        array.Add(ToWx(text));
-    return array;
 }
 
 }  // namespace

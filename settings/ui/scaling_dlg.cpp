@@ -1,9 +1,9 @@
 #include "settings/ui/scaling_dlg.h"
 
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_controls.h"
-#include "dialogs/ui/wx_string.h"
 #include "settings/contingency_logic.h"
 #include "settings/scaling_logic.h"
 
@@ -21,16 +21,6 @@ namespace {
 constexpr int kUnitDepthPerTick = 6300;
 constexpr int kUnitCalcInterval = 6302;
 
-wxArrayString ToWxArray(const std::vector<std::string>& texts)
-{
-    wxArrayString array;
-    for (const std::string& text : texts)
-        array.Add(ToWx(text));
-    return array;
-}
-
-wxSizerFlags Cell() { return wxSizerFlags().CentreVertical(); }
-
 }  // namespace
 
 // ---- scaling ----
@@ -43,23 +33,23 @@ CScalingDlg::CScalingDlg(wxWindow* parent, CScalingLogic& logic)
     wxWindow* g = graph->GetStaticBox();
     auto* autoScale = new wxCheckBox(g, ToWindowId(kIdcAutoScale), "&Automatic scaling");
     auto* grid = new wxFlexGridSizer(3, wxSize(gap, gap));
-    grid->Add(NewLabel(g, "Place tick mark every:"), Cell());
-    grid->Add(NewEdit(g, kIdcMinutesPerTick, 7), Cell());
-    grid->Add(NewLabel(g, "minutes"), Cell());
-    grid->Add(NewLabel(g, "Place tick mark every:"), Cell());
-    grid->Add(NewEdit(g, kIdcDepthPerTick, 7), Cell());
-    grid->Add(NewUnit(g, kUnitDepthPerTick), Cell());
-    grid->Add(NewLabel(g, "Ascent/Descent calculation interval:"), Cell());
-    grid->Add(NewEdit(g, kIdcCalcInterval, 7), Cell());
-    grid->Add(NewUnit(g, kUnitCalcInterval), Cell());
+    grid->Add(NewLabel(g, "Place tick mark every:"), CellFlags());
+    grid->Add(NewEdit(g, kIdcMinutesPerTick, 7), CellFlags());
+    grid->Add(NewLabel(g, "minutes"), CellFlags());
+    grid->Add(NewLabel(g, "Place tick mark every:"), CellFlags());
+    grid->Add(NewEdit(g, kIdcDepthPerTick, 7), CellFlags());
+    grid->Add(NewUnit(g, kUnitDepthPerTick), CellFlags());
+    grid->Add(NewLabel(g, "Ascent/Descent calculation interval:"), CellFlags());
+    grid->Add(NewEdit(g, kIdcCalcInterval, 7), CellFlags());
+    grid->Add(NewUnit(g, kUnitCalcInterval), CellFlags());
     graph->Add(autoScale, wxSizerFlags().Border(wxALL, gap));
     graph->Add(grid, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, gap));
 
     auto* tissues = new wxStaticBoxSizer(wxVERTICAL, this, "Tissue display");
     wxWindow* t = tissues->GetStaticBox();
     auto* scale = new wxBoxSizer(wxHORIZONTAL);
-    scale->Add(NewLabel(t, "Scale:"), Cell());
-    scale->Add(NewEdit(t, kIdcTissueScale, 7), Cell().Border(wxLEFT, gap));
+    scale->Add(NewLabel(t, "Scale:"), CellFlags());
+    scale->Add(NewEdit(t, kIdcTissueScale, 7), CellFlags().Border(wxLEFT, gap));
     tissues->Add(scale, wxSizerFlags().Border(wxALL, gap));
     tissues->Add(new wxCheckBox(t, ToWindowId(kIdcRealTime), "&Update in real-time"),
                  wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, gap));
@@ -106,9 +96,9 @@ void CContingencyDlg::Build()
 {
     const int gap = Gap();
     auto* waypoint = new wxBoxSizer(wxHORIZONTAL);
-    waypoint->Add(NewLabel(this, "Start from &waypoint:"), Cell());
+    waypoint->Add(NewLabel(this, "Start from &waypoint:"), CellFlags());
     waypoint->Add(new wxChoice(this, ToWindowId(kIdcWaypoint), wxDefaultPosition, EditSize(22)),
-                  Cell().Border(wxLEFT, gap));
+                  CellFlags().Border(wxLEFT, gap));
 
     auto* modes = new wxStaticBoxSizer(wxVERTICAL, this, "Bail-Out tables");
     wxWindow* m = modes->GetStaticBox();
@@ -129,15 +119,15 @@ void CContingencyDlg::Build()
                               ToWxArray(CContingencyLogic::TimeChoices()));
     auto* depth = new wxChoice(s, ToWindowId(kIdcDepthIncrement), wxDefaultPosition, EditSize(14),
                                ToWxArray(m_logic.DepthChoices()));
-    grid->Add(NewLabel(s, "&Time:"), Cell());
-    grid->Add(time, Cell());
-    grid->Add(NewLabel(s, "&Depth:"), Cell());
-    grid->Add(depth, Cell());
-    grid->Add(NewLabel(s, "&Iterations:"), Cell());
+    grid->Add(NewLabel(s, "&Time:"), CellFlags());
+    grid->Add(time, CellFlags());
+    grid->Add(NewLabel(s, "&Depth:"), CellFlags());
+    grid->Add(depth, CellFlags());
+    grid->Add(NewLabel(s, "&Iterations:"), CellFlags());
     const CNumEditSetup setup = m_logic.GetNumEdits().front();
     auto* iterations = new CNumEdit(s, setup.id, setup.mask, setup.min, setup.max, EditSize(5));
     iterations->SetWindowStyleFlag(iterations->GetWindowStyleFlag() | wxTE_RIGHT);
-    grid->Add(iterations, Cell());
+    grid->Add(iterations, CellFlags());
     steps->Add(grid, wxSizerFlags().Border(wxALL, gap));
     steps->Add(new wxCheckBox(s, ToWindowId(kIdcPlusMinus), kPlusMinusText),
                wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, gap));

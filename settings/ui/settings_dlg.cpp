@@ -1,6 +1,7 @@
 #include "settings/ui/settings_dlg.h"
 
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/help_button.h"
 #include "settings/settings_dialog.h"
 
@@ -61,22 +62,7 @@ void CSettingsDlg::Handle(const std::function<void()>& handler)
     ApplyControlStates();
 }
 
-void CSettingsDlg::ApplyControlStates()
-{
-    bool relayout = false;
-    for (const CControlState& state : ControlStates()) {
-        wxWindow* window = FindWindow(ToWindowId(state.id));
-        if (!window)
-            continue;
-        window->Enable(state.enabled);
-        if (window->IsShown() != state.shown) {
-            window->Show(state.shown);
-            relayout = true;
-        }
-    }
-    if (relayout && GetSizer())
-        GetSizer()->Layout();
-}
+void CSettingsDlg::ApplyControlStates() { SetControlStates(*this, ControlStates()); }
 
 wxSize CSettingsDlg::EditSize(int chars) const { return ConvertDialogToPixels(wxSize(4 * chars + 8, -1)); }
 

@@ -1,5 +1,6 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/default_dialog.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/help_button.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/num_edit.h"
@@ -20,6 +21,7 @@
 #include <wx/textctrl.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -224,6 +226,73 @@ TEST(WxControlAccess, ReachesControlsByTheSystemsIds)
     EXPECT_FALSE(controls.HasControl(4242));
     EXPECT_THROW(controls.GetText(4242), std::logic_error);
     EXPECT_THROW(controls.GetCheck(1020), std::logic_error);
+}
+
+// The states a logic gives: ids in the toolkit's reserved range are found
+// under their moved window ids, ids the window lacks are passed over, and
+// only a change of what is shown lays the window out again.
+TEST(DialogHelpers, ControlStatesEnableAndShowByTheSystemsIds)
+{
+    wxDialog dlg(nullptr, wxID_ANY, "States");
+    auto* depth = new wxTextCtrl(&dlg, ToWindowId(5100));
+    auto* time = new wxTextCtrl(&dlg, ToWindowId(2001));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(depth);
+    column->Add(time);
+    dlg.SetSizerAndFit(column);
+
+    EXPECT_TRUE(SetControlStates(dlg, {{5100, false, true}, {2001, true, false}, {4242, false, false}}));
+    EXPECT_FALSE(depth->IsEnabled());
+    EXPECT_TRUE(depth->IsShown());
+    EXPECT_TRUE(time->IsEnabled());
+    EXPECT_FALSE(time->IsShown());
+
+    EXPECT_FALSE(SetControlStates(dlg, {{5100, true, true}, {2001, true, false}})) << "nothing shown or hidden";
+    EXPECT_TRUE(depth->IsEnabled());
+
+    wxDialog bare(nullptr, wxID_ANY, "No sizer");
+    auto* alone = new wxTextCtrl(&bare, ToWindowId(2001));
+    EXPECT_FALSE(SetControlStates(bare, {{2001, true, false}})) << "no sizer to lay out";
+    EXPECT_FALSE(alone->IsShown());
+}
+
+TEST(DialogHelpers, ChoiceEntriesKeepTheirOrderAndTheirUtf8)
+{
+    const wxArrayString entries = ToWxArray({"Air", "Gr\xc3\xbcn 50 %", ""});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "Air");
+    EXPECT_EQ(entries[1], wxString(L"Gr\u00fcn 50 %"));
+    EXPECT_EQ(entries[2], "");
+    EXPECT_TRUE(ToWxArray({}).empty());
+}
+
+// OK above Cancel, one width, at the fields' right; OK is the default and
+// the buttons follow the fields in the tab order.
+TEST(DialogHelpers, ButtonColumnStandsBesideTheFields)
+{
+    wxDialog dlg(nullptr, wxID_ANY, "Page Setup");
+    auto* fields = new wxBoxSizer(wxVERTICAL);
+    auto* header = new wxTextCtrl(&dlg, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
+    fields->Add(header);
+    SetFieldsBesideButtonColumn(dlg, fields);
+
+    auto* ok = dynamic_cast<wxButton*>(dlg.FindWindow(wxID_OK));
+    auto* cancel = dynamic_cast<wxButton*>(dlg.FindWindow(wxID_CANCEL));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(cancel->GetLabel(), "Cancel");
+    EXPECT_EQ(dlg.GetDefaultItem(), ok);
+    const wxRect okRect = ok->GetRect(), cancelRect = cancel->GetRect(), headerRect = header->GetRect();
+    EXPECT_LT(okRect.GetBottom(), cancelRect.GetTop());
+    EXPECT_EQ(okRect.GetLeft(), cancelRect.GetLeft());
+    EXPECT_EQ(okRect.GetWidth(), cancelRect.GetWidth());
+    EXPECT_GT(okRect.GetLeft(), headerRect.GetRight());
+    EXPECT_EQ(okRect.GetTop(), headerRect.GetTop());
+    EXPECT_LE(cancelRect.GetRight(), dlg.GetClientSize().x) << "the dialog fits its buttons";
+
+    const wxWindowList& children = dlg.GetChildren();
+    EXPECT_EQ(std::vector<wxWindow*>(children.begin(), children.end()),
+              (std::vector<wxWindow*>{header, ok, cancel}));
 }
 
 TEST(HelpButton, AsksTheMainWindowForTheHelpContents)

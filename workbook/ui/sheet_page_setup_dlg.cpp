@@ -1,8 +1,8 @@
 #include "workbook/ui/sheet_page_setup_dlg.h"
 
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -24,14 +24,5 @@ CSheetPageSetupDlg::CSheetPageSetupDlg(wxWindow* parent, const CSheetPageSetup& 
     fields->Add(new wxCheckBox(this, ToWindowId(kIdcSheetFitToWidth), "&Fit to page width"),
                 wxSizerFlags().Border(wxTOP, FromDIP(10)));
 
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, wxSizerFlags().Expand().Border(wxBOTTOM));
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Expand());
-
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(fields, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(12)));
-    top->Add(buttons, wxSizerFlags().Border(wxALL, FromDIP(12)));
-    SetSizerAndFit(top);
+    SetFieldsBesideButtonColumn(*this, fields);
 }
