@@ -2,14 +2,8 @@
 
 #include <charconv>
 
-int CMemoryProfile::GetProfileInt(const std::string& section, const std::string& key, int defaultValue)
+int ParseProfileInt(const std::string& text)
 {
-    auto it = m_entries.find({section, key});
-    if (it == m_entries.end())
-        return defaultValue;
-    // Like the stored settings it stands in for: leading digits count, text
-    // that is no number reads as 0.
-    const std::string& text = it->second;
     std::size_t start = text.find_first_not_of(" \t");
     if (start == std::string::npos)
         return 0;
@@ -18,6 +12,12 @@ int CMemoryProfile::GetProfileInt(const std::string& section, const std::string&
     int value = 0;
     std::from_chars(text.data() + start, text.data() + text.size(), value);
     return value;
+}
+
+int CMemoryProfile::GetProfileInt(const std::string& section, const std::string& key, int defaultValue)
+{
+    auto it = m_entries.find({section, key});
+    return it == m_entries.end() ? defaultValue : ParseProfileInt(it->second);
 }
 
 std::string CMemoryProfile::GetProfileString(const std::string& section, const std::string& key,

@@ -33,6 +33,11 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> m_entries;
 };
 
+// A stored integer as every profile reads it: blanks and one '+' before it
+// are passed over and its leading digits count, a '-' included; text that
+// does not start with a number, and a number past int's range, read as 0.
+int ParseProfileInt(const std::string& text);
+
 // The profile the whole program reads and writes. Until the application sets
 // one, a process-wide in-memory profile stands in.
 CProfile& GetProfile();

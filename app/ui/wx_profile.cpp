@@ -7,8 +7,6 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
-#include <charconv>
-
 namespace {
 
 wxString EntryPath(const std::string& section, const std::string& key)
@@ -52,16 +50,7 @@ int CWxProfile::GetProfileInt(const std::string& section, const std::string& key
     wxString stored;
     if (!m_config->Read(EntryPath(section, key), &stored))
         return defaultValue;
-    // Read as CMemoryProfile does: leading digits count, anything else is 0.
-    const std::string text = FromWx(stored);
-    std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    if (text[start] == '+')
-        ++start;
-    int value = 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return value;
+    return ParseProfileInt(FromWx(stored));
 }
 
 std::string CWxProfile::GetProfileString(const std::string& section, const std::string& key,

@@ -24,6 +24,21 @@ TEST(MemoryProfile, IntegersReadLikeStoredSettings)
     }
 }
 
+// The one reading of a stored integer that every profile shares.
+TEST(ProfileInt, ReadsLeadingDigitsAndRefusesTheRestAsZero)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"42", 42}, {" \t42", 42}, {"+5", 5}, {"-3", -3}, {"7 apples", 7}, {"1.9", 1}, {"0x1F", 0},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        // Refused: nothing, no number first, a sign alone or twice, a number
+        // past int's range.
+        {"", 0}, {" \t ", 0}, {"abc", 0}, {"+", 0}, {"++5", 0}, {"- 3", 0}, {"2147483648", 0},
+        {"99999999999", 0},
+    };
+    for (auto [text, value] : cases)
+        EXPECT_EQ(ParseProfileInt(text), value) << '"' << text << '"';
+}
+
 TEST(Profile, InstalledProfileServesTheFreeFunctions)
 {
     CMemoryProfile mine;
