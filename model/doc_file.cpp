@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -182,6 +183,32 @@ void ReadOldLevels(CArchive& ar, DWORD length, CProfileValues& in)
     }
 }
 
+// The tagged sections up to the end tag: each section's tag and length,
+// then its body, read by `readValues` or `readLevels` with the length the
+// file gives. Any other tag is refused with `unknown`.
+void ReadSections(CArchive& ar, const char* unknown, const std::function<void(DWORD)>& readValues,
+                  const std::function<void(DWORD)>& readLevels)
+{
+    for (;;) {
+        WORD tag = 0;
+        ar >> tag;
+        if (tag == kTagEnd)
+            return;
+        DWORD length = 0;
+        ar >> length;
+        switch (tag) {
+        case kTagValues:
+            readValues(length);
+            break;
+        case kTagLevels:
+            readLevels(length);
+            break;
+        default:
+            Unsupported(unknown);
+        }
+    }
+}
+
 // The template is read last and replaces the document's only when it was
 // read whole; its reader has told the person why when it was not.
 void ReadTemplate(CArchive& ar, CTemplateData& tmpl)
@@ -238,29 +265,19 @@ void CDuvraDoc::Serialize(CArchive& ar)
     CProfileValues in(*this);
     WORD schema = 0;
     ar >> schema;
-    for (;;) {
-        WORD tag = 0;
-        ar >> tag;
-        if (tag == kTagEnd)
-            break;
-        DWORD length = 0;
-        ar >> length;
-        switch (tag) {
-        case kTagValues:
+    ReadSections(
+        ar, "unknown section in a dive profile",
+        [&](DWORD) {
             ar >> in.altitude >> in.maxDepth >> in.calcInterval >> in.totalTime >> in.surfacePressure >>
                 in.ascentTarget >> in.penetration >> in.freshWater >> in.stepAmbient;
             CheckValues(in);
-            break;
-        case kTagLevels: {
+        },
+        [&](DWORD) {
+            // The section's level count is passed over: the list carries its own.
             DWORD count = 0;
             ar >> count;
             ReadLevelList(ar, in);
-            break;
-        }
-        default:
-            Unsupported("unknown section in a dive profile");
-        }
-    }
+        });
     ReadTemplate(ar, m_Template);
 
     in.MoveInto(*this);
@@ -278,24 +295,9 @@ void CDuvraDoc::LoadOldVersion(CArchive& ar)
         return;
 
     CProfileValues in(*this);
-    for (;;) {
-        WORD tag = 0;
-        ar >> tag;
-        if (tag == kTagEnd)
-            break;
-        DWORD length = 0;
-        ar >> length;
-        switch (tag) {
-        case kTagValues:
-            ReadOldValues(ar, length, in);
-            break;
-        case kTagLevels:
-            ReadOldLevels(ar, length, in);
-            break;
-        default:
-            Unsupported("unknown section in an old dive profile");
-        }
-    }
+    ReadSections(
+        ar, "unknown section in an old dive profile", [&](DWORD length) { ReadOldValues(ar, length, in); },
+        [&](DWORD length) { ReadOldLevels(ar, length, in); });
     ReadTemplate(ar, m_Template);
 
     in.MoveInto(*this);
