@@ -13,8 +13,8 @@
 //
 // The editor watches the document: a computation deletes and rebuilds every
 // level that is not a user or optimiser waypoint, so when one begins
-// (hint 9) the editor lets go of any level it was holding, and a drag or
-// rubber band in progress ends.
+// (kHintComputationBegins) the editor lets go of any level it was holding,
+// and a drag or rubber band in progress ends.
 
 #include "app/profile_scale.h"
 #include "draw/geometry.h"

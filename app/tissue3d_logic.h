@@ -66,9 +66,10 @@ public:
     bool OnDraw(const CDuvraDoc& doc, CImageRGB& canvas);
     // A left click at client x in a pane of client width `width`: a copy of
     // the plan is computed up to the time picked, and the 2D view is handed
-    // the compartment state there (hint 4 with the frame), then hint 5. The
-    // plan, its surface and its other views are left as they are. `self` is
-    // the window's observer, named as the sender of both hints.
+    // the compartment state there (kHintPickedTimeReached with the frame),
+    // then kHintTimePicked. The plan, its surface and its other views are
+    // left as they are. `self` is the window's observer, named as the sender
+    // of both hints.
     void OnLButtonUp(CDuvraDoc& doc, int x, int width, CDocObserver* self);
 
     // How the state at a picked time is found; PickTissueFrame unless

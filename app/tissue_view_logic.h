@@ -77,7 +77,7 @@ CTissueFrame CaptureTissueFrame(const CDuvraDoc& doc, bool ignoreRGBM);
 // bubble model) or never reaches the time. The plan is left as it is.
 std::optional<CTissueFrame> PickTissueFrame(const CDuvraDoc& doc, double minutes, bool ignoreRGBM);
 
-// What a pick in the 3D view hands the 2D view with hint 4.
+// What a pick in the 3D view hands the 2D view with kHintPickedTimeReached.
 struct CPickedTissueFrame : CHintPayload {
     explicit CPickedTissueFrame(const CTissueFrame& frame) : m_Frame(frame) {}
     CTissueFrame m_Frame;
@@ -143,11 +143,12 @@ class CTissueViewLogic {
 public:
     static constexpr int kDefaultScale = 30;  // pixels per bar of tension
 
-    // A document hint. Hint 1 (a tissue step) keeps the step's figures;
-    // hint 4 freezes the view on them, or on the picked frame it carries,
-    // until the next computation starts (hint 9) or tissue steps are shown
-    // again (hint 1). Hint 4 without a frame clears the document's
-    // m_bShowTissueData, hint 5 sets it.
+    // A document hint. kHintTissueStep keeps the step's figures;
+    // kHintPickedTimeReached freezes the view on them, or on the picked frame
+    // it carries, until the next computation starts (kHintComputationBegins)
+    // or tissue steps are shown again (kHintTissueStep).
+    // kHintPickedTimeReached without a frame clears the document's
+    // m_bShowTissueData, kHintTimePicked sets it.
     ViewRefresh OnUpdate(CDuvraDoc& doc, long hint, const CHintPayload* payload = nullptr);
 
     // The picture for a window of this size. Empty while the plan awaits

@@ -20,7 +20,8 @@ struct CComputationOptions {
     // The PPO2, CNS and END warnings, while the document's Warnings switch
     // is on. Off, they are not checked and their allowances are not spent.
     bool m_bWarnings = true;
-    // Hints 0, 1, 2 and 4, the deep-stop pass's own hints, and the time
+    // kHintRedraw, kHintTissueStep, kHintLevelComputed and
+    // kHintPickedTimeReached, the deep-stop pass's own hints, and the time
     // picked in the 3D view freezing the tissue views. Off, no view hears of
     // the computation and the document's view switches are left alone.
     bool m_bNotifyViews = true;

@@ -54,8 +54,9 @@ public:
 
 class CDiveComputation;
 
-// What hints 1 and 4 carry while a computation runs: the computation whose
-// tissue step it is, with its tensions, current level and step figures.
+// What kHintTissueStep and kHintPickedTimeReached carry while a computation
+// runs: the computation whose tissue step it is, with its tensions, current
+// level and step figures.
 class CTissueStep : public CHintPayload {
 public:
     explicit CTissueStep(const CDiveComputation& run) : m_Run(run) {}
@@ -148,12 +149,12 @@ public:
 
     // Rebuilds the plan from the user's levels: descent-rate changes, every
     // level's times, oxygen values and tissue state, the ascent schedules and
-    // the ceiling series. Hint 2 per level, 0 at the end, while views are
-    // notified; a decompression that cannot be completed is told (in the
-    // running computation's result, else at once) and leaves the user's levels
-    // after the ones computed, as is a plan that needs more steps than a
-    // computation may take (plan_limits.h) or that leaves a value that is no
-    // number behind (such values are cleared).
+    // the ceiling series. kHintLevelComputed per level, kHintRedraw at the
+    // end, while views are notified; a decompression that cannot be
+    // completed is told (in the running computation's result, else at once)
+    // and leaves the user's levels after the ones computed, as is a plan that
+    // needs more steps than a computation may take (plan_limits.h) or that
+    // leaves a value that is no number behind (such values are cleared).
     void ComputeDive();
     // The common start of every computation: tissues reset, results of the
     // last computation dropped, the user's levels moved to `userLevels`.
@@ -184,8 +185,8 @@ public:
     void ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const;
     void LoadTravel(CDescentData* level, CDescentData* prev, bool addCeilings);
     void LoadStay(CDescentData* level, bool addCeilings);
-    // One step of every compartment; hints 1 and 4 while the tissue views
-    // watch.
+    // One step of every compartment; kHintTissueStep and
+    // kHintPickedTimeReached while the tissue views watch.
     void LoadTissues(double minutes, const CLength& depth, CDescentData* level);
     static double GetInspiredPressure(double fraction, double ambient);
     // The greatest tolerated ambient pressure, bar; each compartment's goes
@@ -311,7 +312,9 @@ private:
         CComputationOptions m_Options;
         bool m_bPlaceDeepStops = true;  // the pass's first computation places none
         bool m_bDefaults = false;
-        bool m_bTissueSteps = true;  // hints 1 and 4; none inside the deep-stop pass
+        // kHintTissueStep and kHintPickedTimeReached; none inside the
+        // deep-stop pass.
+        bool m_bTissueSteps = true;
         CComputationResult* m_pResult = nullptr;
     };
     // A computation's options for the life of a scope; the one it

@@ -220,16 +220,18 @@ public:
 
     // ---- recalculation (recalculate.cpp) ----
 
-    // Every change of the plan or its settings ends here: hint 9, the
-    // computation of the template's algorithm (Compute, every option on
-    // unless the caller asks otherwise), what it would show, hint 10.
+    // Every change of the plan or its settings ends here:
+    // kHintComputationBegins, the computation of the template's algorithm
+    // (Compute, every option on unless the caller asks otherwise), what it
+    // would show, kHintComputationDone.
     void Recalculate(const CComputationOptions& options = CComputationOptions());
     // The computation of the template's algorithm, as the options ask. With
     // deep stops placed, the compartment models first recompute the plan
     // (no view told, no warnings) until the first stop stops rising, so the
     // deep stops rest on a first stop they no longer shift; the result holds
-    // each of those first stops. Shows nothing and sends neither hint 9 nor
-    // 10; with views notified only the final computation sends its hints.
+    // each of those first stops. Shows nothing and sends neither
+    // kHintComputationBegins nor kHintComputationDone; with views notified
+    // only the final computation sends its hints.
     // The template, m_bDefaultsEnabled, m_bWarningsEnabled, the picked time
     // and (views not notified) m_bShowTissueData are left as they were.
     CComputationResult Compute(const CComputationOptions& options);

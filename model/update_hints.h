@@ -2,9 +2,10 @@
 // The update hints the dive document broadcasts to its views, by name. The
 // numbers are fixed: every view and command of the program and the tests
 // speak of a hint by them, and the reports and worksheets are asked for by
-// them. Hints 6, 7, 8, 12 and 13 travel with a CReportRequest
-// (reports/report_hints.h); every other hint carries no payload. Nothing
-// here fails.
+// them. The table and worksheet hints (kHintShortTable, kHintLongTable,
+// kHintBailOutTable, kHintContingencyWorksheet, kHintDiveProfileWorksheet)
+// travel with a CReportRequest (reports/report_hints.h); every other hint
+// carries no payload. Nothing here fails.
 
 // The end of a computation, a scaling change or any other change after
 // which every view repaints in full.
@@ -16,7 +17,8 @@ inline constexpr long kHintTissueStep = 1;
 inline constexpr long kHintLevelComputed = 2;
 // The units were switched or a template was loaded.
 inline constexpr long kHintUnitsChanged = 3;
-// The computation reached the time picked in the 3D view (after hint 1).
+// The computation reached the time picked in the 3D view (after
+// kHintTissueStep).
 inline constexpr long kHintPickedTimeReached = 4;
 // A time was picked in the 3D view.
 inline constexpr long kHintTimePicked = 5;

@@ -13,13 +13,16 @@
 #include "platform/document.h"
 #include "reports/plan_records.h"
 
-// The payload of hints 6, 7, 8, 12 and 13. It lives only as long as the
-// broadcast: a view copies what it keeps.
+// The payload of the table and worksheet hints (kHintShortTable,
+// kHintLongTable, kHintBailOutTable, kHintContingencyWorksheet,
+// kHintDiveProfileWorksheet). It lives only as long as the broadcast: a view
+// copies what it keeps.
 struct CReportRequest : CHintPayload {
-    // Hints 6, 7 and 13: the display unit system the command read.
+    // kHintShortTable, kHintLongTable and kHintDiveProfileWorksheet: the
+    // display unit system the command read.
     bool m_bMetric = false;
-    // Hints 8 and 12: the contingency cases, which carry their own unit
-    // system.
+    // kHintBailOutTable and kHintContingencyWorksheet: the contingency
+    // cases, which carry their own unit system.
     const CBailOutRequest* m_pBailOut = nullptr;
 
     bool IsMetricRequest() const { return m_pBailOut ? m_pBailOut->m_bMetric : m_bMetric; }

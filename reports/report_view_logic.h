@@ -25,11 +25,12 @@
 //                  GetPrintFitScale and PlaceOnPrintable
 //                  (reports/print_fit.h) so that nothing is cut off.
 //
-// One report per view: the first table hint (6, 7, 8) it accepts builds,
-// and nothing rebuilds it; every later table hint changes nothing. A table
-// hint without its payload, or hint 8
-// without its bail-out cases, builds nothing: the unit system comes only
-// from the command that asked. Nothing else fails.
+// One report per view: the first table hint (kHintShortTable,
+// kHintLongTable, kHintBailOutTable) it accepts builds, and nothing rebuilds
+// it; every later table hint changes nothing. A table hint without its
+// payload, or kHintBailOutTable without its bail-out cases, builds
+// nothing: the unit system comes only from the command that asked. Nothing
+// else fails.
 
 #include "model/duvra_doc.h"
 #include "reports/report_hints.h"

@@ -34,13 +34,15 @@
 class CDuvraDoc;
 class ITableCommandPort;
 
-// Short table (hint 6) and long table (hint 7) in a report window.
+// Short table (kHintShortTable) and long table (kHintLongTable) in a report
+// window.
 void OnShortProfileTable(CDuvraDoc& doc, ITableCommandPort& port);
 void OnLongProfileTable(CDuvraDoc& doc, ITableCommandPort& port);
-// The dive profile worksheet (hint 13) in a workbook window.
+// The dive profile worksheet (kHintDiveProfileWorksheet) in a workbook
+// window.
 void OnProfileWorksheet(CDuvraDoc& doc, ITableCommandPort& port);
-// The bail-out table (hint 8) in a report window, and the contingency
-// worksheet (hint 12) in a workbook window.
+// The bail-out table (kHintBailOutTable) in a report window, and the
+// contingency worksheet (kHintContingencyWorksheet) in a workbook window.
 void OnBailOut(CDuvraDoc& doc, ITableCommandPort& port);
 void OnBailOutWorksheet(CDuvraDoc& doc, ITableCommandPort& port);
 

@@ -1,11 +1,11 @@
 #pragma once
 // What a workbook window shows, without the window: the worksheet it holds
 // and the builder that writes the plan of its document into it. A window
-// latches the kind of the first worksheet hint it gets (12 the contingency
-// worksheet, 13 the dive profile worksheet); a later hint of that kind
-// builds the sheet again from scratch, a hint of the other kind is ignored.
-// Each build condenses the plan afresh into its own CPlanItem, so a rebuild
-// shows the plan as it is now and nothing of the last one.
+// latches the kind of the first worksheet hint it gets
+// (kHintContingencyWorksheet or kHintDiveProfileWorksheet); a later hint of
+// that kind builds the sheet again from scratch, a hint of the other kind is
+// ignored. Each build condenses the plan afresh into its own CPlanItem, so a
+// rebuild shows the plan as it is now and nothing of the last one.
 //
 // The section writers follow one convention: each gets its own copy of the
 // cell where its section begins, writes relative to it, and returns a cell
@@ -65,12 +65,14 @@ public:
     CWorkBookBuilder& operator=(const CWorkBookBuilder&) = delete;
 
     // A document update. `metric` is the unit system the command read once
-    // and sent with hint 13; `request` the bail-out command's cases, which
-    // carry their own unit system (hint 12 only; hint 12 without them is
-    // ignored and latches nothing). Hints other than 12 and 13 are ignored.
+    // and sent with kHintDiveProfileWorksheet; `request` the bail-out
+    // command's cases, which carry their own unit system
+    // (kHintContingencyWorksheet only; without them that hint is ignored and
+    // latches nothing). Hints other than the two worksheet hints are ignored.
     EWorkBookUpdate OnUpdate(long hint, bool metric, const CBailOutRequest* request = nullptr);
 
-    // 0 until the first worksheet hint, then 12 or 13 for good.
+    // 0 until the first worksheet hint, then kHintContingencyWorksheet or
+    // kHintDiveProfileWorksheet for good.
     int GetWorksheetKind() const { return m_nWorksheetKind; }
     const CWorksheet& GetWorksheet() const { return m_worksheet; }
     // For the page set-up, which the builds leave alone.

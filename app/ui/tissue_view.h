@@ -20,7 +20,7 @@ public:
     CTissueView(wxWindow* parent, CDuvraDocument* document);
 
     void OnUpdate(CDocObserver* sender, long hint) override;
-    // Hint 4 from a pick carries the frame to freeze on.
+    // kHintPickedTimeReached from a pick carries the frame to freeze on.
     void OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* payload) override;
 
     // The Tissue Scaling commands: pixels per bar of tension; repaints.

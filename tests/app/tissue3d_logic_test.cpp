@@ -218,7 +218,7 @@ protected:
 
     ViewRefresh Hint(long hint) { return m_logic.OnUpdate(m_doc, false, hint); }
 
-    // Hint 1 after the computation has reached `s`.
+    // kHintTissueStep after the computation has reached `s`.
     void Step(const Sample& s)
     {
         m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, s.time));
@@ -399,7 +399,7 @@ TEST_F(Tissue3DTest, AComputationThatGivesTheSurfaceShownLeavesTheChartAsItIs)
 TEST_F(Tissue3DTest, ColumnsAreCollectedOnlyDuringAComputationOfAComputedPlanWithOneChartObject)
 {
     SetUpView();
-    Step({1.0, 2.0});  // no hint 9 yet
+    Step({1.0, 2.0});  // no kHintComputationBegins yet
     EXPECT_EQ(m_logic.GetColumnCount(), 0);
 
     Hint(9);
@@ -684,8 +684,8 @@ protected:
 };
 
 // The state at the picked time comes from a copy of the plan; the plan's
-// views hear of the frame (hint 4) and of the pick (hint 5), and nothing of
-// the document changes.
+// views hear of the frame (kHintPickedTimeReached) and of the pick
+// (kHintTimePicked), and nothing of the document changes.
 TEST_F(TissuePickTest, APickHandsTheViewsTheStateAtThePickedTimeAndLeavesThePlan)
 {
     m_doc.m_dPickedTime = 7.0;

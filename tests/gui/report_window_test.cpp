@@ -474,8 +474,8 @@ TEST_F(ReportWindow, TheLongTablePrintedAcrossLetterShowsEveryColumn)
 
 // The bail-out table on paper: three cases of the plan recomputed as the
 // Bail-Out command recomputes them (20, 25 and 30 minutes at 40 m), sent
-// with hint 8 to a new report window; the PDF shows every stop column, the
-// CNS column and the notes of the planned case.
+// with kHintBailOutTable to a new report window; the PDF shows every stop
+// column, the CNS column and the notes of the planned case.
 TEST_F(ReportWindow, TheBailOutTableShowsEveryStopColumnOnPaper)
 {
     CDuvraDoc& doc = Doc();

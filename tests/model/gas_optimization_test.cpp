@@ -203,7 +203,8 @@ TEST_F(GasOptimizationTest, ThePassesComeFromTheProfile)
         int profile;  // < 0: not in the profile
         int passes;
     };
-    // The levels each pass computes (hint 2), by the number of passes.
+    // The levels each pass computes (kHintLevelComputed), by the number of
+    // passes.
     std::map<int, long> levelHints;
     for (const Case c : {Case{-1, 2}, Case{1, 1}, Case{3, 3}, Case{0, 0}}) {
         SCOPED_TRACE(c.profile);

@@ -1,6 +1,6 @@
 #include "tests/model/computation_fixture.h"
 
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 
 #include "platform/cmd_ui.h"
 #include "resources/string_table.h"
@@ -348,7 +348,8 @@ TEST_F(RecalculateTest, DocumentToggles)
     EXPECT_EQ(m_doc->GetComputedLevel(*level).m_dStayTime, 10.0);
     EXPECT_EQ(level->m_dStayTime, 10.0);
 
-    // 3D view: the program's option, then hint 11; not for the bubble model.
+    // 3D view: the program's option, then kHint3DViewSwitched; not for the
+    // bubble model.
     m_app.m_b3DView = true;
     hints.m_hints.clear();
     m_doc->OnToggle3DView();

@@ -16,8 +16,8 @@
 #include <vector>
 
 // The bail-out commands, headless: the Contingency and reserve gas dialogs
-// answered by a script, the cases read by a view that records what hint 8
-// (or 12) carried while it lasted.
+// answered by a script, the cases read by a view that records what
+// kHintBailOutTable (or kHintContingencyWorksheet) carried while it lasted.
 
 namespace {
 

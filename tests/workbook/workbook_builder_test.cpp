@@ -58,7 +58,8 @@ TEST_F(WorkBookBuilder, AWindowKeepsTheKindOfItsFirstWorksheetHint)
     EXPECT_EQ(m_builder->GetWorksheetKind(), kHintDiveProfileWorksheet);
     EXPECT_EQ(sheet_facts::ModelFacts(Sheet()), built);
 
-    // Hint 12 without its cases does nothing, not even latch the window.
+    // kHintContingencyWorksheet without its cases does nothing, not even
+    // latch the window.
     CWorkBookBuilder contingency(*m_doc);
     EXPECT_EQ(contingency.OnUpdate(kHintContingencyWorksheet, false), EWorkBookUpdate::Ignored);
     EXPECT_EQ(contingency.GetWorksheetKind(), 0);

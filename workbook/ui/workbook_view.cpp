@@ -150,7 +150,7 @@ void CWorkBookView::OnUpdate(CDocObserver* sender, long hint) { OnUpdateWith(sen
 
 void CWorkBookView::OnUpdateWith(CDocObserver*, long hint, const CHintPayload* payload)
 {
-    // Only the worksheet commands' hints carry a request: a hint 12 or 13
+    // Only the worksheet commands' hints carry a request: a worksheet hint
     // without one has no unit system to build in.
     const auto* request = dynamic_cast<const CReportRequest*>(payload);
     if (!m_pBuilder || !request)

@@ -1,7 +1,7 @@
 #pragma once
 // The workbook window: one worksheet of a dive document, the dive profile
-// worksheet (hint 13) or the contingency worksheet (hint 12), shown as a
-// spreadsheet shows it and saved, printed and previewed as a spreadsheet
+// worksheet (kHintDiveProfileWorksheet) or the contingency worksheet
+// (kHintContingencyWorksheet), shown as a spreadsheet shows it and saved, printed and previewed as a spreadsheet
 // file and pages. It is the view of the program's workbook template, opened
 // by the worksheet commands in a child frame of its own; the command then
 // sends its hint with the request, and the view hands every hint to its
