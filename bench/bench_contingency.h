@@ -4,9 +4,9 @@
 // 3 m outside, time steps of 3 minutes inside, `steps` each way), each case
 // condensed into a plan item in metres; the plan is put back afterwards.
 
-#include "bench/bench_plans.h"
 #include "reports/plan_records.h"
 #include "reports/profile_table.h"
+#include "shared/sample_plans.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "bench/bench_plans.h"
 #include "model/duvra_doc.h"
+#include "shared/sample_plans.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "bench/bench_contingency.h"
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 #include "bench/counting_canvas.h"
 #include "reports/contingency_table.h"
 #include "reports/profile_table.h"
@@ -10,7 +10,7 @@
 #include "reports/table_commands.h"
 #include "platform/app_services.h"
 #include "settings/contingency_logic.h"
-#include "tests/reports/twips_measure.h"
+#include "shared/twips_measure.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "bench/bench_contingency.h"
-#include "bench/bench_plans.h"
 #include "bench/counting_canvas.h"
 #include "draw/canvas.h"
+#include "shared/sample_plans.h"
 #include "workbook/sheet_painter.h"
 #include "workbook/sheet_print.h"
 #include "workbook/sheet_range.h"

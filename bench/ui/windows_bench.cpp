@@ -30,7 +30,7 @@
 #include "settings/ui/reserve_gas_rule_dlg.h"
 #include "settings/ui/scaling_dlg.h"
 #include "app/waypoint_logic.h"
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
 #include "model/duvra_doc.h"

@@ -10,7 +10,7 @@
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 #include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "model/message_format.h"

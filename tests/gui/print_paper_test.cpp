@@ -12,7 +12,7 @@
 #include "app/ui/duvra_view.h"
 #include "app/ui/profile_printout.h"
 #include "app/ui/main_frame.h"
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 #include "dialogs/control_ids.h"
 #include "model/duvra_doc.h"
 #include "reports/ui/report_view.h"

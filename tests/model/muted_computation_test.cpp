@@ -1,6 +1,6 @@
 #include "tests/model/computation_fixture.h"
 
-#include "bench/bench_plans.h"
+#include "shared/sample_plans.h"
 
 #include <functional>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "reports/report_view_logic.h"
 #include "tests/reports/report_fixture.h"
 #include "tests/reports/contingency_cases.h"
-#include "tests/reports/twips_measure.h"
+#include "shared/twips_measure.h"
 
 #include <gtest/gtest.h>
 

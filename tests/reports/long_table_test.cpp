@@ -4,7 +4,6 @@
 // text canvas, one profile row per level and one DECO Stops row per stop of
 // a computed plan.
 
-#include "bench/bench_plans.h"
 #include "model/level_data.h"
 #include "model/message_format.h"
 #include "model/units.h"
@@ -12,6 +11,7 @@
 #include "reports/long_table.h"
 #include "reports/report_date.h"
 #include "reports/run_column.h"
+#include "shared/sample_plans.h"
 #include "tests/reports/report_fixture.h"
 #include "tests/reports/text_canvas.h"
 

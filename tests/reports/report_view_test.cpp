@@ -2,9 +2,9 @@
 // its scroll extent, and which items each printed page shows.
 
 #include "reports/report_view_logic.h"
+#include "shared/twips_measure.h"
 #include "tests/draw/recording_canvas.h"
 #include "tests/reports/report_fixture.h"
-#include "tests/reports/twips_measure.h"
 
 #include <gtest/gtest.h>
 

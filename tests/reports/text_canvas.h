@@ -5,7 +5,7 @@
 // piece before them when they start where it ends, so a line reads as the
 // cells a person sees. Measures with the report tests' fixed twips metrics.
 
-#include "tests/reports/twips_measure.h"
+#include "shared/twips_measure.h"
 
 #include <algorithm>
 #include <map>

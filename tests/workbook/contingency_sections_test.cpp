@@ -4,8 +4,8 @@
 
 #include "model/level_data.h"
 #include "reports/report_page.h"
+#include "shared/twips_measure.h"
 #include "tests/reports/contingency_cases.h"
-#include "tests/reports/twips_measure.h"
 #include "tests/workbook/sheet_facts.h"
 #include "tests/workbook/workbook_fixture.h"
 #include "workbook/xlsx_writer.h"

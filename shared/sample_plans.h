@@ -1,7 +1,7 @@
 #pragma once
-// The plans the benchmarks run on, built straight into a document: user
-// levels with the compartment model of algorithm 1, warnings on. Depths and
-// rates in the template's units, minutes, gas fractions.
+// The plans the tests and benchmarks both run on, built straight into a
+// document: user levels with the compartment model of algorithm 1, warnings
+// on. Depths and rates in the template's units, minutes, gas fractions.
 
 #include "model/duvra_doc.h"
 
