@@ -307,7 +307,8 @@ public:
         wxGetApp().OnExit();
     }
 
-    // A dive window at the size the issue measured, holding `plan`.
+    // A new dive window in a main frame of 1180 x 860 pixels, the size every
+    // edit is timed at, with its three panes watched for paints.
     bool OpenDiveWindow()
     {
         wxGetApp().CloseSplash();

@@ -11,10 +11,11 @@
 #include <string>
 
 // Every figure a computation writes (levels as computed, tensions, ceilings,
-// totals) for a table of plans, to the last bit, as one number per plan: a
-// change that moves any figure of these plans shows here. Some plans are
-// entered with the defaults off and then switched on; a copy of each plan,
-// and the plan computed again, give the same number.
+// totals) for a table of plans, folded to the last bit into one number per
+// plan and held against the number recorded for that plan, so that no
+// figure of these plans can move unseen. Some plans are entered with the
+// defaults off and then switched on; a copy of each plan, and the plan
+// computed again, give the same number.
 
 namespace {
 
@@ -123,7 +124,7 @@ struct Case {
 
 class PlanFingerprintTest : public ComputationTest {};
 
-TEST_F(PlanFingerprintTest, PlansComputeAsTheyAlwaysHave)
+TEST_F(PlanFingerprintTest, PlansComputeToTheirRecordedFigures)
 {
     const Case cases[] = {
         {"three air dives", MakeThreeAirDivesPlan, false, "59b6c858264aabaf"},
