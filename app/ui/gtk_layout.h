@@ -5,6 +5,9 @@
 // A scroll bar asks for one whenever its range, thumb or position changes,
 // so without a boundary every change of the plan's length repainted the
 // whole main frame, twice.
+//
+// The tab functions below lean on internals of wx 3.2's GTK port; the build
+// accepts only that series (cmake/require_wx_gtk_internals.cmake).
 
 class wxMDIChildFrame;
 class wxWindow;
