@@ -3,6 +3,7 @@
 // printed; the printout drawn on a PDF and read back as text.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 #include "report_pdf.h"
 
 #include "app/ui/duvra_document.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -241,6 +243,44 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
     EXPECT_EQ(Doc().m_nReportKind, 1);
     EXPECT_EQ(ReportViews().size(), 2u);
     EXPECT_EQ(view->GetLogic().GetReportSize(), twips);
+}
+
+// A table's tab comes to the front laid out and painted once, each window
+// in it once; the dive window, behind it from then on, is not painted again.
+TEST_F(ReportWindow, ANewTablesTabPaintsOnceAndTheDiveWindowNotAtAll)
+{
+    wxGetApp().CloseSplash();
+    Settle(400);
+    // How often each window was painted from here on.
+    struct CPaints : wxEventFilter {
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT)
+                if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                    ++count[window];
+            return Event_Skip;
+        }
+        std::map<wxWindow*, int> count;
+    } paints;
+    wxEvtHandler::AddFilter(&paints);
+    CReportView* view = ShortTable();
+    Settle(600);
+    wxEvtHandler::RemoveFilter(&paints);
+    ASSERT_NE(view, nullptr);
+
+    auto inside = [](wxWindow* window, wxWindow* outer) {
+        for (; window; window = window->GetParent())
+            if (window == outer)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(paints.count[view->GetReportWindow()], 1);
+    for (const auto& [window, count] : paints.count) {
+        if (inside(window, view->GetFrame())) {
+            EXPECT_EQ(count, 1) << window->GetName() << " in the table's tab";
+        }
+        EXPECT_FALSE(inside(window, dive)) << window->GetName() << " in the dive window painted " << count << " times";
+    }
 }
 
 TEST_F(ReportWindow, CancelOpensNoWindowAndAZeroRmvIsOfferedForCorrectionFirst)
