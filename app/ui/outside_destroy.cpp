@@ -1,5 +1,7 @@
 #include "app/ui/outside_destroy.h"
 
+#include "app/lost_window_errors.h"
+
 #include <wx/nonownedwnd.h>
 #include <wx/toplevel.h>
 
@@ -15,30 +17,59 @@
 namespace {
 
 #ifdef GDK_WINDOWING_X11
+// The program's connection to the X server, GDK's.
+GdkDisplay* g_display = nullptr;
+Display* g_xdisplay = nullptr;
+// The handler in place before ours (GDK's, which ends the program).
 XErrorHandler g_toolkitHandler = nullptr;
 int g_badPicture = -1;  // the render extension's BadPicture, when it has one
+guint g_destroyEvent = 0;
+gulong g_heardHook = 0;
+CLostWindowErrors g_lost;
 
-// The resources a destroyed window takes along: the window itself, and
-// what was made for drawing on it (pixmaps, graphics contexts and render
-// pictures), which the server then never made or has freed.
-bool IsGoneWithAWindow(const XErrorEvent& error)
+XErrorKind KindOf(const XErrorEvent& error)
 {
     switch (error.error_code) {
-    case BadWindow:
-    case BadDrawable:
-    case BadPixmap:
-    case BadGC: return true;
-    default: return g_badPicture >= 0 && error.error_code == g_badPicture;
+    case BadWindow: return XErrorKind::Window;
+    case BadDrawable: return XErrorKind::Drawable;
+    case BadPixmap: return XErrorKind::Pixmap;
+    case BadGC: return XErrorKind::GC;
+    default:
+        return g_badPicture >= 0 && error.error_code == g_badPicture ? XErrorKind::Picture : XErrorKind::Other;
     }
+}
+
+// GDK made the window `id` and has not heard that it is gone.
+bool HeldAsThere(XID id)
+{
+    GdkWindow* window = gdk_x11_window_lookup_for_display(g_display, id);
+    return window && !gdk_window_is_destroyed(window);
 }
 
 int OnXError(Display* display, XErrorEvent* error)
 {
     // Between the window system destroying a window and the program hearing
     // of it, the program may still draw on it; the server refuses that.
-    if (IsGoneWithAWindow(*error))
-        return 0;
+    // Every other error, and those of any other connection, go on.
+    if (display == g_xdisplay) {
+        const XErrorKind kind = KindOf(*error);
+        if (kind != XErrorKind::Other &&
+            g_lost.IsLeftBehind({kind, error->resourceid, error->serial, HeldAsThere(error->resourceid)}))
+            return 0;
+    }
     return g_toolkitHandler ? g_toolkitHandler(display, error) : 0;
+}
+
+// GTK sends destroy-event to a top-level widget once GDK has heard that the
+// window system destroyed its window and has let go of what it had made for
+// drawing on it; before any handler of it runs, the program has heard.
+gboolean OnHeardOfDestruction(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    auto* event = count >= 2 ? static_cast<GdkEvent*>(g_value_get_boxed(&values[1])) : nullptr;
+    GdkWindow* window = event ? event->any.window : nullptr;
+    if (window && GDK_IS_X11_WINDOW(window))
+        g_lost.Heard(gdk_x11_window_get_xid(window), NextRequest(g_xdisplay), LastKnownRequestProcessed(g_xdisplay));
+    return TRUE;  // for every destruction of the run
 }
 #endif
 
@@ -87,16 +118,34 @@ gboolean OnDestroyedFromOutside(GtkWidget* widget, GdkEvent*, gpointer data)
 void SurviveWindowsDestroyedFromOutside()
 {
 #ifdef GDK_WINDOWING_X11
-    static bool installed = false;
     GdkDisplay* display = gdk_display_get_default();
-    if (installed || !display || !GDK_IS_X11_DISPLAY(display))
+    if (g_display || !display || !GDK_IS_X11_DISPLAY(display))
         return;
-    installed = true;
-    Display* xdisplay = GDK_DISPLAY_XDISPLAY(display);
+    g_display = display;
+    g_xdisplay = GDK_DISPLAY_XDISPLAY(display);
     int opcode = 0, firstEvent = 0, firstError = 0;
-    if (XQueryExtension(xdisplay, "RENDER", &opcode, &firstEvent, &firstError))
+    if (XQueryExtension(g_xdisplay, "RENDER", &opcode, &firstEvent, &firstError))
         g_badPicture = firstError + 1;  // RenderBadPicture
+    gpointer widgetClass = g_type_class_ref(GTK_TYPE_WIDGET);
+    g_destroyEvent = g_signal_lookup("destroy-event", GTK_TYPE_WIDGET);
+    g_type_class_unref(widgetClass);
+    g_heardHook = g_signal_add_emission_hook(g_destroyEvent, 0, OnHeardOfDestruction, nullptr, nullptr);
     g_toolkitHandler = XSetErrorHandler(OnXError);
+#endif
+}
+
+void StopSurvivingWindowsDestroyedFromOutside()
+{
+#ifdef GDK_WINDOWING_X11
+    if (!g_display)
+        return;
+    XSetErrorHandler(g_toolkitHandler);
+    g_signal_remove_emission_hook(g_destroyEvent, g_heardHook);
+    g_toolkitHandler = nullptr;
+    g_badPicture = -1;
+    g_display = nullptr;
+    g_xdisplay = nullptr;
+    g_lost = CLostWindowErrors();
 #endif
 }
 

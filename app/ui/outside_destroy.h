@@ -11,10 +11,16 @@
 
 class wxWindow;
 
-// Once, when the program starts: errors the X server reports for a window
-// destroyed from outside, or for what was drawn on it, are no reason to end
-// the program.
+// Once, when the program starts: the errors the X server reports for the
+// requests the program sent for a window before it heard that the window
+// was destroyed from outside are no reason to end the program
+// (app/lost_window_errors.h). Every other error goes on to the handler that
+// was in place, GDK's, which ends the program.
 void SurviveWindowsDestroyedFromOutside();
+
+// Puts the X error handler that was in place back; for a test that puts a
+// handler of its own behind this one.
+void StopSurvivingWindowsDestroyedFromOutside();
 
 // For each top-level window or pop-up as it is shown; a window already
 // watched is left as it is.
