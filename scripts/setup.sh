@@ -9,7 +9,7 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev libxlsxwriter-dev
   xvfb xauth x11-apps imagemagick fonts-liberation2 openbox adwaita-icon-theme
   python3 python3-openpyxl
-  libcairo2-dev poppler-utils
+  libcairo2-dev libx11-dev libxrender-dev poppler-utils
   # The fuzz targets (scripts/fuzz.sh): clang, and the libFuzzer and
   # sanitizer runtimes, which clang only recommends.
   clang libclang-rt-14-dev
