@@ -35,11 +35,8 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace sheet_facts;
@@ -99,56 +96,6 @@ std::string WriteTrimix79Plan(const fs::path& path)
     return doc->GetPathName();
 }
 
-// A word of a PDF page and where it stands, in points.
-struct PdfWord {
-    double x = 0, y = 0, right = 0;
-    std::string text;
-};
-using PdfLine = std::vector<PdfWord>;
-
-// The words of a PDF, line by line (by their top), each line left to right.
-std::vector<PdfLine> ReadPdfWords(const fs::path& pdf)
-{
-    const std::string command = "pdftotext -bbox '" + pdf.string() + "' -";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string xml;
-    if (pipe) {
-        char buffer[4096];
-        std::size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            xml.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0);
-    }
-    std::map<long, PdfLine> lines;
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
-    long page = 0;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it) {
-        PdfWord w{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]};
-        for (std::size_t at; (at = w.text.find("&lt;")) != std::string::npos;)
-            w.text.replace(at, 4, "<");
-        for (std::size_t at; (at = w.text.find("&apos;")) != std::string::npos;)
-            w.text.replace(at, 6, "'");
-        for (std::size_t at; (at = w.text.find("&amp;")) != std::string::npos;)
-            w.text.replace(at, 5, "&");
-        lines[page + std::lround(w.y)].push_back(w);
-    }
-    std::vector<PdfLine> out;
-    for (auto& [y, line] : lines) {
-        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.x < b.x; });
-        out.push_back(line);
-    }
-    return out;
-}
-
-std::string Join(const PdfLine& line)
-{
-    std::string text;
-    for (const PdfWord& w : line)
-        text += (text.empty() ? "" : " ") + w.text;
-    return text;
-}
-
 // A plan's stops: depth in whole metres to the time at the stop, as the
 // tables print it ("%.1f").
 using Stops = std::map<std::string, std::string>;
@@ -164,9 +111,9 @@ struct PrintedTable {
 PrintedTable ReadBailOutTable(const fs::path& pdf)
 {
     PrintedTable table;
-    const std::vector<PdfLine> lines = ReadPdfWords(pdf);
+    const std::vector<PdfLine> lines = ReadPdfLines(pdf);
     for (const PdfLine& line : lines)
-        table.text += Join(line) + "\n";
+        table.text += PdfLineText(line) + "\n";
     // The stop depths stand on the head line that ends with "CNS", between
     // the two "Time" words on the left and the "Time" on the right.
     std::size_t head = 0;
@@ -178,10 +125,10 @@ PrintedTable ReadBailOutTable(const fs::path& pdf)
     std::vector<PdfWord> columns(h.begin() + 2, h.end() - 2);
     for (const PdfWord& w : columns)
         table.depths.push_back(w.text);
-    const double pitch = columns.size() > 1 ? columns[1].x - columns[0].x : 30.0;
+    const double pitch = columns.size() > 1 ? columns[1].box.left - columns[0].box.left : 30.0;
     for (std::size_t i = head + 1; i < lines.size(); ++i) {
         const PdfLine& line = lines[i];
-        if (line.empty() || Join(line).find("Notes") != std::string::npos)
+        if (line.empty() || PdfLineText(line).find("Notes") != std::string::npos)
             break;
         // The bottom time is the first word with a decimal point left of
         // the stop columns: the depth, when shown, has none.
@@ -192,13 +139,14 @@ PrintedTable ReadBailOutTable(const fs::path& pdf)
                 bottom = w.text;
                 continue;
             }
-            if (columns.empty() || w.x < columns.front().x - pitch / 2 || w.x > columns.back().x + pitch / 2)
+            const double x = w.box.left;
+            if (columns.empty() || x < columns.front().box.left - pitch / 2 || x > columns.back().box.left + pitch / 2)
                 continue;
             std::size_t nearest = 0;
             for (std::size_t c = 1; c < columns.size(); ++c)
-                if (std::abs(columns[c].x - w.x) < std::abs(columns[nearest].x - w.x))
+                if (std::abs(columns[c].box.left - x) < std::abs(columns[nearest].box.left - x))
                     nearest = c;
-            EXPECT_EQ(stops.count(columns[nearest].text), 0u) << "two times in one column: " << Join(line);
+            EXPECT_EQ(stops.count(columns[nearest].text), 0u) << "two times in one column: " << PdfLineText(line);
             stops[columns[nearest].text] = w.text;
         }
         if (!bottom.empty())

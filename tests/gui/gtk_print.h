@@ -5,7 +5,7 @@
 // print data: the paper with its default margins), and the printout driven
 // as wx drives it (wxGtkPrinter's BeginPrint and DrawPage): a printer device
 // on the print job's context, the whole sheet handed over as the page, drawn
-// from the sheet's corner. Also: where on a PDF page ink and words lie.
+// from the sheet's corner. Also: where on a PDF page ink lies.
 
 #include "pdf_read.h"
 
@@ -16,10 +16,10 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -108,11 +108,6 @@ inline bool PrintThroughGtk(wxPrintout& printout, const std::filesystem::path& p
     return result == GTK_PRINT_OPERATION_RESULT_APPLY && std::filesystem::exists(pdf);
 }
 
-// A rectangle of a PDF page in points.
-struct PdfBox {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // The printable area of Letter or A4 in points as GTK's print dialog sets it
 // up: a quarter inch from every edge of the sheet but its foot, 0.56 inch
 // from that; across, the sheet's foot is the page's left edge.
@@ -123,30 +118,6 @@ inline PdfBox PrintableBox(wxPaperSize paper, wxPrintOrientation orientation)
     if (orientation == wxLANDSCAPE)
         return {foot, quarter, high - quarter, wide - quarter};
     return {quarter, quarter, wide - quarter, high - foot};
-}
-
-// Every word of every page with its box, in points.
-struct PdfPageWord {
-    int page = 0;
-    PdfBox box;
-    std::string text;
-};
-
-inline std::vector<PdfPageWord> ReadPdfWordBoxes(const std::filesystem::path& pdf)
-{
-    const std::string xml = RunCommand("pdftotext -bbox '" + pdf.string() + "' -");
-    std::vector<PdfPageWord> words;
-    int page = 0;
-    const std::regex token(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), token); it != std::sregex_iterator(); ++it) {
-        if ((*it)[1].length() == 0) {
-            ++page;
-            continue;
-        }
-        words.push_back({page, {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])},
-                         (*it)[5]});
-    }
-    return words;
 }
 
 // Pixels with ink on each page rendered at `dpi`, outside `box` widened by

@@ -122,9 +122,9 @@ protected:
             const fs::path pdf = harness.home / (name + "-" + paper.name + ".pdf");
             EXPECT_TRUE(PrintThroughGtk(*printout, pdf, paper.id, orientation));
             const PdfBox box = PrintableBox(paper.id, orientation);
-            const std::vector<PdfPageWord> words = ReadPdfWordBoxes(pdf);
+            const std::vector<PdfWord> words = ReadPdfWords(pdf);
             EXPECT_GT(words.size(), 10u);
-            for (const PdfPageWord& word : words)
+            for (const PdfWord& word : words)
                 EXPECT_TRUE(word.box.left >= box.left && word.box.top >= box.top && word.box.right <= box.right &&
                             word.box.bottom <= box.bottom)
                     << "\"" << word.text << "\" on page " << word.page << " at " << word.box.left << ", "
@@ -267,7 +267,7 @@ TEST_F(PrintOnPaper, AShrunkBailOutTableFillsEachUprightPage)
     ASSERT_TRUE(PrintThroughGtk(*printout, pdf, wxPAPER_A4, wxPORTRAIT));
     const PdfBox box = PrintableBox(wxPAPER_A4, wxPORTRAIT);
     std::map<int, double> lowest;  // page: the lowest word's bottom
-    for (const PdfPageWord& word : ReadPdfWordBoxes(pdf))
+    for (const PdfWord& word : ReadPdfWords(pdf))
         lowest[word.page] = std::max(lowest[word.page], word.box.bottom);
     ASSERT_GE(lowest.size(), 2u);
     const double reach = box.top + 0.8 * (box.bottom - box.top);
