@@ -7,6 +7,7 @@
 
 #include "app_harness.h"
 #include "report_pdf.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
@@ -29,7 +30,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/evtloop.h>
 #include <wx/imagpng.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -40,6 +40,7 @@
 
 namespace fs = std::filesystem;
 using namespace sheet_facts;
+using gui_test::Settle;
 
 namespace {
 
@@ -47,18 +48,6 @@ fs::path ShotFolder()
 {
     const char* folder = std::getenv("DUVRA_SHOT_DIR");
     return folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
-}
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
 }
 
 void SendCommand(wxFrame* frame, int id)

@@ -1,6 +1,8 @@
 // The Tools calculator windows on the display: what a diver typing into them
 // reads, their unit labels and radios, and how they close.
 
+#include "settle.h"
+
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_controls.h"
 #include "model/unit_labels.h"
@@ -14,18 +16,18 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+using gui_test::Settle;
 
 namespace {
 
@@ -71,26 +73,6 @@ bool IsChosen(wxDialog& dlg, int id)
 {
     auto* radio = dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(id)));
     return radio && radio->GetValue();
-}
-
-// Lets the windows lay themselves out, paint and take the keys sent.
-void Settle(int milliseconds)
-{
-    // Inside a modal window its own loop runs; outside, one is made here.
-    std::unique_ptr<wxGUIEventLoop> own;
-    std::unique_ptr<wxEventLoopActivator> active;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (!loop) {
-        own = std::make_unique<wxGUIEventLoop>();
-        active = std::make_unique<wxEventLoopActivator>(own.get());
-        loop = own.get();
-    }
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop->Pending())
-            loop->Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
 }
 
 class Calculators : public ::testing::Test {

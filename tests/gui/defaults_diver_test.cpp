@@ -4,6 +4,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 

@@ -6,6 +6,8 @@
 // (start openbox on the display first for the window frames). The pictures go
 // to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
 
+#include "settle.h"
+
 #include "dialogs/ui/modal.h"
 #include "model/unit_labels.h"
 #include "model/template_data.h"
@@ -17,13 +19,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
-#include <wx/evtloop.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 
@@ -31,18 +32,6 @@ fs::path ShotFolder()
 {
     const char* folder = std::getenv("DUVRA_SHOT_DIR");
     return folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
-}
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
 }
 
 // Shows the sheet on each of `tabs` in turn and takes a picture of each.

@@ -1,39 +1,20 @@
 #pragma once
-// What a person does in the program's windows, for the gui tests: letting
-// the windows lay themselves out and paint, typing into an edit, clicking a
-// button or radio button, choosing a list entry, reading an edit back. Each
-// control is found by its dialog id; a missing or greyed control fails the
-// test at the call.
+// What a person does in the program's windows, for the gui tests: typing
+// into an edit, clicking a button or radio button, choosing a list entry,
+// reading an edit back. Each control is found by its dialog id; a missing or
+// greyed control fails the test at the call.
 
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_controls.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
-#include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 #include <string>
-
-// Lets the windows lay themselves out and paint, doing between events what
-// the main loop does (the program's own loop is not running in a test).
-inline void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
 
 inline std::string TextOf(wxDialog& dlg, int id) { return CWxControlAccess(&dlg).GetText(id); }
 

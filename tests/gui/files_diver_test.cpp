@@ -6,6 +6,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "app/repetitive_dive.h"
 #include "app/waypoint_logic.h"
@@ -25,6 +26,7 @@
 #include <wx/textctrl.h>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 

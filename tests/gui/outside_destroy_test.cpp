@@ -8,6 +8,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
@@ -41,6 +42,8 @@
 #include <gtk/gtk.h>
 
 #include "window_manager.h"
+
+using gui_test::Settle;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "app/profile_picture.h"
 #include "app/repetitive_dive.h"
@@ -46,6 +47,7 @@
 #include <tuple>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 

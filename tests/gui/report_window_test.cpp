@@ -5,6 +5,7 @@
 #include "app_harness.h"
 #include "diver_actions.h"
 #include "report_pdf.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "dialogs/control_ids.h"
@@ -344,8 +345,7 @@ TEST_F(ReportWindow, ClosingTheWindowLeavesThePlanAndThePreviewAsTheyAre)
     wxPrintPreview* preview = view->PrintPreview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(view->GetFrame()->Close(true));
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
+    gui_test::Settle(20);
     EXPECT_TRUE(ReportViews().empty());
     EXPECT_EQ(document->GetViewsVector().size(), 1u) << "the dive window";
     EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);

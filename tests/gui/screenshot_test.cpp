@@ -6,6 +6,7 @@
 
 #include "app_harness.h"
 #include "report_pdf.h"
+#include "settle.h"
 
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
@@ -19,14 +20,13 @@
 #include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/docview.h>
-#include <wx/evtloop.h>
 #include <wx/print.h>
 #include <wx/radiobut.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 
@@ -34,21 +34,6 @@ fs::path ShotFolder()
 {
     const char* folder = std::getenv("DUVRA_SHOT_DIR");
     return folder ? fs::path(folder) : fs::path("/tmp/duvra-shots");
-}
-
-// Lets the windows lay themselves out and paint.
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        // Menus and buttons take their state, and a dive window its menu
-        // bar, in idle time.
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
 }
 
 void Shoot(const std::string& name)

@@ -2,6 +2,8 @@
 // program's runner and a dialog script: every control the rules name is
 // there, events reach the rules, and OK goes through them.
 
+#include "settle.h"
+
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
@@ -28,15 +30,15 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+using gui_test::Settle;
 
 namespace {
 
@@ -369,18 +371,6 @@ TEST_F(SettingsDialogs, GasListsBalanceWhatIsTypedAndRefuseANegativeGas)
 //       --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
 // The pictures go to $DUVRA_SHOT_DIR, or /tmp/duvra-shots.
 namespace {
-
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
 
 int Shoot(wxDialog& dlg, const std::string& name)
 {

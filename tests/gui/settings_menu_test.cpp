@@ -4,6 +4,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "app/profile_scale.h"
 #include "app/ui/duvra_document.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app_harness.h"
+#include "settle.h"
 
 #include "app/about_text.h"
 #include "app/ui/about_dlg.h"
@@ -18,8 +19,6 @@
 
 #include <wx/button.h>
 #include <wx/display.h>
-#include <wx/evtloop.h>
-#include <wx/utils.h>
 #include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/html/helpctrl.h>
@@ -33,6 +32,7 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 
@@ -496,15 +496,7 @@ TEST(Shell, HelpContentsOpensTheHelpBook)
     for (const wxPoint& at : {wxPoint(700, 600), wxPoint(-300, -200)}) {
         app.GetMainFrame()->SetSize(at.x, at.y, 900, 700);
         app.GetMainFrame()->ProcessCommand(ToCommandWindowId(ID_HELP_CONTENTS));
-        {
-            wxGUIEventLoop loop;
-            wxEventLoopActivator active(&loop);
-            for (int round = 0; round < 20; ++round) {
-                while (loop.Pending())
-                    loop.Dispatch();
-                wxMilliSleep(10);
-            }
-        }
+        Settle(200);
         const wxRect screen = wxDisplay(0u).GetClientArea();
         EXPECT_TRUE(screen.Contains(help->GetRect())) << at.x << "," << at.y;
     }

@@ -3,6 +3,7 @@
 // they leave a document that closes.
 
 #include "app_harness.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 
@@ -39,19 +41,6 @@ std::string WriteTrimixPlan(const fs::path& path)
     doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
     EXPECT_TRUE(doc.OnSaveDocument(path.string()));
     return doc.GetPathName();
-}
-
-// Lets the windows lay themselves out and paint.
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
 }
 
 // Runs `work` the way a menu command or a click does: inside a running
@@ -142,7 +131,9 @@ private:
     std::chrono::steady_clock::time_point m_end{};
 };
 
-// The program with one dive window on the trimix plan, computed.
+// The program with one dive window on the trimix plan, laid out and painted;
+// the computation its first paint asks for is left queued, and a test
+// computes the plan when it needs it computed.
 class TissuePanes : public ::testing::Test {
 protected:
     void SetUp() override
@@ -157,7 +148,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         ASSERT_NE(frame->GetTissueView(), nullptr);
         ASSERT_NE(frame->Get3DView(), nullptr);
-        Settle(300);
+        gui_test::SettleBeforeQueuedWork(300);
     }
 
     CDuvraDoc& Doc() { return document->GetDoc(); }

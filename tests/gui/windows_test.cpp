@@ -11,6 +11,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "settle.h"
 
 #include "dialogs/control_ids.h"
 #include "app/ui/about_dlg.h"
@@ -31,11 +32,9 @@
 #include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
-#include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
@@ -48,21 +47,9 @@
 #include "window_manager.h"
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
-
-// The events in hand, and nothing the toolkit would do only when it idles.
-void Dispatch()
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int round = 0; round < 5; ++round) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(10);
-    }
-}
 
 class Windows : public ::testing::Test {
 protected:
@@ -274,12 +261,12 @@ TEST_F(Windows, TheToolbarFollowsTheCommandsAfterDialogsAndComputations)
     CAboutDlg about(wxGetApp().GetMainFrame());
     about.CallAfter([&about] { about.EndModal(wxID_OK); });
     about.ShowModal();
-    Dispatch();
+    gui_test::DispatchEventsInHand();
     expectCurrent("a dialog");
 
     stale();
     Doc().Recalculate();
-    Dispatch();
+    gui_test::DispatchEventsInHand();
     expectCurrent("a computation");
 }
 

@@ -4,6 +4,7 @@
 // library, previewed, printed and set up on the page.
 
 #include "app_harness.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/main_frame.h"
@@ -28,7 +29,6 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
-#include <wx/evtloop.h>
 #include <wx/imagpng.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -44,6 +44,7 @@
 
 namespace fs = std::filesystem;
 using namespace sheet_facts;
+using gui_test::Settle;
 
 namespace {
 
@@ -88,20 +89,6 @@ bool IsEnabled(wxFrame* frame, int id)
     frame->ProcessWindowEvent(update);
     return !update.GetSetEnabled() || update.GetEnabled();
 }
-
-// Lets the windows lay themselves out and paint.
-void Settle(int milliseconds)
-{
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(20);
-    }
-}
-
 
 // What the window shows, as pixels.
 wxImage Grab(wxWindow* window)

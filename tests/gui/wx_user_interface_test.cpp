@@ -1,5 +1,6 @@
 #include "app/ui/wx_user_interface.h"
 #include "diver_actions.h"
+#include "settle.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
 #include "platform/scripted_ui.h"
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using gui_test::Settle;
 
 namespace {
 
