@@ -251,7 +251,7 @@ TEST_F(ReportWindow, TheShortTableOpensInAWindowOfItsOwnWithTheDiveMenus)
 TEST_F(ReportWindow, ANewTablesTabPaintsOnceAndTheDiveWindowNotAtAll)
 {
     wxGetApp().CloseSplash();
-    Settle(400);
+    gui_test::Settle(400);
     // How often each window was painted from here on.
     struct CPaints : wxEventFilter {
         int FilterEvent(wxEvent& event) override
@@ -265,7 +265,7 @@ TEST_F(ReportWindow, ANewTablesTabPaintsOnceAndTheDiveWindowNotAtAll)
     } paints;
     wxEvtHandler::AddFilter(&paints);
     CReportView* view = ShortTable();
-    Settle(600);
+    gui_test::Settle(600);
     wxEvtHandler::RemoveFilter(&paints);
     ASSERT_NE(view, nullptr);
 
