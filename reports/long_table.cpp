@@ -8,6 +8,7 @@
 #include "reports/profile_table.h"
 #include "reports/report_date.h"
 #include "reports/run_column.h"
+#include "reports/stops_summary_section.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -17,11 +18,11 @@ namespace {
 
 // Air above and below the rules and the section titles.
 constexpr int kGap = 72;
-// Gas columns of the profile and DECO Stops tables, and of the gas table.
+// Gas columns of the profile table and of the gas table.
 constexpr int kLevelGasStep = 720;
 constexpr int kUsageGasStep = 1152;
-// The halves of the page: DECO Stops and the gas blocks left, the DIVE
-// SUMMARY and the Gas Totals right.
+// The halves of the page: DECO Stops (to its right border) and the gas
+// blocks left, the DIVE SUMMARY and the Gas Totals right.
 constexpr int kDecoStopsRight = 9901;
 constexpr int kRightHalf = 9900;
 
@@ -52,9 +53,7 @@ void CLongTableReport::Build(CReportPage& page, const CDuvraDoc& doc, bool metri
     AddSettings();
     AddProfileTable(page.GetLowestY() - kGap);
     // Side by side from the same line.
-    const int top = page.GetLowestY();
-    AddDecoStops(top);
-    AddDiveSummary(top);
+    AddStopsAndSummary(page.GetLowestY());
     AddGasConsumption(page.GetLowestY());
 }
 
@@ -219,81 +218,17 @@ void CLongTableReport::AddProfileTable(int top)
     w.AddRule(m_pPage->GetLowestY() - kGap, m_nTableLeft, m_nTableWidth);
 }
 
-void CLongTableReport::AddDecoStops(int top)
+void CLongTableReport::AddStopsAndSummary(int top)
 {
-    const CGasColumns gases = GetLevelGasColumns(*m_pDoc);
-    constexpr int kDepth = 180, kTime = 900, kRun = 1620, kGasLeft = 2340;
-    constexpr int kWidth = kDecoStopsRight;
-    CReportWriter& w = *m_pWriter;
-
-    int y = m_pPage->GetLowestY() - kGap;
-    const int h = m_pPage->MeasureText(Load(IDS_DECO_STOPS), g_nFontBold).cy;
-    w.AddBorder(top, top - y + h, kDecoStopsRight);
-    w.AddText(IDS_DECO_STOPS, y, kDepth, kReportBlue, g_nFontBold);
-
-    y = m_pPage->GetLowestY();
-    w.AddText(IDS_COLUMN_DEPTH, y, kDepth, kReportBlack, g_nFontBold);
-    w.AddText(IDS_COLUMN_TIME, y, kTime, kReportBlack, g_nFontBold);
-    w.AddText(IDS_COLUMN_RUN, y, kRun, kReportBlack, g_nFontBold);
-    w.AddText(IDS_COLUMN_GAS_PERCENT, y, kGasLeft, kReportBlack, g_nFontBold);
-    w.AddBorder(y, h, kDecoStopsRight);
-    y = m_pPage->GetLowestY();
-    w.AddGasHeadings(gases, y, kGasLeft, kLevelGasStep);
-    w.AddBorder(y, h, kDecoStopsRight);
-
-    // Every level moves the run column on, printed or not; the shading
-    // counts the rows printed.
-    CRunColumn column(*m_pDoc);
-    int row = 0;
-    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
-        const CRunColumnEntry entry = column.Next(*level);
-        const int status = m_pDoc->GetLevelStatus(level);
-        if (status != LevelStatusDeco && status != LevelStatusDeepStop)
-            continue;
-        y = m_pPage->GetLowestY();
-        if (row % 2 == 0)
-            w.AddShade(y, 0, kWidth, h);
-        w.AddBorder(y, h, kDecoStopsRight);
-        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
-        const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        w.AddText(Format("%.0f", {depth}), y, kDepth, style);
-        w.AddText(Format("%.1f", {entry.m_dTime}), y, kTime, style);
-        w.AddText(Format("%.1f", {entry.m_dRun}), y, kRun, kReportBlack, g_nFontNormal);
-        w.AddLevelGasCells(*m_pDoc, gases, *level, y, kGasLeft, kLevelGasStep, kReportBlack);
-        ++row;
-    }
-    w.AddRule(m_pPage->GetLowestY(), 0, kWidth);
-}
-
-void CLongTableReport::AddDiveSummary(int top)
-{
-    constexpr int kLabel1 = 10080, kValue1 = 11232, kLabel2 = 12384, kValue2 = 13824;
-    const int width = m_nTableRight - kRightHalf + 1;
-    CReportWriter& w = *m_pWriter;
-
-    w.AddBorder(top, kGap, kRightHalf);
-    // One line lower than the DECO Stops title: level with its headings.
-    const int h = m_pPage->MeasureText(Load(IDS_DIVE_SUMMARY), g_nFontBold).cy;
-    w.AddText(IDS_DIVE_SUMMARY, top - kGap - h, kLabel1, kReportBlue, g_nFontBold);
-    w.AddBorder(top - kGap - 2 * h, h, kRightHalf);
-
-    // Level with the DECO Stops rows.
-    const std::vector<CSummaryRow> rows = GetDiveSummaryRows(m_PlanItem, m_bMetric);
-    int y = top - kGap - 2 * h;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        y -= h;
-        if (r % 2 == 0)
-            w.AddShade(y, kRightHalf, width, h);
-        w.AddText(rows[r].m_nLabel1, y, kLabel1, kReportBlack, g_nFontNormal);
-        w.AddText(rows[r].m_Value1.m_strText, y, kValue1, rows[r].m_Value1.m_Style);
-        w.AddText(rows[r].m_nLabel2, y, kLabel2, kReportBlack, g_nFontNormal);
-        w.AddText(rows[r].m_Value2.m_strText, y, kValue2, rows[r].m_Value2.m_Style);
-        w.AddBorder(y, h, kRightHalf);
-    }
-
-    y = y - h - kGap;
-    w.AddBorders(y, -h, kRightHalf, m_nTableRight);
-    w.AddRule(y, kRightHalf, width);
+    CStopsSummaryLayout layout;
+    layout.m_nStopsWidth = kDecoStopsRight;
+    layout.m_StopsBorders = {kDecoStopsRight};
+    layout.m_nSummaryLeft = kRightHalf;
+    layout.m_nSummaryRight = m_nTableRight;
+    layout.m_nSummaryColumn = 10080;
+    layout.m_SummaryBorders = {kRightHalf};
+    layout.m_bSummaryLevelWithStops = true;
+    AddStopsSummarySection(*m_pWriter, *m_pDoc, m_PlanItem, GetLevelGasColumns(*m_pDoc), m_bMetric, top, layout);
 }
 
 void CLongTableReport::AddGasConsumption(int top)

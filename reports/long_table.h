@@ -42,8 +42,7 @@ private:
     void AddDisclaimer();
     void AddSettings();
     void AddProfileTable(int top);
-    void AddDecoStops(int top);
-    void AddDiveSummary(int top);
+    void AddStopsAndSummary(int top);
     void AddGasConsumption(int top);
 
     // Where the full-width rules and the profile shading run.

@@ -8,6 +8,7 @@
 #include "reports/profile_table.h"
 #include "reports/report_date.h"
 #include "reports/run_column.h"
+#include "reports/stops_summary_section.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kColumn = 720;
-// Air under every table's top rule and under every summary box's last row.
+// Air under the profile table's top rule.
 constexpr int kTableGap = 72;
 constexpr int kSectionGap = 360;
 
@@ -41,9 +42,7 @@ void CShortTable::Build(CReportPage& page, const CDuvraDoc& doc, bool metric)
     AddDisclaimer();
     AddSettings();
     AddProfileTable(page.GetLowestY() - kSectionGap);
-    const int summaryTop = page.GetLowestY() - kSectionGap;
-    AddDecoStops(summaryTop);
-    AddDiveSummary(summaryTop);
+    AddStopsAndSummary(page.GetLowestY() - kSectionGap);
     AddGasConsumption(page.GetLowestY() - kSectionGap);
 }
 
@@ -111,77 +110,19 @@ void CShortTable::AddProfileTable(int top)
     m_pWriter->AddRule(m_pPage->GetLowestY(), left, width);
 }
 
-void CShortTable::AddDecoStops(int top)
+void CShortTable::AddStopsAndSummary(int top)
 {
     const CGasColumns gases = GetLevelGasColumns(*m_pDoc);
     const int width = 2340 + static_cast<int>(gases.m_dFactor * kColumn);
-
-    m_pWriter->AddRule(top, 0, width);
-    const int y1 = m_pPage->GetLowestY() - kTableGap;
-    const int h = m_pWriter->AddText(IDS_DECO_STOPS, y1, 180, kReportBlue, g_nFontBold);
-    m_pWriter->AddBorders(top, top - y1 + h, 0, width);
-
-    int y = m_pPage->GetLowestY();
-    m_pWriter->AddText(IDS_COLUMN_DEPTH, y, 180, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(IDS_COLUMN_TIME, y, 900, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(IDS_COLUMN_RUN, y, 1620, kReportBlack, g_nFontBold);
-    m_pWriter->AddText(IDS_COLUMN_GAS_PERCENT, y, 2340, kReportBlack, g_nFontBold);
-    m_pWriter->AddBorders(y, h, 0, width);
-    y = m_pPage->GetLowestY();
-    m_pWriter->AddGasHeadings(gases, y, 2340, kColumn);
-    m_pWriter->AddBorders(y, h, 0, width);
-
-    // Every level moves the run column on, printed or not.
-    CRunColumn column(*m_pDoc);
-    int row = 0;
-    for (const CDescentData* level : m_pDoc->GetComputedLevels()) {
-        const CRunColumnEntry entry = column.Next(*level);
-        const int status = m_pDoc->GetLevelStatus(level);
-        if (status != LevelStatusDeco && status != LevelStatusDeepStop)
-            continue;
-        y = m_pPage->GetLowestY();
-        if (row % 2 == 0)
-            m_pWriter->Add(std::make_unique<CReportBox>(width, h, y, 0, kReportShade));
-        m_pWriter->AddBorders(y, h, 0, width);
-        const CReportStyle style = GetLevelCellStyle(status, kReportBlack);
-        const double depth = InDisplayUnits(GetLevelDepthUnadjusted(*m_pDoc, *level), m_bMetric);
-        m_pWriter->AddText(Format("%.0f", {depth}), y, 180, style);
-        m_pWriter->AddText(Format("%.1f", {entry.m_dTime}), y, 900, style);
-        m_pWriter->AddText(Format("%.1f", {entry.m_dRun}), y, 1620, kReportBlack, g_nFontNormal);
-        m_pWriter->AddLevelGasCells(*m_pDoc, gases, *level, y, 2340, kColumn, kReportBlack);
-        ++row;
-    }
-    m_pWriter->AddRule(m_pPage->GetLowestY(), 0, width);
-}
-
-void CShortTable::AddDiveSummary(int top)
-{
-    constexpr int kLeft = 5868;
-    constexpr int kRight = 10979;
-    constexpr int kWidth = kRight - kLeft + 1;
-    constexpr int kLabel1 = 6048, kValue1 = 7200, kLabel2 = 8352, kValue2 = 9792;
-
-    m_pWriter->AddRule(top, kLeft, kWidth);
-    int y = top - kTableGap;
-    m_pWriter->AddBorders(top, kTableGap, kLeft, kRight);
-    const int h = m_pWriter->AddText(IDS_DIVE_SUMMARY, y, kLabel1, kReportBlue, g_nFontBold);
-    m_pWriter->AddBorders(y, h, kLeft, kRight);
-
-    const std::vector<CSummaryRow> rows = GetDiveSummaryRows(m_PlanItem, m_bMetric);
-    for (std::size_t r = 0; r < std::size(rows); ++r) {
-        y -= h;
-        if (r % 2 == 0)
-            m_pWriter->Add(std::make_unique<CReportBox>(kWidth, h, y, kLeft, kReportShade));
-        m_pWriter->AddText(rows[r].m_nLabel1, y, kLabel1, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(rows[r].m_Value1.m_strText, y, kValue1, rows[r].m_Value1.m_Style);
-        m_pWriter->AddText(rows[r].m_nLabel2, y, kLabel2, kReportBlack, g_nFontNormal);
-        m_pWriter->AddText(rows[r].m_Value2.m_strText, y, kValue2, rows[r].m_Value2.m_Style);
-        m_pWriter->AddBorders(y, h, kLeft, kRight);
-    }
-
-    y = y - h - kTableGap;
-    m_pWriter->AddBorders(y, -h, kLeft, kRight);
-    m_pWriter->AddRule(y, kLeft, kWidth);
+    CStopsSummaryLayout layout;
+    layout.m_bTopRules = true;
+    layout.m_nStopsWidth = width;
+    layout.m_StopsBorders = {0, width};
+    layout.m_nSummaryLeft = 5868;
+    layout.m_nSummaryRight = 10979;
+    layout.m_nSummaryColumn = 6048;
+    layout.m_SummaryBorders = {layout.m_nSummaryLeft, layout.m_nSummaryRight};
+    AddStopsSummarySection(*m_pWriter, *m_pDoc, m_PlanItem, gases, m_bMetric, top, layout);
 }
 
 void CShortTable::AddGasConsumption(int top)

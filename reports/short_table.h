@@ -41,8 +41,7 @@ private:
     void AddDisclaimer();
     void AddSettings();
     void AddProfileTable(int top);
-    void AddDecoStops(int top);
-    void AddDiveSummary(int top);
+    void AddStopsAndSummary(int top);
     void AddGasConsumption(int top);
 
     CPlanItem m_PlanItem;
