@@ -7,6 +7,7 @@
 #include "reports/level_emphasis.h"
 #include "reports/level_readouts.h"
 #include "reports/report_date.h"
+#include "reports/warning_emphasis.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -61,27 +62,15 @@ CReportStyle ToReportStyle(const CEmphasis& emphasis, COLORREF plain)
 
 }  // namespace
 
-CReportStyle GetCnsStyle(double percent)
-{
-    return {percent >= 90.0 ? kReportRed : kReportBlack, percent >= 100.0 ? g_nFontBold : g_nFontNormal};
-}
+CReportStyle GetCnsStyle(double percent) { return ToReportStyle(GetCnsEmphasis(percent), kReportBlack); }
 
-CReportStyle GetHighestPPO2Style(double bar)
-{
-    return {bar >= 1.5 ? kReportRed : kReportBlack, bar >= 1.6 ? g_nFontBold : g_nFontNormal};
-}
+CReportStyle GetHighestPPO2Style(double bar) { return ToReportStyle(GetHighestPPO2Emphasis(bar), kReportBlack); }
 
-CReportStyle GetLowestPPO2Style(double bar)
-{
-    return {bar <= 0.2 ? kReportRed : kReportBlack, bar <= 0.15 ? g_nFontBold : g_nFontNormal};
-}
+CReportStyle GetLowestPPO2Style(double bar) { return ToReportStyle(GetLowestPPO2Emphasis(bar), kReportBlack); }
 
-CReportStyle GetRowPPO2Style(double bar) { return bar <= 0.2 ? GetLowestPPO2Style(bar) : GetHighestPPO2Style(bar); }
+CReportStyle GetRowPPO2Style(double bar) { return ToReportStyle(GetRowPPO2Emphasis(bar), kReportBlack); }
 
-CReportStyle GetEndStyle(int endClass)
-{
-    return {endClass == 1 || endClass == 2 ? kReportRed : kReportBlack, endClass == 2 ? g_nFontBold : g_nFontNormal};
-}
+CReportStyle GetEndStyle(int endClass) { return ToReportStyle(GetEndEmphasis(endClass), kReportBlack); }
 
 CReportStyle GetStatusStyle(int status) { return ToReportStyle(GetLevelStatusEmphasis(status), kReportBlack); }
 

@@ -24,16 +24,13 @@ struct CReportStyle {
     friend bool operator==(const CReportStyle&, const CReportStyle&) = default;
 };
 
-// Red from 90 %, bold from 100 %.
+// The warnings of reports/warning_emphasis.h as printed: black when the
+// figure does not warn, red, or red in the bold face. PPO2s in bar, whatever
+// unit the value is printed in.
 CReportStyle GetCnsStyle(double percent);
-// In bar, whatever unit the value is printed in: red from 1.5, bold from 1.6.
 CReportStyle GetHighestPPO2Style(double bar);
-// Red at 0.2 and below, bold at 0.15 and below.
 CReportStyle GetLowestPPO2Style(double bar);
-// A PPO2 in a level row, in bar: the lowest PPO2's bands up to 0.2, the
-// highest PPO2's above, so that 1.6 prints bold red as in the summary.
 CReportStyle GetRowPPO2Style(double bar);
-// END class 1 red, 2 red bold (GetEndClass).
 CReportStyle GetEndStyle(int endClass);
 // A level's status as the printed rows show it (reports/level_emphasis.h).
 // The Status column's text style of a status code.

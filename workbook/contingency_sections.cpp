@@ -5,6 +5,7 @@
 
 #include "model/duvra_doc.h"
 #include "model/message_format.h"
+#include "reports/warning_emphasis.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
@@ -188,11 +189,12 @@ CSheetRange CWorkBookBuilder::WriteContingencyRows(CSheetRange start)
         SetBoldText(b, Whole(item.m_dCaseWaypointTime) + (colour == kBlue ? "<<" : ""), failed ? kRed : colour);
         if (shown) {
             SetBoldText(run, Whole(dive.m_dLastRunTime - dive.m_dStartRunTime), colour);
-            // Only a high clock is worth a diver's eye.
-            if (item.m_dCns >= 90.0) {
+            // Only a clock that warns is worth a diver's eye.
+            const CEmphasis warning = GetCnsEmphasis(item.m_dCns);
+            if (warning.m_Colour == EEmphasisColour::Red) {
                 cns.SetValue(Whole(dive.m_dLastCns - dive.m_dStartCns));
                 cns.Font().SetColor(kRed);
-                if (item.m_dCns >= 100.0)
+                if (warning.m_bBold)
                     cns.Font().SetBold(true);
             }
         }

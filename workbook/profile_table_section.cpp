@@ -5,6 +5,7 @@
 #include "model/message_format.h"
 #include "reports/level_readouts.h"
 #include "reports/run_column.h"
+#include "reports/warning_emphasis.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
@@ -15,32 +16,6 @@
 namespace {
 
 std::string Format(const char* format, double value) { return FormatMessageText(format, {value}); }
-
-// Judged in bar whatever the sheet shows. A PPO2 at the 1.6 bar limit is
-// flagged like one above it, as the dive summary flags it.
-void SetPpo2Font(const CSheetRange& cell, double bar)
-{
-    if (bar >= 1.6 || bar <= 0.15)
-        SetBoldColour(cell, kSheetRed);
-    else if (bar >= 1.5 || (bar > 0.15 && bar <= 0.2))
-        cell.Font().SetColorIndex(kSheetRed);
-}
-
-void SetCnsFont(const CSheetRange& cell, double cns)
-{
-    if (cns >= 100.0)
-        SetBoldColour(cell, kSheetRed);
-    else if (cns >= 90.0)
-        cell.Font().SetColorIndex(kSheetRed);
-}
-
-void SetEndFont(const CSheetRange& cell, std::int32_t endClass)
-{
-    if (endClass == 2)
-        SetBoldColour(cell, kSheetRed);
-    else if (endClass == 1)
-        cell.Font().SetColorIndex(kSheetRed);
-}
 
 }  // namespace
 
@@ -132,13 +107,14 @@ CSheetRange CWorkBookBuilder::WriteDiveProfileTable(CSheetRange start)
 
         cell(5 + g).SetValue(Format("%.1f", row.m_dGasUsed));
         cell(6 + g).SetValue(Format("%.1f", row.m_dCns));
-        SetCnsFont(cell(6 + g), row.m_dCns);
+        SetEmphasis(cell(6 + g), GetCnsEmphasis(row.m_dCns));
         cell(7 + g).SetValue(Format("%.0f", row.m_dEND));
-        SetEndFont(cell(7 + g), row.m_nENDClass);
+        SetEmphasis(cell(7 + g), GetEndEmphasis(row.m_nENDClass));
         const double ppo2[2] = {row.m_dPPO2Arrival, row.m_dPPO2Departure};
         for (int i = 0; i < 2; ++i) {
             cell(8 + g + i).SetValue(Format("%.2f", m_bMetric ? ppo2[i] : BarToAtm(ppo2[i])));
-            SetPpo2Font(cell(8 + g + i), ppo2[i]);
+            // Judged in bar whatever the sheet shows.
+            SetEmphasis(cell(8 + g + i), GetRowPPO2Emphasis(ppo2[i]));
         }
         cell(10 + g).SetValue(Format("%.1f", row.m_dOtuArrival));
         cell(11 + g).SetValue(Format("%.1f", row.m_dOtuDeparture));

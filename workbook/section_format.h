@@ -43,9 +43,9 @@ std::string Parenthesised(const std::string& label);
 // Bold in a palette colour; a section title is bold and blue.
 void SetBoldColour(const CSheetRange& cells, int colour);
 void SetTitleFont(const CSheetRange& cell);
-// A level status's emphasis (reports/level_emphasis.h): only what it
-// emphasises is set, so a plain colour leaves the cell's own (a surface depth
-// stays green).
+// A level status's emphasis (reports/level_emphasis.h) or a figure's
+// warning (reports/warning_emphasis.h): only what it emphasises is set, so a
+// plain colour leaves the cell's own (a surface depth stays green).
 void SetEmphasis(const CSheetRange& cells, const CEmphasis& emphasis);
 
 // Continuous lines round `rows` rows of `width` columns from `start`: the

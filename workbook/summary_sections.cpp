@@ -5,6 +5,7 @@
 #include "model/message_format.h"
 #include "reports/level_readouts.h"
 #include "reports/run_column.h"
+#include "reports/warning_emphasis.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "workbook/section_format.h"
@@ -111,12 +112,8 @@ CSheetRange CWorkBookBuilder::WriteDiveSummary(CSheetRange start)
             cell(2, 0).SetValue(Text(IDS_CNS_CLOCK));
             cell(2, 2).SetValue(Format("%0.2f%%", {item.m_dCns}));
             // The label warns with its value.
-            const bool bold = item.m_dCns >= 100.0;
-            const int colour = item.m_dCns >= 90.0 ? kSheetRed : kSheetColourDefault;
-            for (const CSheetRange& c : {cell(2, 0), cell(2, 2)}) {
-                c.Font().SetBold(bold);
-                c.Font().SetColorIndex(colour);
-            }
+            for (const CSheetRange& c : {cell(2, 0), cell(2, 2)})
+                SetEmphasis(c, GetCnsEmphasis(item.m_dCns));
             cell(2, 4).SetValue(Text(IDS_OTUS));
             cell(2, 6).SetValue(Format("%0.2f", {item.m_dOtu}));
             break;
@@ -125,26 +122,17 @@ CSheetRange CWorkBookBuilder::WriteDiveSummary(CSheetRange start)
             cell(3, 0).SetValue(Text(IDS_MAX_PPO2));
             const double highest = item.m_dHighestPPO2;
             cell(3, 2).SetValue(Format("%0.2f (%s)", {pressure(highest), labels.pressure}));
-            if (highest >= 1.6)
-                SetBoldColour(cell(3, 2), kSheetRed);
-            else if (highest >= 1.5)
-                cell(3, 2).Font().SetColorIndex(kSheetRed);
+            SetEmphasis(cell(3, 2), GetHighestPPO2Emphasis(highest));
             cell(3, 4).SetValue(Text(IDS_MIN_PPO2));
             const double lowest = item.m_dLowestPPO2;
             cell(3, 6).SetValue(Format("%0.2f (%s)", {pressure(lowest), labels.pressure}));
-            if (lowest <= 0.15)
-                SetBoldColour(cell(3, 6), kSheetRed);
-            else if (lowest <= 0.2)
-                cell(3, 6).Font().SetColorIndex(kSheetRed);
+            SetEmphasis(cell(3, 6), GetLowestPPO2Emphasis(lowest));
             break;
         }
         case 4:
             cell(4, 0).SetValue(Text(IDS_MAX_END));
             cell(4, 2).SetValue(Format("%0.2f (%s)", {CLength(item.m_DeepestEND).GetValueIn(units), labels.depth}));
-            if (item.m_nENDClass == 2)
-                SetBoldColour(cell(4, 2), kSheetRed);
-            else if (item.m_nENDClass == 1)
-                cell(4, 2).Font().SetColorIndex(kSheetRed);
+            SetEmphasis(cell(4, 2), GetEndEmphasis(item.m_nENDClass));
             cell(4, 4).SetValue(Text(IDS_MAX_WORKLOAD));
             cell(4, 6).SetValue(item.m_strHardestWorkload);
             break;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,9 @@ TEST(ShortTableStyles, WarningsStartAtTheirEdges)
         {"max PPO2", GetHighestPPO2Style, 1.59, red}, {"max PPO2", GetHighestPPO2Style, 1.6, redBold},
         {"min PPO2", GetLowestPPO2Style, 0.21, plain}, {"min PPO2", GetLowestPPO2Style, 0.2, red},
         {"min PPO2", GetLowestPPO2Style, 0.16, red},  {"min PPO2", GetLowestPPO2Style, 0.15, redBold},
+        // A figure that compares with nothing does not warn.
+        {"CNS", GetCnsStyle, NAN, plain},            {"max PPO2", GetHighestPPO2Style, NAN, plain},
+        {"min PPO2", GetLowestPPO2Style, NAN, plain}, {"row PPO2", GetRowPPO2Style, NAN, plain},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.style(c.value), c.expected) << c.what << " " << c.value;
