@@ -22,6 +22,7 @@ public:
     void DrawEllipse(const CRect&, CColour, CColour) override { ++calls; }
     void DrawText(const CRect&, const std::string&, TextAlign) override { ++calls; }
     void TextOut(CPoint, const std::string&) override { ++calls; }
+    int GetAscent(const LOGFONT& font) const override { return -font.lfHeight; }
     void SetClip(const CRect&) override {}
     void ResetClip() override {}
 

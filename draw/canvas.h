@@ -53,6 +53,8 @@ public:
     virtual void DrawText(const CRect& rect, const std::string& text, TextAlign align) = 0;
     // Text whose top left corner is at `at`.
     virtual void TextOut(CPoint at, const std::string& text) = 0;
+    // How far below that corner the baseline of text in `font` lies.
+    virtual int GetAscent(const LOGFONT& font) const = 0;
 
     // Nothing is drawn outside `rect` until ResetClip.
     virtual void SetClip(const CRect& rect) = 0;

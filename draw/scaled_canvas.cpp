@@ -170,9 +170,20 @@ void CScaledCanvas::TextOut(CPoint at, const std::string& text)
         m_device.TextOut(Map(at), text);
         return;
     }
+    // Drawn smaller, the text keeps the baseline the font set gives it, and
+    // so stands on one line with the text drawn beside it.
+    CPoint to = Map(at);
+    to.y += m_device.GetAscent(set) - m_device.GetAscent(fitted);
     m_device.SetFont(fitted);
-    m_device.TextOut(Map(at), text);
+    m_device.TextOut(to, text);
     m_device.SetFont(set);
+}
+
+int CScaledCanvas::GetAscent(const LOGFONT& font) const
+{
+    if (!Draws())
+        return 0;
+    return static_cast<int>(std::lround(m_device.GetAscent(GetDeviceFont(font)) / m_dScale));
 }
 
 void CScaledCanvas::SetClip(const CRect& rect)

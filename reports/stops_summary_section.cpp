@@ -104,8 +104,9 @@ void AddDiveSummary(CReportWriter& w, const CPlanItem& item, bool metric, int to
         borders(y, h);
     }
 
+    // The borders go on down to the closing rule.
     y = y - h - kGap;
-    w.AddBorders(y, -h, left, l.m_nSummaryRight);
+    borders(y, -h);
     w.AddRule(y, left, width);
 }
 

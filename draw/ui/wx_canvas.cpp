@@ -123,6 +123,16 @@ void CWxCanvas::DrawText(const CRect& rect, const std::string& text, TextAlign a
 
 void CWxCanvas::TextOut(CPoint at, const std::string& text) { m_dc.DrawText(ToWx(text), at.x, at.y); }
 
+int CWxCanvas::GetAscent(const LOGFONT& font) const
+{
+    // The line's height less what lies below the baseline: where DrawText
+    // puts the baseline under the point it is given.
+    wxCoord width = 0, height = 0, descent = 0;
+    const wxFont& wxfont = Font(font);
+    m_dc.GetTextExtent("0", &width, &height, &descent, nullptr, &wxfont);
+    return height - descent;
+}
+
 void CWxCanvas::SetClip(const CRect& rect)
 {
     m_dc.DestroyClippingRegion();

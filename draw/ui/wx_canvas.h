@@ -30,6 +30,7 @@ public:
     void DrawEllipse(const CRect& bounds, CColour fill, CColour rim) override;
     void DrawText(const CRect& rect, const std::string& text, TextAlign align) override;
     void TextOut(CPoint at, const std::string& text) override;
+    int GetAscent(const LOGFONT& font) const override;
     void SetClip(const CRect& rect) override;
     void ResetClip() override;
 

@@ -42,6 +42,8 @@ public:
     {
         ops.push_back("textout " + std::to_string(at.x) + "," + std::to_string(at.y) + " '" + text + "'");
     }
+    // The font's character height: the measure's extra units lie below.
+    int GetAscent(const LOGFONT& font) const override { return -font.lfHeight; }
     void SetClip(const CRect& r) override { ops.push_back("clip " + Rect(r)); }
     void ResetClip() override { ops.push_back("noclip"); }
 

@@ -131,9 +131,10 @@ public:
 }  // namespace
 
 // A line the device would draw wider than the layout measured it is drawn
-// in a font small enough to keep to its width, and the font set comes back;
-// a line that keeps to it (within a unit and a hundredth) or a single letter
-// is drawn as it is.
+// in a font small enough to keep to its width, on the baseline of the font
+// set (its top lower by the ascents' difference, here the character heights
+// 100 and 33), and the font set comes back; a line that keeps to it (within
+// a unit and a hundredth) or a single letter is drawn as it is.
 TEST(ScaledCanvas, TextThatWouldRunWiderThanItsLayoutIsDrawnSmaller)
 {
     const CHalfHeightMeasure layout;
@@ -144,6 +145,6 @@ TEST(ScaledCanvas, TextThatWouldRunWiderThanItsLayoutIsDrawnSmaller)
     canvas.TextOut({0, 40}, "abc");
     canvas.TextOut({0, 80}, "ii");
     canvas.TextOut({0, 120}, "W");
-    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 33", "textout 0,0 'WWWW'", "font 100",
+    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 33", "textout 0,67 'WWWW'", "font 100",
                                                     "textout 0,20 'abc'", "textout 0,40 'ii'", "textout 0,60 'W'"}));
 }

@@ -10,6 +10,7 @@
 #include "app/ui/duvra_document.h"
 #include "dialogs/control_ids.h"
 #include "draw/ui/print_data.h"
+#include "draw/ui/twips_window.h"
 #include "model/duvra_doc.h"
 #include "reports/contingency_table.h"
 #include "reports/level_readouts.h"
@@ -37,6 +38,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -150,6 +152,82 @@ std::vector<std::string> Words(const std::string& line)
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
+}
+
+// A text whose characters all stand on the baseline and none reaches below
+// it: the lowest row of its ink is the row it stands on.
+bool StandsOnItsBaseline(const CReportText& text)
+{
+    const std::string& s = text.GetText();
+    if (text.HasColumnFonts() || text.HasColumnColours())
+        return false;
+    if (s.find_first_of("gjpqyQJ(),;/_|[]{}@$") != std::string::npos)
+        return false;
+    return std::any_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// The report painted as its window paints it, at `pixelsPerTwip`, and each
+// text that stands on its baseline with the lowest pixel row of its ink,
+// gathered by the text's top in the report (a line of the table). Rules and
+// borders that cross a text's box are not its ink.
+std::map<int, std::vector<std::pair<std::string, int>>> PaintedLines(const CReportViewLogic& logic,
+                                                                      double pixelsPerTwip)
+{
+    const CReportPage& page = logic.GetPage();
+    const CSize twips = logic.GetReportSize();
+    wxBitmap bitmap(static_cast<int>(twips.cx * pixelsPerTwip) + 40, static_cast<int>(twips.cy * pixelsPerTwip) + 40,
+                    24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        CReportDcCanvas canvas(dc, pixelsPerTwip, {0, 0}, *GetReportMeasure());
+        logic.Draw(canvas.Get(), {0, 0});
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    auto ink = [&image](int x, int y) {
+        const double luminance =
+            0.299 * image.GetRed(x, y) + 0.587 * image.GetGreen(x, y) + 0.114 * image.GetBlue(x, y);
+        return luminance < 128.0;
+    };
+    auto device = [pixelsPerTwip](int twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip)); };
+
+    std::map<int, std::vector<std::pair<std::string, int>>> lines;
+    for (const auto& item : page.GetItems()) {
+        const auto* text = dynamic_cast<const CReportText*>(item.get());
+        if (!text || !StandsOnItsBaseline(*text))
+            continue;
+        const int left = device(page.GetLeftMargin() + text->GetLeft());
+        const int right = std::min(device(page.GetLeftMargin() + text->GetLeft() + text->GetWidth(page)),
+                                   image.GetWidth());
+        const int top = device(page.GetTopMargin() - text->GetTop());
+        const int bottom = std::min(device(page.GetTopMargin() - text->GetTop() + text->GetHeight(page)),
+                                    image.GetHeight());
+        // A rule is inked across the whole box, a border down all of it.
+        auto across = [&](int y) {
+            for (int x = left; x < right; ++x)
+                if (!ink(x, y))
+                    return false;
+            return true;
+        };
+        auto down = [&](int x) {
+            for (int y = top; y < bottom; ++y)
+                if (!ink(x, y))
+                    return false;
+            return true;
+        };
+        int lowest = -1;
+        for (int x = left; x < right; ++x) {
+            if (down(x))
+                continue;
+            for (int y = top; y < bottom; ++y)
+                if (ink(x, y) && !across(y))
+                    lowest = std::max(lowest, y);
+        }
+        if (lowest >= 0)
+            lines[text->GetTop()].emplace_back(text->GetText(), lowest);
+    }
+    return lines;
 }
 
 class ReportWindow : public ::testing::Test {
@@ -510,6 +588,38 @@ TEST_F(ReportWindow, TheLongTablePrintedAcrossLetterShowsEveryColumn)
     for (const char* shown : {"DECO Stops", "DIVE SUMMARY", "Gas Consumption", "Gas Totals", "Total Gas Required",
                               "Thirds", "Air Breaks = Disabled", "Thermal Physiology"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// The long table painted at its window's scale and at a 300 dots-per-inch
+// printer's: a text drawn in a smaller font to keep to its column ("OTU's",
+// "Min PPO2" in the DIVE SUMMARY, figures in the rows) stands on the same
+// baseline as the words beside it.
+TEST_F(ReportWindow, EveryWordOfALongTableLineStandsOnOneBaseline)
+{
+    ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
+    ASSERT_FALSE(ReportViews().empty());
+    CReportView* view = ReportViews().back();
+    ASSERT_EQ(view->GetLogic().GetReportKind(), kHintLongTable);
+    auto* window = dynamic_cast<CTwipsWindow*>(view->GetReportWindow());
+    ASSERT_NE(window, nullptr);
+
+    for (double pixelsPerTwip : {window->PixelsPerTwip(), 300.0 / 1440}) {
+        SCOPED_TRACE(pixelsPerTwip * 1440);
+        const auto lines = PaintedLines(view->GetLogic(), pixelsPerTwip);
+        std::size_t words = 0;
+        for (const auto& [top, line] : lines) {
+            words += line.size();
+            for (const auto& [text, lowest] : line)
+                EXPECT_EQ(lowest, line.front().second)
+                    << "\"" << text << "\" beside \"" << line.front().first << "\" on the line at " << top;
+        }
+        EXPECT_GT(words, 100u);
+        for (const char* word : {"OTU's", "Min PPO2", "RMV", "CNS Clock"})
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [word](const auto& line) {
+                return std::any_of(line.second.begin(), line.second.end(),
+                                   [word](const auto& text) { return text.first == word; });
+            })) << word;
+    }
 }
 
 // The bail-out table on paper: three cases of the plan recomputed as the

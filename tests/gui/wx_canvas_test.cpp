@@ -120,6 +120,37 @@ TEST(WxCanvas, TextTakesTheColourSet)
     EXPECT_GT(ink, 20);
 }
 
+// Text stands on the baseline its font's ascent says, whatever the size: in
+// sixteenths of a pixel, as the report canvas makes its fonts, from 12 to 14
+// pixels, the lowest row of a line of flat-footed letters is the ascent's
+// last row below the point the text was drawn from.
+TEST(WxCanvas, TextStandsOnTheBaselineItsAscentGives)
+{
+    constexpr int kSixteenths = 16;
+    for (int height = 12 * kSixteenths; height <= 14 * kSixteenths; ++height) {
+        SCOPED_TRACE(height);
+        LOGFONT font = ArialFont(height);
+        int ascent = 0;
+        wxBitmap bitmap(80, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            CWxCanvas canvas(dc, dc.GetPPI().y * kSixteenths);
+            ascent = canvas.GetAscent(font);
+            canvas.SetFont(font);
+            canvas.TextOut({2, 5}, "HHLLIE");
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int lowest = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 128)
+                    lowest = y;
+        EXPECT_EQ(lowest, 5 + ascent - 1);
+    }
+}
+
 // Two fonts that name no face differ by their family alone: each is drawn
 // in its own stand-in.
 TEST(WxCanvas, FontsWithoutAFaceAreTakenByTheirFamily)

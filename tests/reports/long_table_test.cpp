@@ -484,6 +484,22 @@ TEST_F(LongTable, DecoStopsAndDiveSummaryStandSideBySide)
         if (box->GetLeft() == 9900)
             summaryShades.push_back(box->GetTop());
     EXPECT_EQ(summaryShades, (std::vector<int>{stopTops[0], stopTops[2], stopTops[4]}));
+
+    // The box is open on the right: beside its lines and under its last row
+    // down to its closing rule, no border stands right of its left one.
+    const CReportHLine* closing = nullptr;
+    for (const CReportHLine* rule : Items<CReportHLine>())
+        if (rule->GetLeft() == 9900 && rule->GetTop() < Text("RMV").GetTop() && !closing)
+            closing = rule;
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->GetTop(), Text("RMV").GetTop() - kLine - 72);
+    for (const CReportVLine* border : Items<CReportVLine>()) {
+        const int low = std::min(border->GetTop(), border->GetTop() - border->GetLength());
+        const int high = std::max(border->GetTop(), border->GetTop() - border->GetLength());
+        if (low < summary.GetTop() && high > closing->GetTop()) {
+            EXPECT_LE(border->GetLeft(), 9901) << "a border from " << high << " to " << low;
+        }
+    }
 }
 
 TEST_F(LongTable, GasConsumptionWithItsTotalsOnTheRight)

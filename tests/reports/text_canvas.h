@@ -41,6 +41,7 @@ public:
     {
         m_Pieces.push_back({at.x, at.x + MeasureText(text, m_Font).cx, text, m_Colour, m_Font, at.y});
     }
+    int GetAscent(const LOGFONT& font) const override { return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight; }
     void SetClip(const CRect&) override {}
     void ResetClip() override {}
 

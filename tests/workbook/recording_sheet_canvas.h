@@ -65,6 +65,8 @@ public:
         texts.push_back(Current(at, text));
         calls.push_back("textout");
     }
+    // The font's character height: the measure's extra units lie below.
+    int GetAscent(const LOGFONT& font) const override { return -font.lfHeight; }
     void SetClip(const CRect& rect) override
     {
         m_clip = rect;
