@@ -62,3 +62,22 @@ double GetProfilePrintScale(CSize picture, CSize printable)
         return 0.0;
     return std::min(static_cast<double>(printable.cx) / picture.cx, static_cast<double>(printable.cy) / picture.cy);
 }
+
+CRect GetCentredPrintArea(const CRect& printable, const CRect& sheet)
+{
+    const bool onTheSheet = printable.left >= sheet.left && printable.top >= sheet.top &&
+                            printable.right <= sheet.right && printable.bottom <= sheet.bottom;
+    if (printable.IsEmpty() || !onTheSheet)
+        return printable;
+    const int across = std::max(printable.left - sheet.left, sheet.right - printable.right);
+    const int down = std::max(printable.top - sheet.top, sheet.bottom - printable.bottom);
+    const CRect centred{sheet.left + across, sheet.top + down, sheet.right - across, sheet.bottom - down};
+    return centred.IsEmpty() ? printable : centred;
+}
+
+CProfilePlacement PlaceProfilePrint(CSize picture, const CRect& area)
+{
+    const double scale = GetProfilePrintScale(picture, {area.Width(), area.Height()});
+    return {scale, area.left + (area.Width() - picture.cx * scale) / 2.0,
+            area.top + (area.Height() - picture.cy * scale) / 2.0};
+}

@@ -50,14 +50,12 @@ bool CProfilePrintout::OnPrintPage(int page)
     wxBitmap bitmap(8, 8);
     wxMemoryDC measureDc(bitmap);
     const CWxCanvas layout(measureDc, ppi);
-    CProfilePrint print =
-        BuildProfilePrint(doc, m_scale, printed->PrintableSize(), ppi, m_nGray, layout, m_lfLabel, m_lfScale);
-
-    const CSize printable{static_cast<int>(printed->printable.Width() * printed->unitsPerTwip),
-                          static_cast<int>(printed->printable.Height() * printed->unitsPerTwip)};
-    m_dLastScale = GetProfilePrintScale(print.size, printable);
-    CReportDcCanvas canvas(*dc, m_dLastScale, printed->ToDevice(printed->printable.left, printed->printable.top),
-                           layout);
+    const CRect area = GetCentredPrintArea(printed->printable, printed->sheet);
+    CProfilePrint print = BuildProfilePrint(doc, m_scale, {area.Width(), area.Height()}, ppi, m_nGray, layout,
+                                            m_lfLabel, m_lfScale);
+    const CProfilePlacement place = PlaceProfilePrint(print.size, area);
+    m_dLastScale = place.twipsPerPixel * printed->unitsPerTwip;
+    CReportDcCanvas canvas(*dc, m_dLastScale, printed->ToDevice(place.left, place.top), layout);
     // The window cuts the grid and the scale numbers at its edges; so does
     // the paper at the picture's.
     canvas.Get().SetClip({0, 0, print.size.cx, print.size.cy});

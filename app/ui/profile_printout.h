@@ -1,9 +1,9 @@
 #pragma once
 // The dive window on paper: the profile graph of the plan, the whole plan on
 // one page (app/profile_print.h), scaled uniformly onto the printable area
-// of the paper (draw/ui/print_margins.h) and drawn at the printer's own
-// resolution, lines and text alike; the print preview draws its page through
-// this printout too.
+// of the paper (draw/ui/print_margins.h) centred on the sheet, and drawn at
+// the printer's own resolution, lines and text alike; the print preview
+// draws its page through this printout too.
 //
 // The picture is made when a page is printed, from the document as it is
 // then and the scales and fonts the window had when the printout was made.

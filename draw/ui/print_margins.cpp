@@ -44,14 +44,33 @@ bool IsAcross(GtkPageSetup* setup)
     return orientation == GTK_PAGE_ORIENTATION_LANDSCAPE || orientation == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
 }
 
-CRect WholeSheetWhenEmpty(const CRect& printable, CSize paper)
+// Widths of the four margins, in twips.
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The page's margins as it stands: GTK keeps them for the sheet upright,
+// and across the page is the upright sheet turned a quarter left.
+Margins PageMargins(GtkPageSetup* setup)
 {
-    return printable.IsEmpty() ? CRect{0, 0, paper.cx, paper.cy} : printable;
+    const int left = Twips(gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS));
+    const int top = Twips(gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS));
+    const int right = Twips(gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS));
+    const int bottom = Twips(gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS));
+    return IsAcross(setup) ? Margins{bottom, left, top, right} : Margins{left, top, right, bottom};
+}
+
+CPaperArea WholeSheetWhenEmpty(const CRect& sheet, const CRect& printable)
+{
+    return {sheet, printable.IsEmpty() ? sheet : printable};
 }
 
 }  // namespace
 
-CRect GetDefaultPrintableArea(CSize paper)
+CPaperArea GetDefaultPaperArea(CSize paper)
 {
     const double wide = paper.cx / kTwipsPerMillimetre, high = paper.cy / kTwipsPerMillimetre;
     const double shortSide = std::min(wide, high), longSide = std::max(wide, high);
@@ -73,24 +92,19 @@ CRect GetDefaultPrintableArea(CSize paper)
     GtkPageSetup* setup = gtk_page_setup_new();
     gtk_page_setup_set_orientation(setup, wide > high ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_page_setup_set_paper_size_and_default_margins(setup, size);
-    const int left = Twips(gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS));
-    const int top = Twips(gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS));
-    const int right = Twips(gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS));
-    const int bottom = Twips(gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS));
-    const bool across = IsAcross(setup);
+    const Margins margins = PageMargins(setup);
     g_object_unref(setup);
     gtk_paper_size_free(size);
-    // Across, the page is the upright sheet turned a quarter left.
-    const CRect printable = across ? CRect{bottom, left, paper.cx - top, paper.cy - right}
-                                   : CRect{left, top, paper.cx - right, paper.cy - bottom};
-    return WholeSheetWhenEmpty(printable, paper);
+    return WholeSheetWhenEmpty(
+        {0, 0, paper.cx, paper.cy},
+        {margins.left, margins.top, paper.cx - margins.right, paper.cy - margins.bottom});
 }
 
-CRect GetPrintableArea(const wxPrintout& printout, CSize paper)
+CPaperArea GetPaperArea(const wxPrintout& printout, CSize paper)
 {
     GtkPageSetup* live = LivePageSetup(printout);
     if (!live)
-        return GetDefaultPrintableArea(paper);
+        return GetDefaultPaperArea(paper);
     // GTK puts the printable area's corner where wx's origin lies after wx
     // moved it back by the upright margins, and gives the area's size for
     // the page as turned.
@@ -98,5 +112,8 @@ CRect GetPrintableArea(const wxPrintout& printout, CSize paper)
     const int top = Twips(gtk_page_setup_get_top_margin(live, GTK_UNIT_POINTS));
     const CRect printable{left, top, left + Twips(gtk_page_setup_get_page_width(live, GTK_UNIT_POINTS)),
                           top + Twips(gtk_page_setup_get_page_height(live, GTK_UNIT_POINTS))};
-    return WholeSheetWhenEmpty(printable, paper);
+    const Margins margins = PageMargins(live);
+    const CRect sheet{printable.left - margins.left, printable.top - margins.top, printable.right + margins.right,
+                      printable.bottom + margins.bottom};
+    return WholeSheetWhenEmpty(sheet, printable);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The printable area of the paper a printout prints on. GTK's print path
+// The sheet a printout prints on and its printable area. GTK's print path
 // hands a printout the whole sheet as its page and draws from what wx takes
 // for the sheet's corner; the printable area is only in the print job's page
 // set-up. This finds it: while GTK prints, from the print job's own page
@@ -12,7 +12,8 @@
 // them with the page: across, the sheet's foot is the page's left edge. wx
 // moves the device's origin back by the margins as they stand upright, so
 // that across, its origin is not the sheet's corner: the printable area is
-// found where GTK put it, counted from wx's origin.
+// found where GTK put it, counted from wx's origin, and the sheet around it
+// by the margins as the page stands.
 //
 // Twips, in the page's own orientation, from the device's origin. Nothing
 // fails: paper GTK does not name gets the margins of paper of its size, and
@@ -22,11 +23,17 @@
 
 class wxPrintout;
 
-// The printable area of the page being printed on; `paper` is the sheet's
-// size in twips as the printout has it.
-CRect GetPrintableArea(const wxPrintout& printout, CSize paper);
+// The sheet and its printable area, both counted from one origin.
+struct CPaperArea {
+    CRect sheet;
+    CRect printable;
+};
 
-// The printable area GTK's print dialog sets up on paper of this size in
-// twips, upright when it is higher than wide, else across, from the paper's
-// corner.
-CRect GetDefaultPrintableArea(CSize paper);
+// The sheet and printable area of the page being printed on; `paper` is the
+// sheet's size in twips as the printout has it.
+CPaperArea GetPaperArea(const wxPrintout& printout, CSize paper);
+
+// The sheet of this size in twips, from its corner, and the printable area
+// GTK's print dialog sets up on it, upright when it is higher than wide,
+// else across.
+CPaperArea GetDefaultPaperArea(CSize paper);

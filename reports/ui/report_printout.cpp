@@ -46,10 +46,8 @@ std::optional<CPrintedPage> MeasurePrintedPage(const wxPrintout& printout)
     // GTK hands over the whole sheet as the page, drawn from its corner.
     const CSize paper{static_cast<int>(std::lround(pageWidth * static_cast<double>(kTwipsPerInch) / ppiX)),
                       static_cast<int>(std::lround(pageHeight * static_cast<double>(kTwipsPerInch) / ppiY))};
-    CPrintedPage page;
-    page.printable = GetPrintableArea(printout, paper);
-    page.unitsPerTwip = std::min(perTwipX, perTwipY);
-    return page;
+    const CPaperArea area = GetPaperArea(printout, paper);
+    return CPrintedPage{area.sheet, area.printable, std::min(perTwipX, perTwipY)};
 }
 
 CPoint CPrintedPage::ToDevice(double x, double y) const

@@ -24,11 +24,12 @@
 class CReportViewLogic;
 class ITextMeasure;
 
-// The page a printout prints on: its printable area in twips from the
-// paper's corner (the device's origin) and the device units per twip on the
-// printout's device, which may be smaller than the printer's page (a
-// preview's is). Empty when the printer gives no page.
+// The page a printout prints on: the sheet and its printable area in twips
+// from the device's origin (draw/ui/print_margins.h) and the device units
+// per twip on the printout's device, which may be smaller than the
+// printer's page (a preview's is). Empty when the printer gives no page.
 struct CPrintedPage {
+    CRect sheet;
     CRect printable;
     double unitsPerTwip = 0.0;
 

@@ -123,3 +123,51 @@ TEST_F(ProfilePrintTest, EveryScaleNumberStandsWhollyOnThePage)
         EXPECT_LE(left + width, 621) << label.text;
     }
 }
+
+// The page takes the larger margin of each opposite pair, so it sits in the
+// middle of the sheet however unequal the printer's margins are.
+TEST(ProfilePrintPlace, ThePageLeavesEqualMarginsOnOppositeSidesOfTheSheet)
+{
+    const CRect letter{0, 0, 12240, 15840};
+    const CRect across{0, 0, 15840, 12240};
+    const struct {
+        CRect printable, sheet, centred;
+    } cases[] = {
+        // GTK's Letter: a quarter inch, 0.56 inch at the foot; across, the
+        // foot is the left edge.
+        {{360, 360, 11880, 15034}, letter, {360, 806, 11880, 15034}},
+        {{806, 360, 15480, 11880}, across, {806, 360, 15034, 11880}},
+        // The sheet counted from another origin, as GTK's print path has it
+        // across.
+        {{360, 360, 15034, 11880}, {-446, 0, 15394, 12240}, {360, 360, 14588, 11880}},
+        {{360, 360, 11880, 15480}, letter, {360, 360, 11880, 15480}},  // already centred
+        {{0, 0, 12240, 15840}, letter, {0, 0, 12240, 15840}},          // no margins
+        // Nothing to centre: kept as it is.
+        {{0, 0, 0, 0}, letter, {0, 0, 0, 0}},
+        {{-100, 360, 11880, 15480}, letter, {-100, 360, 11880, 15480}},  // off the sheet
+        {{6000, 360, 6100, 15480}, letter, {6000, 360, 6100, 15480}},    // centring leaves nothing
+    };
+    for (const auto& c : cases) {
+        const CRect got = GetCentredPrintArea(c.printable, c.sheet);
+        EXPECT_EQ(got, c.centred) << c.printable.left << ", " << c.printable.top << " - " << c.printable.right
+                                  << ", " << c.printable.bottom << ": " << got.left << ", " << got.top << " - "
+                                  << got.right << ", " << got.bottom;
+    }
+}
+
+TEST(ProfilePrintPlace, ThePictureIsScaledToFitAndCentredInTheArea)
+{
+    // Twice as wide as high in an area four times as wide: fitted to the
+    // height, with equal room either side.
+    CProfilePlacement place = PlaceProfilePrint({200, 100}, {1000, 500, 9000, 2500});
+    EXPECT_DOUBLE_EQ(place.twipsPerPixel, 20.0);
+    EXPECT_DOUBLE_EQ(place.left, 1000 + (8000 - 4000) / 2.0);
+    EXPECT_DOUBLE_EQ(place.top, 500);
+    // Fitted to the width.
+    place = PlaceProfilePrint({200, 100}, {0, 0, 2000, 3000});
+    EXPECT_DOUBLE_EQ(place.twipsPerPixel, 10.0);
+    EXPECT_DOUBLE_EQ(place.left, 0);
+    EXPECT_DOUBLE_EQ(place.top, 1000);
+    EXPECT_EQ(PlaceProfilePrint({0, 100}, {0, 0, 2000, 3000}).twipsPerPixel, 0.0);
+    EXPECT_EQ(PlaceProfilePrint({200, 100}, {0, 0, 0, 3000}).twipsPerPixel, 0.0);
+}

@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,19 +122,13 @@ inline PdfBox PrintableBox(wxPaperSize paper, wxPrintOrientation orientation)
     return {quarter, quarter, wide - quarter, high - foot};
 }
 
-// Pixels with ink on each page rendered at `dpi`, outside `box` widened by
-// one pixel (what anti-aliasing smears over an edge), and the count of pages.
-struct InkOutside {
-    int pages = 0;
-    int pixels = 0;
-    std::string where;
-};
-
-inline InkOutside FindInkOutside(const std::filesystem::path& pdf, const PdfBox& box, int dpi = 72)
+// Each page of a PDF rendered in grey at `dpi`: its number from 1, its size
+// in pixels and its pixels, row by row.
+inline void ForEachPdfPageImage(const std::filesystem::path& pdf, int dpi,
+                                const std::function<void(int, int, int, const std::vector<unsigned char>&)>& look)
 {
     const std::filesystem::path prefix = pdf.parent_path() / (pdf.stem().string() + "-ink");
     RunCommand("pdftoppm -gray -r " + std::to_string(dpi) + " '" + pdf.string() + "' '" + prefix.string() + "'");
-    InkOutside found;
     for (int page = 1;; ++page) {
         std::filesystem::path image;
         for (const char* format : {"%s-%d.pgm", "%s-%02d.pgm", "%s-%03d.pgm"}) {
@@ -143,7 +139,6 @@ inline InkOutside FindInkOutside(const std::filesystem::path& pdf, const PdfBox&
         }
         if (image.empty())
             break;
-        ++found.pages;
         FILE* file = std::fopen(image.c_str(), "rb");
         int width = 0, height = 0, max = 0;
         if (!file || std::fscanf(file, "P5 %d %d %d", &width, &height, &max) != 3) {
@@ -157,18 +152,69 @@ inline InkOutside FindInkOutside(const std::filesystem::path& pdf, const PdfBox&
         EXPECT_EQ(std::fread(pixels.data(), 1, pixels.size(), file), pixels.size());
         std::fclose(file);
         std::filesystem::remove(image);
+        look(page, width, height, pixels);
+    }
+}
+
+// A pixel darker than this has ink.
+constexpr unsigned char kInkBelow = 250;
+
+// Pixels with ink on each page rendered at `dpi`, outside `box` widened by
+// one pixel (what anti-aliasing smears over an edge), and the count of pages.
+struct InkOutside {
+    int pages = 0;
+    int pixels = 0;
+    std::string where;
+};
+
+inline InkOutside FindInkOutside(const std::filesystem::path& pdf, const PdfBox& box, int dpi = 72)
+{
+    InkOutside found;
+    ForEachPdfPageImage(pdf, dpi, [&](int page, int width, int height, const std::vector<unsigned char>& pixels) {
+        ++found.pages;
         const double perPoint = dpi / 72.0;
         const int left = static_cast<int>(box.left * perPoint) - 1, top = static_cast<int>(box.top * perPoint) - 1;
         const int right = static_cast<int>(box.right * perPoint + 0.999) + 1;
         const int bottom = static_cast<int>(box.bottom * perPoint + 0.999) + 1;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (pixels[static_cast<std::size_t>(y) * width + x] < 250 && (x < left || x >= right || y < top || y >= bottom)) {
+                if (pixels[static_cast<std::size_t>(y) * width + x] < kInkBelow &&
+                    (x < left || x >= right || y < top || y >= bottom)) {
                     if (found.pixels++ == 0)
                         found.where = "page " + std::to_string(page) + " at " + std::to_string(x) + ", " +
                                       std::to_string(y) + " of " + std::to_string(width) + " x " +
                                       std::to_string(height);
                 }
-    }
+    });
     return found;
+}
+
+// The room the ink of a PDF's first page leaves on each side of the sheet,
+// in points, measured at `dpi`; none without ink.
+struct PdfMargins {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+inline std::optional<PdfMargins> FindInkMargins(const std::filesystem::path& pdf, int dpi = 144)
+{
+    std::optional<PdfMargins> margins;
+    ForEachPdfPageImage(pdf, dpi, [&](int page, int width, int height, const std::vector<unsigned char>& pixels) {
+        if (page != 1)
+            return;
+        int left = width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (pixels[static_cast<std::size_t>(y) * width + x] < kInkBelow) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (right < 0)
+            return;
+        const double perPoint = dpi / 72.0;
+        margins = PdfMargins{left / perPoint, top / perPoint, (width - 1 - right) / perPoint,
+                             (height - 1 - bottom) / perPoint};
+    });
+    return margins;
 }

@@ -246,6 +246,38 @@ TEST_F(PrintOnPaper, TheDiveWindowPrintsTheWholePlanOnOnePage)
     preview->GetFrame()->Close(true);
 }
 
+// The dive window's page sits in the middle of the sheet, upright and
+// across: GTK's printable area leaves 0.56 inch at the sheet's foot and a
+// quarter inch elsewhere, and the page takes the larger margin on both
+// sides of each pair, filling the rest.
+TEST_F(PrintOnPaper, TheDiveWindowsPageLeavesEqualMarginsOnOppositeSides)
+{
+    auto* view = dynamic_cast<CDuvraView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    constexpr double kPoint = 1.5;  // what a line's width and anti-aliasing blur
+    for (const Paper& paper : kPapers)
+        for (wxPrintOrientation orientation : {wxPORTRAIT, wxLANDSCAPE}) {
+            const std::string name = std::string("dive-margins-") + paper.name +
+                                     (orientation == wxLANDSCAPE ? "-across" : "-upright");
+            SCOPED_TRACE(name);
+            std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+            const fs::path pdf = harness.home / (name + ".pdf");
+            ASSERT_TRUE(PrintThroughGtk(*printout, pdf, paper.id, orientation));
+            const std::optional<PdfMargins> ink = FindInkMargins(pdf);
+            ASSERT_TRUE(ink.has_value());
+            SCOPED_TRACE(::testing::Message() << "ink " << ink->left << " left, " << ink->top << " top, "
+                                              << ink->right << " right, " << ink->bottom << " bottom");
+            EXPECT_NEAR(ink->left, ink->right, kPoint);
+            EXPECT_NEAR(ink->top, ink->bottom, kPoint);
+            // Each pair as wide as the printable area's wider margin of the
+            // two: the picture fills what those margins leave.
+            const double foot = 0.56 * 72.0, quarter = 18.0;
+            const bool across = orientation == wxLANDSCAPE;
+            EXPECT_NEAR(std::min(ink->left, ink->right), across ? foot : quarter, kPoint);
+            EXPECT_NEAR(std::min(ink->top, ink->bottom), across ? quarter : foot, kPoint);
+        }
+}
+
 // A bail-out table too wide for upright A4 is printed shrunk; its pages are
 // cut so that, shrunk, each full page is filled to its foot (it used to fill
 // the top 60 % and need more pages).
