@@ -12,6 +12,8 @@ constexpr char kSample[] = "Total Gas Required 0123456789 DECO Stops, Run Time (
 // What a line may run over its layout width before it is drawn smaller: a
 // device unit, and a hundredth for the rounding of its letters.
 constexpr double kFitTolerance = 0.01;
+// How many smaller fonts a line is tried in before the last is taken.
+constexpr int kMaxFitSteps = 16;
 
 int CountCharacters(const std::string& text)
 {
@@ -93,13 +95,26 @@ LOGFONT CScaledCanvas::FitText(const std::string& text, const LOGFONT& font) con
     if (!m_pLayout || CountCharacters(text) < 2)
         return device;
     const double wanted = m_pLayout->MeasureText(text, font).cx * m_dScale;
-    const int drawn = m_device.MeasureText(text, device).cx;
-    if (wanted <= 0.0 || drawn <= wanted * (1.0 + kFitTolerance) + 1.0)
+    if (wanted <= 0.0)
         return device;
-    // Rounded toward a smaller font, and never to nothing.
-    const double fitted = device.lfHeight * wanted / drawn;
-    const auto height = static_cast<std::int32_t>(std::trunc(fitted));
-    device.lfHeight = height != 0 ? height : (device.lfHeight < 0 ? -1 : 1);
+    const double room = wanted * (1.0 + kFitTolerance) + 1.0;
+    int drawn = m_device.MeasureText(text, device).cx;
+    // Scaled down by the overrun, rounded toward a smaller font, and never
+    // to nothing. A device that rounds its letters' widths may still draw
+    // the smaller font too wide: it is made smaller again, by the overrun
+    // left or, when that rounds to the same size, by one font unit.
+    const std::int32_t sign = device.lfHeight < 0 ? -1 : 1;
+    for (int step = 0; drawn > room && step < kMaxFitSteps; ++step) {
+        auto height = static_cast<std::int32_t>(std::trunc(device.lfHeight * wanted / drawn));
+        if (step > 0 && height == device.lfHeight)
+            height -= sign;
+        if (height == 0) {
+            device.lfHeight = sign;
+            break;
+        }
+        device.lfHeight = height;
+        drawn = m_device.MeasureText(text, device).cx;
+    }
     return device;
 }
 

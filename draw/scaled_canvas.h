@@ -19,13 +19,14 @@
 // gave it. Small fonts do not scale smoothly (a device rounds their
 // letters' widths), so a line of text that would still come out wider than
 // the layout measured it (by more than a device unit and a hundredth) is
-// drawn in a font just small enough to keep to its width, on the baseline
-// the font set would give it (its top lower by what the smaller font's ascent
-// falls short), so that it stands on one line with the text beside it.
-// MeasureText answers in this canvas's units: with a layout measure, the
-// room the layout gives the text (which the text drawn keeps to), so that a
-// line drawn a character at a time places each character where the layout
-// has it; without one, the device's measure scaled back.
+// drawn in a font just small enough to keep to its width, as the device
+// measures the line in that font, on the baseline the font set would give it
+// (its top lower by what the smaller font's ascent falls short), so that it
+// stands on one line with the text beside it. MeasureText answers in this
+// canvas's units: with a layout measure, the room the layout gives the text
+// (which the text drawn keeps to), so that a line drawn a character at a time
+// places each character where the layout has it; without one, the device's
+// measure scaled back.
 //
 // Nothing fails: a scale of 0 or less draws nothing, and a device that
 // measures nothing gets the fonts unadjusted.

@@ -148,3 +148,36 @@ TEST(ScaledCanvas, TextThatWouldRunWiderThanItsLayoutIsDrawnSmaller)
     EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 33", "textout 0,67 'WWWW'", "font 100",
                                                     "textout 0,20 'abc'", "textout 0,40 'ii'", "textout 0,60 'W'"}));
 }
+
+namespace {
+
+// A W three times as wide as the layout has it, as on CWideWDevice, on a
+// device that draws a font only in whole steps of 10 units, rounding a
+// height up as a screen rounds a small font to whole pixels: a font scaled
+// down by the overrun can still come out too wide.
+class CSteppedFontDevice : public CRecordingCanvas {
+public:
+    CSize MeasureText(const std::string& text, const LOGFONT& font) const override
+    {
+        const int height = (std::abs(font.lfHeight) + 9) / 10 * 10;
+        int width = 0;
+        for (char c : text)
+            width += c == 'W' ? height * 3 / 2 : height / 2;
+        return {width, height};
+    }
+};
+
+}  // namespace
+
+// The font scaled down by the overrun is measured again and made smaller
+// until the line keeps to its width: WWWW wants 200 units; font 33 would
+// draw it 240 wide, font 27 draws it 180.
+TEST(ScaledCanvas, TextIsMadeSmallerUntilTheDeviceDrawsItWithinItsWidth)
+{
+    const CHalfHeightMeasure layout;
+    CSteppedFontDevice device;
+    CScaledCanvas canvas(device, 0.5, {0, 0}, 1, &layout);
+    canvas.SetFont(Font(-200));
+    canvas.TextOut({0, 0}, "WWWW");
+    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 27", "textout 0,0 'WWWW'", "font 100"}));
+}

@@ -10,15 +10,18 @@
 #include "app/ui/main_frame.h"
 #include "dialogs/control_ids.h"
 #include "draw/ui/print_data.h"
+#include "draw/ui/twips_window.h"
 #include "model/duvra_doc.h"
 #include "model/message_format.h"
 #include "reports/profile_table.h"
 #include "reports/run_column.h"
+#include "reports/ui/report_canvas.h"
 #include "reports/ui/report_printout.h"
 #include "resources/command_ids.h"
 #include "settings/reserve_gas_rule.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
 #include "tests/workbook/sheet_facts.h"
+#include "workbook/sheet_painter.h"
 #include "workbook/sheet_print.h"
 #include "workbook/workbook_builder.h"
 #include "workbook/ui/sheet_page_setup_dlg.h"
@@ -511,4 +514,54 @@ TEST_F(WorkBookWindow, DISABLED_Screenshots)
     shoot("workbook-preview");
     preview->GetFrame()->Close(true);
     Settle(100);
+}
+
+// The warning on row 3 runs across a merged block of small italic text,
+// wrapped as the paper has it. The screen rounds the small font's letters
+// wider than the layout measured them; the window still shows every line
+// whole: no letter is cut at the block's right edge.
+TEST_F(WorkBookWindow, TheWarningRowShowsEveryLineWhole)
+{
+    CWorkBookView* view = ProfileWorksheet();
+    ASSERT_NE(view, nullptr);
+    const CWorksheet& sheet = view->GetBuilder()->GetWorksheet();
+    const std::optional<CSheetArea> warning = sheet.MergedAreaAt({3, 1});
+    ASSERT_TRUE(warning.has_value());
+    ASSERT_EQ(warning->firstRow, 3);
+    ASSERT_EQ(warning->lastRow, 3);
+    ASSERT_NE(sheet.DisplayText({3, 1}).find("I won't be injured or killed."), std::string::npos);
+
+    FrameOf(view)->Maximize();
+    auto* window = dynamic_cast<CTwipsWindow*>(view->GetSheetWindow());
+    ASSERT_NE(window, nullptr);
+    window->Scroll(window->GetVirtualSize().x, 0);  // as far right as it goes
+    const wxImage shown = Grab(window);
+    ASSERT_TRUE(shown.IsOk());
+
+    // Where the window paints the block, as it lays the sheet out.
+    const CSheetLayout layout(sheet, *GetReportMeasure(), SheetTwipsStyle(true));
+    int unitX = 0, unitY = 0, startX = 0, startY = 0;
+    window->GetScrollPixelsPerUnit(&unitX, &unitY);
+    window->GetViewStart(&startX, &startY);
+    const int scrolled = window->Twips(startX * unitX);
+    const int left = window->Pixels(layout.HeadingWidth() + layout.ColumnLeft(warning->firstColumn) - scrolled);
+    const int right = window->Pixels(layout.HeadingWidth() + layout.ColumnLeft(warning->lastColumn + 1) - scrolled);
+    const int top = window->Pixels(layout.HeadingHeight() + layout.RowTop(3));
+    const int bottom = window->Pixels(layout.HeadingHeight() + layout.RowTop(4));
+    ASSERT_GT(right, 0);
+    ASSERT_LT(right, shown.GetWidth()) << "the block's right edge is in view";
+
+    // The rightmost ink of the text, gridlines being lighter.
+    int rightmost = -1;
+    for (int y = top + 1; y < bottom - 1; ++y)
+        for (int x = std::max(0, left); x < right; ++x)
+            if (std::max({shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)}) < 160)
+                rightmost = std::max(rightmost, x);
+    if (const char* folder = std::getenv("DUVRA_SHOT_DIR")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        shown.SaveFile((fs::path(folder) / "workbook-warning-row.png").string(), wxBITMAP_TYPE_PNG);
+    }
+    EXPECT_GT(rightmost, right - (right - std::max(0, left)) / 2) << "the warning's first line runs most of the way";
+    EXPECT_LT(rightmost, right - 3) << "a letter cut at the block's edge, " << right;
 }
