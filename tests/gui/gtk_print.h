@@ -5,7 +5,9 @@
 // print data: the paper with its default margins), and the printout driven
 // as wx drives it (wxGtkPrinter's BeginPrint and DrawPage): a printer device
 // on the print job's context, the whole sheet handed over as the page, drawn
-// from the sheet's corner. Also: where on a PDF page ink lies.
+// from the sheet's corner. Also: where on a PDF page ink lies, GTK's own
+// print dialog cancelled as a person would, and what the toolkit writes to
+// the standard error meanwhile.
 
 #include "pdf_read.h"
 
@@ -24,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 struct CGtkExportJob {
     wxPrintout* printout = nullptr;
@@ -218,3 +222,87 @@ inline std::optional<PdfMargins> FindInkMargins(const std::filesystem::path& pdf
     });
     return margins;
 }
+
+// Everything written to the standard error while it lives (GLib's log, and
+// what a library prints there itself), kept off the console until Finish
+// hands it back and writes it there after all.
+class CStderrCapture {
+public:
+    CStderrCapture()
+    {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = ::dup(::fileno(stderr));
+        if (m_file && m_saved >= 0)
+            ::dup2(::fileno(m_file), ::fileno(stderr));
+    }
+    ~CStderrCapture() { Finish(); }
+
+    std::string Finish()
+    {
+        if (!m_file)
+            return m_text;
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, ::fileno(stderr));
+            ::close(m_saved);
+        }
+        std::rewind(m_file);
+        char buffer[4096];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
+            m_text.append(buffer, read);
+        std::fclose(m_file);
+        m_file = nullptr;
+        std::fputs(m_text.c_str(), stderr);
+        return m_text;
+    }
+
+private:
+    FILE* m_file = nullptr;
+    int m_saved = -1;
+    std::string m_text;
+};
+
+// Cancels GTK's print dialog as a person would, once it has been on screen
+// for `shownFor` milliseconds; counts the dialogs cancelled. Made before the
+// command that opens the dialog, which returns once it is cancelled.
+class CPrintDialogCanceller {
+public:
+    explicit CPrintDialogCanceller(int shownFor = 500) : m_nShownFor(shownFor)
+    {
+        m_source = g_timeout_add(kPollMilliseconds, &CPrintDialogCanceller::Poll, this);
+    }
+    ~CPrintDialogCanceller() { g_source_remove(m_source); }
+
+    int Cancelled() const { return m_nCancelled; }
+
+private:
+    static constexpr int kPollMilliseconds = 50;
+
+    static gboolean Poll(gpointer self)
+    {
+        auto& canceller = *static_cast<CPrintDialogCanceller*>(self);
+        GtkWidget* dialog = nullptr;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* window = windows; window; window = window->next)
+            if (std::string(G_OBJECT_TYPE_NAME(window->data)) == "GtkPrintUnixDialog" &&
+                gtk_widget_get_mapped(GTK_WIDGET(window->data)))
+                dialog = GTK_WIDGET(window->data);
+        g_list_free(windows);
+        if (!dialog) {
+            canceller.m_nWaited = 0;
+            return G_SOURCE_CONTINUE;
+        }
+        if ((canceller.m_nWaited += kPollMilliseconds) >= canceller.m_nShownFor) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            ++canceller.m_nCancelled;
+            canceller.m_nWaited = 0;
+        }
+        return G_SOURCE_CONTINUE;
+    }
+
+    int m_nShownFor;
+    int m_nWaited = 0;
+    int m_nCancelled = 0;
+    guint m_source = 0;
+};

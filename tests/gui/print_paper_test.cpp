@@ -278,6 +278,29 @@ TEST_F(PrintOnPaper, TheDiveWindowsPageLeavesEqualMarginsOnOppositeSides)
         }
 }
 
+// File > Print opens GTK's print dialog over the dive window and over an
+// across table; cancelled, nothing is printed and nothing reported, and
+// opening it made the toolkit complain of nothing (a rectangle of negative
+// size handed to the drawing library would be).
+TEST_F(PrintOnPaper, ThePrintDialogOpensCleanlyAndCancelPrintsNothing)
+{
+    auto* view = dynamic_cast<CDuvraView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    CReportView* longTable = Open<CReportView>(ID_LONG_PROFILE_TABLE);
+    ASSERT_NE(longTable, nullptr);
+    for (wxFrame* frame : {dive, dynamic_cast<wxFrame*>(longTable->GetFrame())}) {
+        ASSERT_NE(frame, nullptr);
+        CPrintDialogCanceller canceller;
+        CStderrCapture captured;
+        ChooseCommand(*frame, ID_FILE_PRINT);
+        const std::string said = captured.Finish();
+        EXPECT_EQ(canceller.Cancelled(), 1) << frame->GetName();
+        EXPECT_EQ(said.find("pixman"), std::string::npos) << said;
+        EXPECT_EQ(said.find("-WARNING"), std::string::npos) << said;
+    }
+    EXPECT_TRUE(harness.ui.Messages().empty()) << "a person who cancels is no failure";
+}
+
 // A bail-out table too wide for upright A4 is printed shrunk; its pages are
 // cut so that, shrunk, each full page is filled to its foot (it used to fill
 // the top 60 % and need more pages).
