@@ -171,7 +171,8 @@ public:
 
 // The font scaled down by the overrun is measured again and made smaller
 // until the line keeps to its width: WWWW wants 200 units; font 33 would
-// draw it 240 wide, font 27 draws it 180.
+// draw it 240 wide, font 27 draws it 180, lowered by the 73 its ascent falls
+// short of the font set.
 TEST(ScaledCanvas, TextIsMadeSmallerUntilTheDeviceDrawsItWithinItsWidth)
 {
     const CHalfHeightMeasure layout;
@@ -179,5 +180,5 @@ TEST(ScaledCanvas, TextIsMadeSmallerUntilTheDeviceDrawsItWithinItsWidth)
     CScaledCanvas canvas(device, 0.5, {0, 0}, 1, &layout);
     canvas.SetFont(Font(-200));
     canvas.TextOut({0, 0}, "WWWW");
-    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 27", "textout 0,0 'WWWW'", "font 100"}));
+    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 27", "textout 0,73 'WWWW'", "font 100"}));
 }
