@@ -102,9 +102,7 @@ void CDiveComputation::FinishComputation()
     // With no factor in force the computed plan is the plan itself.
     if (!GetJFactorScales().IsIdentity()) {
         try {
-            CLevelList computed;
-            CopyLevelList(m_Levels, computed);
-            KeepComputedPlan(computed);
+            CopyLevelList(m_Levels, m_ComputedLevels);
         } catch (const std::bad_alloc&) {
             // The tables then read the plan's values; the plan is whole.
             ForgetComputedPlan();

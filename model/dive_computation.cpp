@@ -166,7 +166,12 @@ CJFactorScales CDiveComputation::ScalesOf(const CPlan& plan)
     return plan.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
 }
 
-void CDiveComputation::TakeComputedLevels(CLevelList& out) { m_Computed.HandOver(out); }
+void CDiveComputation::TakeComputedLevels(CLevelList& out)
+{
+    out.RemoveAll();
+    while (!m_ComputedLevels.IsEmpty())
+        out.AddTail(m_ComputedLevels.RemoveHead());
+}
 
 void CDiveComputation::PlanReplaced()
 {
@@ -174,21 +179,6 @@ void CDiveComputation::PlanReplaced()
     m_Scan = CPlanScan{};
 }
 
-const CLevelList& CDiveComputation::GetComputedLevels() const { return m_Computed.LevelsOf(m_Levels); }
-
-const CDescentData& CDiveComputation::GetComputedLevel(const CDescentData& planLevel) const
-{
-    return m_Computed.ComputedOf(planLevel);
-}
-
-const CDescentData& CDiveComputation::GetPlanLevel(const CDescentData& computed) const
-{
-    return m_Computed.PlanOf(computed);
-}
-
-void CDiveComputation::KeepComputedPlan(CLevelList& computed) { m_Computed.Keep(computed, m_Levels); }
-
-void CDiveComputation::ForgetComputedPlan() { m_Computed.Forget(); }
 
 CComputationResult CDiveComputation::Compute(const CComputationOptions& options)
 {

@@ -107,20 +107,16 @@ public:
 
     // ---- the computed plan (dive_computation.cpp) ----
 
-    // See CDuvraDoc, which hands these on.
-    const CLevelList& GetComputedLevels() const;
-    const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
-    const CDescentData& GetPlanLevel(const CDescentData& computed) const;
-    void KeepComputedPlan(CLevelList& computed);
-    void ForgetComputedPlan();
-    // Hands the computed plan over to `out` (left empty while the plan is
-    // its own computed plan) and forgets it.
+    // The plan's levels as the last computation computed them (waypoints
+    // with the J-factors on) are kept until the document takes them; none
+    // while no factor changed anything or the plan's list changed since.
+    void ForgetComputedPlan() { m_ComputedLevels.RemoveAll(); }
+    // Hands the computed levels over to `out` (left empty when none are
+    // kept) and forgets them.
     void TakeComputedLevels(CLevelList& out);
     // The plan was replaced: the running sums and the computed plan of the
     // last one mean nothing for it.
     void PlanReplaced();
-    // Whether the computed plan is kept apart from the plan.
-    bool HasComputedPlan() const { return m_Computed.IsKept(); }
 
     // The bubble model's computation and the gas optimiser, which run in
     // place of ComputeDive. The bubble model fails, with the same message,
@@ -210,8 +206,8 @@ public:
     // The graded PPO2, CNS and END warnings, within the computation's
     // allowances; nothing while warnings are off.
     void CheckOxygenLimits(const CDescentData* level);
-    // Percent at the end of the level; a level not in the plan is taken as
-    // following its end.
+    // Percent at the end of the level, over the levels as this computation
+    // holds them; a level not in the plan is taken as following its end.
     // The walk's steps are taken from `bound` when one is given.
     double ComputeCnsToLevel(const CDescentData* level, CStepBound* bound = nullptr) const;
     std::string& FormatDepthMessage(std::string& out, unsigned id) const;
@@ -420,7 +416,7 @@ private:
 
     // The working plan as this computation computed it, until the document
     // takes it.
-    CComputedPlan m_Computed;
+    CLevelList m_ComputedLevels;
     // Set from the start of a computation, whose waypoints carry the
     // J-factors, until the plan's values are back.
     bool m_bPlanValuesKept = false;

@@ -90,11 +90,9 @@ void CDiveComputation::CheckOxygenLimits(const CDescentData* level) { CheckLimit
 
 double CDiveComputation::ComputeCnsToLevel(const CDescentData* level, CStepBound* bound) const
 {
-    // Outside a computation the clock runs over the plan as computed, with
-    // the J-factors its waypoints were breathed with.
-    if (m_bComputing)
-        return CnsToLevel(m_Plan, m_Levels, level, bound);
-    return CnsToLevel(m_Plan, GetComputedLevels(), level ? &GetComputedLevel(*level) : nullptr, bound);
+    // The levels a computation or an edit computes carry the J-factors
+    // while they are computed: the clock runs over them as they stand.
+    return CnsToLevel(m_Plan, m_Levels, level, bound);
 }
 
 double CDiveComputation::CnsToLevel(const CPlan& plan, const CLevelList& levels, const CDescentData* level,

@@ -55,16 +55,6 @@ void CComputedPlan::Forget()
     m_Levels.RemoveAll();
 }
 
-void CComputedPlan::HandOver(CLevelList& out)
-{
-    out.RemoveAll();
-    if (m_bKept) {
-        while (!m_Levels.IsEmpty())
-            out.AddTail(m_Levels.RemoveHead());
-    }
-    Forget();
-}
-
 CPlan& CPlan::operator=(const CPlan& other)
 {
     if (&other == this)

@@ -38,9 +38,6 @@ public:
     void Forget();
     bool IsKept() const { return m_bKept; }
     const CLevelList& Levels() const { return m_Levels; }
-    // Hands the kept levels over to `out` (left empty when none is kept)
-    // and forgets them.
-    void HandOver(CLevelList& out);
 
 private:
     CLevelList m_Levels;
