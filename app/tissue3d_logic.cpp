@@ -278,23 +278,37 @@ ViewRefresh CTissue3DLogic::BuildSurface(const CDuvraDoc& doc)
     m_nPoints = 0;
     m_nColumns = 0;
     m_dLastColumnTime = 0.0;
-    if (IsShownSurface(m_pPoints.get(), points, m_pColumnRef.get(), columns))
-        return ViewRefresh::None;
-
-    ShowSurface(m_pPoints.get(), points, m_pColumnRef.get());
-    m_port.PolysurfaceChart3D();
-    m_port.DeletePolysurface();
-    m_port.SetClipping(0);
-
     point3Dtype most{0.0, 0.0, 0.0};
     for (int i = 0; i < points; ++i) {
         most.x = std::max(most.x, m_pPoints[i].x);
         most.y = std::max(most.y, m_pPoints[i].y);
         most.z = std::max(most.z, m_pPoints[i].z);
     }
+    return Present(m_pPoints.get(), points, m_pColumnRef.get(), columns, most);
+}
+
+ViewRefresh CTissue3DLogic::Present(const point3Dtype* points, int count, const double* columnRefs, int columns,
+                                    const point3Dtype& most)
+{
+    if (IsShownSurface(points, count, columnRefs, columns))
+        return ViewRefresh::None;
+    ShowSurface(points, count, columnRefs);
+    m_port.PolysurfaceChart3D();
+    m_port.DeletePolysurface();
+    m_port.SetClipping(0);
     const point3Dtype least{0.0, 1.0, 0.0};
     SetUpAxes(&least, &most);
     return ViewRefresh::Later;
+}
+
+ViewRefresh CTissue3DLogic::ShowSurfaceOf(const CTissue3DLogic& shown)
+{
+    if (!m_bChartReady || !shown.m_bSurfaceShown || !m_port.TakeSingleChartObj())
+        return ViewRefresh::None;
+    // The box it shows was already held within the axes' limits, which
+    // leave it as it is.
+    return Present(shown.m_shownPoints.data(), static_cast<int>(shown.m_shownPoints.size()),
+                   shown.m_shownRefs.data(), static_cast<int>(shown.m_shownRefs.size()), shown.m_ptMax);
 }
 
 bool CTissue3DLogic::IsShownSurface(const point3Dtype* points, int count, const double* columnRefs, int columns)
@@ -370,17 +384,8 @@ ViewRefresh CTissue3DLogic::BuildSurfaceFromLevels(const CDuvraDoc& doc)
         refs.push_back(refs.front());
         lastRunTime = std::max(lastRunTime, end);
     }
-    if (IsShownSurface(points.data(), static_cast<int>(points.size()), refs.data(), static_cast<int>(refs.size())))
-        return ViewRefresh::None;
-    ShowSurface(points.data(), static_cast<int>(points.size()), refs.data());
-    m_port.PolysurfaceChart3D();
-    m_port.DeletePolysurface();
-    m_port.SetClipping(0);
-
-    const point3Dtype least{0.0, 1.0, 0.0};
-    const point3Dtype most{lastRunTime, 32.0, greatestZ};
-    SetUpAxes(&least, &most);
-    return ViewRefresh::Later;
+    return Present(points.data(), static_cast<int>(points.size()), refs.data(), static_cast<int>(refs.size()),
+                   {lastRunTime, 32.0, greatestZ});
 }
 
 bool CTissue3DLogic::OnDraw(const CDuvraDoc& doc, CImageRGB& canvas)

@@ -58,6 +58,12 @@ public:
     // Makes the chart view and sets the chart up with a flat surface.
     void OnInitialUpdate();
 
+    // Shows the surface `shown` (the logic of another window on the same
+    // plan) shows, with its box: a new window of a plan starts with the
+    // picture of the plan's other windows, with no computation. Nothing
+    // changes when `shown` has no computed surface on show.
+    ViewRefresh ShowSurfaceOf(const CTissue3DLogic& shown);
+
     // `fromThisView`: the hint was sent by this view's own window.
     // `payload` is the hint's (a CTissueStep for the steps of a computation).
     ViewRefresh OnUpdate(CDuvraDoc& doc, bool fromThisView, long hint, const CHintPayload* payload = nullptr);
@@ -95,6 +101,10 @@ private:
     void CollectColumn(const CDuvraDoc& doc, const CDiveComputation& run);
     ViewRefresh BuildSurface(const CDuvraDoc& doc);
     ViewRefresh BuildSurfaceFromLevels(const CDuvraDoc& doc);
+    // The surface of `count` points in `columns` columns to the chart, with
+    // axes up to `most`, unless the chart shows it already.
+    ViewRefresh Present(const point3Dtype* points, int count, const double* columnRefs, int columns,
+                        const point3Dtype& most);
     // The quads between neighbouring columns, coloured by the left column's
     // reference pressure; then the surface goes to the chart.
     void ShowSurface(const point3Dtype* points, int count, const double* columnRefs);

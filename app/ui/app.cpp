@@ -64,22 +64,11 @@ bool IsRecentFileCommand(int id) { return id >= ID_FILE_MRU_FILE1 && id < ID_FIL
 
 // A report or workbook window shows the menus of a dive window: the
 // document's commands, printing and the rest of the program's.
-void GiveDiveMenus(wxWindow* window, wxFileHistory* history)
+void GiveDiveMenus(wxWindow* window)
 {
     auto* frame = wxDynamicCast(window, wxFrame);
-    if (!frame || frame->GetMenuBar())
-        return;
-    wxMenu* recent = nullptr;
-    frame->SetMenuBar(BuildMenuBar(GetDiveMenu(), history, &recent));
-    if (!history || !recent)
-        return;
-    // The history stops writing into the menu when the frame goes.
-    frame->Bind(wxEVT_DESTROY, [frame, recent](wxWindowDestroyEvent& event) {
-        wxDocManager* manager = wxDocManager::GetDocumentManager();
-        if (event.GetEventObject() == frame && manager && manager->GetFileHistory())
-            manager->GetFileHistory()->RemoveMenu(recent);
-        event.Skip();
-    });
+    if (frame && !frame->GetMenuBar())
+        SetFrameMenuBar(*frame, GetDiveMenu());
 }
 
 // The help book's window. Its side panel lays out the Index and Search
@@ -409,7 +398,7 @@ bool CDuvraApp::OpenFrameFrom(wxDocTemplate* docTemplate, CDocumentBase& doc)
     wxView* view = docTemplate && document ? docTemplate->CreateView(document, 0) : nullptr;
     if (!view)
         return false;
-    GiveDiveMenus(view->GetFrame(), m_docManager->GetFileHistory());
+    GiveDiveMenus(view->GetFrame());
     document->UpdateWindowTitles();
     if (auto* frame = wxDynamicCast(view->GetFrame(), wxMDIChildFrame))
         BringTabForward(*frame);

@@ -3,6 +3,7 @@
 #include "app/doc_commands.h"
 #include "app/window_titles.h"
 #include "app/ui/app.h"
+#include "app/ui/duvra_view.h"
 #include "app/ui/entry_dialogs.h"
 #include "app/ui/gtk_layout.h"
 #include "app/ui/main_frame.h"
@@ -13,7 +14,9 @@
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 #include "reports/ui/report_commands.h"
+#include "reports/ui/report_view.h"
 #include "resources/command_ids.h"
+#include "workbook/ui/workbook_view.h"
 
 #include <wx/app.h>
 #include <wx/filehistory.h>
@@ -248,9 +251,46 @@ wxFileHistory* CDuvraDocManager::OnCreateFileHistory()
 
 wxString CDuvraDocManager::MakeNewDocumentName() { return wxString::Format("Dive%d", ++m_nUntitled); }
 
+namespace {
+
+// The window of a view that takes the keys: the graph, the table, the sheet.
+wxWindow* KeyWindowOf(wxView& view)
+{
+    if (auto* dive = dynamic_cast<CDuvraView*>(&view))
+        return dive->GetGraphWindow();
+    if (auto* report = dynamic_cast<CReportView*>(&view))
+        return report->GetReportWindow();
+    if (auto* workbook = dynamic_cast<CWorkBookView*>(&view))
+        return workbook->GetSheetWindow();
+    return nullptr;
+}
+
+// GTK leaves the keyboard focus nowhere when a new tab comes forward or the
+// tab that held it closes, and the keys (Ctrl+F4, the graph's own) then
+// reach no window until one is clicked. The window brought forward takes
+// them, unless they are already in it, or in a dialog or another window.
+void GiveKeysTo(wxView& view)
+{
+    wxWindow* frame = view.GetFrame();
+    wxWindow* keys = KeyWindowOf(view);
+    if (!frame || !keys || frame->IsBeingDeleted())
+        return;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && wxGetTopLevelParent(focus) != wxGetTopLevelParent(frame))
+        return;
+    for (wxWindow* window = focus; window && focus != frame; window = window->GetParent())
+        if (window == frame)
+            return;
+    keys->SetFocus();
+}
+
+}  // namespace
+
 void CDuvraDocManager::ActivateView(wxView* view, bool activate)
 {
     wxDocManager::ActivateView(view, activate);
+    if (view && activate)
+        GiveKeysTo(*view);
     if (CMainFrame* main = wxGetApp().GetMainFrame())
         main->UpdateWindowList();
 }

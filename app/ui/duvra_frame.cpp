@@ -11,7 +11,6 @@
 #include "platform/cmd_ui.h"
 #include "resources/command_ids.h"
 
-#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
@@ -39,8 +38,7 @@ CDuvraFrame::CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* pa
     m_layout.Load();
     LoadChildShowCmd();
 
-    wxFileHistory* history = doc->GetDocumentManager()->GetFileHistory();
-    SetMenuBar(BuildMenuBar(GetDiveMenu(), history, &m_pRecentMenu));
+    SetFrameMenuBar(*this, GetDiveMenu());
 
     m_pSplitter = NewSplitter(this);
     wxWindow* top = view->CreatePane(m_pSplitter);
@@ -48,6 +46,15 @@ CDuvraFrame::CDuvraFrame(wxDocument* doc, CDuvraView* view, wxMDIParentFrame* pa
     auto* document = dynamic_cast<CDuvraDocument*>(doc);
     m_pTissue3DView = new CTissue3DView(m_pSplitter2, document);
     m_pTissueView = new CTissueView(m_pSplitter2, document);
+    // A further window of the plan is opened with no computation: it shows
+    // the surface the plan's other windows show.
+    for (wxView* other : doc->GetViewsVector()) {
+        const auto* frame = dynamic_cast<const CDuvraFrame*>(other->GetFrame());
+        if (frame && frame != this && frame->Get3DView()) {
+            m_pTissue3DView->ShowSurfaceOf(*frame->Get3DView());
+            break;
+        }
+    }
     m_pSplitter2->SplitVertically(m_pTissue3DView, m_pTissueView);
     m_pSplitter->SplitHorizontally(top, m_pSplitter2);
 
@@ -70,9 +77,6 @@ CDuvraFrame::~CDuvraFrame()
 {
     m_layout.Save();
     SaveChildShowCmd();
-    if (m_pRecentMenu && GetDocument() && GetDocument()->GetDocumentManager())
-        if (wxFileHistory* history = GetDocument()->GetDocumentManager()->GetFileHistory())
-            history->RemoveMenu(m_pRecentMenu);
 }
 
 int CDuvraFrame::ScrollBarHeight() const { return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this); }

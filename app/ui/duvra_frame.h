@@ -48,7 +48,6 @@ private:
     CTissue3DView* m_pTissue3DView = nullptr;  // owned by the inner splitter
     wxSplitterWindow* m_pSplitter = nullptr;   // profile graph above the tissue views
     wxSplitterWindow* m_pSplitter2 = nullptr;  // 3D tissue view left of the 2D one
-    wxMenu* m_pRecentMenu = nullptr;
     CSplitLayout m_layout;
     wxSize m_clientSize;  // the last size the panes were laid out for
     bool m_bResizing = false;

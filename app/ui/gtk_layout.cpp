@@ -30,17 +30,6 @@ void AllocateInPlace(wxWindow& control)
     gtk_widget_size_allocate(widget, &allocation);
 }
 
-void AllocateBeforeShowing(wxWindow& window)
-{
-    GtkWidget* widget = static_cast<GtkWidget*>(window.GetHandle());
-    if (widget == nullptr || gtk_widget_get_visible(widget))
-        return;
-    const wxSize size = window.GetSize();
-    gtk_widget_realize(widget);
-    GtkAllocation allocation = {0, 0, size.x, size.y};
-    gtk_widget_size_allocate(widget, &allocation);
-}
-
 void StopScrollBarFades()
 {
     GdkScreen* screen = gdk_screen_get_default();

@@ -22,13 +22,6 @@ void KeepLayoutInside(wxWindow& window);
 // thumb for the range it had before.
 void AllocateInPlace(wxWindow& control);
 
-// Gives a top-level window that has not shown yet its own size as GTK's
-// layout of it. Under a window manager the toolkit realises a frame, then
-// waits for the manager's border sizes before showing it; until then GTK
-// knows the frame as a window of a pixel or two and lays the menu bar,
-// toolbar and tabs out in that, which it reports as critical faults.
-void AllocateBeforeShowing(wxWindow& window);
-
 // Scroll bars change state at once instead of fading. The theme fades a
 // scroll bar over a few hundred milliseconds whenever a window with one
 // appears or becomes active, and GTK redraws the window the scroll bar

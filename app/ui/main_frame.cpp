@@ -9,6 +9,7 @@
 #include "app/window_titles.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/first_show.h"
 #include "model/duvra_doc.h"
 #include "platform/ui.h"
 
@@ -58,8 +59,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         icon.CopyFromBitmap(ProgramIcon(32));
         SetIcon(icon);
     }
-    wxMenuBar* bar = BuildMenuBar(GetMainMenu(), manager->GetFileHistory(), &m_pRecentMenu);
-    SetMenuBar(bar);
+    SetFrameMenuBar(*this, GetMainMenu());
 
     wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, wxID_ANY, "ToolBar");
     FillToolBar(toolbar, FromDIP(24));
@@ -78,12 +78,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
          kFirstWindowListId + kWindowListMax - 1);
 }
 
-CMainFrame::~CMainFrame()
-{
-    if (m_pRecentMenu && m_docManager)
-        if (wxFileHistory* history = m_docManager->GetFileHistory())
-            history->RemoveMenu(m_pRecentMenu);
-}
+CMainFrame::~CMainFrame() = default;
 
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {
@@ -194,7 +189,12 @@ std::vector<wxMDIChildFrame*> CMainFrame::GetOpenWindows() const
         return windows;
     for (wxWindow* child : client->GetChildren()) {
         auto* frame = dynamic_cast<wxDocMDIChildFrame*>(child);
-        if (!frame || frame->IsBeingDeleted() || !frame->GetView())
+        if (!frame || frame->IsBeingDeleted() || !frame->GetView() || !frame->GetDocument())
+            continue;
+        // A window that is closing still names its view while the view is
+        // taken down, after the plan has let go of it.
+        const wxViewVector views = frame->GetDocument()->GetViewsVector();
+        if (std::find(views.begin(), views.end(), frame->GetView()) == views.end())
             continue;
         // A new plan's window waits unseen for the New Dive Profile dialog;
         // the plan has no name until the dialog made it.

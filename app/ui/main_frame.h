@@ -63,7 +63,6 @@ private:
     // Ctrl+F4 closes the window in front, as the platform's MDI frames do.
     void OnCharHook(wxKeyEvent& event);
 
-    wxMenu* m_pRecentMenu = nullptr;
     // Where the frame is when it is neither maximised nor minimised: what a
     // restore goes back to.
     wxRect m_normalRect;

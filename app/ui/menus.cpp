@@ -4,7 +4,9 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
 
+#include <wx/docview.h>
 #include <wx/filehistory.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -58,12 +60,25 @@ void CollectChecks(const std::vector<CMenuEntry>& entries, std::set<int>& ids)
 
 }  // namespace
 
-wxMenuBar* BuildMenuBar(const std::vector<CMenuEntry>& menu, wxFileHistory* history, wxMenu** recentMenu)
+void SetFrameMenuBar(wxFrame& frame, const std::vector<CMenuEntry>& menu)
 {
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    wxFileHistory* history = manager ? manager->GetFileHistory() : nullptr;
+    wxMenu* recent = nullptr;
     auto* bar = new wxMenuBar;
     for (const CMenuEntry& entry : menu)
-        bar->Append(BuildMenu(entry.children, history, recentMenu), ToWx(entry.text));
-    return bar;
+        bar->Append(BuildMenu(entry.children, history, &recent), ToWx(entry.text));
+    frame.SetMenuBar(bar);
+    if (!history || !recent)
+        return;
+    // The manager is asked again when the frame goes: it may have gone
+    // first, and its history with it.
+    frame.Bind(wxEVT_DESTROY, [&frame, recent](wxWindowDestroyEvent& event) {
+        wxDocManager* now = wxDocManager::GetDocumentManager();
+        if (event.GetEventObject() == &frame && now && now->GetFileHistory())
+            now->GetFileHistory()->RemoveMenu(recent);
+        event.Skip();
+    });
 }
 
 void FillToolBar(wxToolBar* toolbar, int imageSize)

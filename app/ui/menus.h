@@ -6,15 +6,14 @@
 #include <vector>
 
 class wxFileHistory;
-class wxMenuBar;
+class wxFrame;
 class wxToolBar;
 
-class wxMenu;
-
-// `history` takes over the recent-file submenu, when there is one; the
-// submenu is handed out so that its owner can take it back from the history
-// before the menu bar goes.
-wxMenuBar* BuildMenuBar(const std::vector<CMenuEntry>& menu, wxFileHistory* history, wxMenu** recentMenu = nullptr);
+// Gives `frame` the menu bar of `menu`. The document manager's file history
+// writes its files into the bar's Recent Files submenu until the frame is
+// destroyed, however it closes: a history left holding the menu of a
+// destroyed frame would write into freed memory at the next open or save.
+void SetFrameMenuBar(wxFrame& frame, const std::vector<CMenuEntry>& menu);
 void FillToolBar(wxToolBar* toolbar, int imageSize);
 // Whether the command's menu item or button shows a check mark: only those
 // may be checked by an update handler. Items and tools carry their commands

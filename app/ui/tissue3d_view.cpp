@@ -20,6 +20,11 @@ CTissue3DView::CTissue3DView(wxWindow* parent, CDuvraDocument* document)
 
 CTissue3DView::~CTissue3DView() { m_logic.DestroyWindow(); }
 
+void CTissue3DView::ShowSurfaceOf(const CTissue3DView& other)
+{
+    ApplyViewRefresh(*this, m_logic.ShowSurfaceOf(other.m_logic));
+}
+
 void CTissue3DView::OnUpdate(CDocObserver* sender, long hint) { OnUpdateWith(sender, hint, nullptr); }
 
 void CTissue3DView::OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* payload)

@@ -27,6 +27,9 @@ public:
     void OnUpdate(CDocObserver* sender, long hint) override;
     void OnUpdateWith(CDocObserver* sender, long hint, const CHintPayload* payload) override;
 
+    // Takes on the surface `other` (a window on the same plan) shows.
+    void ShowSurfaceOf(const CTissue3DView& other);
+
     const CTissue3DLogic& GetLogic() const { return m_logic; }
     const CChart3DTissuePort& GetChartPort() const { return m_port; }
     // Bitmaps made from the chart's pictures so far.

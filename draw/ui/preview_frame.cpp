@@ -1,5 +1,7 @@
 #include "draw/ui/preview_frame.h"
 
+#include "draw/ui/first_show.h"
+
 #include <wx/print.h>
 
 #include <gtk/gtk.h>
@@ -31,5 +33,6 @@ void ShowPreviewFrame(wxPrintPreview* preview, wxWindow* owner, const wxString& 
     frame->Centre();
     frame->Initialize();
     StopFades(*frame);
+    AllocateBeforeShowing(*frame);
     frame->Show();
 }

@@ -396,6 +396,36 @@ TEST_F(Tissue3DTest, AComputationThatGivesTheSurfaceShownLeavesTheChartAsItIs)
     EXPECT_NE(m_port.CallsFrom(before), std::vector<std::string>{});
 }
 
+// A further window of a plan is opened with no computation and draws what
+// the plan's other window draws: the same points, colours and box; a
+// window with only the flat sheet on show gives nothing.
+TEST_F(Tissue3DTest, ANewWindowShowsTheSurfaceOfThePlansOtherWindow)
+{
+    SetUpView();
+    RecordingChartPort newPort;
+    CTissue3DLogic newWindow{newPort};
+    ASSERT_TRUE(newWindow.Create());
+    newWindow.OnInitialUpdate();
+    std::size_t before = newPort.calls.size();
+    EXPECT_EQ(newWindow.ShowSurfaceOf(m_logic), ViewRefresh::None) << "nothing computed yet";
+    EXPECT_EQ(newPort.CallsFrom(before), std::vector<std::string>{});
+
+    ASSERT_EQ(Compute({{1.0, 2.0}, {2.0, 3.0}, {30.0, 2.5, 2.1}}), ViewRefresh::Later);
+    before = newPort.calls.size();
+    EXPECT_EQ(newWindow.ShowSurfaceOf(m_logic), ViewRefresh::Later);
+    // The calls that drew the surface, the same in the same order.
+    const std::size_t drawn = newPort.calls.size() - before;
+    ASSERT_GT(drawn, 0u);
+    EXPECT_EQ(newPort.CallsFrom(before), m_port.CallsFrom(m_port.calls.size() - drawn));
+    ASSERT_EQ(newPort.points.size(), m_port.points.size());
+    for (std::size_t i = 0; i < m_port.points.size(); ++i)
+        EXPECT_EQ(Pt(newPort.points[i]), Pt(m_port.points[i])) << i;
+    ASSERT_EQ(newPort.polygons.size(), m_port.polygons.size());
+    for (std::size_t i = 0; i < m_port.polygons.size(); ++i)
+        EXPECT_EQ(Col(newPort.polygons[i].front), Col(m_port.polygons[i].front)) << i;
+    EXPECT_EQ(Pt(newWindow.GetBoxMax()), Pt(m_logic.GetBoxMax()));
+}
+
 TEST_F(Tissue3DTest, ColumnsAreCollectedOnlyDuringAComputationOfAComputedPlanWithOneChartObject)
 {
     SetUpView();

@@ -7,6 +7,7 @@
 
 #include "app_harness.h"
 #include "gtk_print.h"
+#include "settle.h"
 
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
@@ -26,6 +27,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -34,6 +36,9 @@
 #include <map>
 #include <sstream>
 #include <memory>
+
+// Last: the X headers' macros would spoil the names above.
+#include "window_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -299,6 +304,69 @@ TEST_F(PrintOnPaper, ThePrintDialogOpensCleanlyAndCancelPrintsNothing)
         EXPECT_EQ(said.find("-WARNING"), std::string::npos) << said;
     }
     EXPECT_TRUE(harness.ui.Messages().empty()) << "a person who cancels is no failure";
+}
+
+// What the toolkit says when it is handed a widget or rectangle of no size.
+void ExpectNoToolkitComplaint(const std::string& said, const std::string& what)
+{
+    for (const char* complaint : {"pixman", "Gtk-", "GLib", "-WARNING", "-CRITICAL"})
+        EXPECT_EQ(said.find(complaint), std::string::npos) << what << ":\n" << said;
+}
+
+// The print preview of every window, and a window's tab added and closed:
+// the toolkit complains of nothing (a preview used to hand the drawing
+// library a rectangle of negative size and lay its buttons out in a few
+// pixels).
+void PreviewEveryWindow(CDuvraDocument& document, wxFrame& dive)
+{
+    struct Case {
+        const char* what;
+        int command;  // the window's; 0 the dive window
+    };
+    const Case cases[] = {
+        {"the dive window", 0},
+        {"the short table", ID_SHORT_PROFILE_TABLE},
+        {"the long table", ID_LONG_PROFILE_TABLE},
+        {"the bail-out table", ID_BAIL_OUT},
+        {"the profile worksheet", ID_PROFILE_WORKSHEET},
+    };
+    for (const Case& c : cases) {
+        CStderrCapture captured;
+        wxFrame* window = &dive;
+        if (c.command != 0) {
+            ChooseCommand(dive, c.command);
+            window = dynamic_cast<wxFrame*>(document.GetViewsVector().back()->GetFrame());
+        }
+        ASSERT_NE(window, nullptr) << c.what;
+        gui_test::Settle(300);
+        ChooseCommand(*window, ID_FILE_PRINT_PREVIEW);
+        gui_test::Settle(500);
+        wxFrame* preview = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* frame = wxDynamicCast(top, wxPreviewFrame); frame && !frame->IsBeingDeleted())
+                preview = frame;
+        ASSERT_NE(preview, nullptr) << c.what;
+        preview->Close(true);
+        gui_test::Settle(300);
+        if (window != &dive)
+            window->Close(true);
+        gui_test::Settle(300);
+        ExpectNoToolkitComplaint(captured.Finish(), c.what);
+    }
+}
+
+TEST_F(PrintOnPaper, PreviewsAndTabsOpenAndCloseWithoutAToolkitComplaint)
+{
+    PreviewEveryWindow(*document, *dive);
+}
+
+// The window manager makes the toolkit wait for its borders before it shows
+// a window, with the window at a pixel or two meanwhile.
+TEST_F(PrintOnPaper, PreviewsAndTabsOpenAndCloseWithoutAToolkitComplaintUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    PreviewEveryWindow(*document, *dive);
 }
 
 // A bail-out table too wide for upright A4 is printed shrunk; its pages are

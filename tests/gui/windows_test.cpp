@@ -14,6 +14,7 @@
 #include "settle.h"
 
 #include "dialogs/control_ids.h"
+#include "app/frame_layout.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
@@ -22,6 +23,7 @@
 #include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/simple_bubble.h"
+#include "app/ui/tissue3d_view.h"
 #include "dialogs/ui/wx_string.h"
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
@@ -29,8 +31,10 @@
 #include "settings/ui/reserve_gas_rule_dlg.h"
 
 #include <wx/dialog.h>
+#include <wx/dcmemory.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
+#include <wx/prntbase.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -40,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -152,6 +157,31 @@ TEST_F(Windows, TheReleaseComesUpInFrontUnderAWindowManager)
     if (!WindowManagerRuns())
         GTEST_SKIP() << "no window manager on this display";
     ExpectReleaseInFront(harness, true);
+}
+
+// The main frame comes back where it was and at the size it had, start
+// after start, under a window manager that frames it with a border and a
+// title bar of its own: the placement written at the end is the one read at
+// the start.
+TEST(MainFramePlacement, ThreeStartsInARowGiveTheSamePlacementUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    std::string placement = FormatWindowPlacement({0, SW_SHOWNORMAL, -1, -1, -1, -1, 120, 90, 1020, 740});
+    const std::string first = placement;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        CAppHarness harness;
+        harness.profile.WriteProfileString("Frame", "WindowPos", placement);
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().CloseSplash();
+        Settle(600);
+        CXDisplay display;
+        EXPECT_EQ(display.ActiveTitle(), "Duvra");
+        harness.Exit();
+        placement = harness.profile.GetProfileString("Frame", "WindowPos");
+        EXPECT_EQ(placement, first);
+    }
 }
 
 TEST_F(Windows, TheReadoutGoesWhenTheGraphLosesThePointerOrTheFocus)
@@ -436,6 +466,226 @@ TEST_F(Windows, EachWindowClosesOnItsOwnAndTheLastOneClosesThePlan)
     Settle(300);
     EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
     EXPECT_EQ(FromWx(main->GetTitle()), "Duvra");
+}
+
+// Ctrl+F4 as the keyboard sends it, to whichever window has the focus.
+void PressCtrlF4()
+{
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F4, wxMOD_CONTROL);
+    Settle(300);
+}
+
+// The print preview window on show; null for none.
+wxFrame* PreviewOnShow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = wxDynamicCast(window, wxPreviewFrame); preview && !preview->IsBeingDeleted())
+            return preview;
+    return nullptr;
+}
+
+// The tabs of the main frame, as the tab book holds them, and what every
+// Window menu lists: "v " before the entry checked.
+std::vector<std::string> TabTitles()
+{
+    std::vector<std::string> titles;
+    for (wxWindow* child : wxGetApp().GetMainFrame()->GetClientWindow()->GetChildren())
+        if (auto* tab = dynamic_cast<wxMDIChildFrame*>(child); tab && !tab->IsBeingDeleted())
+            titles.push_back(FromWx(tab->GetTitle()));
+    return titles;
+}
+
+std::vector<std::string> WindowMenuOf(wxFrame& window)
+{
+    std::vector<std::string> entries;
+    wxMenuBar* bar = window.GetMenuBar();
+    const int at = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
+    if (at == wxNOT_FOUND)
+        return entries;
+    for (const wxMenuItem* item : bar->GetMenu(static_cast<size_t>(at))->GetMenuItems())
+        if (item->GetId() >= kFirstWindowListId && item->GetId() < kFirstWindowListId + kWindowListMax) {
+            const std::string label = FromWx(item->GetItemLabel());
+            entries.push_back((item->IsChecked() ? "v " : "") + label.substr(label.find(' ') + 1));
+        }
+    return entries;
+}
+
+// Every way a window closes, for every kind of window, and then what a diver
+// does next: a look at the Window menu, File > Open of a plan, File > Save, a
+// plan from Recent Files. The window in front takes Ctrl+F4 at once, straight
+// after New as after a tab was closed.
+TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRightUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    StartWithAPlan();
+    CMainFrame* main = wxGetApp().GetMainFrame();
+    const fs::path saved = harness.home / "DIVES" / "Saved.DPD";
+    ASSERT_TRUE(document->OnSaveDocument(ToWx(saved.string())));
+    auto closeEverything = [&] {
+        for (wxDocument* doc : wxGetApp().GetDocManager()->GetDocumentsVector())
+            doc->Modify(false);
+        wxGetApp().GetDocManager()->CloseDocuments(true);
+        if (wxFrame* preview = PreviewOnShow())
+            preview->Close(true);
+        Settle(300);
+    };
+    closeEverything();
+    main->Raise();
+    Settle(300);
+
+    enum class Kind { OnlyDiveWindow, SecondDiveWindow, Table, Worksheet, Preview };
+    enum class Way { CtrlF4, TabButton, FileClose, WindowClose };
+    struct Case {
+        const char* what;
+        Kind kind;
+        Way way;
+    };
+    const Case cases[] = {
+        {"the plan's one dive window, Ctrl+F4 straight after New", Kind::OnlyDiveWindow, Way::CtrlF4},
+        {"the plan's one dive window, its tab's button", Kind::OnlyDiveWindow, Way::TabButton},
+        {"the plan's one dive window, File > Close", Kind::OnlyDiveWindow, Way::FileClose},
+        {"a second dive window, Ctrl+F4", Kind::SecondDiveWindow, Way::CtrlF4},
+        {"a second dive window, its tab's button", Kind::SecondDiveWindow, Way::TabButton},
+        {"a long table, Ctrl+F4", Kind::Table, Way::CtrlF4},
+        {"a long table, its tab's button", Kind::Table, Way::TabButton},
+        {"a worksheet, Ctrl+F4", Kind::Worksheet, Way::CtrlF4},
+        {"a worksheet, its tab's button", Kind::Worksheet, Way::TabButton},
+        {"a worksheet, File > Close", Kind::Worksheet, Way::FileClose},
+        {"a print preview, closed", Kind::Preview, Way::WindowClose},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.dialogs.On(CNewDiveDlg::kName, [](wxDialog&) { return int(wxID_OK); });
+        main->ProcessCommand(ToCommandWindowId(ID_FILE_NEW));
+        Settle(300);
+        ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+        document = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector()[0]);
+        auto* dive = dynamic_cast<wxFrame*>(View().GetFrame());
+        // A window of each kind on the plan, in the Window menu's order: the
+        // dive window, a second one, a long table, a worksheet.
+        wxFrame* closing = dive;
+        if (c.kind == Kind::SecondDiveWindow || c.kind == Kind::Table || c.kind == Kind::Worksheet) {
+            ChooseCommand(*dive, ID_WINDOW_NEW);
+            harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+            ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
+            ChooseCommand(*dive, ID_PROFILE_WORKSHEET);
+            ASSERT_EQ(document->GetViewsVector().size(), 4u);
+            const size_t index = c.kind == Kind::SecondDiveWindow ? 1 : c.kind == Kind::Table ? 2 : 3;
+            closing = dynamic_cast<wxFrame*>(document->GetViewsVector()[index]->GetFrame());
+            // A tab's button closes a window behind the one in front as well.
+            if (c.way != Way::TabButton)
+                BringTabForward(*dynamic_cast<wxMDIChildFrame*>(closing));
+        } else if (c.kind == Kind::Preview) {
+            ChooseCommand(*dive, ID_FILE_PRINT_PREVIEW);
+            closing = PreviewOnShow();
+        }
+        Settle(300);
+        ASSERT_NE(closing, nullptr);
+        const size_t views = document->GetViewsVector().size();
+        // Nothing to ask about: the plan was never changed.
+        document->Modify(false);
+
+        switch (c.way) {
+        case Way::CtrlF4: PressCtrlF4(); break;
+        case Way::TabButton: {
+            GtkWidget* button = TabCloseButton(*dynamic_cast<wxMDIChildFrame*>(closing));
+            ASSERT_NE(button, nullptr);
+            gtk_button_clicked(GTK_BUTTON(button));
+            break;
+        }
+        case Way::FileClose: ChooseCommand(*closing, ID_FILE_CLOSE); break;
+        case Way::WindowClose: closing->Close(); break;
+        }
+        Settle(300);
+        const auto docs = wxGetApp().GetDocManager()->GetDocumentsVector();
+        if (c.kind == Kind::OnlyDiveWindow || c.way == Way::FileClose)
+            EXPECT_TRUE(docs.empty()) << "the plan closed with its window";
+        else if (c.kind == Kind::Preview)
+            EXPECT_EQ(PreviewOnShow(), nullptr);
+        else
+            EXPECT_EQ(docs.size() == 1 ? docs[0]->GetViewsVector().size() : 0u, views - 1);
+
+        // Straight after a tab's button, Ctrl+F4 closes the window now in
+        // front.
+        if (c.way == Way::TabButton && c.kind != Kind::OnlyDiveWindow) {
+            ASSERT_NE(main->GetActiveChild(), nullptr);
+            PressCtrlF4();
+            EXPECT_EQ(document->GetViewsVector().size(), views - 2) << "Ctrl+F4 after a tab's button";
+        }
+
+        // Every Window menu lists the tabs there are, the one in front
+        // checked.
+        const std::vector<std::string> tabs = TabTitles();
+        wxMDIChildFrame* front = main->GetActiveChild();
+        std::vector<std::string> expected;
+        for (const std::string& title : tabs)
+            expected.push_back((front && FromWx(front->GetTitle()) == title ? "v " : "") + title);
+        for (wxWindow* child : main->GetClientWindow()->GetChildren()) {
+            if (auto* tab = dynamic_cast<wxMDIChildFrame*>(child); tab && !tab->IsBeingDeleted()) {
+                EXPECT_EQ(WindowMenuOf(*tab), expected) << FromWx(tab->GetTitle());
+            }
+        }
+
+        // Then the files: open one, save it, open one from Recent Files.
+        // The menus on show are those of the window in front.
+        auto menus = [main]() -> wxFrame& {
+            if (wxMDIChildFrame* front = main->GetActiveChild())
+                return *front;
+            return *main;
+        };
+        harness.ui.AnswerOpenFile(saved.string());
+        menus().ProcessCommand(ToCommandWindowId(ID_FILE_OPEN));
+        Settle(300);
+        ASSERT_FALSE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+        auto* opened = dynamic_cast<CDuvraDocument*>(wxGetApp().GetDocManager()->GetDocumentsVector().back());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->GetDoc().GetPathName(), saved.string());
+        opened->GetDoc().SetModifiedFlag(true);
+        ChooseCommand(*dynamic_cast<wxFrame*>(opened->GetFirstView()->GetFrame()), ID_FILE_SAVE);
+        EXPECT_FALSE(opened->IsModified());
+        closeEverything();
+        menus().ProcessCommand(ToCommandWindowId(ID_FILE_MRU_FILE1));
+        Settle(300);
+        ASSERT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), 1u);
+        closeEverything();
+        EXPECT_TRUE(harness.ui.AllAnswersUsed());
+    }
+}
+
+// Window > New Window opens a further window on the plan, with no
+// computation: its 3D pane shows the surface the plan's first window shows.
+TEST_F(Windows, ANewWindowOfAPlanShowsItsSurface)
+{
+    StartWithAPlan();
+    Doc().Recalculate();
+    Settle(300);
+    auto* first = dynamic_cast<CDuvraFrame*>(View().GetFrame());
+    ASSERT_NE(first, nullptr);
+    ChooseCommand(*first, ID_WINDOW_NEW);
+    Settle(300);
+    ASSERT_EQ(document->GetViewsVector().size(), 2u);
+    auto* second = dynamic_cast<CDuvraFrame*>(document->GetViewsVector()[1]->GetFrame());
+    ASSERT_NE(second, nullptr);
+    const wxSize size(400, 300);
+    wxBitmap pictures[2] = {wxBitmap(size), wxBitmap(size)};
+    CDuvraFrame* frames[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        wxMemoryDC dc(pictures[i]);
+        frames[i]->Get3DView()->PaintTo(dc, size);
+    }
+    const wxImage a = pictures[0].ConvertToImage();
+    const wxImage b = pictures[1].ConvertToImage();
+    ASSERT_TRUE(a.IsOk() && b.IsOk());
+    const size_t bytes = size_t(size.x) * size_t(size.y) * 3;
+    EXPECT_LT(std::count(a.GetData(), a.GetData() + bytes, 255), std::ptrdiff_t(bytes * 9 / 10))
+        << "the first window shows a surface";
+    EXPECT_EQ(std::memcmp(a.GetData(), b.GetData(), bytes), 0) << "the new window's 3D pane differs from the first's";
+    const CTissue3DLogic& shown = first->Get3DView()->GetLogic();
+    const CTissue3DLogic& made = second->Get3DView()->GetLogic();
+    EXPECT_EQ(made.GetBoxMax().x, shown.GetBoxMax().x);
+    EXPECT_EQ(made.GetBoxMax().z, shown.GetBoxMax().z);
 }
 
 // The panes' shares survive the main frame shrunk to 500 x 400 and brought
