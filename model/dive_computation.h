@@ -225,15 +225,19 @@ public:
 
     // Deletes every optimised-gas waypoint and clears m_bGasOptimized.
     void RemoveOptimizedLevels();
-    // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
-    // mixes from the gas-optimisation targets and computing the plan, then
-    // m_bGasOptimized; a computation that fails ends the passes. A plan that
-    // does not end at the surface is refused with a message. False when no
-    // pass computed the plan.
+    // Passes ("Options"/"OptimizationPassMax", default 2) of placing the
+    // optimiser's levels, composing the mixes from the gas-optimisation
+    // targets and computing the plan, then m_bGasOptimized. The optimiser's
+    // levels are placed as they are computed, at the depths and on the mixes
+    // of the levels they copy, and no computation puts the J-factors on them
+    // again. A computation that fails ends the passes. A plan that does not
+    // end at the surface is refused with a message. False when no pass
+    // computed the plan.
     bool OptimizeGases();
-    // Places an optimised-gas waypoint among the levels after the one at
-    // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
-    // after that level.
+    // Places an optimised-gas waypoint, held as it is computed, among the
+    // levels after the one at `pos`, in order of the depths they are
+    // computed at; sets m_bGasOptimized. Returns the position after that
+    // level.
     POSITION InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level);
 
     // ---- the plan queries a computation asks ----

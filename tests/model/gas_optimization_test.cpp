@@ -713,19 +713,22 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
     }
 }
 
-// The optimiser composes on the plan's own depths and gases; the J-factors
-// are its computations', and change none of the mixes it writes.
+// The optimiser composes in the diver's terms, so the J-factors change none
+// of the mixes it composes; what it places is held as it is computed, at the
+// composed depth and on the composed mix times the factors, and no
+// computation puts the factors on it again.
 TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
 {
-    auto optimize = [this](bool jFactors) {
+    // O2, He, Ar, Ne, N2, bottom time; and depth.
+    const GasAndTimeFactors factors{.oxygen = 0.10, .helium = 0.20, .nitrogen = 0.05};
+    const double depthFactor = 0.1;
+    auto optimize = [&](bool jFactors) {
         auto doc = std::make_unique<CDuvraDoc>();
         Configure(*doc);
         AddPlan(*doc, {{100, 20, 30, 0.18, 0.45, 0.37}, {0, 0, 30, 0.18, 0.45, 0.37}});
         if (jFactors) {
-            CJFactorDefaults& j = doc->m_Template.m_JFactorDefaults;
-            const double factors[6] = {0.10, 0.20, 0.0, 0.0, 0.05, 0.0};  // O2, He, Ar, Ne, N2, bottom time
-            std::copy(std::begin(factors), std::end(factors), j.m_dFactor);
-            j.m_DepthFactor = CLength(0.1, 0);
+            SetGasAndTimeFactors(doc->m_Template.m_JFactorDefaults, factors);
+            doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(depthFactor, 0);
             doc->m_bDefaultsEnabled = true;
         }
         Optimize(*doc);
@@ -733,15 +736,26 @@ TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
     };
     const std::unique_ptr<CDuvraDoc> plain = optimize(false);
     const std::unique_ptr<CDuvraDoc> scaled = optimize(true);
+    ASSERT_TRUE(plain->IsComputationOK());
+    ASSERT_TRUE(scaled->IsComputationOK());
 
     const std::vector<const CDescentData*> a = Waypoints(*plain);
     const std::vector<const CDescentData*> b = Waypoints(*scaled);
+    ASSERT_GE(a.size(), 3u);
     ASSERT_EQ(a.size(), b.size());
+    const double gasScale[3] = {1.0 + factors.oxygen, 1.0 + factors.nitrogen, 1.0 + factors.helium};
     for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_NEAR(Feet(a[i]->m_Depth), Feet(b[i]->m_Depth), 1e-9);
+        SCOPED_TRACE("waypoint " + std::to_string(i) + " at " + std::to_string(Feet(a[i]->m_Depth)) + " ft");
+        EXPECT_NEAR(Feet(b[i]->m_Depth), Feet(a[i]->m_Depth) * (1.0 + depthFactor), 1e-9);
         for (int g = 0; g < 3; ++g)
-            EXPECT_NEAR(a[i]->m_dFraction[g], b[i]->m_dFraction[g], 1e-12);
+            EXPECT_NEAR(b[i]->m_dFraction[g], a[i]->m_dFraction[g] * gasScale[g], 1e-12);
+        // Computed as held.
+        const CDescentData& computed = scaled->GetComputedLevel(*b[i]);
+        EXPECT_EQ(Feet(computed.m_Depth), Feet(b[i]->m_Depth));
+        for (int g = 0; g < kMixGases; ++g)
+            EXPECT_EQ(computed.m_dFraction[g], b[i]->m_dFraction[g]);
     }
+    // The diver's bottom holds its mix as entered.
     EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);
 }
 }  // namespace
