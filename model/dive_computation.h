@@ -230,9 +230,12 @@ public:
     // targets and computing the plan, then m_bGasOptimized. The optimiser's
     // levels are placed as they are computed, at the depths and on the mixes
     // of the levels they copy, and no computation puts the J-factors on them
-    // again. A computation that fails ends the passes. A plan that does not
-    // end at the surface is refused with a message. False when no pass
-    // computed the plan.
+    // again. A computation that fails ends the passes and gives the plan
+    // back as it was handed over, with the verdict of the failure; when that
+    // plan holds no optimiser's level it is not optimised (m_bGasOptimized
+    // cleared, nothing of the trial told). A plan that does not end at the
+    // surface is refused with a message. False when no pass computed the
+    // plan, which is then to be computed as it stands.
     bool OptimizeGases();
     // Places an optimised-gas waypoint, held as it is computed, among the
     // levels after the one at `pos`, in order of the depths they are
@@ -337,6 +340,9 @@ private:
         CRun m_run;
     };
     const CRun* m_pRun = nullptr;
+    // While set, what the computation tells is kept here instead (an
+    // optimisation's trial, until it is known whether it stays).
+    std::vector<CComputationMessage>* m_pToldHeld = nullptr;
 
     bool AreDeepStopsPlaced() const;
     bool AreWarningsChecked() const { return m_bWarningsEnabled && (!m_pRun || m_pRun->m_Options.m_bWarnings); }

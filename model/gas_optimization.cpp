@@ -400,21 +400,22 @@ private:
     std::vector<const CDescentData*> m_placed;
 };
 
-// The user's levels and the optimiser's waypoints as they stood before an
-// optimisation, with the terms those waypoints were placed in. A computation
-// that fails gives them back: the plan keeps the gases it had, not those of a
-// trial that could not be computed. The user's levels go back as the same
-// objects, so whatever points at one still does.
+// The plan as it stood before an optimisation: every level, the terms the
+// optimiser's levels were placed in, and the figures a file carries with the
+// plan. An optimisation whose computation fails gives it back whole, so the
+// next one starts from where this one did, and the plan keeps the gases it
+// had, not those of a trial that could not be computed. A level still in the
+// plan goes back as the same object, so whatever points at one still does.
 class CPlanBefore {
 public:
-    explicit CPlanBefore(const CDiveComputation& doc) : m_OptimizerScales(doc.m_Plan.m_OptimizerScales)
+    explicit CPlanBefore(const CDiveComputation& doc)
+        : m_OptimizerScales(doc.m_Plan.m_OptimizerScales),
+          m_MaxDepth(doc.m_MaxDepth),
+          m_dTotalTime(doc.m_dTotalTime),
+          m_dStepAmbient(doc.m_dStepAmbient)
     {
-        for (const CDescentData* level : doc.m_Levels) {
-            if (level->m_wKind == kLevelUser)
-                m_levels.push_back({level, *level});
-            else if (level->m_wKind == kLevelOptimizedGas)
-                m_levels.push_back({nullptr, *level});
-        }
+        for (const CDescentData* level : doc.m_Levels)
+            m_levels.push_back({level, *level});
     }
 
     void Restore(CDiveComputation& doc) const
@@ -427,24 +428,50 @@ public:
         for (const CKept& kept : m_levels) {
             const auto same = std::find_if(now.begin(), now.end(),
                                            [&](const auto& level) { return level.get() == kept.object; });
-            if (kept.object && same != now.end()) {
+            if (same != now.end()) {
                 **same = kept.copy;
                 doc.m_Levels.AddTail(std::move(*same));
             } else {
-                // The first pass took the waypoints out.
+                // The computation made its own stops, and each pass its own
+                // waypoints.
                 doc.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
             }
         }
         doc.m_Plan.m_OptimizerScales = m_OptimizerScales;
+        doc.m_MaxDepth = m_MaxDepth;
+        doc.m_dTotalTime = m_dTotalTime;
+        doc.m_dStepAmbient = m_dStepAmbient;
+        doc.SetModifiedFlag(true);
     }
 
 private:
     struct CKept {
-        const CDescentData* object;  // a user's level; none for a waypoint
+        const CDescentData* object;
         CDescentData copy;
     };
     std::vector<CKept> m_levels;
     std::optional<CJFactorScales> m_OptimizerScales;
+    CLength m_MaxDepth;
+    double m_dTotalTime;
+    double m_dStepAmbient;
+};
+
+// Keeps what is told for the life of the scope in `into`, for the caller to
+// pass on or drop; whatever kept it before keeps it again afterwards.
+class CToldHeld {
+public:
+    CToldHeld(std::vector<CComputationMessage>*& slot, std::vector<CComputationMessage>& into)
+        : m_slot(slot), m_pWas(slot)
+    {
+        slot = &into;
+    }
+    ~CToldHeld() { m_slot = m_pWas; }
+    CToldHeld(const CToldHeld&) = delete;
+    CToldHeld& operator=(const CToldHeld&) = delete;
+
+private:
+    std::vector<CComputationMessage>*& m_slot;
+    std::vector<CComputationMessage>* m_pWas;
 };
 
 }  // namespace
@@ -488,25 +515,42 @@ bool CDiveComputation::OptimizeGases()
     const int passes = GetProfileInt("Options", "OptimizationPassMax", 2);
     const CJFactorScales scales = GetJFactorScales();
     const CPlanBefore before(*this);
-    for (int pass = 1; pass <= passes; ++pass) {
-        // The markers copy the levels as the last computation computed
-        // them, read before that computation's waypoints go.
-        const std::optional<CJFactorScales>& placed = m_Plan.m_OptimizerScales;
-        const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
-        RemoveOptimizedLevels();
-        m_Plan.m_OptimizerScales = scales;
-        InsertMarkers(*this, breathed, scales);
-        CMixPass(*this, scales).Run();
-        // The next pass starts from this plan: its stops decide where the
-        // decompression phase begins. A plan that cannot be computed is no
-        // plan to start from; it has been reported once.
-        ComputeDive();
-        if (!m_bComputationOK) {
-            before.Restore(*this);
-            break;
+    std::vector<CComputationMessage> told;
+    bool failed = false;
+    {
+        const CToldHeld held(m_pToldHeld, told);
+        for (int pass = 1; pass <= passes; ++pass) {
+            // The markers copy the levels as the last computation computed
+            // them, read before that computation's waypoints go.
+            const std::optional<CJFactorScales>& placed = m_Plan.m_OptimizerScales;
+            const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
+            RemoveOptimizedLevels();
+            m_Plan.m_OptimizerScales = scales;
+            InsertMarkers(*this, breathed, scales);
+            CMixPass(*this, scales).Run();
+            // The next pass starts from this plan: its stops decide where the
+            // decompression phase begins. A plan that cannot be computed is no
+            // plan to start from.
+            ComputeDive();
+            if (!m_bComputationOK) {
+                failed = true;
+                break;
+            }
         }
     }
     m_bGasOptimized = true;
+    if (failed) {
+        before.Restore(*this);
+        // A plan is optimised as far as it holds the optimiser's levels,
+        // which is all a file of it keeps: one that holds none is computed as
+        // it stands, as it would be once saved and opened, and what the
+        // failed trial would have told is dropped with it.
+        m_bGasOptimized = false;
+        if (!IsGasOptimizationOn())
+            return false;
+    }
+    for (const CComputationMessage& message : told)
+        Tell(message);
     return passes >= 1;
 }
 
