@@ -516,9 +516,12 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
         double waypointFeet;
         std::vector<double> expected;  // depths in order after inserting
         WORD phase;                    // the waypoint's phase afterwards
+        double depthFactor = 0.0;
     };
     // The plan: 0, 100 (phase 1), 105 (0), 60 (2), 120 (1), 40 (2), 0; the
-    // waypoint (phase 3 of its own) is placed from the 100 ft level.
+    // waypoint (phase 3 of its own) is placed from the 100 ft level. The
+    // waypoint is held as computed, the diver's levels as entered: with a
+    // depth J-factor the order is that of the depths computed.
     const std::vector<Case> cases = {
         {"deeper: before the first level deeper still, in the phase of the level before that",
          110, {0, 100, 105, 60, 110, 120, 40, 0}, 2},
@@ -526,11 +529,15 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
          50, {0, 100, 105, 60, 120, 50, 40, 0}, 0},
         {"same depth: right after, in its own phase", 100, {0, 100, 100, 105, 60, 120, 40, 0}, 3},
         {"deeper than any: right after, in its own phase", 200, {0, 100, 200, 105, 60, 120, 40, 0}, 3},
+        {"deeper than its level as entered, shallower as computed (depth +10 %)", 108,
+         {0, 100, 105, 108, 60, 120, 40, 0}, 0, 0.10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDuvraDoc doc;
         Configure(doc);
+        doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(c.depthFactor, 0);
+        doc.m_bDefaultsEnabled = c.depthFactor != 0.0;
         std::vector<CDescentData*> user = AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(105, 0, 30), Air(60, 0, 30),
                                                         Air(120, 5, 30), Air(40, 0, 30), Air(0, 0, 30)});
         const WORD phases[] = {0, 1, 0, 2, 1, 2, 0};
@@ -626,8 +633,9 @@ TEST_F(GasOptimizationTest, ARefusedRecalculationStillComputesThePlanAndSaysSoOn
 
 // Targets no phase page keeps (before the reader held a file to them, a
 // template brought them in) compose no gas outside 0..1; and a computation
-// that fails leaves the plan's gases as they were before it, so that the plan
-// saved then opens again as it was saved.
+// that fails gives the plan back whole, its gases, stops and waypoints as
+// they were before it, so that the plan saved then opens again as it was
+// saved.
 TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGases)
 {
     struct Gas {
@@ -681,6 +689,7 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
             doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
             user[1]->m_dStayTime = 1e7;
         }
+        const std::vector<Step> handedOver = AllLevels(doc);
         m_ui.Clear();
         doc.Recalculate();
 
@@ -694,6 +703,7 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
             continue;
         EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{LoadResourceString(IDS_DECO_FAILED)});
         EXPECT_TRUE(gases(doc) == before) << "the failed computation's gases stayed";
+        EXPECT_EQ(AllLevels(doc), handedOver);
         EXPECT_EQ(doc.GetLevelAt(doc.m_Levels.FindIndex(2)), user[1]) << "the user's levels are the same objects";
         if (!c.kept)
             continue;
