@@ -107,9 +107,10 @@ public:
 
     // ---- the computed plan (dive_computation.cpp) ----
 
-    // The plan's levels as the last computation computed them (waypoints
-    // with the J-factors on) are kept until the document takes them; none
-    // while no factor changed anything or the plan's list changed since.
+    // The plan's levels as the last computation computed them (user
+    // waypoints with the J-factors on) are kept until the document takes
+    // them; none while no factor changed anything or the plan's list changed
+    // since.
     void ForgetComputedPlan() { m_ComputedLevels.RemoveAll(); }
     // Hands the computed levels over to `out` (left empty when none are
     // kept) and forgets them.

@@ -22,8 +22,8 @@ using CLevelList = CObjectList<CDescentData>;
 // `to` becomes a copy of `from`, level by level.
 void CopyLevelList(const CLevelList& from, CLevelList& to);
 
-// The levels of a plan as a computation computed them (waypoints with the
-// J-factors on), kept beside the plan and paired with its levels by place.
+// The levels of a plan as a computation computed them (user waypoints with
+// the J-factors on), kept beside the plan and paired with its levels by place.
 // While none is kept the plan stands for its own computed plan.
 class CComputedPlan {
 public:
