@@ -189,9 +189,9 @@ protected:
     }
 };
 
-// The optimiser's waypoints are drawn and printed at one depth: a copy of the
-// bottom where the diver entered it, the mark where the decompression phase
-// begins at the depth of the stop it marks.
+// The optimiser's waypoints are drawn and printed at one depth: the
+// optimised bottom where the diver entered it, the mark where the
+// decompression phase begins at the depth of the stop it marks.
 TEST_F(OptimisedPlanFigures, TheOptimisersWaypointsAreDrawnAndPrintedAtOneDepth)
 {
     OptimisedAirPlan(150.0, false);
