@@ -133,8 +133,9 @@ public:
 
     CWaypointData m_Waypoint;
     double m_dRunTime = 0.0;
-    // A level the computation made (a stop, a gas switch, a rate change):
-    // its partial pressures are those at its depth of the mix breathed there.
+    // A level the computation or the optimiser placed (a stop, a gas switch,
+    // a rate change, an optimised-gas waypoint): its partial pressures are
+    // those at its depth of the mix breathed there.
     bool m_bComputedLevel = false;
     bool m_bReadOnly = false;
 

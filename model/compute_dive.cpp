@@ -16,7 +16,12 @@
 
 namespace {
 
-bool IsUserKind(const CDescentData* level) { return IsEnteredWaypoint(*level); }
+// The levels a computation starts from: the diver's waypoints and the
+// optimiser's; it makes every other one again.
+bool IsUserKind(const CDescentData* level)
+{
+    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
+}
 
 }  // namespace
 

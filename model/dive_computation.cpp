@@ -31,6 +31,10 @@ void CDiveComputation::NotifyViews(long hint)
 
 void CDiveComputation::Tell(const CComputationMessage& message) const
 {
+    if (m_pToldHeld) {
+        m_pToldHeld->push_back(message);
+        return;
+    }
     if (m_pRun && m_pRun->m_pResult) {
         m_pRun->m_pResult->m_Messages.push_back(message);
         return;

@@ -107,9 +107,10 @@ public:
 
     // ---- the computed plan (dive_computation.cpp) ----
 
-    // The plan's levels as the last computation computed them (waypoints
-    // with the J-factors on) are kept until the document takes them; none
-    // while no factor changed anything or the plan's list changed since.
+    // The plan's levels as the last computation computed them (user
+    // waypoints with the J-factors on) are kept until the document takes
+    // them; none while no factor changed anything or the plan's list changed
+    // since.
     void ForgetComputedPlan() { m_ComputedLevels.RemoveAll(); }
     // Hands the computed levels over to `out` (left empty when none are
     // kept) and forgets them.
@@ -225,15 +226,22 @@ public:
 
     // Deletes every optimised-gas waypoint and clears m_bGasOptimized.
     void RemoveOptimizedLevels();
-    // Passes ("Options"/"OptimizationPassMax", default 2) of composing the
-    // mixes from the gas-optimisation targets and computing the plan, then
-    // m_bGasOptimized; a computation that fails ends the passes. A plan that
-    // does not end at the surface is refused with a message. False when no
-    // pass computed the plan.
+    // Passes ("Options"/"OptimizationPassMax", default 2) of placing the
+    // optimiser's levels, composing the mixes from the gas-optimisation
+    // targets and computing the plan, then m_bGasOptimized. The optimiser's
+    // levels are placed as they are computed, at the depths and on the mixes
+    // of the levels they copy, and no computation puts the J-factors on them
+    // again. A computation that fails ends the passes and gives the plan
+    // back as it was handed over, with the verdict of the failure; when that
+    // plan holds no optimiser's level it is not optimised (m_bGasOptimized
+    // cleared, nothing of the trial told). A plan that does not end at the
+    // surface is refused with a message. False when no pass computed the
+    // plan, which is then to be computed as it stands.
     bool OptimizeGases();
-    // Places an optimised-gas waypoint among the levels after the one at
-    // `pos`, in order of depth; sets m_bGasOptimized. Returns the position
-    // after that level.
+    // Places an optimised-gas waypoint, held as it is computed, among the
+    // levels after the one at `pos`, in order of the depths they are
+    // computed at; sets m_bGasOptimized. Returns the position after that
+    // level.
     POSITION InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level);
 
     // ---- the plan queries a computation asks ----
@@ -333,6 +341,9 @@ private:
         CRun m_run;
     };
     const CRun* m_pRun = nullptr;
+    // While set, what the computation tells is kept here instead (an
+    // optimisation's trial, until it is known whether it stays).
+    std::vector<CComputationMessage>* m_pToldHeld = nullptr;
 
     bool AreDeepStopsPlaced() const;
     bool AreWarningsChecked() const { return m_bWarningsEnabled && (!m_pRun || m_pRun->m_Options.m_bWarnings); }

@@ -266,8 +266,8 @@ public:
 
     // ---- the last computed plan (recalculate.cpp) ----
 
-    // The levels as the last computation computed them, waypoints with the
-    // J-factors on, in the plan's order: what the tables, worksheets and
+    // The levels as the last computation computed them, user waypoints with
+    // the J-factors on, in the plan's order: what the tables, worksheets and
     // oxygen figures read. While the plan's list is as that computation
     // left it, each of its levels has its computed level at the same place;
     // otherwise, and when the J-factors changed nothing, the plan itself.
@@ -276,11 +276,12 @@ public:
     // one; the level itself when it has none.
     const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
     const CDescentData& GetPlanLevel(const CDescentData& computed) const;
-    // A level's depth, stay and gases as the plan holds them: a waypoint's as
-    // the diver (or the optimiser) entered them, a computed level's depth and
-    // stay as computed and the gas it breathes as the plan names it (the
-    // waypoint's it was computed from, or a gas switch's). The computation
-    // breathes the mixes the J-factors make.
+    // A level's depth, stay and gases as the plan holds them: a user
+    // waypoint's as the diver entered them, an optimised-gas waypoint's as it
+    // is computed, a computed level's depth and stay as computed and the gas
+    // it breathes as the plan names it (the waypoint's it was computed from,
+    // or a gas switch's). The computation breathes the mixes the J-factors
+    // make.
     CEnteredLevel GetEnteredValues(const CDescentData& level) const;
     // Takes the levels of `computed` as the computed plan, paired with the
     // plan's by place; a list of another length is no computation of this

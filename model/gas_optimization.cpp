@@ -8,8 +8,11 @@
 #include "resources/string_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,10 +55,87 @@ double LowerUntilWithin(double from, double limit, Value value)
 // waypoints closer than that are at the same place.
 double WholeUnits(double feet, int units) { return std::floor(InUnits(CLength(feet, 0), units)); }
 
-// A copy of `level` placed by the optimiser at the same moment of the dive.
-std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level)
+using CMix = std::array<double, kMixGases>;
+
+CMix MixOf(const CDescentData& level)
+{
+    CMix mix;
+    std::copy(std::begin(level.m_dFraction), std::end(level.m_dFraction), mix.begin());
+    return mix;
+}
+
+// The depth and the mix a level of the plan is computed with: the diver's
+// waypoint's times the J-factors, every other level's as it stands.
+CLength ComputedDepthOf(const CDescentData& level, const CJFactorScales& scales)
+{
+    CLength depth = level.m_Depth;
+    if (IsEnteredWaypoint(level))
+        depth *= scales.m_dDepth;
+    return depth;
+}
+
+CMix ComputedMixOf(const CDescentData& level, const CJFactorScales& scales)
+{
+    CMix mix = MixOf(level);
+    if (IsEnteredWaypoint(level))
+        for (int gas = 0; gas < kMixGases; ++gas)
+            mix[gas] *= scales.m_dGas[gas];
+    return mix;
+}
+
+// The mix each level of the plan breathes when it is computed, read from the
+// plan as it stands. A level a computation makes on the way (a stop, a rate
+// change) was made from the level before it and carries its gas in the plan:
+// it breathes what that level breathes, which for the diver's own gas is that
+// gas times the J-factors. One that carries another gas, which no
+// computation made, breathes what it holds. The optimiser's levels hold the
+// mix they are computed with, unless they were placed under J-factors no
+// longer in force: theirs is then no mix of this plan, and the diver breathes
+// on there what he breathed before them.
+class CBreathedMixes {
+public:
+    CBreathedMixes(const CLevelList& levels, const CJFactorScales& scales, bool placedInForce)
+    {
+        const CDescentData* before = nullptr;
+        for (const CDescentData* level : levels) {
+            CMix mix = ComputedMixOf(*level, scales);
+            switch (level->m_wKind) {
+            case kLevelDecoStop:
+            case kLevelDeepStop:
+            case kLevelDefaultRateChange:
+                if (before && MixOf(*level) == MixOf(*before))
+                    mix = m_mix.at(before);
+                break;
+            case kLevelOptimizedGas:
+                if (before && !placedInForce)
+                    mix = m_mix.at(before);
+                break;
+            default: break;
+            }
+            m_mix.emplace(level, mix);
+            before = level;
+        }
+    }
+
+    // A level not in the plan walked breathes what it holds.
+    CMix Of(const CDescentData& level, const CJFactorScales& scales) const
+    {
+        const auto found = m_mix.find(&level);
+        return found == m_mix.end() ? ComputedMixOf(level, scales) : found->second;
+    }
+
+private:
+    std::unordered_map<const CDescentData*, CMix> m_mix;
+};
+
+// A copy of `level` placed by the optimiser at the same moment of the dive,
+// at the depth `level` is computed at and on `mix`: the optimiser's levels
+// are held as they are computed.
+std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level, const CMix& mix, const CJFactorScales& scales)
 {
     auto marker = std::make_unique<CDescentData>(level);
+    marker->m_Depth = ComputedDepthOf(level, scales);
+    std::copy(mix.begin(), mix.end(), marker->m_dFraction);
     marker->m_wKind = kLevelOptimizedGas;
     marker->m_dStayTime = 0.0;
     marker->m_dTravelTime = 0.0;
@@ -65,7 +145,9 @@ std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level)
 
 // Marks where the plan's gases may change: after every level with a stay of
 // its own (the gas for the way on), and where the decompression phase begins.
-void InsertMarkers(CDiveComputation& doc)
+// Each marker copies its level as computed: `breathed` holds what the plan's
+// levels breathe.
+void InsertMarkers(CDiveComputation& doc, const CBreathedMixes& breathed, const CJFactorScales& scales)
 {
     CLevelList& levels = doc.m_Levels;
     POSITION pos = levels.GetHeadPosition();
@@ -78,17 +160,18 @@ void InsertMarkers(CDiveComputation& doc)
             levels.GetPrev(prior);
             const CDescentData* before = levels.GetAt(prior);
             if (doc.IsInDecoPhase(level) && !(before && doc.IsInDecoPhase(before))) {
-                auto marker = MarkerCopy(*level);
+                auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
                 marker->m_wOptions[kOptionPhase] = kPhaseDeco;
                 levels.InsertBefore(here, std::move(marker));
                 doc.SetModifiedFlag(true);
             }
         } else {
-            auto marker = MarkerCopy(*level);
+            auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
             if (const CDescentData* next = levels.GetAt(pos)) {
-                if (next->m_Depth < level->m_Depth)
+                const CLength nextDepth = ComputedDepthOf(*next, scales);
+                if (nextDepth < marker->m_Depth)
                     marker->m_wOptions[kOptionPhase] = kPhaseAscent;
-                else if (next->m_Depth > level->m_Depth)
+                else if (nextDepth > marker->m_Depth)
                     marker->m_wOptions[kOptionPhase] = kPhaseDescent;
             }
             // The walk goes on after the marker: `pos` already stands there.
@@ -99,12 +182,16 @@ void InsertMarkers(CDiveComputation& doc)
 }
 
 // Composes the mix of every user level and waypoint from its phase's PPO2 and
-// END targets. It works between computations, on the plan's own depths and
-// gases: the J-factors are the next computation's.
+// END targets. It composes in the diver's terms, between computations: the
+// diver's waypoints are held in them, and every other level's depth, and an
+// optimiser's level's mix, has the J-factors taken out first. What it writes
+// into an optimiser's level is put back into the terms it is computed in, so
+// a mix it leaves alone stays as it was.
 class CMixPass {
 public:
-    explicit CMixPass(CDiveComputation& doc)
+    CMixPass(CDiveComputation& doc, const CJFactorScales& scales)
         : m_doc(doc),
+          m_scales(scales),
           m_targets(doc.m_Template.m_GasOptDefaults),
           m_units(doc.m_Template.m_bMetric == 1 ? 1 : 0),
           m_bNarcotic(doc.m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0)
@@ -134,7 +221,11 @@ public:
     }
 
 private:
-    static double Feet(const CLength& depth) { return InFeet(depth); }
+    double Feet(const CDescentData& level) const
+    {
+        const double feet = InFeet(level.m_Depth);
+        return IsEnteredWaypoint(level) ? feet : feet / m_scales.m_dDepth;
+    }
     double Ambient(double feet) const
     {
         return DepthToPressure(CLength(feet, 0), m_doc.m_dSurfacePressure, m_doc.m_wFreshWater);
@@ -154,12 +245,13 @@ private:
         POSITION prior = here;
         m_doc.m_Levels.GetPrev(prior);
         const CDescentData* before = m_doc.m_Levels.GetAt(prior);
-        const double beforeFeet = before ? Feet(before->m_Depth) : 0.0;
+        const double beforeFeet = before ? Feet(*before) : 0.0;
         const WORD beforePhase = before ? before->m_wOptions[kOptionPhase] : kPhaseDescent;
-        const double feet = Feet(level->m_Depth);
-        const double nextFeet = Feet(next->m_Depth);
-        for (int i = 0; i < 6; ++i)
-            m_f[i] = level->m_dFraction[i];
+        const double feet = Feet(*level);
+        const double nextFeet = Feet(*next);
+        const bool entered = IsEnteredWaypoint(*level);
+        for (int i = 0; i < kMixGases; ++i)
+            m_f[i] = entered ? level->m_dFraction[i] : level->m_dFraction[i] / m_scales.m_dGas[i];
 
         WORD phase;
         if (before && m_doc.IsInDecoPhase(before))
@@ -265,9 +357,13 @@ private:
     void Write(CDescentData& level, double fO2, double fN2) const
     {
         const double fHe = std::max(0.0, Room() - fO2 - fN2);
-        level.m_dFraction[kGasO2] = fO2;
-        level.m_dFraction[kGasN2] = fN2;
-        level.m_dFraction[kGasHe] = fHe;
+        const bool entered = IsEnteredWaypoint(level);
+        auto put = [&](int gas, double fraction) {
+            level.m_dFraction[gas] = entered ? fraction : fraction * m_scales.m_dGas[gas];
+        };
+        put(kGasO2, fO2);
+        put(kGasN2, fN2);
+        put(kGasHe, fHe);
         level.m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
         m_doc.SetModifiedFlag(true);
     }
@@ -277,9 +373,10 @@ private:
     // level has it where that fits, helium for the rest.
     void Place(POSITION here, const CDescentData& level, double feet, double fO2, WORD phase)
     {
-        auto waypoint = MarkerCopy(level);
+        auto waypoint = MarkerCopy(level, ComputedMixOf(level, m_scales), m_scales);
         CLength depth(feet, 0);
         depth.SetUnits(level.m_Depth.GetUnits());
+        depth *= m_scales.m_dDepth;
         waypoint->m_Depth = depth;
         waypoint->m_wOptions[kOptionPhase] = phase;
         Write(*waypoint, fO2, std::min(m_f[1], std::max(0.0, Room() - fO2)));
@@ -293,30 +390,32 @@ private:
     }
 
     CDiveComputation& m_doc;
+    const CJFactorScales m_scales;
     const CGasOptDefaults& m_targets;
     const int m_units;
     const bool m_bNarcotic;
-    // The level's six fractions.
-    double m_f[6] = {};
+    // The level's six fractions, in the diver's terms.
+    double m_f[kMixGases] = {};
     // The waypoints this pass placed.
     std::vector<const CDescentData*> m_placed;
 };
 
-// The user's levels and the optimiser's waypoints as they stood before an
-// optimisation. A computation that fails gives them back: the plan keeps
-// the gases it had, not those of a trial that could not be computed. The
-// user's levels go back as the same objects, so whatever points at one
-// still does.
+// The plan as it stood before an optimisation: every level, the terms the
+// optimiser's levels were placed in, and the figures a file carries with the
+// plan. An optimisation whose computation fails gives it back whole, so the
+// next one starts from where this one did, and the plan keeps the gases it
+// had, not those of a trial that could not be computed. A level still in the
+// plan goes back as the same object, so whatever points at one still does.
 class CPlanBefore {
 public:
     explicit CPlanBefore(const CDiveComputation& doc)
+        : m_OptimizerScales(doc.m_Plan.m_OptimizerScales),
+          m_MaxDepth(doc.m_MaxDepth),
+          m_dTotalTime(doc.m_dTotalTime),
+          m_dStepAmbient(doc.m_dStepAmbient)
     {
-        for (const CDescentData* level : doc.m_Levels) {
-            if (level->m_wKind == kLevelUser)
-                m_levels.push_back({level, *level});
-            else if (level->m_wKind == kLevelOptimizedGas)
-                m_levels.push_back({nullptr, *level});
-        }
+        for (const CDescentData* level : doc.m_Levels)
+            m_levels.push_back({level, *level});
     }
 
     void Restore(CDiveComputation& doc) const
@@ -329,22 +428,50 @@ public:
         for (const CKept& kept : m_levels) {
             const auto same = std::find_if(now.begin(), now.end(),
                                            [&](const auto& level) { return level.get() == kept.object; });
-            if (kept.object && same != now.end()) {
+            if (same != now.end()) {
                 **same = kept.copy;
                 doc.m_Levels.AddTail(std::move(*same));
             } else {
-                // The first pass took the waypoints out.
+                // The computation made its own stops, and each pass its own
+                // waypoints.
                 doc.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
             }
         }
+        doc.m_Plan.m_OptimizerScales = m_OptimizerScales;
+        doc.m_MaxDepth = m_MaxDepth;
+        doc.m_dTotalTime = m_dTotalTime;
+        doc.m_dStepAmbient = m_dStepAmbient;
+        doc.SetModifiedFlag(true);
     }
 
 private:
     struct CKept {
-        const CDescentData* object;  // a user's level; none for a waypoint
+        const CDescentData* object;
         CDescentData copy;
     };
     std::vector<CKept> m_levels;
+    std::optional<CJFactorScales> m_OptimizerScales;
+    CLength m_MaxDepth;
+    double m_dTotalTime;
+    double m_dStepAmbient;
+};
+
+// Keeps what is told for the life of the scope in `into`, for the caller to
+// pass on or drop; whatever kept it before keeps it again afterwards.
+class CToldHeld {
+public:
+    CToldHeld(std::vector<CComputationMessage>*& slot, std::vector<CComputationMessage>& into)
+        : m_slot(slot), m_pWas(slot)
+    {
+        slot = &into;
+    }
+    ~CToldHeld() { m_slot = m_pWas; }
+    CToldHeld(const CToldHeld&) = delete;
+    CToldHeld& operator=(const CToldHeld&) = delete;
+
+private:
+    std::vector<CComputationMessage>*& m_slot;
+    std::vector<CComputationMessage>* m_pWas;
 };
 
 }  // namespace
@@ -386,41 +513,66 @@ bool CDiveComputation::OptimizeGases()
         return false;
     }
     const int passes = GetProfileInt("Options", "OptimizationPassMax", 2);
+    const CJFactorScales scales = GetJFactorScales();
     const CPlanBefore before(*this);
-    for (int pass = 1; pass <= passes; ++pass) {
-        RemoveOptimizedLevels();
-        InsertMarkers(*this);
-        CMixPass(*this).Run();
-        // The next pass starts from this plan: its stops decide where the
-        // decompression phase begins. A plan that cannot be computed is no
-        // plan to start from; it has been reported once.
-        ComputeDive();
-        if (!m_bComputationOK) {
-            before.Restore(*this);
-            break;
+    std::vector<CComputationMessage> told;
+    bool failed = false;
+    {
+        const CToldHeld held(m_pToldHeld, told);
+        for (int pass = 1; pass <= passes; ++pass) {
+            // The markers copy the levels as the last computation computed
+            // them, read before that computation's waypoints go.
+            const std::optional<CJFactorScales>& placed = m_Plan.m_OptimizerScales;
+            const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
+            RemoveOptimizedLevels();
+            m_Plan.m_OptimizerScales = scales;
+            InsertMarkers(*this, breathed, scales);
+            CMixPass(*this, scales).Run();
+            // The next pass starts from this plan: its stops decide where the
+            // decompression phase begins. A plan that cannot be computed is no
+            // plan to start from.
+            ComputeDive();
+            if (!m_bComputationOK) {
+                failed = true;
+                break;
+            }
         }
     }
     m_bGasOptimized = true;
+    if (failed) {
+        before.Restore(*this);
+        // A plan is optimised as far as it holds the optimiser's levels,
+        // which is all a file of it keeps: one that holds none is computed as
+        // it stands, as it would be once saved and opened, and what the
+        // failed trial would have told is dropped with it.
+        m_bGasOptimized = false;
+        if (!IsGasOptimizationOn())
+            return false;
+    }
+    for (const CComputationMessage& message : told)
+        Tell(message);
     return passes >= 1;
 }
 
 POSITION CDiveComputation::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CDescentData> level)
 {
+    const CJFactorScales scales = GetJFactorScales();
     const CDescentData* anchor = m_Levels.GetAt(pos);
     POSITION after = pos;
     m_Levels.GetNext(after);
 
     // A deeper waypoint goes before the first level deeper still, a shallower
     // one before the first level shallower still: the plan stays in order of
-    // depth on the way down or up.
-    const bool deeper = level->m_Depth > anchor->m_Depth;
-    const bool shallower = level->m_Depth < anchor->m_Depth;
+    // depth on the way down or up, as it is computed.
+    const CLength anchorDepth = ComputedDepthOf(*anchor, scales);
+    const bool deeper = level->m_Depth > anchorDepth;
+    const bool shallower = level->m_Depth < anchorDepth;
     POSITION where = nullptr;
     if (deeper || shallower) {
         for (POSITION walk = after; walk;) {
             POSITION here = walk;
-            const CDescentData* following = m_Levels.GetNext(walk);
-            if (deeper ? following->m_Depth > level->m_Depth : following->m_Depth < level->m_Depth) {
+            const CLength followingDepth = ComputedDepthOf(*m_Levels.GetNext(walk), scales);
+            if (deeper ? followingDepth > level->m_Depth : followingDepth < level->m_Depth) {
                 where = here;
                 break;
             }

@@ -29,7 +29,7 @@ bool CJFactorScales::IsIdentity() const { return *this == CJFactorScales(); }
 
 bool IsEnteredWaypoint(const CDescentData& level)
 {
-    return level.m_wKind == kLevelUser || level.m_wKind == kLevelOptimizedGas;
+    return level.m_wKind == kLevelUser;
 }
 
 void KeepPlanValues(CDescentData& level)

@@ -2,14 +2,16 @@
 // The J-factors as multipliers, applied to a plan's waypoints for the length
 // of one computation.
 //
-// While the defaults are on, the user's and the optimiser's waypoints are
-// computed with their depth, stay (below the surface) and every gas but
-// hydrogen multiplied by 1 + the template's factor. The plan itself always
-// holds the diver's values: a computation keeps each waypoint's own values
-// in the level's CDescentData::m_Entered while it runs, computes with the
-// scaled ones, and puts the plan's back when it ends. A factor of -100 % or
-// less (only a damaged file holds one) counts as none. The depth factor's
-// number is a fraction whatever unit it is held in. Nothing here fails.
+// While the defaults are on, the diver's waypoints are computed with their
+// depth, stay (below the surface) and every gas but hydrogen multiplied by
+// 1 + the template's factor. The plan itself always holds the diver's values:
+// a computation keeps each waypoint's own values in the level's
+// CDescentData::m_Entered while it runs, computes with the scaled ones, and
+// puts the plan's back when it ends. The optimiser's waypoints are placed in
+// the terms a computation breathes (gas_optimization.cpp) and are computed as
+// they stand. A factor of -100 % or less (only a damaged file holds one)
+// counts as none. The depth factor's number is a fraction whatever unit it is
+// held in. Nothing here fails.
 
 #include "model/descent_data.h"
 
@@ -28,13 +30,14 @@ struct CJFactorScales {
     bool operator==(const CJFactorScales& other) const;
 };
 
-// Whether the level is a waypoint of the diver's or of the optimiser's: a
-// level that takes the J-factors.
+// Whether the level is a waypoint the diver entered: the one kind of level
+// that takes the J-factors.
 bool IsEnteredWaypoint(const CDescentData& level);
 
 // The level's plan values (depth, stay, gases) as the computation must give
-// them back. A waypoint keeps all three; a level the computation made keeps
-// the gas its source had in the plan (its depth and stay are its own).
+// them back. The diver's waypoint keeps all three; any other level keeps the
+// gas it has in the plan, which a level the computation made takes from its
+// source (its depth and stay are its own).
 void KeepPlanValues(CDescentData& level);
 // A waypoint's depth, stay and gases from its kept plan values times the
 // scales.

@@ -77,6 +77,7 @@ void CPlan::CopyPlanFigures(const CPlan& other)
     m_bWarningsEnabled = other.m_bWarningsEnabled;
     m_bGasOptimized = other.m_bGasOptimized;
     m_nReportKind = other.m_nReportKind;
+    m_OptimizerScales = other.m_OptimizerScales;
     m_CalcInterval = other.m_CalcInterval;
     m_MaxDepth = other.m_MaxDepth;
     m_dTotalTime = other.m_dTotalTime;

@@ -143,8 +143,8 @@ void CheckAltitude(const CLength& altitude, const char* what)
 
 void CheckLevel(const CDescentData& level)
 {
-    // A waypoint is held as entered; the levels a computation placed lie
-    // as deep as it went.
+    // The diver's waypoint is held as entered; the levels a computation or
+    // the optimiser placed lie as deep as the computation went.
     if (IsEnteredWaypoint(level))
         CheckDepth(level.m_Depth, "level depth");
     else

@@ -72,8 +72,8 @@ std::string FormatJFactorAr(const CDuvraDoc& doc)
 
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level)
 {
-    // Only waypoints are computed with scaled values; every other level is
-    // made by the computation and never scaled.
+    // Only the diver's waypoints are computed with scaled values; every
+    // other level is held as it is computed.
     const CDescentData& plan = doc.GetPlanLevel(level);
     return IsEnteredWaypoint(plan) && &doc.GetComputedLevel(plan) != &plan;
 }

@@ -4,11 +4,11 @@
 // and a level's values as the diver entered them.
 //
 // While the plan's defaults are on, the document computes its user
-// waypoints (kind 0) and optimised-gas waypoints (kind 4) with the J-factors
-// on; the read-outs give a level's values as the plan holds them, for a plan
-// level or its computed level alike (CDuvraDoc::GetPlanLevel): a waypoint's
-// as entered, every other level's depth and stay as computed and its gas as
-// the plan names it.
+// waypoints (kind 0) with the J-factors on; the read-outs give a level's
+// values as the plan holds them, for a plan level or its computed level alike
+// (CDuvraDoc::GetPlanLevel): a user waypoint's as entered, an optimised-gas
+// waypoint's (kind 4) as it is computed, every other level's depth and stay
+// as computed and its gas as the plan names it.
 //
 // Lengths come back in the level's own unit; callers read them in the display
 // unit system they were given (metric: metres; else feet). Times are
@@ -35,7 +35,8 @@ std::string FormatJFactorAr(const CDuvraDoc& doc);
 
 // ---- values as entered ----
 
-// Whether the level is a waypoint its computation took with J-factors on.
+// Whether the level is a user waypoint its computation took with J-factors
+// on.
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level);
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level);

@@ -10,16 +10,25 @@
 #include "dialogs/memory_controls.h"
 #include "dialogs/number_text.h"
 #include "model/duvra_doc.h"
+#include "model/level_data.h"
+#include "model/physics.h"
 #include "model/unit_labels.h"
+#include "platform/archive.h"
 #include "reports/level_readouts.h"
 #include "reports/plan_records.h"
 #include "reports/profile_table.h"
+#include "resources/command_ids.h"
+#include "settings/jfactor_logic.h"
+#include "settings/settings_commands.h"
 #include "tests/app/entry_controls.h"
 #include "tests/app/quiet_editor_host.h"
 #include "tests/model/computation_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,11 +104,13 @@ TEST_F(PlanFigures, ModifyWaypointShowsEveryLevelAsItsTableRowPrintsIt)
     struct Case {
         const char* name;
         double depth, time, n2, o2;  // J-factors
+        bool optimised = false;      // Tools > Gas Optimizations once computed
     };
     const Case cases[] = {
         {"depth +10 %", 0.10, 0.0, 0.0, 0.0},
         {"depth -15 %", -0.15, 0.0, 0.0, 0.0},
         {"depth +10 %, time +10 %, N2 +5 %, O2 +50 %", 0.10, 0.10, 0.05, 0.50},
+        {"optimised, depth +10 %, time +10 %, N2 +5 %, O2 -5 %", 0.10, 0.10, 0.05, -0.05, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,30 +122,41 @@ TEST_F(PlanFigures, ModifyWaypointShowsEveryLevelAsItsTableRowPrintsIt)
         j.m_dFactor[kJFactorNitrogen] = c.n2;
         j.m_dFactor[kJFactorOxygen] = c.o2;
         m_doc->Recalculate();
+        if (c.optimised) {
+            m_doc->SetModifiedFlag(false);
+            m_doc->OnToolsGasOptimization();
+            ASSERT_TRUE(m_doc->IsGasOptimizationOn());
+        }
         ASSERT_TRUE(m_doc->IsComputationOK());
 
         CPlanItem item;
         BuildProfileTable(*m_doc, item, true);
         const std::vector<CShown> shown = StepThrough(true);
         ASSERT_EQ(shown.size(), item.m_Rows.size());
-        int stops = 0, switches = 0;
+        int stops = 0, switches = 0, optimised = 0;
+        POSITION pos = m_doc->GetLevelHeadPosition();
         for (std::size_t i = 0; i < shown.size(); ++i) {
+            const CDescentData* level = m_doc->GetNextLevel(pos);
             const CReportRow& row = item.m_Rows[i];
             SCOPED_TRACE("row " + std::to_string(i) + " " + row.m_strStatus);
             const double metres = CLength(row.m_Depth).GetValueIn(1);
             EXPECT_EQ(shown[i].depth, FormatDouble("%.0f", metres));
-            EXPECT_EQ(shown[i].oxygen, FormatDouble("%.1f", row.m_dFraction[kGasO2] * 100.0));
+            // The dialog shows a tenth of a percent.
+            EXPECT_EQ(shown[i].oxygen, FormatDouble("%.1f", RoundPercent(row.m_dFraction[kGasO2] * 10.0) / 10.0));
             EXPECT_EQ(shown[i].end, FormatDouble("%.0f", row.m_dEND));
-            if (shown[i].computed) {
-                // What the diver breathes there: on arrival at a stop, from
-                // a gas switch on.
+            if (level->m_wKind != kLevelUser) {
+                // A level the computation or the optimiser placed: what the
+                // diver breathes there, on arrival at a stop, from a gas
+                // switch or an optimiser's level on.
                 EXPECT_EQ(shown[i].o2Pressure, shown[i].po2Departure);
                 stops += row.m_nStatus == LevelStatusDeco;
                 switches += row.m_nStatus == LevelStatusDefaultDecoGasChange;
+                optimised += level->m_wKind == kLevelOptimizedGas;
             }
         }
         EXPECT_GT(stops, 0);
         EXPECT_GT(switches, 0);
+        EXPECT_EQ(optimised > 0, c.optimised);
     }
 }
 
@@ -167,9 +189,9 @@ protected:
     }
 };
 
-// The optimiser's waypoints are drawn and printed at one depth: a copy of the
-// bottom where the diver entered it, the mark where the decompression phase
-// begins at the depth of the stop it marks.
+// The optimiser's waypoints are drawn and printed at one depth: the
+// optimised bottom where the diver entered it, the mark where the
+// decompression phase begins at the depth of the stop it marks.
 TEST_F(OptimisedPlanFigures, TheOptimisersWaypointsAreDrawnAndPrintedAtOneDepth)
 {
     OptimisedAirPlan(150.0, false);
@@ -252,6 +274,342 @@ TEST_F(PlanFigures, AFailedOptimisationLeavesAPlanThatComputesTheSameAgain)
         EXPECT_EQ(m_doc->IsComputationOK(), verdict) << again;
         EXPECT_EQ(m_doc->GetLevelCount(), levels) << again;
         EXPECT_EQ(m_doc->GetTotalTime(), total) << again;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The J-factors of the plans below: oxygen -5 %, nitrogen +5 %, bottom time
+// +10 %, depth +10 %.
+CJFactorDefaults PlanFactors(int units)
+{
+    CJFactorDefaults j;
+    SetGasAndTimeFactors(j, {.oxygen = -0.05, .nitrogen = 0.05, .bottomTime = 0.10});
+    j.m_DepthFactor = CLength(0.10, units);
+    return j;
+}
+
+// Answers the J-Factor dialog with `m_Record`; no other dialog is asked.
+class CJFactorAnswer : public ISettingsDialogs {
+public:
+    bool RunAlgorithm(CAlgorithmLogic&) override { return false; }
+    void RunRgbmWarnings() override {}
+    bool RunRgbm(CRgbmLogic&) override { return false; }
+    bool RunJFactor(CJFactorLogic& dlg) override
+    {
+        dlg.m_Record = m_Record;
+        return true;
+    }
+    bool RunHalfTime(CHalfTimeLogic&) override { return false; }
+    bool RunABValues(CABValuesLogic&) override { return false; }
+    bool RunScaling(CScalingLogic&) override { return false; }
+    bool RunCustomGas(CCustomGasLogic&) override { return false; }
+    bool RunNitrox(CNitroxLogic&) override { return false; }
+    bool RunTrimix(CTrimixLogic&) override { return false; }
+    bool RunHeliox(CHelioxLogic&) override { return false; }
+    bool RunContingency(CContingencyLogic&) override { return false; }
+    bool RunReserveGasRule(CReserveGasRuleLogic&) override { return false; }
+
+    CJFactorDefaults m_Record;
+};
+
+// New Stop Data, filled by `m_fill` and closed with OK.
+class CNewStopHost : public CQuietEditorHost {
+public:
+    bool RunNewStop(CNewStopLogic& dlg) override
+    {
+        m_fill(dlg.m_Level);
+        return true;
+    }
+    std::function<void(CLevelData&)> m_fill;
+};
+
+// Every figure a computation of the plan left: its verdict, each computed
+// level's kind, depth, times, mix, oxygen figures and tensions, and the
+// plan's total time and deepest depth.
+std::vector<double> FiguresOf(const CDuvraDoc& doc)
+{
+    std::vector<double> f{doc.IsComputationOK() ? 1.0 : 0.0};
+    for (const CDescentData* level : doc.GetComputedLevels()) {
+        for (double x : {double(level->m_wKind), Feet(level->m_Depth), level->m_dTravelTime, level->m_dStayTime,
+                         level->m_dRunTime})
+            f.push_back(x);
+        f.insert(f.end(), std::begin(level->m_dFraction), std::end(level->m_dFraction));
+        f.insert(f.end(), std::begin(level->m_dWork), std::end(level->m_dWork));
+        for (const CTissueLoad& t : level->m_Tissue)
+            f.insert(f.end(), {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe});
+    }
+    f.push_back(doc.GetTotalTime());
+    f.push_back(Feet(doc.GetMaxDepth()));
+    return f;
+}
+
+double MixSum(const CDescentData& level)
+{
+    double sum = 0.0;
+    for (double f : level.m_dFraction)
+        sum += f;
+    return sum;
+}
+
+class OptimiserLevels : public PlanFigures {
+protected:
+    // Tools > Gas Optimizations on the plan computed, not saved first.
+    void Optimise(CDuvraDoc& doc)
+    {
+        doc.Recalculate();
+        doc.SetModifiedFlag(false);
+        doc.OnToolsGasOptimization();
+    }
+
+    // 36 m (or 150 ft) on air for 25 minutes and up to the surface.
+    void AirPlan(CDuvraDoc& doc, int units, bool decoGases, bool deepStops)
+    {
+        Configure(doc, units);
+        doc.m_bDefaultsEnabled = true;
+        doc.m_Template.m_DecoDefaults.m_bDeepStops = deepStops ? 1 : 0;
+        if (decoGases) {
+            EnableDecoGases(doc, {0, 2});
+            doc.m_Template.m_DecoDefaults.SetDepths(units);
+        }
+        if (units == 1)
+            AddPlan(doc, {Air(0, 0, 18), Air(36, 25, 9), Air(0, 0.25, 9)}, 1);
+        else
+            AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 60), Air(0, 0.25, 30)}, 0);
+    }
+
+    // A metric plan entered in the graph, on air to 136 m for 153 minutes,
+    // then heliox 18/82 there, Ascent to Surface; shown in feet once, deep
+    // stops switched off, then optimised: from the stops the plan has, the
+    // optimised plan cannot be computed.
+    void DeepHelioxPlan(CDuvraDoc& doc)
+    {
+        doc.PrepareNewPlan();
+        doc.m_Template.m_bMetric = 1;
+        doc.m_Template.ResetToDefaults();
+        CLevelData first;
+        first.m_Rate = CLength(18.0, 1);
+        doc.FillNewPlan(first, CLength(0.0, 0));
+        CProfileViewOptions options;
+        CProfileScale scale(options);
+        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, true);
+        CNewStopHost host;
+        CDocPlanOperations plan(doc);
+        CProfileEditor editor(doc, scale, host, plan);
+        editor.SetClientSize(800, 600);
+        const PlanRow rows[] = {{136, 153, 9, 0.21, 0.79, 0.0}, {136, 0, 9, 0.18, 0.0, 0.82}};
+        for (const PlanRow& row : rows) {
+            host.m_fill = [&row](CLevelData& level) {
+                level.m_Depth = CLength(row.depth, 1);
+                level.m_dTime = row.stay;
+                level.m_nGasFamily = row.he > 0.0 ? kGasFamilyHeliox : kGasFamilyAir;
+                level.m_dFraction[kGasO2] = row.o2;
+                level.m_dFraction[kGasN2] = row.n2;
+                level.m_dFraction[kGasHe] = row.he;
+            };
+            editor.OnInsertWaypoint();
+        }
+        editor.OnAscentToSurface();
+        CJFactorAnswer none;
+        RunDocSettingsCommand(ID_UNITS_TOGGLE, doc, none, nullptr);
+        doc.OnToggleDeepStops();
+        ASSERT_EQ(doc.m_Template.m_DecoDefaults.m_bDeepStops, 0);
+        doc.SetModifiedFlag(false);
+        doc.OnToolsGasOptimization();
+    }
+
+    // A new imperial plan breathing heliox 84/16 at the surface, optimised
+    // while it holds nothing to optimise, then a level at 300 ft for 5
+    // minutes on the best heliox for it entered before its surfacing: the
+    // plan optimised without deep stops cannot be computed with them.
+    void SurfaceOptimisedHelioxPlan(CDuvraDoc& doc)
+    {
+        doc.PrepareNewPlan();
+        doc.m_Template.m_bMetric = 0;
+        doc.m_Template.ResetToDefaults();
+        CLevelData first;
+        first.m_Rate = CLength(60.0, 0);
+        first.m_nGasFamily = kGasFamilyHeliox;
+        first.m_dFraction[kGasO2] = 0.84;
+        first.m_dFraction[kGasN2] = 0.0;
+        first.m_dFraction[kGasHe] = 0.16;
+        doc.FillNewPlan(first, CLength(0.0, 0));
+        auto surfacing = std::make_unique<CDescentData>(*doc.m_Levels.GetHead());
+        surfacing->m_dStayTime = 0.25;
+        doc.AddLevel(std::move(surfacing));
+        Optimise(doc);
+        ASSERT_TRUE(doc.IsGasOptimizationOn());
+
+        auto bottom = std::make_unique<CDescentData>(*doc.m_Levels.GetHead());
+        bottom->m_Depth = CLength(300.0, 0);
+        bottom->m_dStayTime = 5.0;
+        double o2 = 0.0, n2 = 0.0, he = 0.0;
+        const CGasOptDefaults& targets = doc.m_Template.m_GasOptDefaults;
+        doc.ComputeBestGasMix(o2, n2, he, 0.0, 0.0, 0.0, targets.m_Phase[kPhaseDescent].m_dDesiredPPO2,
+                              CLength(targets.m_End[kPhaseDescent].m_DesiredEND).GetValueIn(0), bottom->m_Depth,
+                              kMixHeliox);
+        bottom->m_dFraction[kGasO2] = RoundPercentTenth(o2) / 100.0;
+        bottom->m_dFraction[kGasHe] = 1.0 - bottom->m_dFraction[kGasO2];
+        doc.InsertLevelBefore(std::move(bottom), doc.GetLastLevel());
+        doc.Recalculate();
+    }
+
+    // Every optimiser's level of these plans is a marker: it is computed at
+    // the depth and on the mix of the level it marks as the last computation
+    // computed it (the stop after a marker of the decompression phase, the
+    // level before any other), so the diver breathes on there what he
+    // breathed before it; and its table row, like the row after it, prints
+    // the PPO2 of the gas it prints. The number of markers.
+    int ExpectMarkersComputedOnce(const CDuvraDoc& doc)
+    {
+        CPlanItem item;
+        BuildProfileTable(doc, item, false);
+        std::vector<const CDescentData*> levels;
+        for (const CDescentData* level : doc.GetComputedLevels())
+            levels.push_back(level);
+        EXPECT_EQ(item.m_Rows.size(), levels.size());
+        if (item.m_Rows.size() != levels.size())
+            return 0;
+        int markers = 0;
+        for (std::size_t i = 1; i + 1 < levels.size(); ++i) {
+            const CDescentData& marker = *levels[i];
+            if (marker.m_wKind != kLevelOptimizedGas)
+                continue;
+            ++markers;
+            SCOPED_TRACE("marker at row " + std::to_string(i) + ", " + std::to_string(Feet(marker.m_Depth)) + " ft");
+            const bool decoPhase = marker.m_wOptions[kOptionPhase] == kPhaseDeco;
+            const CDescentData& marked = decoPhase ? *levels[i + 1] : *levels[i - 1];
+            EXPECT_EQ(Feet(marker.m_Depth), Feet(marked.m_Depth));
+            for (int gas = 0; gas < kMixGases; ++gas) {
+                EXPECT_EQ(marker.m_dFraction[gas], marked.m_dFraction[gas]) << "gas " << gas;
+                EXPECT_EQ(marker.m_dFraction[gas], levels[i - 1]->m_dFraction[gas]) << "gas " << gas;
+            }
+            for (std::size_t r : {i, i + 1}) {
+                const CReportRow& row = item.m_Rows[r];
+                EXPECT_NEAR(row.m_dPPO2Departure,
+                            DepthToPartialPressure(row.m_dFraction[kGasO2], row.m_Depth, doc.m_dSurfacePressure,
+                                                   doc.m_wFreshWater),
+                            1e-12)
+                    << row.m_strStatus;
+            }
+        }
+        return markers;
+    }
+};
+
+// An optimised plan gives one answer: each optimiser's level is computed
+// once, where and on what it was placed; recalculating the plan unchanged,
+// or saving and opening it, gives the same verdict and figures; and J-factors
+// set and taken off again leave no mix of more than the whole.
+TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CDuvraDoc&)> make;
+        bool marked;  // markers must stand in the optimised plan
+        bool optimised, computed;
+        // The markers of the decompression phase as computed: metres, oxygen
+        // and PPO2 on departure to a hundredth; looked at when given.
+        std::vector<std::array<double, 3>> decoMarkers = {};
+    };
+    const Case cases[] = {
+        {"metric air, EAN36 from 33 m and oxygen from 6 m, J-factors",
+         [this](CDuvraDoc& doc) {
+             AirPlan(doc, 1, true, false);
+             doc.m_Template.m_JFactorDefaults = PlanFactors(1);
+             Optimise(doc);
+         },
+         true, true, true, {{9.0, 0.36, 0.69}, {6.0, 1.0, 1.62}}},
+        {"metric air, no deco gases, J-factors: the stops breathe the bottom's mix as computed",
+         [this](CDuvraDoc& doc) {
+             AirPlan(doc, 1, false, false);
+             doc.m_Template.m_JFactorDefaults = PlanFactors(1);
+             Optimise(doc);
+         },
+         true, true, true},
+        {"150 ft on air with deep stops, depth +10 %",
+         [this](CDuvraDoc& doc) {
+             AirPlan(doc, 0, false, true);
+             doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.10, 0);
+             Optimise(doc);
+         },
+         true, true, true},
+        // Computed as it stands, not optimised, as its file opens.
+        {"deep heliox whose optimised plan cannot be computed", [this](CDuvraDoc& doc) { DeepHelioxPlan(doc); },
+         false, false, true},
+        // The failure is told, as when its file opens.
+        {"heliox optimised at the surface, then a level its optimised plan cannot finish",
+         [this](CDuvraDoc& doc) { SurfaceOptimisedHelioxPlan(doc); }, false, true, false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc = std::make_unique<CDuvraDoc>();
+        CDuvraDoc& doc = *m_doc;
+        c.make(doc);
+        if (HasFatalFailure())
+            return;
+        const int markers = ExpectMarkersComputedOnce(doc);
+        if (c.marked) {
+            EXPECT_GT(markers, 0);
+        }
+        if (!c.decoMarkers.empty()) {
+            std::vector<std::array<double, 3>> decoMarkers;
+            for (const CDescentData* level : doc.GetComputedLevels())
+                if (level->m_wKind == kLevelOptimizedGas && level->m_wOptions[kOptionPhase] == kPhaseDeco)
+                    decoMarkers.push_back({CLength(level->m_Depth).GetValueIn(1), level->m_dFraction[kGasO2],
+                                           RoundToHundredths(level->m_dWork[kWorkPpo2Departure])});
+            EXPECT_EQ(decoMarkers, c.decoMarkers);
+        }
+
+        m_ui.Clear();
+        doc.Recalculate();
+        EXPECT_EQ(doc.IsGasOptimizationOn(), c.optimised);
+        EXPECT_EQ(doc.IsComputationOK(), c.computed);
+        const std::vector<double> figures = FiguresOf(doc);
+        const std::vector<std::string> told = m_ui.Messages();
+        for (int again = 1; again <= 2; ++again) {
+            SCOPED_TRACE("recalculated again " + std::to_string(again));
+            m_ui.Clear();
+            doc.Recalculate();
+            EXPECT_EQ(m_ui.Messages(), told);
+            EXPECT_TRUE(FiguresOf(doc) == figures);
+        }
+
+        const std::string file =
+            (std::filesystem::path(::testing::TempDir()) / ("duvra-optimiser-" + std::to_string(++index) + ".DPD"))
+                .string();
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+        CArchive saved;
+        doc.Serialize(saved);
+        {
+            SCOPED_TRACE("saved and opened");
+            CDuvraDoc opened;
+            opened.m_bDefaultsEnabled = doc.m_bDefaultsEnabled;
+            opened.m_bWarningsEnabled = doc.m_bWarningsEnabled;
+            m_ui.Clear();
+            ASSERT_TRUE(opened.OnOpenDocument(file));
+            opened.Recalculate();
+            EXPECT_EQ(m_ui.Messages(), told);
+            EXPECT_TRUE(FiguresOf(opened) == figures);
+            CArchive resaved;
+            opened.Serialize(resaved);
+            EXPECT_TRUE(resaved.GetBuffer() == saved.GetBuffer());
+        }
+        std::filesystem::remove(file);
+
+        // There through the J-Factor dialog, back through the Defaults switch.
+        CJFactorAnswer dialogs;
+        dialogs.m_Record = PlanFactors(doc.m_Template.m_bMetric == 1 ? 1 : 0);
+        if (!doc.m_bDefaultsEnabled)
+            doc.OnToggleDefaults();
+        RunDocSettingsCommand(ID_DEFAULTS_JFACTORS, doc, dialogs, nullptr);
+        doc.OnToggleDefaults();
+        ASSERT_FALSE(doc.m_bDefaultsEnabled);
+        for (const CDescentData* level : doc.m_Levels)
+            EXPECT_LE(MixSum(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
     }
 }
 

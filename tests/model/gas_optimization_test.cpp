@@ -516,9 +516,12 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
         double waypointFeet;
         std::vector<double> expected;  // depths in order after inserting
         WORD phase;                    // the waypoint's phase afterwards
+        double depthFactor = 0.0;
     };
     // The plan: 0, 100 (phase 1), 105 (0), 60 (2), 120 (1), 40 (2), 0; the
-    // waypoint (phase 3 of its own) is placed from the 100 ft level.
+    // waypoint (phase 3 of its own) is placed from the 100 ft level. The
+    // waypoint is held as computed, the diver's levels as entered: with a
+    // depth J-factor the order is that of the depths computed.
     const std::vector<Case> cases = {
         {"deeper: before the first level deeper still, in the phase of the level before that",
          110, {0, 100, 105, 60, 110, 120, 40, 0}, 2},
@@ -526,11 +529,15 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
          50, {0, 100, 105, 60, 120, 50, 40, 0}, 0},
         {"same depth: right after, in its own phase", 100, {0, 100, 100, 105, 60, 120, 40, 0}, 3},
         {"deeper than any: right after, in its own phase", 200, {0, 100, 200, 105, 60, 120, 40, 0}, 3},
+        {"deeper than its level as entered, shallower as computed (depth +10 %)", 108,
+         {0, 100, 105, 108, 60, 120, 40, 0}, 0, 0.10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDuvraDoc doc;
         Configure(doc);
+        doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(c.depthFactor, 0);
+        doc.m_bDefaultsEnabled = c.depthFactor != 0.0;
         std::vector<CDescentData*> user = AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(105, 0, 30), Air(60, 0, 30),
                                                         Air(120, 5, 30), Air(40, 0, 30), Air(0, 0, 30)});
         const WORD phases[] = {0, 1, 0, 2, 1, 2, 0};
@@ -626,8 +633,9 @@ TEST_F(GasOptimizationTest, ARefusedRecalculationStillComputesThePlanAndSaysSoOn
 
 // Targets no phase page keeps (before the reader held a file to them, a
 // template brought them in) compose no gas outside 0..1; and a computation
-// that fails leaves the plan's gases as they were before it, so that the plan
-// saved then opens again as it was saved.
+// that fails gives the plan back whole, its gases, stops and waypoints as
+// they were before it, so that the plan saved then opens again as it was
+// saved.
 TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGases)
 {
     struct Gas {
@@ -681,6 +689,7 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
             doc.m_Template.m_ScalingDefaults.m_bRealTime = 1;
             user[1]->m_dStayTime = 1e7;
         }
+        const std::vector<Step> handedOver = AllLevels(doc);
         m_ui.Clear();
         doc.Recalculate();
 
@@ -694,6 +703,7 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
             continue;
         EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{LoadResourceString(IDS_DECO_FAILED)});
         EXPECT_TRUE(gases(doc) == before) << "the failed computation's gases stayed";
+        EXPECT_EQ(AllLevels(doc), handedOver);
         EXPECT_EQ(doc.GetLevelAt(doc.m_Levels.FindIndex(2)), user[1]) << "the user's levels are the same objects";
         if (!c.kept)
             continue;
@@ -713,19 +723,22 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
     }
 }
 
-// The optimiser composes on the plan's own depths and gases; the J-factors
-// are its computations', and change none of the mixes it writes.
+// The optimiser composes in the diver's terms, so the J-factors change none
+// of the mixes it composes; what it places is held as it is computed, at the
+// composed depth and on the composed mix times the factors, and no
+// computation puts the factors on it again.
 TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
 {
-    auto optimize = [this](bool jFactors) {
+    // O2, He, Ar, Ne, N2, bottom time; and depth.
+    const GasAndTimeFactors factors{.oxygen = 0.10, .helium = 0.20, .nitrogen = 0.05};
+    const double depthFactor = 0.1;
+    auto optimize = [&](bool jFactors) {
         auto doc = std::make_unique<CDuvraDoc>();
         Configure(*doc);
         AddPlan(*doc, {{100, 20, 30, 0.18, 0.45, 0.37}, {0, 0, 30, 0.18, 0.45, 0.37}});
         if (jFactors) {
-            CJFactorDefaults& j = doc->m_Template.m_JFactorDefaults;
-            const double factors[6] = {0.10, 0.20, 0.0, 0.0, 0.05, 0.0};  // O2, He, Ar, Ne, N2, bottom time
-            std::copy(std::begin(factors), std::end(factors), j.m_dFactor);
-            j.m_DepthFactor = CLength(0.1, 0);
+            SetGasAndTimeFactors(doc->m_Template.m_JFactorDefaults, factors);
+            doc->m_Template.m_JFactorDefaults.m_DepthFactor = CLength(depthFactor, 0);
             doc->m_bDefaultsEnabled = true;
         }
         Optimize(*doc);
@@ -733,15 +746,26 @@ TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
     };
     const std::unique_ptr<CDuvraDoc> plain = optimize(false);
     const std::unique_ptr<CDuvraDoc> scaled = optimize(true);
+    ASSERT_TRUE(plain->IsComputationOK());
+    ASSERT_TRUE(scaled->IsComputationOK());
 
     const std::vector<const CDescentData*> a = Waypoints(*plain);
     const std::vector<const CDescentData*> b = Waypoints(*scaled);
+    ASSERT_GE(a.size(), 3u);
     ASSERT_EQ(a.size(), b.size());
+    const double gasScale[3] = {1.0 + factors.oxygen, 1.0 + factors.nitrogen, 1.0 + factors.helium};
     for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_NEAR(Feet(a[i]->m_Depth), Feet(b[i]->m_Depth), 1e-9);
+        SCOPED_TRACE("waypoint " + std::to_string(i) + " at " + std::to_string(Feet(a[i]->m_Depth)) + " ft");
+        EXPECT_NEAR(Feet(b[i]->m_Depth), Feet(a[i]->m_Depth) * (1.0 + depthFactor), 1e-9);
         for (int g = 0; g < 3; ++g)
-            EXPECT_NEAR(a[i]->m_dFraction[g], b[i]->m_dFraction[g], 1e-12);
+            EXPECT_NEAR(b[i]->m_dFraction[g], a[i]->m_dFraction[g] * gasScale[g], 1e-12);
+        // Computed as held.
+        const CDescentData& computed = scaled->GetComputedLevel(*b[i]);
+        EXPECT_EQ(Feet(computed.m_Depth), Feet(b[i]->m_Depth));
+        for (int g = 0; g < kMixGases; ++g)
+            EXPECT_EQ(computed.m_dFraction[g], b[i]->m_dFraction[g]);
     }
+    // The diver's bottom holds its mix as entered.
     EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);
 }
 }  // namespace

@@ -320,6 +320,28 @@ TEST_F(PlanAsEntered, TheDeepestPlanComputedWithTheLargestDepthFactorSavesAFileT
     }
 }
 
+// The optimiser's levels are held as they are computed, so one may lie as
+// deep as the largest depth J-factor takes the deepest waypoint; deeper, a
+// file is damaged.
+TEST_F(PlanAsEntered, AnOptimisersLevelAsDeepAsAComputationGoesSavesAFileThatOpens)
+{
+    for (const double feet : {plan_limits::kMaxComputedDepthFeet, plan_limits::kMaxComputedDepthFeet * 1.01}) {
+        SCOPED_TRACE(feet);
+        CDuvraDoc doc;
+        Configure(doc);
+        AddPlan(doc, {Air(0, 0, 60), Air(plan_limits::kMaxDepthFeet, 1, 60), Air(feet, 0, 60)});
+        doc.m_Levels.GetTail()->m_wKind = kLevelOptimizedGas;
+        CDuvraDoc opened;
+        Configure(opened);
+        if (feet > plan_limits::kMaxComputedDepthFeet) {
+            EXPECT_THROW(Open(opened, Saved(doc)), CArchiveException);
+            continue;
+        }
+        ASSERT_NO_THROW(Open(opened, Saved(doc)));
+        EXPECT_EQ(Feet(opened.m_Levels.GetTail()->m_Depth), feet);
+    }
+}
+
 // The New Dive Profile dialog holds its gas as entered: the first level
 // takes the factors once, in the computation.
 TEST_F(PlanAsEntered, ANewPlanWithTheDefaultsOnTakesTheFactorsOnce)

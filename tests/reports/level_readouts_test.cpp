@@ -117,7 +117,9 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
         {kLevelUser, 30, 25, {0.18, 0.32, 0.40, 0.05, 0, 0.05}, 2.7},
         // A surface interval takes no factor and keeps the minutes removed.
         {kLevelUser, 0, 60, {0.21, 0.79, 0, 0, 0, 0}, 2.7},
-        {kLevelOptimizedGas, 20, 4, {0.32, 0.68, 0, 0, 0, 0}, 3.1},
+        // The optimiser's levels are held as they are computed: read as
+        // they stand, and the accumulation ends.
+        {kLevelOptimizedGas, 20, 4, {0.32, 0.68, 0, 0, 0, 0}, 0.0},
     };
     std::vector<CDescentData*> levels;
     for (const Entered& e : entered) {
