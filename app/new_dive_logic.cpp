@@ -507,10 +507,27 @@ bool CNewDiveLogic::OnOK()
     IControlAccess& controls = Controls();
     double total = 0.0;
     bool allNumbers = true;
-    for (int id : kIdcFraction) {
-        double percent = 0.0;
-        allNumbers = allNumbers && ParseDouble(controls.GetText(id), percent);
-        total += percent / 100.0;
+    double typed[kMixGases] = {};
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        allNumbers = allNumbers && ParseDouble(controls.GetText(kIdcFraction[gas]), typed[gas]);
+        total += typed[gas] / 100.0;
+    }
+    // A trimix's helium is the balance, which the diver never typed: its
+    // field's range is not what they must hear, but that the oxygen and the
+    // nitrogen they typed leave no room for it. A typed gas outside its own
+    // range gets the exchange's message.
+    const int family = controls.GetRadioIndex(kIdcGasFamily);
+    const auto inRange = [&typed](int gas) {
+        const int percent = RoundPercent(typed[gas] / 100.0);
+        return percent >= 0 && percent <= 100;
+    };
+    if (allNumbers && (family >= 0 ? family : m_Level.m_nGasFamily) == kGasFamilyTrimix && inRange(kGasO2) &&
+        inRange(kGasN2) && RoundPercent(typed[kGasHe] / 100.0) < 0) {
+        std::string text = LoadResourceString(IDS_HELIUM_BELOW_NONE);
+        text.replace(text.find("%1"), 2, FormatPercentTenth(typed[kGasHe] / 100.0));
+        GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+        controls.SetFocus(kIdcFraction[kGasO2]);
+        return false;
     }
     // Text that is no number gets the exchange's own message instead.
     if (allNumbers && RoundPercent(total) != 100) {

@@ -81,7 +81,8 @@ public:
     void OnFractionChanged(int gas);
     void OnWaterType(int waterType);
     // True when the dialog may close with OK: the mix of the fraction edits
-    // totals 100 % (rounded to a whole percent) and every field exchanged.
+    // totals 100 % (rounded to a whole percent), a trimix leaves its helium
+    // no less than none, and every field exchanged.
     virtual bool OnOK();
 
     // ---- the values ----

@@ -110,7 +110,10 @@ TEST_F(EntryDialogTest, AirAfterTrimixResetsTheMixAndEveryList)
 
 // A gas typed so that the balancing gas would fall below none: the dialog
 // shows the balance as it is and OK refuses the mix, so no plan ever holds
-// more than the whole (a file could not be opened again).
+// more than the whole (a file could not be opened again). A trimix's helium
+// is the balance the diver never typed: the refusal says what is wrong, with
+// the focus on the oxygen. A typed gas outside 0 .. 100 % is that gas's own
+// fault.
 TEST_F(EntryDialogTest, OkRefusesAMixWhoseBalancingGasFallsBelowNone)
 {
     struct Case {
@@ -118,25 +121,38 @@ TEST_F(EntryDialogTest, OkRefusesAMixWhoseBalancingGasFallsBelowNone)
         int family;
         std::vector<std::pair<int, const char*>> typed;  // in order
         int balance;
+        const char* balanceText;
+        const char* message;
     };
+    const char* const outOfRange = "Please enter an integer between 0 and 100.";
     const Case cases[] = {
-        {"trimix", kGasFamilyTrimix, {{kGasN2, "50"}, {kGasO2, "50.5"}}, kGasHe},
-        {"heliox", kGasFamilyHeliox, {{kGasO2, "100.5"}}, kGasHe},
-        {"nitrox", kGasFamilyNitrox, {{kGasO2, "100.5"}}, kGasN2},
+        {"trimix 25/25, oxygen 50.5", kGasFamilyTrimix, {{kGasN2, "50"}, {kGasO2, "25"}, {kGasO2, "50.5"}}, kGasHe,
+         "-0.5",
+         "Oxygen and nitrogen add up to more than 100 %: helium would be -0.5 %. Lower the oxygen or the nitrogen."},
+        {"trimix, nitrogen 80 on oxygen 32", kGasFamilyTrimix, {{kGasO2, "32"}, {kGasN2, "80"}}, kGasHe, "-12.0",
+         "Oxygen and nitrogen add up to more than 100 %: helium would be -12.0 %. Lower the oxygen or the nitrogen."},
+        {"trimix, oxygen 101", kGasFamilyTrimix, {{kGasN2, "0"}, {kGasO2, "101"}}, kGasHe, "-1.0", outOfRange},
+        {"heliox", kGasFamilyHeliox, {{kGasO2, "100.5"}}, kGasHe, "-0.5", outOfRange},
+        {"nitrox", kGasFamilyNitrox, {{kGasO2, "100.5"}}, kGasN2, "-0.5", outOfRange},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         m_ui.Clear();
         CNewDiveLogic dlg(false, false, m_tmpl);
         CMemoryControls& c = Open(dlg);
+        c.SetRadioIndex(kIdcGasFamily, k.family);
         dlg.OnGasFamily(k.family);
         for (const auto& [gas, text] : k.typed) {
             c.SetText(kIdcFraction[gas], text);
             dlg.OnFractionChanged(gas);
         }
-        EXPECT_EQ(c.GetText(kIdcFraction[k.balance]), "-0.5");
+        EXPECT_EQ(c.GetText(kIdcFraction[k.balance]), k.balanceText);
+        c.SetFocus(kIdcRate);
         EXPECT_FALSE(dlg.OnOK());
-        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter an integer between 0 and 100."});
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{k.message});
+        if (k.message != outOfRange) {
+            EXPECT_EQ(c.GetFocus(), kIdcFraction[kGasO2]);
+        }
     }
 }
 
