@@ -3,6 +3,7 @@
 #include "app/waypoint_logic.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/dialog_helpers.h"
+#include "dialogs/ui/field_label.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_string.h"
@@ -225,7 +226,9 @@ wxStaticText* CEntryDialog::Unit(wxWindow* parent, int id, const wxString& text)
 void CEntryDialog::AddRow(wxSizer* grid, wxWindow* parent, const wxString& label, wxSizer* value, wxWindow* unit,
                           wxWindow* extra)
 {
-    grid->Add(new wxStaticText(parent, wxID_STATIC, label), CellFlags());
+    wxWindow* field = value->GetChildren().empty() ? nullptr : value->GetChildren().front()->GetWindow();
+    grid->Add(field ? NewFieldLabel(parent, label, *field) : new wxStaticText(parent, wxID_STATIC, label),
+              CellFlags());
     grid->Add(value, CellFlags());
     if (unit)
         grid->Add(unit, CellFlags());

@@ -6,37 +6,23 @@
 // stay as they were, and no dialog or message comes up.
 
 #include "app_harness.h"
+#include "program_dialogs.h"
 #include "settle.h"
 
-#include "app/repetitive_dive.h"
-#include "app/ui/about_dlg.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_frame.h"
 #include "app/ui/duvra_view.h"
-#include "app/ui/entry_dialogs.h"
 #include "app/ui/gtk_layout.h"
 #include "app/ui/liability_dlg.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/page_setup_dlg.h"
-#include "app/ui/repetitive_dive_dlg.h"
 #include "app/ui/tissue3d_view.h"
 #include "app/ui/tissue_view.h"
 #include "dialogs/control_ids.h"
-#include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
 #include "model/duvra_doc.h"
-#include "model/template_data.h"
 #include "platform/archive.h"
 #include "resources/command_ids.h"
-#include "settings/rgbm_logic.h"
-#include "settings/ui/algorithm_dlg.h"
-#include "settings/ui/calc_conversion_dlgs.h"
-#include "settings/ui/calc_gas_mixing_dlgs.h"
-#include "settings/ui/calc_oxygen_dlgs.h"
-#include "settings/ui/calc_placeholder_dlgs.h"
-#include "settings/ui/compartment_dlg.h"
 #include "settings/ui/default_sheets.h"
-#include "settings/ui/gas_list_dlg.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
 #include "settings/ui/scaling_dlg.h"
 #include "workbook/ui/sheet_page_setup_dlg.h"
@@ -53,6 +39,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -386,92 +373,67 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
             return int(wxID_CANCEL);
         });
     };
-    struct Dialog {
-        const char* name;
-        int command;  // 0: run in the test
+    // The places each dialog's Help button (when it has one) and F1 open;
+    // a DEFAULTS sheet is asked with the tab named here in front.
+    struct Places {
         int tab;
-        std::vector<const char*> places;  // Help button's (when it has one), F1's
+        std::vector<const char*> places;
     };
-    const Dialog dialogs[] = {
-        {CNewDiveDlg::kName, 0, -1, {"planning.html#newdive"}},
-        {CNewStopDlg::kName, ID_INSERT_WAYPOINT, -1, {"planning.html#newstop"}},
-        {CPageSetupDlg::kName, ID_FILE_PAGE_SETUP, -1, {"printing.html#pagesetup"}},
-        {CScalingDlg::kName, ID_FILE_SCALING, -1, {"defaults.html#scaling", "defaults.html#scaling"}},
-        {CReserveGasRuleDlg::kName, ID_SHORT_PROFILE_TABLE, -1, {"tables.html#reserve", "tables.html#reserve"}},
-        {CCustomGasDlg::kName, ID_DEFAULTS_CUSTOM_GASES, -1, {"sheets.html#custom", "sheets.html#custom"}},
-        {CNitroxDlg::kName, ID_DEFAULTS_NITROX, -1, {"sheets.html#nitrox", "sheets.html#nitrox"}},
-        {CTrimixDlg::kName, ID_DEFAULTS_TRIMIX, -1, {"sheets.html#trimix", "sheets.html#trimix"}},
-        {CHelioxDlg::kName, ID_DEFAULTS_HELIOX, -1, {"sheets.html#heliox", "sheets.html#heliox"}},
-        {CJFactorDlg::kName, ID_DEFAULTS_JFACTORS, -1, {"sheets.html#jfactors", "sheets.html#jfactors"}},
-        {CHalfTimeDlg::kName, ID_DEFAULTS_HALF_TIMES, -1, {"sheets.html#halftimes", "sheets.html#halftimes"}},
-        {CABValuesDlg::kName, ID_DEFAULTS_AB_VALUES, -1, {"sheets.html#abvalues", "sheets.html#abvalues"}},
-        {CAlgorithmDlg::kName, ID_DEFAULTS_ALGORITHM, -1, {"sheets.html#algorithm", "sheets.html#algorithm"}},
-        {CCnsSheet::kName, ID_DEFAULTS_CNS_LIMITS, 1, {"sheets.html#cns-exceptional"}},
-        {CEndSheet::kName, ID_DEFAULTS_END_LIMITS, 1, {"sheets.html#end-workload"}},
-        {CPpo2Sheet::kName, ID_DEFAULTS_PPO2_LIMITS, 1, {"sheets.html#ppo2-workload"}},
-        {CGasOptSheet::kName, ID_DEFAULTS_GAS_OPTIMIZATION, 4, {"sheets.html#gasopt-usable"}},
-        {CDecoSheet::kName, ID_DEFAULTS_DECOMPRESSION, 2, {"sheets.html#air-breaks"}},
-        {CPersonalSheet::kName, ID_DEFAULTS_PERSONAL, 3, {"sheets.html#personal-dcs"}},
-        {CRmvSheet::kName, ID_DEFAULTS_RMV, 1, {"sheets.html#rmv-work"}},
-        {CThermalSheet::kName, ID_DEFAULTS_THERMAL, 1, {"sheets.html#thermal-supplemental"}},
-        {CWorkloadSheet::kName, ID_DEFAULTS_WORKLOAD, 1, {"sheets.html#workload-halftimes"}},
-        {CAscDescSheet::kName, ID_DEFAULTS_ASCENT_DESCENT, 1, {"sheets.html#ascdesc-ascent"}},
-        {CAltitudeSheet::kName, ID_DEFAULTS_ALTITUDE, 1, {"sheets.html#altitude-predive"}},
-        {CToolsDlg::kName, ID_TOOLS_CNS_OTU, -1, {"tools.html#calculators"}},
-        {CCnsOtuDlg::kName, ID_TOOLS_CNS_OTU_CALC, -1, {"tools.html#calculators"}},
-        {CEadEndDlg::kName, ID_TOOLS_EAD_END, -1, {"tools.html#calculators"}},
-        {CPartialPressuresDlg::kName, ID_TOOLS_PARTIAL_PRESSURES, -1, {"tools.html#calculators"}},
-        {CGasMixPpDlg::kName, ID_TOOLS_GAS_MIXING_PP, -1, {"tools.html#calculators"}},
-        {CGasMixMwDlg::kName, ID_TOOLS_GAS_MIXING_MW, -1, {"tools.html#calculators"}},
-        {CUnitsConversionDlg::kName, ID_TOOLS_UNITS_CONVERSION, -1, {"tools.html#calculators"}},
-        {CVolumesDlg::kName, ID_TOOLS_VOLUMES, -1, {"tools.html#calculators"}},
-        {CImportDlg::kName, ID_TOOLS_IMPORT, -1, {"tools.html#calculators"}},
-        {CGasConsumptionDlg::kName, ID_TOOLS_GAS_CONSUMPTION, -1, {"tables.html#prediction"}},
-        {CAboutDlg::kName, ID_APP_ABOUT, -1, {"starting.html#about"}},
-        {CRgbmDlg::kName, 0, -1, {"sheets.html#rgbm", "sheets.html#rgbm"}},
-        {CRgbmWarningDlg::kName, 0, -1, {"sheets.html#algorithm"}},
-        {CRepetitiveDiveDlg::kName, 0, -1, {"planning.html#repetitive", "planning.html#repetitive"}},
-        {CCreditsDlg::kName, 0, -1, {"starting.html#about"}},
+    const std::map<std::string, Places> expected = {
+        {CNewDiveDlg::kName, {-1, {"planning.html#newdive"}}},
+        {CNewStopDlg::kName, {-1, {"planning.html#newstop"}}},
+        {CPageSetupDlg::kName, {-1, {"printing.html#pagesetup"}}},
+        {CScalingDlg::kName, {-1, {"defaults.html#scaling", "defaults.html#scaling"}}},
+        {CReserveGasRuleDlg::kName, {-1, {"tables.html#reserve", "tables.html#reserve"}}},
+        {CCustomGasDlg::kName, {-1, {"sheets.html#custom", "sheets.html#custom"}}},
+        {CNitroxDlg::kName, {-1, {"sheets.html#nitrox", "sheets.html#nitrox"}}},
+        {CTrimixDlg::kName, {-1, {"sheets.html#trimix", "sheets.html#trimix"}}},
+        {CHelioxDlg::kName, {-1, {"sheets.html#heliox", "sheets.html#heliox"}}},
+        {CJFactorDlg::kName, {-1, {"sheets.html#jfactors", "sheets.html#jfactors"}}},
+        {CHalfTimeDlg::kName, {-1, {"sheets.html#halftimes", "sheets.html#halftimes"}}},
+        {CABValuesDlg::kName, {-1, {"sheets.html#abvalues", "sheets.html#abvalues"}}},
+        {CAlgorithmDlg::kName, {-1, {"sheets.html#algorithm", "sheets.html#algorithm"}}},
+        {CCnsSheet::kName, {1, {"sheets.html#cns-exceptional"}}},
+        {CEndSheet::kName, {1, {"sheets.html#end-workload"}}},
+        {CPpo2Sheet::kName, {1, {"sheets.html#ppo2-workload"}}},
+        {CGasOptSheet::kName, {4, {"sheets.html#gasopt-usable"}}},
+        {CDecoSheet::kName, {2, {"sheets.html#air-breaks"}}},
+        {CPersonalSheet::kName, {3, {"sheets.html#personal-dcs"}}},
+        {CRmvSheet::kName, {1, {"sheets.html#rmv-work"}}},
+        {CThermalSheet::kName, {1, {"sheets.html#thermal-supplemental"}}},
+        {CWorkloadSheet::kName, {1, {"sheets.html#workload-halftimes"}}},
+        {CAscDescSheet::kName, {1, {"sheets.html#ascdesc-ascent"}}},
+        {CAltitudeSheet::kName, {1, {"sheets.html#altitude-predive"}}},
+        {CToolsDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CCnsOtuDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CEadEndDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CPartialPressuresDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasMixPpDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasMixMwDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CUnitsConversionDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CVolumesDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CImportDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasConsumptionDlg::kName, {-1, {"tables.html#prediction"}}},
+        {CAboutDlg::kName, {-1, {"starting.html#about"}}},
+        {CRgbmDlg::kName, {-1, {"sheets.html#rgbm", "sheets.html#rgbm"}}},
+        {CRgbmWarningDlg::kName, {-1, {"sheets.html#algorithm"}}},
+        {CRepetitiveDiveDlg::kName, {-1, {"planning.html#repetitive", "planning.html#repetitive"}}},
+        {CCreditsDlg::kName, {-1, {"starting.html#about"}}},
     };
-    auto run = [&](const Dialog& d) {
-        if (d.command) {
-            // As the menu item sends it; some of these have none.
-            wxCommandEvent command(wxEVT_MENU, ToCommandWindowId(d.command));
-            command.SetEventObject(dive);
-            dive->GetEventHandler()->ProcessEvent(command);
-        } else if (d.name == std::string(CNewDiveDlg::kName)) {
-            CNewDiveLogic logic(false, true, g_DefaultTemplate);
-            CNewDiveDlg dlg(dive, logic);
-            RunModalDialog(dlg);
-        } else if (d.name == std::string(CRgbmDlg::kName)) {
-            CRgbmLogic logic;
-            CRgbmDlg dlg(dive, logic);
-            RunModalDialog(dlg);
-        } else if (d.name == std::string(CRgbmWarningDlg::kName)) {
-            CRgbmWarningLogic logic;
-            CRgbmWarningDlg dlg(dive, logic);
-            RunModalDialog(dlg);
-        } else if (d.name == std::string(CRepetitiveDiveDlg::kName)) {
-            CRepetitiveDiveLogic logic(true);
-            CRepetitiveDiveDlg dlg(dive, logic);
-            RunModalDialog(dlg);
-        } else {
-            CCreditsDlg dlg(dive);
-            RunModalDialog(dlg);
-        }
-    };
-    for (const Dialog& d : dialogs) {
+    for (const CProgramDialog& d : ProgramDialogs()) {
         SCOPED_TRACE(d.name);
+        const auto places = expected.find(d.name);
+        ASSERT_NE(places, expected.end());
         // Against what the dialog, cancelled, does of its own.
         harness.dialogs.Answer(d.name, wxID_CANCEL);
-        run(d);
+        OpenProgramDialog(d, *dive);
         State before = Now();
         asked.clear();
-        ask(d.name, d.tab);
-        run(d);
-        ASSERT_EQ(asked.size(), d.places.size());
+        ask(d.name, places->second.tab);
+        OpenProgramDialog(d, *dive);
+        ASSERT_EQ(asked.size(), places->second.places.size());
         for (std::size_t i = 0; i < asked.size(); ++i)
-            EXPECT_EQ(asked[i].second, d.places[i]) << asked[i].first;
+            EXPECT_EQ(asked[i].second, places->second.places[i]) << asked[i].first;
         before.dialogsAsked = Now().dialogsAsked;
         ExpectUnchanged(before, d.name);
     }
