@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "settings/jfactor_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,34 @@ std::vector<CNumEditSetup> CNewDiveLogic::GetNumEdits() const
     for (int gas = 0; gas < kMixGases; ++gas)
         edits.push_back({kIdcFraction[gas], kNumEditMaskPercent, 0.0, 1.0, kIdcFractionSpin[gas], kFractionFormat});
     return edits;
+}
+
+double GetLargestPartialPressure()
+{
+    CLength seaLevel(0.0, 0);
+    return DepthToPartialPressure(1.0, GetMaxEntryDepth(), AltitudeToPressure(seaLevel), 0);
+}
+
+std::string WidestJFactorText()
+{
+    // The furthest below none: its minus sign and the most digits.
+    const double lowest = std::min(*std::min_element(std::begin(kGasFactors), std::end(kGasFactors)),
+                                   *std::min_element(std::begin(kDepthTimeFactors), std::end(kDepthTimeFactors)));
+    return FormatDouble("%.0f %%", lowest * 100.0);
+}
+
+std::vector<CReadOut> CNewDiveLogic::GetReadOuts() const
+{
+    const double pressure = GetLargestPartialPressure();
+    std::vector<CReadOut> readOuts;
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        readOuts.push_back({kIdcPartialPressure[gas], FormatDouble("%.2f", pressure)});
+        readOuts.push_back({kIdcJFactor[gas], WidestJFactorText()});
+    }
+    // While the diver types, every fraction may stand at 100 %.
+    readOuts.push_back({kIdcPartialPressureTotal, FormatDouble("%.2f", pressure * kMixGases)});
+    readOuts.push_back({kIdcFractionTotal, FormatDouble("%.1f%%", 100.0 * kMixGases)});
+    return readOuts;
 }
 
 bool CNewDiveLogic::IsBubbleModel() const { return ::IsBubbleModel(m_Template); }

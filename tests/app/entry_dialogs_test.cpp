@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -678,6 +679,40 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsThePlanHoldsIt)
         EXPECT_EQ(c.GetText(kIdcTimeAtDepth), "12.50");
         EXPECT_EQ(c.GetText(kIdcTimeJFactor), "25 %");
     }
+}
+
+// Each read-out of Modify Waypoint has room for its largest value, the CNS
+// clock's five digits and two decimals among them: every text the dialog
+// writes for a waypoint at the limits is no longer than the read-out's
+// widest (the digits of the dialogs' font are all one width).
+TEST_F(EntryDialogTest, ModifyWaypointsReadOutsHoldTheirLargestValues)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = -0.15;
+    CModifyWaypointLogic dlg(true, false, 1.013, m_tmpl);
+    std::map<int, std::string> widest;
+    for (const CReadOut& readOut : dlg.GetReadOuts())
+        widest[readOut.id] = readOut.widest;
+    EXPECT_EQ(widest[kIdcCns], "99999.99");
+    EXPECT_EQ(widest[kIdcDepth], "1000");
+    EXPECT_EQ(widest[kIdcFractionTotal], "600.0%");
+    EXPECT_EQ(widest[kIdcJFactor[kGasO2]], "-50 %");
+
+    dlg.m_Level.m_Depth = GetMaxEntryDepth();
+    dlg.m_Level.m_Rate = CLength(150.0, 0);
+    dlg.m_Level.m_dTime = 60000.0;
+    dlg.m_Level.m_dFraction[kGasO2] = 1.0;
+    dlg.m_Level.m_dFraction[kGasN2] = 0.0;
+    dlg.m_dRunTime = 99999.99;
+    dlg.m_Waypoint.m_dTravelTime = 99999.99;
+    dlg.m_Waypoint.m_dCns = 99999.99;
+    dlg.m_Waypoint.m_dOtuArrival = dlg.m_Waypoint.m_dOtuDeparture = 99999.99;
+    dlg.m_Waypoint.m_dPO2Arrival = dlg.m_Waypoint.m_dPO2Departure = GetLargestPartialPressure();
+    dlg.m_Waypoint.m_dThermalEfficiency = 1.0;
+    dlg.m_Waypoint.m_END = dlg.m_Waypoint.m_EAD = GetMaxEntryDepth();
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcCns), "99999.99");
+    for (const auto& [id, text] : widest)
+        EXPECT_LE(c.GetText(id).size(), text.size()) << id << ": " << c.GetText(id);
 }
 
 // ---- Repetitive dive factors ----
