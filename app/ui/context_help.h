@@ -40,22 +40,21 @@ public:
 
     void ShowContents();
     void StartHelpMode();
-    bool IsHelpMode() const { return m_bHelpMode; }
 
     // The book's window and the book go; the next question reads it again.
     void Close();
     wxHtmlHelpController* GetController() const { return m_help.get(); }
-
-    // What a question about `window` asks about, innermost first: `window`
-    // (for a click on a tab, at `click` on the screen, the tab's window;
-    // for a DEFAULTS sheet, its page in front), then the windows around it.
-    static std::vector<CHelpSubject> SubjectsAround(wxWindow* window, std::optional<wxPoint> click);
 
 private:
     // Takes the press of the next click in any of the program's windows
     // before the toolkit hands it to a window, while help mode waits.
     class CClickHook;
 
+    // What a question about `window` asks about, innermost first: `window`
+    // (for a click on a tab, at `click` on the screen, the tab's window;
+    // for a DEFAULTS sheet, its page in front), then the windows around it
+    // up to its top-level window.
+    static std::vector<CHelpSubject> SubjectsAround(wxWindow* window, std::optional<wxPoint> click);
     void EndHelpMode();
     void Answer(const std::vector<CHelpSubject>& subjects);
     bool LoadBook();
