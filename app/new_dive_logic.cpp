@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "settings/jfactor_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,34 @@ std::vector<CNumEditSetup> CNewDiveLogic::GetNumEdits() const
     for (int gas = 0; gas < kMixGases; ++gas)
         edits.push_back({kIdcFraction[gas], kNumEditMaskPercent, 0.0, 1.0, kIdcFractionSpin[gas], kFractionFormat});
     return edits;
+}
+
+double GetLargestPartialPressure()
+{
+    CLength seaLevel(0.0, 0);
+    return DepthToPartialPressure(1.0, GetMaxEntryDepth(), AltitudeToPressure(seaLevel), 0);
+}
+
+std::string WidestJFactorText()
+{
+    // The furthest below none: its minus sign and the most digits.
+    const double lowest = std::min(*std::min_element(std::begin(kGasFactors), std::end(kGasFactors)),
+                                   *std::min_element(std::begin(kDepthTimeFactors), std::end(kDepthTimeFactors)));
+    return FormatDouble("%.0f %%", lowest * 100.0);
+}
+
+std::vector<CReadOut> CNewDiveLogic::GetReadOuts() const
+{
+    const double pressure = GetLargestPartialPressure();
+    std::vector<CReadOut> readOuts;
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        readOuts.push_back({kIdcPartialPressure[gas], FormatDouble("%.2f", pressure)});
+        readOuts.push_back({kIdcJFactor[gas], WidestJFactorText()});
+    }
+    // While the diver types, every fraction may stand at 100 %.
+    readOuts.push_back({kIdcPartialPressureTotal, FormatDouble("%.2f", pressure * kMixGases)});
+    readOuts.push_back({kIdcFractionTotal, FormatDouble("%.1f%%", 100.0 * kMixGases)});
+    return readOuts;
 }
 
 bool CNewDiveLogic::IsBubbleModel() const { return ::IsBubbleModel(m_Template); }
@@ -507,10 +536,27 @@ bool CNewDiveLogic::OnOK()
     IControlAccess& controls = Controls();
     double total = 0.0;
     bool allNumbers = true;
-    for (int id : kIdcFraction) {
-        double percent = 0.0;
-        allNumbers = allNumbers && ParseDouble(controls.GetText(id), percent);
-        total += percent / 100.0;
+    double typed[kMixGases] = {};
+    for (int gas = 0; gas < kMixGases; ++gas) {
+        allNumbers = allNumbers && ParseDouble(controls.GetText(kIdcFraction[gas]), typed[gas]);
+        total += typed[gas] / 100.0;
+    }
+    // A trimix's helium is the balance, which the diver never typed: its
+    // field's range is not what they must hear, but that the oxygen and the
+    // nitrogen they typed leave no room for it. A typed gas outside its own
+    // range gets the exchange's message.
+    const int family = controls.GetRadioIndex(kIdcGasFamily);
+    const auto inRange = [&typed](int gas) {
+        const int percent = RoundPercent(typed[gas] / 100.0);
+        return percent >= 0 && percent <= 100;
+    };
+    if (allNumbers && (family >= 0 ? family : m_Level.m_nGasFamily) == kGasFamilyTrimix && inRange(kGasO2) &&
+        inRange(kGasN2) && RoundPercent(typed[kGasHe] / 100.0) < 0) {
+        std::string text = LoadResourceString(IDS_HELIUM_BELOW_NONE);
+        text.replace(text.find("%1"), 2, FormatPercentTenth(typed[kGasHe] / 100.0));
+        GetUI().MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+        controls.SetFocus(kIdcFraction[kGasO2]);
+        return false;
     }
     // Text that is no number gets the exchange's own message instead.
     if (allNumbers && RoundPercent(total) != 100) {

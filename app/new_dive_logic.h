@@ -6,7 +6,8 @@
 // diver types, the totals and partial pressures, and the check on OK.
 //
 // The window fills its combo boxes from WorkloadNames/GasListNames, attaches
-// its controls, subclasses the numeric edits listed by GetNumEdits, calls
+// its controls, subclasses the numeric edits listed by GetNumEdits, gives
+// each read-out of GetReadOuts room for its widest text, calls
 // InitDialog, applies GetControlStates after it and after every handler, and
 // forwards its events to the On... handlers.
 
@@ -45,6 +46,14 @@ inline constexpr int kIdcTemperatureSpin = 6223;
 inline constexpr int kIdcStopTemperatureSpin = 6230;  // in the waypoint dialogs
 
 
+// A read-out of an entry dialog and the widest text it shows, in either unit
+// system: its largest value as the dialog writes it. The window gives each
+// read-out room for that text.
+struct CReadOut {
+    int id = 0;
+    std::string widest;
+};
+
 class CNewDiveLogic : public CDialogLogic {
 public:
     // The record starts from the template: the first descent row's rate, the
@@ -62,6 +71,7 @@ public:
     std::string GetCaption(const std::string& dialogCaption) const;
     virtual std::vector<CNumEditSetup> GetNumEdits() const;
     virtual std::vector<CControlState> GetControlStates() const;
+    virtual std::vector<CReadOut> GetReadOuts() const;
 
     // ---- events ----
     // The controls are filled without their change notifications doing
@@ -81,7 +91,8 @@ public:
     void OnFractionChanged(int gas);
     void OnWaterType(int waterType);
     // True when the dialog may close with OK: the mix of the fraction edits
-    // totals 100 % (rounded to a whole percent) and every field exchanged.
+    // totals 100 % (rounded to a whole percent), a trimix leaves its helium
+    // no less than none, and every field exchanged.
     virtual bool OnOK();
 
     // ---- the values ----
@@ -156,6 +167,13 @@ private:
 
 // The deepest a waypoint may be entered, and the next dive's maximum depth.
 const CLength& GetMaxEntryDepth();
+
+// The largest partial pressure a read-out shows, in bar: a gas alone at the
+// deepest a waypoint may be entered, in sea water from sea level.
+double GetLargestPartialPressure();
+// The widest of the texts "%.0f %%" gives the J-factors a template takes
+// (the J-factor read-outs).
+std::string WidestJFactorText();
 
 // Which list combo belongs to a gas family; -1 for Air and 100% Oxygen.
 int GasListOfFamily(int family);

@@ -23,6 +23,14 @@ CLength PlainEnd(const CNewDiveLogic& dlg, bool oxygenNarcotic)
     return CLength(std::max(0.0, end), 0);
 }
 
+// A waypoint's times (a stay is at most 60000 minutes, a run a little more)
+// and its oxygen exposure (OTUs, the CNS clock in percent) are shown up to
+// five digits.
+constexpr double kLargestTimeOrExposure = 99999.99;
+
+// The deepest a waypoint may be, as a depth read-out writes it.
+std::string DeepestText() { return FormatDouble("%.0f", InFeet(GetMaxEntryDepth())); }
+
 void ShowJFactor(CDataExchange& dx, int id, double factor)
 {
     if (!dx.IsSaving() && dx.Controls().HasControl(id))
@@ -54,6 +62,17 @@ std::vector<CNumEditSetup> CNewStopLogic::GetNumEdits() const
     edits.push_back({kIdcDepth, kNumEditMaskLength, 0.0, InFeet(GetMaxEntryDepth()), kIdcDepthSpin});
     edits.push_back({kIdcTimeAtDepth, kNumEditMaskNumber, 0.0, 60000.0, kIdcTimeSpin});
     return edits;
+}
+
+std::vector<CReadOut> CNewStopLogic::GetReadOuts() const
+{
+    std::vector<CReadOut> readOuts = CNewDiveLogic::GetReadOuts();
+    readOuts.push_back({kIdcEnd, DeepestText()});
+    readOuts.push_back({kIdcDepthJFactor, WidestJFactorText()});
+    readOuts.push_back({kIdcTimeJFactor, WidestJFactorText()});
+    for (const int id : kIdcSuggestion)
+        readOuts.push_back({id, FormatDouble("%.1f", 100.0)});
+    return readOuts;
 }
 
 std::vector<CControlState> CNewStopLogic::GetControlStates() const
@@ -216,6 +235,34 @@ bool CNewStopLogic::OnOK()
 }
 
 // ---- Modify Waypoint ----
+
+std::vector<CReadOut> CModifyWaypointLogic::GetReadOuts() const
+{
+    std::vector<CReadOut> readOuts = CNewDiveLogic::GetReadOuts();
+    const std::string pressure = FormatDouble("%.2f", GetLargestPartialPressure());
+    const std::string longest = FormatDouble("%.2f", kLargestTimeOrExposure);
+    const CReadOut more[] = {
+        {kIdcDepth, DeepestText()},
+        {kIdcEnd, DeepestText()},
+        {kIdcEad, DeepestText()},
+        {kIdcTimeAtDepth, longest},
+        {kIdcTravelTime, longest},
+        {kIdcTotalTime, longest},
+        {kIdcOtuArrival, longest},
+        {kIdcOtuDeparture, longest},
+        {kIdcCns, longest},
+        {kIdcRate, FormatDouble("%.1f", InFeet(MaxRate(false)))},
+        {kIdcPO2Arrival, pressure},
+        {kIdcPO2Departure, pressure},
+        {kIdcThermalEfficiency, FormatDouble("%.0f", 100.0)},
+        {kIdcDepthJFactor, WidestJFactorText()},
+        {kIdcTimeJFactor, WidestJFactorText()},
+    };
+    readOuts.insert(readOuts.end(), std::begin(more), std::end(more));
+    for (const int id : kIdcFraction)
+        readOuts.push_back({id, FormatDouble("%.1f", 100.0)});
+    return readOuts;
+}
 
 CModifyWaypointLogic::CModifyWaypointLogic(bool defaultsEnabled, bool metric, double surfacePressure,
                                            const CTemplateData& tmpl)

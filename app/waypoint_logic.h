@@ -43,6 +43,7 @@ public:
 
     std::vector<CNumEditSetup> GetNumEdits() const override;
     std::vector<CControlState> GetControlStates() const override;
+    std::vector<CReadOut> GetReadOuts() const override;
     void DoDataExchange(CDataExchange& dx) override;
 
     // The depth edit changed: the rate for leaving the new depth towards the
@@ -128,6 +129,8 @@ public:
     CModifyWaypointLogic(bool defaultsEnabled, bool metric, double surfacePressure, const CTemplateData& tmpl);
 
     std::vector<CControlState> GetControlStates() const override;
+    // Every field here only shows a value: each is a read-out.
+    std::vector<CReadOut> GetReadOuts() const override;
     // Shows the waypoint; nothing is ever read back.
     void DoDataExchange(CDataExchange& dx) override;
 

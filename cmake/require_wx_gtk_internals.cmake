@@ -8,6 +8,8 @@
 set(_duvra_wx_internals
   "wxMDIParentFrame::m_justInserted and wxMDIParentFrame::OnInternalIdle (wx/gtk/mdi.h), which bring a tab just added to the front with its menu bar: BringTabForward in app/ui/gtk_layout.cpp"
   "the main frame's tab book as a GtkNotebook whose pages are the child frames' own widgets, each page's tab a bare GtkLabel that wx makes again whenever the title changes: ShowTabCloseButton and TabFrameAt in app/ui/gtk_layout.cpp"
+  "wxToolBar's tools as the items of its GtkToolbar, in the toolbar's order, which tells the toolbar button a click in help mode lands on: ToolCommandAt in app/ui/context_help.cpp"
+  "wxWindow::GTKWidgetNeedsMnemonic, a protected virtual of the GTK port (wx/gtk/window.h) by which wx ties a label to the control after it in the tab order, and the GtkLabel a wxStaticText is: CFieldLabel in dialogs/ui/field_label.cpp"
   "wxGtkPrinterDCImpl::GetPrintData, a protected member (wx/gtk/print.h), and the GtkPrintContext of wxGtkPrintNativeData, which lead to the page set-up of the print job: GetPrintableArea in draw/ui/print_margins.cpp, for the printed margins of app/ui/profile_printout.cpp and reports/ui/report_printout.cpp")
 
 # The port wx was built for, as its own setup header says: the program

@@ -21,7 +21,7 @@ CMenuEntry Popup(std::string text, std::vector<CMenuEntry> children)
     return {CMenuEntry::Popup, 0, std::move(text), {}, std::move(children)};
 }
 
-CMenuEntry RecentFiles() { return {CMenuEntry::RecentFiles, ID_FILE_MRU_FILE1, {}, {}, {}}; }
+CMenuEntry RecentFiles() { return {CMenuEntry::RecentFiles, ID_FILE_MRU_FILE1, "Recent &Files", {}, {}}; }
 
 // The parts of the File menu that both menu bars share.
 std::vector<CMenuEntry> TemplateItems()
@@ -29,7 +29,7 @@ std::vector<CMenuEntry> TemplateItems()
     return {
         Item(ID_FILE_LOAD_TEMPLATE, "&Load Template..."),
         Item(ID_FILE_SAVE_TEMPLATE_AS, "Save &Template As..."),
-        Item(ID_FILE_SCALING, "Sc&aling..."),
+        Item(ID_FILE_SCALING, "Scal&ing..."),
     };
 }
 
@@ -78,7 +78,7 @@ CMenuEntry DefaultsMenu()
                      CheckItem(ID_UNITS_TOGGLE, "&Metric Units"),
                      CheckItem(ID_DEFAULTS_ENABLED, "Defaults are &ENABLED"),
                      CheckItem(ID_WARNINGS_ENABLED, "&Warnings are ENABLED"),
-                     CheckItem(ID_REAL_TIME_GRAPHICS, "Real-Time &Graphics Display"),
+                     CheckItem(ID_REAL_TIME_GRAPHICS, "Real-Time Grap&hics Display"),
                      CheckItem(ID_AUTOMATIC_SCALING, "Automatic &Scaling"),
                      Popup("Tissue Scali&ng",
                            {
@@ -138,7 +138,7 @@ std::vector<CMenuEntry> BuildMainMenu()
     for (CMenuEntry& entry : TemplateItems())
         file.push_back(std::move(entry));
     file.push_back(Separator());
-    file.push_back(Item(ID_FILE_PAGE_SETUP, "Page Se&tup..."));
+    file.push_back(Item(ID_FILE_PAGE_SETUP, "Page Set&up..."));
     file.push_back(Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."));
     file.push_back(Separator());
     file.push_back(RecentFiles());
@@ -163,7 +163,7 @@ std::vector<CMenuEntry> BuildDiveMenu()
     file.push_back(Separator());
     file.push_back(Item(ID_FILE_PRINT, "&Print...\tCtrl+P"));
     file.push_back(Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"));
-    file.push_back(Item(ID_FILE_PAGE_SETUP, "Page Se&tup..."));
+    file.push_back(Item(ID_FILE_PAGE_SETUP, "Page Set&up..."));
     file.push_back(Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."));
     file.push_back(Separator());
     file.push_back(RecentFiles());

@@ -11,7 +11,7 @@ struct CMenuEntry {
         Check,        // an item that shows a check mark
         Separator,
         Popup,        // a submenu of `children`
-        RecentFiles,  // where the recent-file list goes
+        RecentFiles,  // the submenu the recent-file list fills
     };
     Kind kind = Command;
     int id = 0;

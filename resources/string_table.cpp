@@ -293,6 +293,8 @@ constexpr Entry kStrings[] = {
     {40521, "Please enter a number of at least %1."},
     {40530, "This contingency table needs %d columns, more than a worksheet holds (%d). Check the stop interval in DEFAULTS: Decompression."},
     {40531, "Worksheet Files (*.xlsx)"},
+    {40532, "Oxygen and nitrogen add up to more than 100 %: helium would be %1 %. Lower the oxygen or the nitrogen."},
+    {40533, "The help book could not be opened."},
     {57346, "%s Version %s\rThis version built on %s\r%s"},
     {57347, "%B %d, %Y"},
     {57349, "min"},

@@ -1,10 +1,10 @@
 #include "app/ui/app.h"
 
 #include "app/about_text.h"
-#include "app/help_topics.h"
 #include "app/home_path.h"
 #include "app/liability_release.h"
 #include "app/ui/about_dlg.h"
+#include "app/ui/context_help.h"
 #include "app/ui/duvra_document.h"
 #include "app/ui/duvra_view.h"
 #include "app/ui/gtk_layout.h"
@@ -35,13 +35,9 @@
 #include "settings/ui/calc_tools_commands.h"
 
 #include <wx/config.h>
-#include <wx/display.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
-#include <wx/html/helpctrl.h>
-#include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/notebook.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -53,7 +49,7 @@ namespace {
 // Every command the menus and the toolbar can send.
 constexpr int kLastCommandWindowId = 32767;
 
-constexpr char kHelpBook[] = "help/duvra.hhp";
+constexpr char kHelpFolder[] = "help";
 
 std::vector<FileFilter> DiveFileFilters()
 {
@@ -71,46 +67,11 @@ void GiveDiveMenus(wxWindow* window)
         SetFrameMenuBar(*frame, GetDiveMenu());
 }
 
-// The help book's window. Its side panel lays out the Index and Search
-// pages only when they are first shown; until then GTK is handed their
-// lists in pages of the toolkit's default 20 x 20 pixels, too small for the
-// lists' scroll bars, and says so on the console. Each page is laid out at
-// the size of the page on view before the window first shows.
-class CHelpController : public wxHtmlHelpController {
-public:
-    using wxHtmlHelpController::wxHtmlHelpController;
-
-protected:
-    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
-    {
-        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
-        if (frame)
-            LayOutNotebookPages(*frame);
-        return frame;
-    }
-
-private:
-    static void LayOutNotebookPages(wxWindow& window)
-    {
-        for (wxWindow* child : window.GetChildren()) {
-            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
-                wxWindow* shown = notebook->GetCurrentPage();
-                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
-                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-                    wxWindow* page = notebook->GetPage(i);
-                    if (page != shown)
-                        page->SetSize(size);
-                    page->Layout();
-                }
-            }
-            LayOutNotebookPages(*child);
-        }
-    }
-};
-
 }  // namespace
 
 CDuvraApp::CDuvraApp()
+    : m_help(std::make_unique<CContextHelp>([this] { return m_pMainFrame; },
+                                            [this] { return JoinHomePath(GetProgramFolder(), kHelpFolder); }))
 {
     SetAppName("duvra");
     SetAppDisplayName("Duvra");
@@ -118,6 +79,8 @@ CDuvraApp::CDuvraApp()
 }
 
 CDuvraApp::~CDuvraApp() = default;
+
+wxHtmlHelpController* CDuvraApp::GetHelpController() const { return m_help->GetController(); }
 
 wxDocManager* CDuvraApp::GetDocManager() const { return m_docManager.get(); }
 
@@ -238,7 +201,7 @@ void CDuvraApp::TearDown()
         return;
     m_bTornDown = true;
     CloseSplash();
-    m_help.reset();
+    m_help->Close();
 
     // The person was asked about unsaved work when the main frame closed; a
     // frame taken down without closing asks nothing.
@@ -321,30 +284,9 @@ void CDuvraApp::CloseSplash()
 int CDuvraApp::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    // Context help and F1 in a dialog: the book at the window's page.
-    if (type == wxEVT_HELP) {
-        ShowHelpFor(wxDynamicCast(event.GetEventObject(), wxWindow));
+    // F1, Shift+F1, a Help button, and every click and command in help mode.
+    if (m_help->FilterEvent(event))
         return Event_Processed;
-    }
-    if (m_bHelpMode) {
-        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
-            EndHelpMode();
-            wxWindow* clicked = wxDynamicCast(event.GetEventObject(), wxWindow);
-            // A click on a tab is about the window the tab holds.
-            if (clicked && m_pMainFrame && clicked == m_pMainFrame->GetClientWindow()) {
-                const auto& mouse = static_cast<wxMouseEvent&>(event);
-                if (wxMDIChildFrame* tab = TabFrameAt(*clicked, mouse.GetX(), mouse.GetY()))
-                    clicked = tab;
-            }
-            ShowHelpFor(clicked);
-            return Event_Processed;
-        }
-        if ((type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) &&
-            static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE) {
-            EndHelpMode();
-            return Event_Processed;
-        }
-    }
     if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
         if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
             WatchForDestructionFromOutside(*window);
@@ -471,8 +413,8 @@ void CDuvraApp::OnCommand(wxCommandEvent& event)
     case ID_HELP_INDEX:
     case ID_HELP_USING:
     case ID_HELP:
-    case ID_DEFAULT_HELP: OnHelpContents(); break;
-    case ID_CONTEXT_HELP: OnContextHelp(); break;
+    case ID_DEFAULT_HELP: m_help->ShowContents(); break;
+    case ID_CONTEXT_HELP: m_help->StartHelpMode(); break;
     // With a dive window active its document takes the command first.
     case ID_3D_VIEW: m_settings.m_b3DView = !m_settings.m_b3DView; break;
     case ID_WINDOW_NEW: OnWindowNew(); break;
@@ -575,78 +517,6 @@ void CDuvraApp::OnAppAbout()
 {
     CAboutDlg about(m_pMainFrame);
     RunModalDialog(about);
-}
-
-void CDuvraApp::OnHelpContents()
-{
-    if (!LoadHelpBook())
-        return;
-    m_help->DisplayContents();
-    PlaceHelpWindow();
-}
-
-void CDuvraApp::OnContextHelp()
-{
-    // The next click on any of the program's windows asks for its page;
-    // until then the pointer is the help pointer. FilterEvent sees the
-    // click, or Esc, first.
-    m_bHelpMode = true;
-    wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
-}
-
-void CDuvraApp::EndHelpMode()
-{
-    m_bHelpMode = false;
-    wxSetCursor(wxNullCursor);
-}
-
-void CDuvraApp::ShowHelpFor(wxWindow* window)
-{
-    std::vector<std::string> names;
-    for (wxWindow* w = window; w; w = w->GetParent())
-        names.push_back(FromWx(w->GetName()));
-    if (!LoadHelpBook())
-        return;
-    m_help->Display(ToWx(HelpPageFor(names)));
-    PlaceHelpWindow();
-}
-
-bool CDuvraApp::LoadHelpBook()
-{
-    if (!m_help) {
-        auto help = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE, m_pMainFrame);
-        const wxFileName book(ToWx(JoinHomePath(GetProgramFolder(), kHelpBook)));
-        bool loaded = false;
-        {
-            wxLogNull quiet;  // a missing book gets our message, not the toolkit's log window
-            loaded = book.FileExists() && help->AddBook(book);
-        }
-        if (!loaded) {
-            GetUI().MessageBox("The help book could not be opened.", MsgButtons::OK, MsgIcon::Exclamation);
-            return false;
-        }
-        help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
-        m_help = std::move(help);
-    }
-    return true;
-}
-
-void CDuvraApp::PlaceHelpWindow()
-{
-    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
-    if (!frame || !m_pMainFrame)
-        return;
-    // The help frame opens where the toolkit or the window manager puts it,
-    // which can be partly off the screen: it goes over the main frame, on
-    // that frame's screen.
-    const int index = wxDisplay::GetFromWindow(m_pMainFrame);
-    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-    const wxRect owner = m_pMainFrame->GetRect();
-    const wxRect window = frame->GetRect();
-    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
-                                             {owner.x, owner.y, owner.width, owner.height},
-                                             {area.x, area.y, area.width, area.height});
-    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
 }
 
 void CDuvraApp::OnRecentFile(int index)

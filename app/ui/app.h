@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CContextHelp;
 class CDialogScript;
 class CDuvraDocManager;
 class CDuvraDocument;
@@ -62,7 +63,7 @@ public:
     CAppSettings& GetSettings() { return m_settings; }
     CSplashWnd* GetSplash() const { return m_pSplash; }
     const wxTimer& GetSplashTimer() const { return m_splashTimer; }
-    wxHtmlHelpController* GetHelpController() const { return m_help.get(); }
+    wxHtmlHelpController* GetHelpController() const;
     wxDocTemplate* GetReportTemplate() const { return m_pReportTemplate; }
     wxDocTemplate* GetWorkBookTemplate() const { return m_pWorkBookTemplate; }
 
@@ -111,16 +112,6 @@ private:
     void OnFilePageSetup();
     void OnFilePrintSetup();
     void OnAppAbout();
-    void OnHelpContents();
-    // The help book, loaded on first use; false (told) when it cannot be.
-    bool LoadHelpBook();
-    // Context help: the pointer asks which window to tell about, and a
-    // click shows that window's page; Esc leaves the mode.
-    void OnContextHelp();
-    void EndHelpMode();
-    // The page of the help book about the window a help event came from.
-    void ShowHelpFor(wxWindow* window);
-    void PlaceHelpWindow();
     void OnRecentFile(int index);
     void OnWindowNew();
 
@@ -139,11 +130,11 @@ private:
     CMainFrame* m_pMainFrame = nullptr;            // owned by wx
     CSplashWnd* m_pSplash = nullptr;               // owned by wx
     wxTimer m_splashTimer;
-    std::unique_ptr<wxHtmlHelpController> m_help;
+    // The help book and the questions asked of it.
+    std::unique_ptr<CContextHelp> m_help;
     CAppSettings m_settings;
     std::string m_strUserName;
     bool m_bTornDown = false;
-    bool m_bHelpMode = false;
 };
 
 wxDECLARE_APP(CDuvraApp);

@@ -3,6 +3,7 @@
 #include "app/waypoint_logic.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/dialog_helpers.h"
+#include "dialogs/ui/field_label.h"
 #include "dialogs/ui/modal.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_string.h"
@@ -71,6 +72,8 @@ CEntryDialog::CEntryDialog(wxWindow* parent, CNewDiveLogic& logic, const wxStrin
       m_bBuiltDefaults(logic.m_bDefaultsEnabled),
       m_numEdits(logic.GetNumEdits())
 {
+    for (const CReadOut& readOut : logic.GetReadOuts())
+        m_widest[readOut.id] = readOut.widest;
     m_pLogic->AttachControls(&Controls());
 }
 
@@ -186,14 +189,16 @@ wxSizer* CEntryDialog::Value(wxWindow* parent, int id, int chars)
                                     [id](const CNumEditSetup& s) { return s.id == id; });
     const bool editable = setup != m_numEdits.end() && (!m_bReadOnlyFields || FractionGas(id) >= 0);
     if (!editable) {
-        row->Add(new wxTextCtrl(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
-                                wxTE_READONLY | wxTE_RIGHT),
-                 CellFlags());
+        auto* field = new wxTextCtrl(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
+                                     wxTE_READONLY | wxTE_RIGHT);
+        FitReadOut(*field, id);
+        row->Add(field, CellFlags());
         return row;
     }
     auto* edit = new CNumEdit(parent, id, setup->mask, setup->min, setup->max, EditSize(chars));
     edit->SetFormat(setup->format);
     edit->SetWindowStyleFlag(edit->GetWindowStyleFlag() | wxTE_RIGHT);
+    FitReadOut(*edit, id);
     row->Add(edit, CellFlags());
     if (setup->spinId > 0) {
         auto* spin = new wxSpinButton(parent, ToWindowId(setup->spinId), wxDefaultPosition, wxDefaultSize,
@@ -213,7 +218,24 @@ wxStaticText* CEntryDialog::ReadOut(wxWindow* parent, int id, int chars)
 {
     auto* text = new wxStaticText(parent, ToWindowId(id), wxEmptyString, wxDefaultPosition, EditSize(chars),
                                   wxST_NO_AUTORESIZE | wxALIGN_RIGHT);
+    FitReadOut(*text, id);
     return text;
+}
+
+void CEntryDialog::FitReadOut(wxWindow& control, int id)
+{
+    const auto widest = m_widest.find(id);
+    if (widest == m_widest.end())
+        return;
+    int width = control.GetTextExtent(ToWx(widest->second)).x;
+    // An entry keeps room for its cursor beside the text, a pixel or two
+    // that the toolkit's reckoning of the entry's size leaves out.
+    if (auto* field = dynamic_cast<wxTextCtrl*>(&control))
+        width = field->GetSizeFromTextSize(width + FromDIP(2)).x;
+    if (width > control.GetSize().x) {
+        control.SetMinSize(wxSize(width, control.GetMinSize().y));
+        control.SetSize(wxSize(width, control.GetSize().y));
+    }
 }
 
 wxStaticText* CEntryDialog::Unit(wxWindow* parent, int id, const wxString& text)
@@ -225,7 +247,9 @@ wxStaticText* CEntryDialog::Unit(wxWindow* parent, int id, const wxString& text)
 void CEntryDialog::AddRow(wxSizer* grid, wxWindow* parent, const wxString& label, wxSizer* value, wxWindow* unit,
                           wxWindow* extra)
 {
-    grid->Add(new wxStaticText(parent, wxID_STATIC, label), CellFlags());
+    wxWindow* field = value->GetChildren().empty() ? nullptr : value->GetChildren().front()->GetWindow();
+    grid->Add(field ? NewFieldLabel(parent, label, *field) : new wxStaticText(parent, wxID_STATIC, label),
+              CellFlags());
     grid->Add(value, CellFlags());
     if (unit)
         grid->Add(unit, CellFlags());

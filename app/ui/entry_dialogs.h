@@ -17,7 +17,9 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CModifyWaypointLogic;
@@ -61,6 +63,8 @@ protected:
     wxSizer* Value(wxWindow* parent, int id, int chars = 7);
     // A read-out that the rules write.
     wxStaticText* ReadOut(wxWindow* parent, int id, int chars = 6);
+    // Widens a read-out to show the widest text the rules give it whole.
+    void FitReadOut(wxWindow& control, int id);
     // A unit label: `id` in the unit label range takes the dialog's unit.
     wxStaticText* Unit(wxWindow* parent, int id, const wxString& text = "");
     // One row of a four-column grid: label, value, unit, extra.
@@ -97,6 +101,8 @@ private:
     wxString m_strCaption;
     bool m_bBuiltDefaults;
     std::vector<CNumEditSetup> m_numEdits;
+    // Read-out id to the widest text it shows.
+    std::map<int, std::string> m_widest;
     std::unique_ptr<CBuiltState> m_built;
     bool m_bAccepted = false;
     // Set while the controls are put back: their notifications are not the

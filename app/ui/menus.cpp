@@ -35,7 +35,7 @@ wxMenu* BuildMenu(const std::vector<CMenuEntry>& entries, wxFileHistory* history
             // A submenu of its own: the toolkit's list appends its files at
             // the end of the menu it is given.
             auto* recent = new wxMenu;
-            menu->AppendSubMenu(recent, "Recent &Files");
+            menu->AppendSubMenu(recent, ToWx(entry.text));
             if (recentMenu)
                 *recentMenu = recent;
             if (history) {

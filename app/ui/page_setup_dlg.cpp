@@ -1,6 +1,7 @@
 #include "app/ui/page_setup_dlg.h"
 
 #include "dialogs/ui/dialog_helpers.h"
+#include "dialogs/ui/field_label.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -13,10 +14,10 @@ namespace {
 // buttons; the labels share one column so that both texts line up.
 void AddTextWithTime(wxFlexGridSizer* grid, wxWindow* parent, const wxString& label, int textId, int firstTimeId)
 {
-    grid->Add(new wxStaticText(parent, wxID_STATIC, label), wxSizerFlags().CentreVertical());
-    grid->Add(new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(220, -1)),
-                             wxTE_DONTWRAP),
-              wxSizerFlags().Expand());
+    auto* text = new wxTextCtrl(parent, textId, wxEmptyString, wxDefaultPosition, parent->FromDIP(wxSize(220, -1)),
+                                wxTE_DONTWRAP);
+    grid->Add(NewFieldLabel(parent, label, *text), wxSizerFlags().CentreVertical());
+    grid->Add(text, wxSizerFlags().Expand());
 
     auto* times = new wxBoxSizer(wxHORIZONTAL);
     times->Add(new wxRadioButton(parent, firstTimeId, "File Time", wxDefaultPosition, wxDefaultSize, wxRB_GROUP),

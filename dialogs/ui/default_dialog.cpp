@@ -17,17 +17,6 @@ CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& titl
       m_controls(this)
 {
     Bind(wxEVT_INIT_DIALOG, &CDefaultDialog::OnInitDialogEvent, this);
-    // F1 asks for the dialog's page of the help book, as the program's help
-    // gives it for any window.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() != WXK_F1 || event.HasAnyModifiers()) {
-            event.Skip();
-            return;
-        }
-        wxHelpEvent help(wxEVT_HELP, GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
-        help.SetEventObject(this);
-        ProcessWindowEvent(help);
-    });
 }
 
 void CDefaultDialog::OnInitDialogEvent(wxInitDialogEvent&) { OnInitDialog(); }
@@ -40,8 +29,8 @@ void CDefaultDialog::OnInitDialog()
 
 bool CDefaultDialog::TransferDataFromWindow() { return wxDialog::TransferDataFromWindow() && UpdateData(true); }
 
-CDefaultPage::CDefaultPage(int units, wxWindow* parent, const wxString& caption)
-    : wxPanel(parent), CExchangePage(units), m_controls(this), m_strCaption(caption)
+CDefaultPage::CDefaultPage(int units, wxWindow* parent, const wxString& caption, int dialogId)
+    : wxPanel(parent), CExchangePage(units), m_controls(this), m_strCaption(caption), m_nDialogId(dialogId)
 {
 }
 

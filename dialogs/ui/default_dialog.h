@@ -39,14 +39,17 @@ private:
 
 class CDefaultPage : public wxPanel, public CExchangePage {
 public:
-    CDefaultPage(int units, wxWindow* parent, const wxString& caption);
+    // `dialogId` names the page's layout, as help asks about the page.
+    CDefaultPage(int units, wxWindow* parent, const wxString& caption, int dialogId = 0);
 
     IControlAccess& Controls() override { return m_controls; }
     const wxString& GetCaption() const { return m_strCaption; }
+    int GetDialogId() const { return m_nDialogId; }
 
 private:
     CWxControlAccess m_controls;
     wxString m_strCaption;
+    int m_nDialogId;
 };
 
 // A property sheet of CDefaultPages, driven by a sheet logic (CSheetLogic): a

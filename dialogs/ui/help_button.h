@@ -1,7 +1,8 @@
 #pragma once
-// The "&Help" button a dialog's button row opens with: it opens the help
-// book's contents as the Help menu does, by sending that command to the main
-// window. Without a main window the button does nothing; nothing fails.
+// The "&Help" button a dialog's button row opens with: it asks the help book
+// about its dialog, by the help event the program's help answers (as F1
+// does), so that the book opens at the dialog's page. Where nothing answers
+// help events the button does nothing; nothing fails.
 
 class wxButton;
 class wxWindow;

@@ -2,6 +2,7 @@
 
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/dialog_helpers.h"
+#include "dialogs/ui/field_label.h"
 #include "settings/algorithm_logic.h"
 #include "settings/rgbm_logic.h"
 
@@ -26,7 +27,7 @@ CAlgorithmDlg::CAlgorithmDlg(wxWindow* parent, CAlgorithmLogic& logic)
     Attach(logic);
 
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(NewLabel(this, "&Algorithm:"));
+    body->Add(NewFieldLabel(this, "&Algorithm:", *list));
     body->Add(list, wxSizerFlags().Expand().Border(wxTOP, FromDIP(2)));
     body->Add(NewLabel(this, "Description:"), wxSizerFlags().Border(wxTOP, Gap() * 2));
     body->Add(description, wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(2)));

@@ -18,7 +18,7 @@ namespace {
 const char* const kJFactorLabels[] = {"Oxygen Credit:", "Nitrogen:", "Helium:", "Neon:", "Argon:", "Bottom Time:",
                                       "Depth:"};
 
-const char* const kGasButtons[kTableGases] = {"&Nitrogen", "&Helium", "&Argon", "N&eon"};
+const char* const kGasButtons[kTableGases] = {"&Nitrogen", "He&lium", "&Argon", "N&eon"};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ bool JoinsGrid(const CPageLayout& layout, std::size_t row, std::size_t columns)
 }  // namespace
 
 CDefaultsPageWindow::CDefaultsPageWindow(wxWindow* book, CDefaultsPageLogic& page)
-    : CDefaultPage(page.GetUnits(), book, ToWx(page.GetCaption())), m_page(page)
+    : CDefaultPage(page.GetUnits(), book, ToWx(page.GetCaption()), page.GetDialogId()), m_page(page)
 {
     wxSizer* content = BuildLayout(page.GetLayout());
     auto* border = new wxBoxSizer(wxVERTICAL);

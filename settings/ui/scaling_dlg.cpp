@@ -2,6 +2,7 @@
 
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/dialog_helpers.h"
+#include "dialogs/ui/field_label.h"
 #include "dialogs/ui/num_edit.h"
 #include "dialogs/ui/wx_controls.h"
 #include "settings/contingency_logic.h"
@@ -96,9 +97,9 @@ void CContingencyDlg::Build()
 {
     const int gap = Gap();
     auto* waypoint = new wxBoxSizer(wxHORIZONTAL);
-    waypoint->Add(NewLabel(this, "Start from &waypoint:"), CellFlags());
-    waypoint->Add(new wxChoice(this, ToWindowId(kIdcWaypoint), wxDefaultPosition, EditSize(22)),
-                  CellFlags().Border(wxLEFT, gap));
+    auto* start = new wxChoice(this, ToWindowId(kIdcWaypoint), wxDefaultPosition, EditSize(22));
+    waypoint->Add(NewFieldLabel(this, "Start from &waypoint:", *start), CellFlags());
+    waypoint->Add(start, CellFlags().Border(wxLEFT, gap));
 
     auto* modes = new wxStaticBoxSizer(wxVERTICAL, this, "Bail-Out tables");
     wxWindow* m = modes->GetStaticBox();
@@ -119,9 +120,9 @@ void CContingencyDlg::Build()
                               ToWxArray(CContingencyLogic::TimeChoices()));
     auto* depth = new wxChoice(s, ToWindowId(kIdcDepthIncrement), wxDefaultPosition, EditSize(14),
                                ToWxArray(m_logic.DepthChoices()));
-    grid->Add(NewLabel(s, "&Time:"), CellFlags());
+    grid->Add(NewFieldLabel(s, "&Time:", *time), CellFlags());
     grid->Add(time, CellFlags());
-    grid->Add(NewLabel(s, "&Depth:"), CellFlags());
+    grid->Add(NewFieldLabel(s, "&Depth:", *depth), CellFlags());
     grid->Add(depth, CellFlags());
     grid->Add(NewLabel(s, "&Iterations:"), CellFlags());
     const CNumEditSetup setup = m_logic.GetNumEdits().front();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -110,7 +111,10 @@ TEST_F(EntryDialogTest, AirAfterTrimixResetsTheMixAndEveryList)
 
 // A gas typed so that the balancing gas would fall below none: the dialog
 // shows the balance as it is and OK refuses the mix, so no plan ever holds
-// more than the whole (a file could not be opened again).
+// more than the whole (a file could not be opened again). A trimix's helium
+// is the balance the diver never typed: the refusal says what is wrong, with
+// the focus on the oxygen. A typed gas outside 0 .. 100 % is that gas's own
+// fault.
 TEST_F(EntryDialogTest, OkRefusesAMixWhoseBalancingGasFallsBelowNone)
 {
     struct Case {
@@ -118,25 +122,38 @@ TEST_F(EntryDialogTest, OkRefusesAMixWhoseBalancingGasFallsBelowNone)
         int family;
         std::vector<std::pair<int, const char*>> typed;  // in order
         int balance;
+        const char* balanceText;
+        const char* message;
     };
+    const char* const outOfRange = "Please enter an integer between 0 and 100.";
     const Case cases[] = {
-        {"trimix", kGasFamilyTrimix, {{kGasN2, "50"}, {kGasO2, "50.5"}}, kGasHe},
-        {"heliox", kGasFamilyHeliox, {{kGasO2, "100.5"}}, kGasHe},
-        {"nitrox", kGasFamilyNitrox, {{kGasO2, "100.5"}}, kGasN2},
+        {"trimix 25/25, oxygen 50.5", kGasFamilyTrimix, {{kGasN2, "50"}, {kGasO2, "25"}, {kGasO2, "50.5"}}, kGasHe,
+         "-0.5",
+         "Oxygen and nitrogen add up to more than 100 %: helium would be -0.5 %. Lower the oxygen or the nitrogen."},
+        {"trimix, nitrogen 80 on oxygen 32", kGasFamilyTrimix, {{kGasO2, "32"}, {kGasN2, "80"}}, kGasHe, "-12.0",
+         "Oxygen and nitrogen add up to more than 100 %: helium would be -12.0 %. Lower the oxygen or the nitrogen."},
+        {"trimix, oxygen 101", kGasFamilyTrimix, {{kGasN2, "0"}, {kGasO2, "101"}}, kGasHe, "-1.0", outOfRange},
+        {"heliox", kGasFamilyHeliox, {{kGasO2, "100.5"}}, kGasHe, "-0.5", outOfRange},
+        {"nitrox", kGasFamilyNitrox, {{kGasO2, "100.5"}}, kGasN2, "-0.5", outOfRange},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         m_ui.Clear();
         CNewDiveLogic dlg(false, false, m_tmpl);
         CMemoryControls& c = Open(dlg);
+        c.SetRadioIndex(kIdcGasFamily, k.family);
         dlg.OnGasFamily(k.family);
         for (const auto& [gas, text] : k.typed) {
             c.SetText(kIdcFraction[gas], text);
             dlg.OnFractionChanged(gas);
         }
-        EXPECT_EQ(c.GetText(kIdcFraction[k.balance]), "-0.5");
+        EXPECT_EQ(c.GetText(kIdcFraction[k.balance]), k.balanceText);
+        c.SetFocus(kIdcRate);
         EXPECT_FALSE(dlg.OnOK());
-        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Please enter an integer between 0 and 100."});
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{k.message});
+        if (k.message != outOfRange) {
+            EXPECT_EQ(c.GetFocus(), kIdcFraction[kGasO2]);
+        }
     }
 }
 
@@ -662,6 +679,40 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsThePlanHoldsIt)
         EXPECT_EQ(c.GetText(kIdcTimeAtDepth), "12.50");
         EXPECT_EQ(c.GetText(kIdcTimeJFactor), "25 %");
     }
+}
+
+// Each read-out of Modify Waypoint has room for its largest value, the CNS
+// clock's five digits and two decimals among them: every text the dialog
+// writes for a waypoint at the limits is no longer than the read-out's
+// widest (the digits of the dialogs' font are all one width).
+TEST_F(EntryDialogTest, ModifyWaypointsReadOutsHoldTheirLargestValues)
+{
+    m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = -0.15;
+    CModifyWaypointLogic dlg(true, false, 1.013, m_tmpl);
+    std::map<int, std::string> widest;
+    for (const CReadOut& readOut : dlg.GetReadOuts())
+        widest[readOut.id] = readOut.widest;
+    EXPECT_EQ(widest[kIdcCns], "99999.99");
+    EXPECT_EQ(widest[kIdcDepth], "1000");
+    EXPECT_EQ(widest[kIdcFractionTotal], "600.0%");
+    EXPECT_EQ(widest[kIdcJFactor[kGasO2]], "-50 %");
+
+    dlg.m_Level.m_Depth = GetMaxEntryDepth();
+    dlg.m_Level.m_Rate = CLength(150.0, 0);
+    dlg.m_Level.m_dTime = 60000.0;
+    dlg.m_Level.m_dFraction[kGasO2] = 1.0;
+    dlg.m_Level.m_dFraction[kGasN2] = 0.0;
+    dlg.m_dRunTime = 99999.99;
+    dlg.m_Waypoint.m_dTravelTime = 99999.99;
+    dlg.m_Waypoint.m_dCns = 99999.99;
+    dlg.m_Waypoint.m_dOtuArrival = dlg.m_Waypoint.m_dOtuDeparture = 99999.99;
+    dlg.m_Waypoint.m_dPO2Arrival = dlg.m_Waypoint.m_dPO2Departure = GetLargestPartialPressure();
+    dlg.m_Waypoint.m_dThermalEfficiency = 1.0;
+    dlg.m_Waypoint.m_END = dlg.m_Waypoint.m_EAD = GetMaxEntryDepth();
+    CMemoryControls& c = Open(dlg);
+    EXPECT_EQ(c.GetText(kIdcCns), "99999.99");
+    for (const auto& [id, text] : widest)
+        EXPECT_LE(c.GetText(id).size(), text.size()) << id << ": " << c.GetText(id);
 }
 
 // ---- Repetitive dive factors ----

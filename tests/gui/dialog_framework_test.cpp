@@ -295,22 +295,21 @@ TEST(DialogHelpers, ButtonColumnStandsBesideTheFields)
               (std::vector<wxWindow*>{header, ok, cancel}));
 }
 
-TEST(HelpButton, AsksTheMainWindowForTheHelpContents)
+// The button asks about its dialog: a help event from the button rises to
+// the dialog, as F1's does from a control.
+TEST(HelpButton, AsksAboutItsDialog)
 {
-    wxFrame main(nullptr, wxID_ANY, "Main");
-    wxTheApp->SetTopWindow(&main);
-    int asked = 0;
-    main.Bind(
-        wxEVT_MENU, [&asked](wxCommandEvent&) { ++asked; }, ToCommandWindowId(ID_HELP_CONTENTS));
-    {
-        wxDialog dlg(&main, wxID_ANY, "Settings");
-        wxButton* help = NewHelpButton(&dlg);
-        EXPECT_EQ(help->GetId(), wxID_HELP);
-        EXPECT_EQ(help->GetLabel(), "&Help");
-        wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
-        click.SetEventObject(help);
-        help->ProcessWindowEvent(click);
-    }
-    EXPECT_EQ(asked, 1);
-    wxTheApp->SetTopWindow(nullptr);
+    wxDialog dlg(nullptr, wxID_ANY, "Settings");
+    wxButton* help = NewHelpButton(&dlg);
+    EXPECT_EQ(help->GetId(), wxID_HELP);
+    EXPECT_EQ(help->GetLabel(), "&Help");
+    std::vector<wxObject*> askedAbout;
+    dlg.Bind(wxEVT_HELP, [&askedAbout](wxHelpEvent& event) {
+        EXPECT_EQ(event.GetOrigin(), wxHelpEvent::Origin_HelpButton);
+        askedAbout.push_back(event.GetEventObject());
+    });
+    wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+    click.SetEventObject(help);
+    help->ProcessWindowEvent(click);
+    EXPECT_EQ(askedAbout, std::vector<wxObject*>{help});
 }

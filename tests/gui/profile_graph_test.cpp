@@ -30,8 +30,6 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
-#include <wx/html/helpctrl.h>
-#include <wx/html/helpwnd.h>
 #include <wx/imagpng.h>
 #include <wx/uiaction.h>
 #include <wx/radiobut.h>
@@ -811,89 +809,3 @@ TEST_F(ProfileGraph, DISABLED_DepthFactorScreenshots)
     shoot("jfactor_05_long_table");
 }
 
-// The page the help book shows, or none.
-std::string HelpPageShown()
-{
-    wxHtmlHelpController* help = wxGetApp().GetHelpController();
-    if (!help || !help->GetHelpWindow() || !help->GetHelpWindow()->GetHtmlWindow())
-        return {};
-    const std::string page = FromWx(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage());
-    return page.substr(page.find_last_of('/') + 1);
-}
-
-// A press of the left button on `window` at `at`, as the toolkit reports it.
-void PressOn(wxWindow& window, wxPoint at)
-{
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(&window);
-    press.m_x = at.x;
-    press.m_y = at.y;
-    press.m_leftDown = true;
-    window.GetEventHandler()->ProcessEvent(press);
-}
-
-// Context help: in help mode a click on the graph, on the tissue pane or on
-// a table's tab opens the book at that window's page; Esc leaves the mode
-// with nothing opened; F1 in Modify Waypoint opens its page.
-TEST_F(ProfileGraph, ContextHelpOpensThePageOfWhatIsClicked)
-{
-    NewDive([](wxDialog&) {});
-    wxWindow* graph = View().GetGraphWindow();
-    // The toolbar's button, as a click on it sends it.
-    auto contextHelp = [&] {
-        wxCommandEvent tool(wxEVT_TOOL, ToCommandWindowId(ID_CONTEXT_HELP));
-        tool.SetEventObject(DiveFrame());
-        DiveFrame()->GetEventHandler()->ProcessEvent(tool);
-    };
-    contextHelp();
-    PressOn(*graph, {200, 200});
-    EXPECT_EQ(HelpPageShown(), "planning.html");
-    EXPECT_EQ(Doc().GetLevelCount(), 1) << "the click asked for help, it made no waypoint";
-
-    auto* dive = dynamic_cast<CDuvraFrame*>(DiveFrame());
-    ASSERT_NE(dive, nullptr);
-    wxWindow* tissue = dive->GetTissueView();
-    wxGetApp().GetHelpController()->Display("index.html");
-    contextHelp();
-    wxKeyEvent esc(wxEVT_CHAR_HOOK);
-    esc.m_keyCode = WXK_ESCAPE;
-    esc.SetEventObject(graph);
-    graph->GetEventHandler()->ProcessEvent(esc);
-    PressOn(*tissue, {20, 20});
-    EXPECT_EQ(HelpPageShown(), "index.html") << "Esc left the help mode";
-    contextHelp();
-    PressOn(*tissue, {20, 20});
-    EXPECT_EQ(HelpPageShown(), "tissues.html");
-
-    // A table's tab.
-    harness.dialogs.On(CReserveGasRuleDlg::kName, [](wxDialog&) { return int(wxID_OK); });
-    DiveFrame()->ProcessCommand(ToCommandWindowId(ID_LONG_PROFILE_TABLE));
-    Settle(300);
-    wxWindow* book = wxGetApp().GetMainFrame()->GetClientWindow();
-    wxMDIChildFrame* table = wxGetApp().GetMainFrame()->GetActiveChild();
-    ASSERT_NE(table, nullptr);
-    ASSERT_NE(table, DiveFrame());
-    // The tabs stand at the top of the tab book; the table's is the second.
-    wxPoint onTab;
-    for (int x = 0; x < book->GetClientSize().x && onTab == wxPoint(); x += 4)
-        for (int y = 0; y < 60 && onTab == wxPoint(); y += 4)
-            if (TabFrameAt(*book, x, y) == table)
-                onTab = {x, y};
-    ASSERT_NE(onTab, wxPoint());
-    contextHelp();
-    PressOn(*book, onTab);
-    EXPECT_EQ(HelpPageShown(), "tables.html");
-
-    wxGetApp().GetHelpController()->Display("index.html");
-    dive->Activate();
-    Settle(100);
-    harness.dialogs.On(CModifyWaypointDlg::kName, [](wxDialog& dlg) {
-        wxKeyEvent f1(wxEVT_CHAR_HOOK);
-        f1.m_keyCode = WXK_F1;
-        f1.SetEventObject(&dlg);
-        dlg.GetEventHandler()->ProcessEvent(f1);
-        return int(kIdcCancel);
-    });
-    WalkFromTheFirstWaypoint();
-    EXPECT_EQ(HelpPageShown(), "planning.html");
-}

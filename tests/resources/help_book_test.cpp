@@ -1,13 +1,17 @@
 // The help book against the program it describes: every menu and menu
-// command is found in it under the name the menu shows, and the book's
-// project, contents and index name only pages it holds.
+// command is found in it under the name the menu shows, the book's
+// project, contents and index name only pages it holds, and its table of
+// what answers which question names places of the book.
 
+#include "resources/command_ids.h"
+#include "resources/help_contexts.h"
 #include "resources/menu_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -91,7 +95,6 @@ TEST(HelpBook, NamesEveryMenuAndMenuCommand)
     std::set<std::string> names;
     CollectNames(GetMainMenu(), names);
     CollectNames(GetDiveMenu(), names);
-    names.insert("Recent Files");  // the submenu the file history fills
     ASSERT_GT(names.size(), 80u);
 
     const std::string book = WholeBook();
@@ -127,4 +130,61 @@ TEST(HelpBook, ItsProjectContentsAndIndexNameOnlyItsPages)
     for (const std::string& page : pages)
         for (const std::string& target : Matches(ReadFile(kBook / page), "href=\"([^\"#:]+)"))
             EXPECT_TRUE(pages.count(target)) << page << " links to " << target;
+}
+
+// Every line of the table reads, and each place it names is a page of the
+// book with the anchor it names.
+TEST(HelpBook, ItsContextTableNamesPlacesItHolds)
+{
+    std::vector<int> unread;
+    const CHelpContexts table = CHelpContexts::Parse(ReadFile(kBook / kHelpContextFile), &unread);
+    EXPECT_EQ(unread, std::vector<int>{}) << "lines of " << kHelpContextFile << " that do not read";
+    ASSERT_GT(table.GetEntries().size(), 150u);
+    for (const auto& [subject, place] : table.GetEntries()) {
+        const std::string page = place.substr(0, place.find('#'));
+        ASSERT_TRUE(fs::exists(kBook / page)) << subject.key << ": " << place;
+        if (page != place) {
+            EXPECT_NE(ReadFile(kBook / page).find("name=\"" + place.substr(page.size() + 1) + "\""),
+                      std::string::npos)
+                << subject.key << ": " << place;
+        }
+    }
+}
+
+namespace {
+
+void CollectCommands(const std::vector<CMenuEntry>& menu, std::map<int, std::string>& names)
+{
+    for (const CMenuEntry& entry : menu) {
+        if (entry.kind == CMenuEntry::Command || entry.kind == CMenuEntry::Check)
+            names[entry.id] = AsNamed(entry.text);
+        CollectCommands(entry.children, names);
+    }
+}
+
+}  // namespace
+
+// A menu command's page is the one that tells of it by the name the menu
+// shows; every toolbar button and every file of the recent-file list has a
+// page too.
+TEST(HelpBook, EveryCommandHasThePageThatTellsOfIt)
+{
+    const CHelpContexts table = CHelpContexts::Parse(ReadFile(kBook / kHelpContextFile));
+    std::map<int, std::string> names;
+    CollectCommands(GetMainMenu(), names);
+    CollectCommands(GetDiveMenu(), names);
+    ASSERT_GT(names.size(), 70u);
+    for (const auto& [command, name] : names) {
+        const std::string place = table.PlaceOf(CHelpSubject::OfCommand(command));
+        ASSERT_FALSE(place.empty()) << name;
+        const std::string page = VisibleText(ReadFile(kBook / place.substr(0, place.find('#'))));
+        EXPECT_NE(page.find(name), std::string::npos) << place << " does not tell of \"" << name << "\"";
+    }
+    for (const CToolbarSlot& slot : GetToolbarSlots()) {
+        if (slot.command != 0) {
+            EXPECT_FALSE(table.PlaceOf(CHelpSubject::OfCommand(slot.command)).empty()) << slot.tooltip;
+        }
+    }
+    for (int file = 0; file < kRecentFileCount; ++file)
+        EXPECT_EQ(table.PlaceOf(CHelpSubject::OfCommand(ID_FILE_MRU_FILE1 + file)), "dives.html#recent");
 }

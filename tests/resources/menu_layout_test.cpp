@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <string>
 #include <set>
 
 namespace {
@@ -117,4 +119,46 @@ TEST(Menus, WorksheetPromptsNameNoOtherProgram)
         prompts[entry.id] = entry.help;
     EXPECT_EQ(prompts[ID_PROFILE_WORKSHEET], "Generate a Dive Profile Worksheet");
     EXPECT_EQ(prompts[ID_BAIL_OUT_WORKSHEET], "Generate a Contingency Worksheet");
+}
+
+namespace {
+
+// The key letter of a menu text, lower case: the letter after a single '&';
+// 0 for a text without one.
+char KeyLetter(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// Each letter of `entries` leads to one entry, and each submenu's the same.
+void ExpectOneEntryPerLetter(const std::vector<CMenuEntry>& entries, const std::string& menu)
+{
+    std::map<char, std::string> taken;
+    for (const CMenuEntry& entry : entries) {
+        if (const char letter = KeyLetter(entry.text)) {
+            const auto [first, added] = taken.emplace(letter, entry.text);
+            EXPECT_TRUE(added) << menu << ": \"" << entry.text << "\" and \"" << first->second << "\" share "
+                               << letter;
+        }
+        if (entry.kind == CMenuEntry::Popup || entry.kind == CMenuEntry::RecentFiles)
+            ExpectOneEntryPerLetter(entry.children, menu + " > " + entry.text);
+    }
+}
+
+}  // namespace
+
+TEST(Menus, NoMenuGivesOneKeyLetterToTwoEntries)
+{
+    EXPECT_EQ(KeyLetter("Save &As..."), 'a');
+    EXPECT_EQ(KeyLetter("Gas && &Mixes"), 'm');
+    EXPECT_EQ(KeyLetter("Scaling 15"), 0);
+    ExpectOneEntryPerLetter(GetMainMenu(), "main menu bar");
+    ExpectOneEntryPerLetter(GetDiveMenu(), "dive menu bar");
 }

@@ -1,0 +1,410 @@
+#include "app/ui/context_help.h"
+
+#include "app/about_text.h"
+#include "app/ui/gtk_layout.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/default_dialog.h"
+#include "dialogs/ui/wx_string.h"
+#include "platform/ui.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/mdi.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/propdlg.h>
+#include <wx/toolbar.h>
+
+#include <gtk/gtk.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr char kHelpBookFile[] = "duvra.hhp";
+
+// The help book's window. Its side panel lays out the Index and Search
+// pages only when they are first shown; until then GTK is handed their
+// lists in pages of the toolkit's default 20 x 20 pixels, too small for the
+// lists' scroll bars, and says so on the console. Each page is laid out at
+// the size of the page on view before the window first shows.
+class CHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame)
+            LayOutNotebookPages(*frame);
+        return frame;
+    }
+
+private:
+    static void LayOutNotebookPages(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
+                wxWindow* shown = notebook->GetCurrentPage();
+                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
+                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                    wxWindow* page = notebook->GetPage(i);
+                    if (page != shown)
+                        page->SetSize(size);
+                    page->Layout();
+                }
+            }
+            LayOutNotebookPages(*child);
+        }
+    }
+};
+
+void AddSubjectsOf(wxWindow& window, std::vector<CHelpSubject>& subjects)
+{
+    if (auto* page = dynamic_cast<CDefaultPage*>(&window); page && page->GetDialogId() > 0)
+        subjects.push_back(CHelpSubject::OfPage(page->GetDialogId()));
+    subjects.push_back(CHelpSubject::OfWindow(FromWx(window.GetName())));
+}
+
+// The program's window whose widget holds `target`, the deepest one.
+wxWindow* WindowHolding(GtkWidget* toplevel, GtkWidget* target)
+{
+    wxWindow* found = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->GetHandle() == toplevel)
+            found = top;
+    for (bool deeper = found && target; deeper;) {
+        deeper = false;
+        for (wxWindow* child : found->GetChildren()) {
+            auto* widget = static_cast<GtkWidget*>(child->GetHandle());
+            if (child->IsShown() && !child->IsTopLevel() && widget &&
+                (widget == target || gtk_widget_is_ancestor(target, widget))) {
+                found = child;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool IsInMenuBar(wxWindow* window)
+{
+    for (wxWindow* w = window; w; w = w->GetParent())
+        if (wxDynamicCast(w, wxMenuBar))
+            return true;
+    return false;
+}
+
+// The command of the toolbar button whose widget holds `target`; 0 off
+// every button.
+int ToolCommandAt(wxToolBar& toolbar, GtkWidget* target)
+{
+    for (GtkWidget* w = target; w; w = gtk_widget_get_parent(w)) {
+        GtkWidget* bar = gtk_widget_get_parent(w);
+        if (!GTK_IS_TOOL_ITEM(w) || !bar || !GTK_IS_TOOLBAR(bar))
+            continue;
+        // The toolkit's buttons stand in the order of the toolbar's tools.
+        const int index = gtk_toolbar_get_item_index(GTK_TOOLBAR(bar), GTK_TOOL_ITEM(w));
+        if (index < 0 || static_cast<size_t>(index) >= toolbar.GetToolsCount())
+            return 0;
+        const wxToolBarToolBase* tool = toolbar.GetToolByPos(index);
+        const int id = tool && !tool->IsSeparator() ? tool->GetId() : 0;
+        return id >= kFirstCommandWindowId && id < kFirstCommandId ? FromCommandWindowId(id) : 0;
+    }
+    return 0;
+}
+
+bool IsDoubleClick(wxEventType type)
+{
+    return type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DCLICK || type == wxEVT_MIDDLE_DCLICK;
+}
+
+bool IsMouseEvent(wxEventType type)
+{
+    return IsDoubleClick(type) || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN ||
+           type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP || type == wxEVT_MOTION;
+}
+
+wxWindow* WindowOf(const wxEvent& event) { return wxDynamicCast(event.GetEventObject(), wxWindow); }
+
+}  // namespace
+
+// A press gesture on each of the program's top-level windows, in the phase
+// the toolkit runs before it hands an event to the window under the
+// pointer. A gesture that stops itself as it begins takes the press from
+// every window; the rest of the click is the filter's (FilterEvent).
+class CContextHelp::CClickHook {
+public:
+    explicit CClickHook(CContextHelp& help) : m_help(help)
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+            if (!widget || !GTK_IS_WINDOW(widget))
+                continue;
+            GtkGesture* press = gtk_gesture_multi_press_new(widget);
+            gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(press), 0);
+            gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(press), GTK_PHASE_CAPTURE);
+            g_signal_connect(press, "pressed", G_CALLBACK(OnPressed), this);
+            m_presses.push_back(press);
+        }
+    }
+    ~CClickHook()
+    {
+        for (GtkGesture* press : m_presses) {
+            g_signal_handlers_disconnect_by_data(press, this);
+            g_object_unref(press);
+        }
+    }
+    CClickHook(const CClickHook&) = delete;
+    CClickHook& operator=(const CClickHook&) = delete;
+
+    // From a press that asked until the answer: the hook is in use.
+    bool IsAnswering() const { return m_bAnswering; }
+
+private:
+    static void OnPressed(GtkGestureMultiPress* press, gint, gdouble, gdouble, gpointer hook)
+    {
+        static_cast<CClickHook*>(hook)->Pressed(GTK_GESTURE(press));
+    }
+
+    void Pressed(GtkGesture* press)
+    {
+        const GdkEvent* event =
+            gtk_gesture_get_last_event(press, gtk_gesture_single_get_current_sequence(GTK_GESTURE_SINGLE(press)));
+        GtkWidget* target = event ? gtk_get_event_widget(const_cast<GdkEvent*>(event)) : nullptr;
+        wxWindow* clicked = m_help.m_bHelpMode && !m_bAnswering
+                                ? WindowHolding(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(press)), target)
+                                : nullptr;
+        // The menus open as ever, so that a command can be asked about.
+        if (!clicked || IsInMenuBar(clicked)) {
+            gtk_gesture_set_state(press, GTK_EVENT_SEQUENCE_DENIED);
+            return;
+        }
+        std::vector<CHelpSubject> subjects;
+        if (auto* toolbar = wxDynamicCast(clicked, wxToolBar))
+            if (const int command = ToolCommandAt(*toolbar, target))
+                subjects.push_back(CHelpSubject::OfCommand(command));
+        gdouble x = 0, y = 0;
+        gdk_event_get_root_coords(event, &x, &y);
+        for (CHelpSubject& subject : SubjectsAround(clicked, wxPoint(static_cast<int>(x), static_cast<int>(y))))
+            subjects.push_back(std::move(subject));
+        guint button = 0;
+        gdk_event_get_button(event, &button);
+        m_bAnswering = true;
+        m_help.EndHelpMode();
+        m_help.m_swallowUntil = button == 3 ? wxEVT_RIGHT_UP : button == 2 ? wxEVT_MIDDLE_UP : wxEVT_LEFT_UP;
+        gtk_event_controller_reset(GTK_EVENT_CONTROLLER(press));
+        // The answer, and the hook's end, once the toolkit is done with the
+        // gesture.
+        CContextHelp* help = &m_help;
+        wxTheApp->CallAfter([help, subjects] {
+            help->m_clicks.reset();
+            help->Answer(subjects);
+        });
+    }
+
+    CContextHelp& m_help;
+    std::vector<GtkGesture*> m_presses;
+    bool m_bAnswering = false;
+};
+
+CContextHelp::CContextHelp(std::function<wxWindow*()> owner, std::function<std::string()> bookFolder)
+    : m_owner(std::move(owner)), m_bookFolder(std::move(bookFolder))
+{
+}
+
+CContextHelp::~CContextHelp() = default;
+
+void CContextHelp::Close()
+{
+    m_clicks.reset();
+    EndHelpMode();
+    m_help.reset();
+    m_contexts = CHelpContexts();
+}
+
+bool CContextHelp::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    // F1 and the Help buttons: the book at the place of what they ask about.
+    if (type == wxEVT_HELP) {
+        EndHelpMode();
+        Answer(SubjectsAround(WindowOf(event), std::nullopt));
+        return true;
+    }
+    if (type == wxEVT_CHAR_HOOK) {
+        const auto& key = static_cast<const wxKeyEvent&>(event);
+        if (key.GetKeyCode() == WXK_F1 && key.GetModifiers() == wxMOD_SHIFT) {
+            StartHelpMode();
+            return true;
+        }
+        if (key.GetKeyCode() == WXK_F1 && key.GetModifiers() == wxMOD_NONE) {
+            // About the control with the focus, when it is in the window
+            // the key was pressed in.
+            wxWindow* about = WindowOf(event);
+            wxWindow* focus = wxWindow::FindFocus();
+            if (focus && (!about || wxGetTopLevelParent(focus) == wxGetTopLevelParent(about)))
+                about = focus;
+            EndHelpMode();
+            Answer(SubjectsAround(about, std::nullopt));
+            return true;
+        }
+        if (m_bHelpMode && key.GetKeyCode() == WXK_ESCAPE) {
+            EndHelpMode();
+            return true;
+        }
+    }
+    // The rest of a click that asked: its release, and the pointer's moves
+    // while the button is down.
+    if (m_swallowUntil != wxEVT_NULL && IsMouseEvent(type)) {
+        const auto& mouse = static_cast<const wxMouseEvent&>(event);
+        if (type == m_swallowUntil) {
+            m_swallowUntil = wxEVT_NULL;
+            return true;
+        }
+        if (type == wxEVT_MOTION ? mouse.ButtonIsDown(wxMOUSE_BTN_ANY) : IsDoubleClick(type))
+            return true;
+        // Its release went to a window of the toolkit's own.
+        m_swallowUntil = wxEVT_NULL;
+    }
+    // A menu command, or a toolbar button or menu command by its key: the
+    // command's place. Clicks never get here (CClickHook takes them).
+    if (m_bHelpMode && type == wxEVT_MENU) {
+        std::vector<CHelpSubject> subjects;
+        const int id = event.GetId();
+        if (id >= kFirstCommandWindowId && id < kFirstCommandId)
+            subjects.push_back(CHelpSubject::OfCommand(FromCommandWindowId(id)));
+        wxWindow* from = WindowOf(event);
+        for (CHelpSubject& subject : SubjectsAround(from ? from : m_owner(), std::nullopt))
+            subjects.push_back(std::move(subject));
+        EndHelpMode();
+        Answer(subjects);
+        return true;
+    }
+    return false;
+}
+
+std::vector<CHelpSubject> CContextHelp::SubjectsAround(wxWindow* window, std::optional<wxPoint> click)
+{
+    std::vector<CHelpSubject> subjects;
+    wxWindow* from = nullptr;
+    for (wxWindow* w = window; w; from = w, w = w->GetParent()) {
+        // What a tab book, or a sheet, stands for here: the tab clicked, or
+        // the page in front when what was asked about is not in a page.
+        wxWindow* standsFor = nullptr;
+        const wxPoint at = click ? *click - w->GetScreenPosition() : wxPoint();
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(w)) {
+            if (w == window && click) {
+                const int tab = book->HitTest(at);
+                if (tab != wxNOT_FOUND)
+                    standsFor = book->GetPage(static_cast<size_t>(tab));
+            }
+            if (!standsFor && (!from || from->GetParent() != book))
+                standsFor = book->GetCurrentPage();
+        } else if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(w)) {
+            if (sheet->GetBookCtrl() && from != sheet->GetBookCtrl())
+                standsFor = sheet->GetBookCtrl()->GetCurrentPage();
+        } else if (dynamic_cast<wxMDIClientWindow*>(w) && w == window && click) {
+            standsFor = TabFrameAt(*w, at.x, at.y);
+        }
+        if (standsFor)
+            AddSubjectsOf(*standsFor, subjects);
+        AddSubjectsOf(*w, subjects);
+        // A dialog or the book's own window is not inside the frame it
+        // belongs to.
+        if (w->IsTopLevel())
+            break;
+    }
+    return subjects;
+}
+
+void CContextHelp::ShowContents()
+{
+    EndHelpMode();
+    if (!LoadBook())
+        return;
+    m_help->DisplayContents();
+    PlaceBookWindow();
+}
+
+void CContextHelp::StartHelpMode()
+{
+    // Until the next click, Esc or F1 the pointer is the help pointer.
+    m_bHelpMode = true;
+    wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
+    if (!m_clicks)
+        m_clicks = std::make_unique<CClickHook>(*this);
+}
+
+void CContextHelp::EndHelpMode()
+{
+    // A hook answering a press goes once the toolkit is done with it.
+    if (m_clicks && !m_clicks->IsAnswering())
+        m_clicks.reset();
+    if (!m_bHelpMode)
+        return;
+    m_bHelpMode = false;
+    wxSetCursor(wxNullCursor);
+}
+
+void CContextHelp::Answer(const std::vector<CHelpSubject>& subjects)
+{
+    if (!LoadBook())
+        return;
+    m_help->Display(ToWx(m_contexts.PlaceFor(subjects)));
+    PlaceBookWindow();
+}
+
+bool CContextHelp::LoadBook()
+{
+    if (m_help)
+        return true;
+    const std::filesystem::path folder = m_bookFolder();
+    auto help = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE, m_owner());
+    const wxFileName book(ToWx((folder / kHelpBookFile).string()));
+    std::ifstream table(folder / kHelpContextFile, std::ios::binary);
+    bool loaded = false;
+    {
+        wxLogNull quiet;  // a missing book gets our message, not the toolkit's log window
+        loaded = book.FileExists() && table && help->AddBook(book);
+    }
+    if (!loaded) {
+        GetUI().MessageBox(LoadResourceString(IDS_HELP_BOOK_MISSING), MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    std::ostringstream text;
+    text << table.rdbuf();
+    m_contexts = CHelpContexts::Parse(text.str());
+    help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
+    m_help = std::move(help);
+    return true;
+}
+
+void CContextHelp::PlaceBookWindow()
+{
+    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
+    wxWindow* owner = m_owner();
+    if (!frame || !owner)
+        return;
+    // The help frame opens where the toolkit or the window manager puts it,
+    // which can be partly off the screen: it goes over the main frame, on
+    // that frame's screen.
+    const int index = wxDisplay::GetFromWindow(owner);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect over = owner->GetRect();
+    const wxRect window = frame->GetRect();
+    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
+                                             {over.x, over.y, over.width, over.height},
+                                             {area.x, area.y, area.width, area.height});
+    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
+}

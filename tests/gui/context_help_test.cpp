@@ -1,0 +1,518 @@
+// Asking the help book, every way a person asks it: help mode (the
+// toolbar's button or Shift+F1) and a click on a pane, a tab, a toolbar
+// button, a menu command or a dialog's control; F1; a dialog's Help button.
+// Each answer is the place the book's table gives, and the question does
+// nothing else: the plan, its modified flag, the windows and the toolbar
+// stay as they were, and no dialog or message comes up.
+
+#include "app_harness.h"
+#include "program_dialogs.h"
+#include "settle.h"
+
+#include "app/ui/duvra_document.h"
+#include "app/ui/duvra_frame.h"
+#include "app/ui/duvra_view.h"
+#include "app/ui/gtk_layout.h"
+#include "app/ui/liability_dlg.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/tissue3d_view.h"
+#include "app/ui/tissue_view.h"
+#include "dialogs/control_ids.h"
+#include "dialogs/ui/wx_string.h"
+#include "model/duvra_doc.h"
+#include "platform/archive.h"
+#include "resources/command_ids.h"
+#include "settings/ui/default_sheets.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
+#include "settings/ui/scaling_dlg.h"
+#include "workbook/ui/sheet_page_setup_dlg.h"
+
+#include <wx/bookctrl.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/propdlg.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using gui_test::Settle;
+
+namespace {
+
+// A plan in metres: 20 minutes at 42 m on air.
+std::string WritePlan(const fs::path& path)
+{
+    CDuvraDoc doc;
+    doc.m_Template.m_bMetric = 1;
+    const double levels[][3] = {{0, 0, 0}, {42, 2.5, 20}};
+    for (const auto& [depth, travel, stay] : levels) {
+        auto level = std::make_unique<CDescentData>();
+        level->m_Depth = CLength(depth, 1);
+        level->m_Rate = CLength(18.0, 1);
+        level->m_dTravelTime = travel;
+        level->m_dStayTime = stay;
+        level->m_dFraction[0] = 0.21;
+        level->m_dFraction[1] = 0.79;
+        doc.m_Levels.AddTail(std::move(level));
+    }
+    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
+    return doc.GetPathName();
+}
+
+// The place the help book shows ("page#anchor"), or none.
+std::string Shown()
+{
+    wxHtmlHelpController* help = wxGetApp().GetHelpController();
+    wxHtmlHelpWindow* window = help ? help->GetHelpWindow() : nullptr;
+    if (!window || !window->GetHtmlWindow())
+        return {};
+    std::string page = FromWx(window->GetHtmlWindow()->GetOpenedPage());
+    page = page.substr(page.find_last_of('/') + 1);
+    const std::string anchor = FromWx(window->GetHtmlWindow()->GetOpenedAnchor());
+    if (!anchor.empty() && page.find('#') == std::string::npos)
+        page += "#" + anchor;
+    return page;
+}
+
+// The book's window goes, so that the next answer is the next question's
+// and the window stands over nothing the next click aims at.
+void CloseBook()
+{
+    wxHtmlHelpController* help = wxGetApp().GetHelpController();
+    if (help && help->GetFrame())
+        help->GetFrame()->Close(true);
+    Settle(100);
+}
+
+// What F1 sends: a key the window's top-level window hears first.
+void PressKey(wxWindow& window, int code, bool shift = false)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = code;
+    key.m_shiftDown = shift;
+    key.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(key);
+}
+
+// A click of the real pointer, as the window system delivers it.
+void ClickAt(wxPoint screen, int button = wxMOUSE_BTN_LEFT)
+{
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(screen);
+    Settle(100);
+    pointer.MouseClick(button);
+    Settle(400);
+}
+
+wxPoint Centre(wxWindow& window) { return window.GetScreenRect().GetPosition() + window.GetClientSize() / 2; }
+
+// The middle of a widget of the toolkit's own, on the screen.
+wxPoint CentreOf(GtkWidget* widget)
+{
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+    if (!gtk_widget_get_has_window(widget)) {
+        x += area.x;
+        y += area.y;
+    }
+    return {x + area.width / 2, y + area.height / 2};
+}
+
+GtkWidget* FindToolbar(GtkWidget* widget)
+{
+    if (GTK_IS_TOOLBAR(widget))
+        return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* c = children; c && !found; c = c->next)
+            found = FindToolbar(static_cast<GtkWidget*>(c->data));
+        g_list_free(children);
+    }
+    return found;
+}
+
+wxPoint ToolCentre(int command)
+{
+    wxToolBar* toolbar = wxGetApp().GetMainFrame()->GetToolBar();
+    GtkWidget* bar = FindToolbar(static_cast<GtkWidget*>(toolbar->GetHandle()));
+    EXPECT_NE(bar, nullptr);
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(bar), toolbar->GetToolPos(ToCommandWindowId(command)));
+    return CentreOf(GTK_WIDGET(item));
+}
+
+// A point on the tab of `page` in `book`, by the test the program uses.
+wxPoint TabOf(wxWindow& book, const std::function<bool(int x, int y)>& onTab)
+{
+    for (int y = 0; y < 60; y += 4)
+        for (int x = 0; x < book.GetSize().x; x += 4)
+            if (onTab(x, y))
+                return book.GetScreenPosition() + wxPoint(x + 2, y + 2);
+    ADD_FAILURE() << "no tab found";
+    return {};
+}
+
+wxPoint MainTabOf(wxMDIChildFrame* frame)
+{
+    wxWindow* book = wxGetApp().GetMainFrame()->GetClientWindow();
+    return TabOf(*book, [&](int x, int y) { return TabFrameAt(*book, x, y) == frame; });
+}
+
+wxPoint CloseButtonOf(wxMDIChildFrame* frame)
+{
+    GtkWidget* book = static_cast<GtkWidget*>(wxGetApp().GetMainFrame()->GetClientWindow()->GetHandle());
+    GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(book), static_cast<GtkWidget*>(frame->GetHandle()));
+    GtkWidget* button = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(tab));
+    for (GList* c = children; c; c = c->next)
+        if (GTK_IS_BUTTON(c->data))
+            button = static_cast<GtkWidget*>(c->data);
+    g_list_free(children);
+    EXPECT_NE(button, nullptr);
+    return button ? CentreOf(button) : wxPoint();
+}
+
+class ContextHelp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.commandLine = {WritePlan(harness.home / "DIVES" / "reef")};
+        // F1 in the release, the first dialog of every start.
+        harness.dialogs.On(CLiabilityDlg::kName, [this](wxDialog& dlg) {
+            PressKey(dlg, WXK_F1);
+            m_atStart = Shown();
+            CloseBook();
+            return int(wxID_OK);
+        });
+        ASSERT_TRUE(harness.Start());
+        wxGetApp().CloseSplash();
+        wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
+        ASSERT_TRUE(TakeOpenedPlan(document, dive));
+        document->Modify(false);
+        Settle(500);
+    }
+    void TearDown() override { harness.Exit(); }
+
+    CDuvraDoc& Doc() { return document->GetDoc(); }
+    CDuvraFrame& Dive() { return *dynamic_cast<CDuvraFrame*>(dive); }
+
+    std::vector<BYTE> PlanBytes()
+    {
+        CArchive ar;
+        Doc().Serialize(ar);
+        return ar.GetBuffer();
+    }
+
+    // What a question must leave as it was.
+    struct State {
+        std::vector<BYTE> plan;
+        bool modified = false;
+        std::size_t dialogsAsked = 0;
+        std::size_t messages = 0;
+        wxMDIChildFrame* active = nullptr;
+        std::size_t windows = 0;
+        std::vector<bool> toggles;
+        double pickedTime = 0;
+    };
+    void ExpectUnchanged(const State& before, const char* what)
+    {
+        const State now = Now();
+        EXPECT_TRUE(now.plan == before.plan) << what << ": the plan changed";
+        EXPECT_EQ(now.modified, before.modified) << what << ": the modified flag";
+        EXPECT_EQ(now.dialogsAsked, before.dialogsAsked) << what << ": a dialog came up";
+        EXPECT_EQ(now.messages, before.messages) << what << ": a message came up";
+        EXPECT_EQ(now.active, before.active) << what << ": another window came to the front";
+        EXPECT_EQ(now.windows, before.windows) << what << ": a window opened or closed";
+        EXPECT_EQ(now.toggles, before.toggles) << what << ": a toolbar button changed";
+        EXPECT_EQ(now.pickedTime, before.pickedTime) << what << ": a time was picked";
+    }
+    State Now()
+    {
+        State s;
+        s.plan = PlanBytes();
+        s.modified = document->IsModified();
+        s.dialogsAsked = harness.dialogs.Asked().size();
+        s.messages = harness.ui.Messages().size();
+        s.active = wxGetApp().GetMainFrame()->GetActiveChild();
+        s.windows = wxGetApp().GetMainFrame()->GetOpenWindows().size();
+        wxToolBar* toolbar = wxGetApp().GetMainFrame()->GetToolBar();
+        for (size_t i = 0; i < toolbar->GetToolsCount(); ++i)
+            s.toggles.push_back(toolbar->GetToolByPos(static_cast<int>(i))->IsToggled());
+        s.pickedTime = Doc().m_dPickedTime;
+        return s;
+    }
+
+    void StartHelpMode(bool byKey)
+    {
+        if (byKey)
+            PressKey(*wxGetApp().GetMainFrame(), WXK_F1, true);
+        else
+            ClickAt(ToolCentre(ID_CONTEXT_HELP));
+    }
+
+    CAppHarness harness;
+    CDuvraDocument* document = nullptr;
+    wxFrame* dive = nullptr;
+    std::string m_atStart;
+};
+
+// Every way in, against the same book: help mode's clicks and a menu
+// command, F1 on a pane, and each dialog's Help button and F1 (for a
+// DEFAULTS sheet, at a page that is not the first).
+TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
+{
+    EXPECT_EQ(m_atStart, "starting.html#agreement");
+
+    // A table beside the dive window, for its tab; the dive window in front.
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+    ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
+    Settle(300);
+    wxMDIChildFrame* table = wxGetApp().GetMainFrame()->GetActiveChild();
+    ASSERT_NE(table, dive);
+    BringTabForward(*dynamic_cast<wxMDIChildFrame*>(dive));
+    Settle(300);
+    document->Modify(false);
+
+    struct Click {
+        const char* what;
+        bool byKey;  // Shift+F1, else the toolbar's button
+        std::function<wxPoint()> where;
+        int button;
+        const char* place;
+    };
+    const Click clicks[] = {
+        {"the graph", false, [&] { return Centre(*Dive().GetProfileView()->GetGraphWindow()); }, wxMOUSE_BTN_LEFT,
+         "planning.html#graph"},
+        {"the graph, right button", true,
+         [&] { return Centre(*Dive().GetProfileView()->GetGraphWindow()); }, wxMOUSE_BTN_RIGHT,
+         "planning.html#graph"},
+        {"the 3D pane", true, [&] { return Centre(*Dive().Get3DView()); }, wxMOUSE_BTN_LEFT, "tissues.html#3d"},
+        {"the 2D pane", false, [&] { return Centre(*Dive().GetTissueView()); }, wxMOUSE_BTN_LEFT,
+         "tissues.html#loading"},
+        {"the table's tab", false, [&] { return MainTabOf(table); }, wxMOUSE_BTN_LEFT, "tables.html"},
+        {"the table tab's close button", true, [&] { return CloseButtonOf(table); }, wxMOUSE_BTN_LEFT,
+         "tables.html"},
+        {"the dive window's tab", true, [&] { return MainTabOf(dynamic_cast<wxMDIChildFrame*>(dive)); },
+         wxMOUSE_BTN_LEFT, "windows.html"},
+        {"About on the toolbar", false, [] { return ToolCentre(ID_APP_ABOUT); }, wxMOUSE_BTN_LEFT,
+         "starting.html#about"},
+        {"Insert waypoint on the toolbar", true, [] { return ToolCentre(ID_INSERT_WAYPOINT); }, wxMOUSE_BTN_LEFT,
+         "planning.html#keys"},
+        {"Toggle Deep Stops on the toolbar", false, [] { return ToolCentre(ID_TOOLS_DEEP_STOPS); },
+         wxMOUSE_BTN_LEFT, "tools.html#deepstops"},
+        {"context help on the toolbar", false, [] { return ToolCentre(ID_CONTEXT_HELP); }, wxMOUSE_BTN_LEFT,
+         "starting.html#help"},
+        {"the status bar", true, [] { return Centre(*wxGetApp().GetMainFrame()->GetStatusBar()); },
+         wxMOUSE_BTN_LEFT, "windows.html"},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
+        const State before = Now();
+        StartHelpMode(c.byKey);
+        ClickAt(c.where(), c.button);
+        EXPECT_EQ(Shown(), c.place);
+        CloseBook();
+        // One answer ends the mode: the next click is an ordinary one.
+        ClickAt(Centre(*Dive().GetTissueView()));
+        EXPECT_EQ(Shown(), "") << "help mode went on after its answer";
+        ExpectUnchanged(before, "the click");
+    }
+
+    // A menu command asked about, as its menu item sends it.
+    {
+        const State before = Now();
+        StartHelpMode(true);
+        ChooseCommand(*dive, ID_SHORT_PROFILE_TABLE);
+        EXPECT_EQ(Shown(), "tables.html#short");
+        CloseBook();
+        ExpectUnchanged(before, "the menu command");
+    }
+    // Esc leaves help mode with nothing opened.
+    {
+        StartHelpMode(false);
+        PressKey(*wxGetApp().GetMainFrame(), WXK_ESCAPE);
+        ClickAt(Centre(*Dive().GetTissueView()));
+        EXPECT_EQ(Shown(), "");
+    }
+    // F1 on a pane.
+    Dive().Get3DView()->SetFocus();
+    PressKey(*Dive().Get3DView(), WXK_F1);
+    EXPECT_EQ(Shown(), "tissues.html#3d");
+    CloseBook();
+
+    // Each dialog: its Help button if it has one, then F1, then Cancel.
+    std::vector<std::pair<std::string, std::string>> asked;
+    auto ask = [&](const char* name, int tab = -1) {
+        harness.dialogs.On(name, [&asked, name, tab](wxDialog& dlg) {
+            if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dlg); sheet && tab >= 0) {
+                sheet->GetBookCtrl()->SetSelection(static_cast<size_t>(tab));
+                Settle(50);
+            }
+            if (wxWindow* help = dlg.FindWindow(wxID_HELP)) {
+                wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+                click.SetEventObject(help);
+                help->GetEventHandler()->ProcessEvent(click);
+                asked.emplace_back(std::string(name) + " Help", Shown());
+                CloseBook();
+            }
+            PressKey(dlg, WXK_F1);
+            asked.emplace_back(std::string(name) + " F1", Shown());
+            CloseBook();
+            return int(wxID_CANCEL);
+        });
+    };
+    // The places each dialog's Help button (when it has one) and F1 open;
+    // a DEFAULTS sheet is asked with the tab named here in front.
+    struct Places {
+        int tab;
+        std::vector<const char*> places;
+    };
+    const std::map<std::string, Places> expected = {
+        {CNewDiveDlg::kName, {-1, {"planning.html#newdive"}}},
+        {CNewStopDlg::kName, {-1, {"planning.html#newstop"}}},
+        {CPageSetupDlg::kName, {-1, {"printing.html#pagesetup"}}},
+        {CScalingDlg::kName, {-1, {"defaults.html#scaling", "defaults.html#scaling"}}},
+        {CReserveGasRuleDlg::kName, {-1, {"tables.html#reserve", "tables.html#reserve"}}},
+        {CCustomGasDlg::kName, {-1, {"sheets.html#custom", "sheets.html#custom"}}},
+        {CNitroxDlg::kName, {-1, {"sheets.html#nitrox", "sheets.html#nitrox"}}},
+        {CTrimixDlg::kName, {-1, {"sheets.html#trimix", "sheets.html#trimix"}}},
+        {CHelioxDlg::kName, {-1, {"sheets.html#heliox", "sheets.html#heliox"}}},
+        {CJFactorDlg::kName, {-1, {"sheets.html#jfactors", "sheets.html#jfactors"}}},
+        {CHalfTimeDlg::kName, {-1, {"sheets.html#halftimes", "sheets.html#halftimes"}}},
+        {CABValuesDlg::kName, {-1, {"sheets.html#abvalues", "sheets.html#abvalues"}}},
+        {CAlgorithmDlg::kName, {-1, {"sheets.html#algorithm", "sheets.html#algorithm"}}},
+        {CCnsSheet::kName, {1, {"sheets.html#cns-exceptional"}}},
+        {CEndSheet::kName, {1, {"sheets.html#end-workload"}}},
+        {CPpo2Sheet::kName, {1, {"sheets.html#ppo2-workload"}}},
+        {CGasOptSheet::kName, {4, {"sheets.html#gasopt-usable"}}},
+        {CDecoSheet::kName, {2, {"sheets.html#air-breaks"}}},
+        {CPersonalSheet::kName, {3, {"sheets.html#personal-dcs"}}},
+        {CRmvSheet::kName, {1, {"sheets.html#rmv-work"}}},
+        {CThermalSheet::kName, {1, {"sheets.html#thermal-supplemental"}}},
+        {CWorkloadSheet::kName, {1, {"sheets.html#workload-halftimes"}}},
+        {CAscDescSheet::kName, {1, {"sheets.html#ascdesc-ascent"}}},
+        {CAltitudeSheet::kName, {1, {"sheets.html#altitude-predive"}}},
+        {CToolsDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CCnsOtuDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CEadEndDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CPartialPressuresDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasMixPpDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasMixMwDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CUnitsConversionDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CVolumesDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CImportDlg::kName, {-1, {"tools.html#calculators"}}},
+        {CGasConsumptionDlg::kName, {-1, {"tables.html#prediction"}}},
+        {CAboutDlg::kName, {-1, {"starting.html#about"}}},
+        {CRgbmDlg::kName, {-1, {"sheets.html#rgbm", "sheets.html#rgbm"}}},
+        {CRgbmWarningDlg::kName, {-1, {"sheets.html#algorithm"}}},
+        {CRepetitiveDiveDlg::kName, {-1, {"planning.html#repetitive", "planning.html#repetitive"}}},
+        {CCreditsDlg::kName, {-1, {"starting.html#about"}}},
+    };
+    for (const CProgramDialog& d : ProgramDialogs()) {
+        SCOPED_TRACE(d.name);
+        const auto places = expected.find(d.name);
+        ASSERT_NE(places, expected.end());
+        // Against what the dialog, cancelled, does of its own.
+        harness.dialogs.Answer(d.name, wxID_CANCEL);
+        OpenProgramDialog(d, *dive);
+        State before = Now();
+        asked.clear();
+        ask(d.name, places->second.tab);
+        OpenProgramDialog(d, *dive);
+        ASSERT_EQ(asked.size(), places->second.places.size());
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            EXPECT_EQ(asked[i].second, places->second.places[i]) << asked[i].first;
+        before.dialogsAsked = Now().dialogsAsked;
+        ExpectUnchanged(before, d.name);
+    }
+    // Modify Waypoint, from the graph's key for the first level; the
+    // bail-out's Contingency dialog, after the reserve gas rule.
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::pair<std::string, std::string>> answers;
+    } more[] = {
+        {CModifyWaypointDlg::kName,
+         [&] {
+             wxKeyEvent first(wxEVT_KEY_UP);
+             first.m_keyCode = 'F';
+             first.SetEventObject(Dive().GetProfileView()->GetGraphWindow());
+             Dive().GetProfileView()->GetGraphWindow()->GetEventHandler()->ProcessEvent(first);
+         },
+         {{"ModifyWaypoint F1", "planning.html#modify"}}},
+        {CContingencyDlg::kName, [&] { ChooseCommand(*dive, ID_BAIL_OUT); },
+         {{"Contingency Help", "tables.html#bailout"}, {"Contingency F1", "tables.html#bailout"}}},
+    };
+    for (const auto& m : more) {
+        SCOPED_TRACE(m.name);
+        harness.dialogs.Answer(m.name, wxID_CANCEL);
+        m.run();
+        State before = Now();
+        asked.clear();
+        ask(m.name);
+        m.run();
+        EXPECT_EQ(asked, m.answers);
+        before.dialogsAsked = Now().dialogsAsked;
+        ExpectUnchanged(before, m.name);
+    }
+    EXPECT_EQ(harness.ui.Messages(), std::vector<std::string>{});
+
+    // A worksheet window's Page Setup.
+    ChooseCommand(*dive, ID_PROFILE_WORKSHEET);
+    Settle(300);
+    auto* worksheet = dynamic_cast<wxFrame*>(wxGetApp().GetMainFrame()->GetActiveChild());
+    ASSERT_NE(worksheet, dive);
+    asked.clear();
+    ask(CSheetPageSetupDlg::kName);
+    ChooseCommand(*worksheet, ID_FILE_PAGE_SETUP);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::string>>{
+                         {"SheetPageSetup F1", "worksheets.html#pagesetup"}}));
+}
+
+// Help mode in a DEFAULTS sheet on the screen, by Shift+F1 there: a click on
+// a tab asks about that tab's page and does not bring it forward; a click
+// on a field of the page in front asks about that page and leaves the field
+// alone.
+TEST_F(ContextHelp, InASheetATabOrAFieldAsksAboutItsPage)
+{
+    CDecoSheet sheet(1, wxGetApp().GetMainFrame());
+    sheet.InitDialog();
+    sheet.Show();
+    Settle(500);
+    wxBookCtrlBase* book = sheet.GetBookCtrl();
+    ASSERT_EQ(book->GetSelection(), 0);
+
+    PressKey(sheet, WXK_F1, true);
+    ClickAt(TabOf(*book, [&](int x, int y) { return book->HitTest(wxPoint(x, y)) == 2; }));
+    EXPECT_EQ(Shown(), "sheets.html#air-breaks");
+    EXPECT_EQ(book->GetSelection(), 0) << "the tab came forward";
+    CloseBook();
+
+    wxWindow* field = nullptr;
+    for (wxWindow* child : book->GetPage(0)->GetChildren())
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsEditable() && !field)
+            field = edit;
+    ASSERT_NE(field, nullptr);
+    const wxString text = dynamic_cast<wxTextCtrl*>(field)->GetValue();
+    PressKey(sheet, WXK_F1, true);
+    ClickAt(Centre(*field));
+    EXPECT_EQ(Shown(), "sheets.html#deco-gases");
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(field)->GetValue(), text);
+    CloseBook();
+    sheet.Hide();
+}
+
+}  // namespace
