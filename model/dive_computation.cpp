@@ -180,7 +180,7 @@ void CDiveComputation::TakeComputedLevels(CLevelList& out)
 void CDiveComputation::PlanReplaced()
 {
     ForgetComputedPlan();
-    m_Scan = CPlanScan{};
+    m_Scan.Restart();
 }
 
 

@@ -328,7 +328,7 @@ void CDiveComputation::ApplyPhysiologyFactors()
 
 void CDiveComputation::BeginPlanScan()
 {
-    m_Scan = CPlanScan{};
+    m_Scan.Restart();
     m_Scan.m_bActive = true;
 }
 
