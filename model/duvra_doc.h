@@ -410,6 +410,9 @@ private:
     void ComputationHint(long hint) override;
     void PlanChanged() override { SetModifiedFlag(true); }
     void ComputationStarts() override { m_bRecalcPending = false; }
+    // The working plan becomes a copy of the plan, made of spare levels
+    // while there are any.
+    void CopyPlanToWork();
     // The levels of the working plan become the plan's.
     void TakeWorkingPlan(const CPlanCopy& copy);
 
@@ -421,6 +424,11 @@ private:
     bool m_bRedrawHeld = false;
     // The plan as its last computation computed it.
     CComputedPlan m_Computed;
+    // Levels that a working plan left behind (the copies of the levels the
+    // plan kept, the plan's levels it replaced), at most as many as the plan
+    // holds, which the next copy of the plan is made of: a long plan's copy
+    // in and out allocated and freed every level of it at every computation.
+    std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
 
 public:
     // The computation's state, by the names the views and commands know.

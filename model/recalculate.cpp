@@ -71,7 +71,7 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     {
         CSwitchOn computing(m_bComputingCopy);
         m_bRedrawHeld = false;
-        m_Work = m_Plan;
+        CopyPlanToWork();
         m_Computation.PlanReplaced();
         CPlanCopy copy;
         copy.m_Plan.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
@@ -94,6 +94,27 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     if (m_bRedrawHeld)
         UpdateAllViews(nullptr, kHintRedraw);
     m_bRedrawHeld = false;
+}
+
+void CDuvraDoc::CopyPlanToWork()
+{
+    // The working plan is empty after a step; after one that threw it
+    // holds what the step left.
+    CLevelList& work = m_Work.m_Levels;
+    while (!work.IsEmpty())
+        m_SpareLevels.push_back(work.RemoveHead());
+    for (const CDescentData* level : m_Levels) {
+        if (m_SpareLevels.empty()) {
+            work.AddTail(std::make_unique<CDescentData>(*level));
+            continue;
+        }
+        std::unique_ptr<CDescentData> spare = std::move(m_SpareLevels.back());
+        m_SpareLevels.pop_back();
+        *spare = *level;
+        work.AddTail(std::move(spare));
+    }
+    m_Work.m_Template.Copy(m_Template);
+    m_Work.CopyPlanFigures(m_Plan);
 }
 
 void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
@@ -123,11 +144,16 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
             *kept = *level;
             if (m_pCurrentLevel == level.get())
                 m_pCurrentLevel = kept.get();
+            m_SpareLevels.push_back(std::move(level));
             level = std::move(kept);
         }
         m_Levels.AddTail(std::move(level));
     }
     m_Plan.CopyPlanFigures(m_Work);
+    for (std::unique_ptr<CDescentData>& replaced : before)
+        if (replaced)
+            m_SpareLevels.push_back(std::move(replaced));
+    m_SpareLevels.resize(std::min(m_SpareLevels.size(), static_cast<std::size_t>(m_Levels.GetCount())));
 
     CLevelList computedPlan;
     m_Computation.TakeComputedLevels(computedPlan);
