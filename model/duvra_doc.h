@@ -181,8 +181,8 @@ public:
     const CTemplateData* GetTemplateData() const { return &m_Template; }
     double GetTotalTime() const { return m_dTotalTime; }
     void SetTotalTime(double minutes) { m_dTotalTime = minutes; }
-    bool IsComputationOK() const { return m_bComputationOK; }
-    void SetComputationOK(bool ok) { m_bComputationOK = ok; }
+    bool IsComputationOK() const { return m_Computation.m_bComputationOK; }
+    void SetComputationOK(bool ok) { m_Computation.m_bComputationOK = ok; }
     void SetMaxDepth(const CLength& depth) { m_MaxDepth = depth; }
     CLength GetMaxDepth() const { return m_MaxDepth; }
     // The stored length keeps its unit.
@@ -431,21 +431,10 @@ private:
     std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
 
 public:
-    // The computation's state, by the names the views and commands know.
+    // The computation's state, by the names the document's own files know.
     CCeilingList& m_Ceilings = m_Computation.m_Ceilings;
-    WORD (&m_wWarnLeft)[3] = m_Computation.m_wWarnLeft;
     bool& m_bComputationOK = m_Computation.m_bComputationOK;
-    double& m_dPickedTime = m_Computation.m_dPickedTime;
-    bool& m_bShowTissueData = m_Computation.m_bShowTissueData;
     CDescentData*& m_pCurrentLevel = m_Computation.m_pCurrentLevel;
-    double& m_dInspiredInert = m_Computation.m_dInspiredInert;
-    double& m_dStepLevelFactor = m_Computation.m_dStepLevelFactor;
-    double& m_dStepPhysiologyFactor = m_Computation.m_dStepPhysiologyFactor;
-    short& m_nStepHalfTimeIndex = m_Computation.m_nStepHalfTimeIndex;
-    short& m_nDiveCount = m_Computation.m_nDiveCount;
-    CTissueLoad (&m_TissueTolerated)[kTissueCompartments] = m_Computation.m_TissueTolerated;
-    CTissueLoad (&m_Tissue)[kTissueCompartments] = m_Computation.m_Tissue;
-    WORD (&m_wTissueFlag)[kTissueCompartments] = m_Computation.m_wTissueFlag;
 
 private:
     bool SaveInDivesFolder(bool askName);

@@ -108,7 +108,7 @@ void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, co
         phase = kPhaseAscent;
     level.m_wOptions[kOptionPhase] = phase;
     level.m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(&level);
-    std::fill(std::begin(m_wWarnLeft), std::end(m_wWarnLeft), WORD{2});
+    std::fill(std::begin(m_Computation.m_wWarnLeft), std::end(m_Computation.m_wWarnLeft), WORD{2});
     LevelMoved(level);
 }
 

@@ -81,12 +81,12 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
         for (CDescentData* level : m_Work.m_Levels)
             copy.m_Work.push_back(level);
         // The tissue views follow the level being computed.
-        m_pCurrentLevel = copy.WorkLevelOf(m_pCurrentLevel);
+        m_Computation.m_pCurrentLevel = copy.WorkLevelOf(m_Computation.m_pCurrentLevel);
         try {
             work(m_Computation, copy);
         } catch (...) {
             // The plan is as it was.
-            m_pCurrentLevel = nullptr;
+            m_Computation.m_pCurrentLevel = nullptr;
             throw;
         }
         TakeWorkingPlan(copy);
@@ -142,8 +142,8 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
         if (place != placeOf.end() && place->first == level.get() && before[place->second]) {
             std::unique_ptr<CDescentData> kept = std::move(before[place->second]);
             *kept = *level;
-            if (m_pCurrentLevel == level.get())
-                m_pCurrentLevel = kept.get();
+            if (m_Computation.m_pCurrentLevel == level.get())
+                m_Computation.m_pCurrentLevel = kept.get();
             m_SpareLevels.push_back(std::move(level));
             level = std::move(kept);
         }

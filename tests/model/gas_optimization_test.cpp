@@ -569,13 +569,13 @@ TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
     Optimize(*m_doc);
     ASSERT_FALSE(Waypoints(*m_doc).empty());
     const double bottomO2 = user[0]->m_dFraction[0];
-    m_doc->m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
+    m_doc->Computation().m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
 
     RemoveOptimizedLevelsOf(*m_doc);
     EXPECT_TRUE(Waypoints(*m_doc).empty());
     EXPECT_FALSE(m_doc->m_bGasOptimized);
     // The tissue views are not left drawing a deleted level.
-    EXPECT_EQ(m_doc->m_pCurrentLevel, nullptr);
+    EXPECT_EQ(m_doc->Computation().m_pCurrentLevel, nullptr);
     EXPECT_EQ(m_doc->GetLevelCount(), 2);
 
     // With the flag clear, running the optimisation takes its waypoints out
