@@ -1,6 +1,5 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"

@@ -1,7 +1,6 @@
 #include "model/dive_computation.h"
 
 #include "model/message_format.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"

@@ -1,7 +1,6 @@
 #include "tests/model/computation_fixture.h"
 
 #include "model/physics.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"

@@ -6,7 +6,7 @@
 #include "computation_fixture.h"
 
 #include "model/level_data.h"
-#include "model/plan_edits.h"
+#include "model/travel_rules.h"
 
 #include <cmath>
 
