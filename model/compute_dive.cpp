@@ -1,7 +1,7 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
+#include "model/travel_rules.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"

@@ -1,6 +1,5 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
