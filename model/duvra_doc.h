@@ -430,13 +430,6 @@ private:
     // in and out allocated and freed every level of it at every computation.
     std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
 
-public:
-    // The computation's state, by the names the document's own files know.
-    CCeilingList& m_Ceilings = m_Computation.m_Ceilings;
-    bool& m_bComputationOK = m_Computation.m_bComputationOK;
-    CDescentData*& m_pCurrentLevel = m_Computation.m_pCurrentLevel;
-
-private:
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;
 };
