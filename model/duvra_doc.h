@@ -412,13 +412,13 @@ private:
     void ComputationStarts() override { m_bRecalcPending = false; }
     // The working plan becomes a copy of the plan, made of spare levels
     // while there are any.
-    void CopyPlanToWork();
+    void MakeWorkingCopy();
     // The levels of the working plan become the plan's.
     void TakeWorkingPlan(const CPlanCopy& copy);
 
     // The copy of the plan a computation works on, and the computation.
-    CPlan m_Work;
-    CDiveComputation m_Computation{m_Work, *this};
+    CPlan m_WorkingCopy;
+    CDiveComputation m_Computation{m_WorkingCopy, *this};
     // Set while a step runs on the copy; its redraw waits for the plan.
     bool m_bComputingCopy = false;
     bool m_bRedrawHeld = false;

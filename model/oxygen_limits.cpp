@@ -91,7 +91,7 @@ double CDiveComputation::ComputeCnsToLevel(const CDescentData* level, CStepBound
 {
     // The levels a computation or an edit computes carry the J-factors
     // while they are computed: the clock runs over them as they stand.
-    return CnsToLevel(m_Plan, m_Levels, level, bound);
+    return CnsToLevel(m_WorkingCopy, m_Levels, level, bound);
 }
 
 double CDiveComputation::CnsToLevel(const CPlan& plan, const CLevelList& levels, const CDescentData* level,

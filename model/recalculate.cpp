@@ -70,14 +70,14 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     {
         CSwitchOn computing(m_bComputingCopy);
         m_bRedrawHeld = false;
-        CopyPlanToWork();
+        MakeWorkingCopy();
         m_Computation.PlanReplaced();
         CPlanCopy copy;
         copy.m_Plan.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
         copy.m_Work.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
         for (CDescentData* level : m_Levels)
             copy.m_Plan.push_back(level);
-        for (CDescentData* level : m_Work.m_Levels)
+        for (CDescentData* level : m_WorkingCopy.m_Levels)
             copy.m_Work.push_back(level);
         // The tissue views follow the level being computed.
         m_Computation.m_pCurrentLevel = copy.WorkLevelOf(m_Computation.m_pCurrentLevel);
@@ -95,11 +95,11 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     m_bRedrawHeld = false;
 }
 
-void CDuvraDoc::CopyPlanToWork()
+void CDuvraDoc::MakeWorkingCopy()
 {
     // The working plan is empty after a step; after one that threw it
     // holds what the step left.
-    CLevelList& work = m_Work.m_Levels;
+    CLevelList& work = m_WorkingCopy.m_Levels;
     while (!work.IsEmpty())
         m_SpareLevels.push_back(work.RemoveHead());
     for (const CDescentData* level : m_Levels) {
@@ -112,8 +112,8 @@ void CDuvraDoc::CopyPlanToWork()
         *spare = *level;
         work.AddTail(std::move(spare));
     }
-    m_Work.m_Template.Copy(m_Template);
-    m_Work.CopyPlanFigures(m_Plan);
+    m_WorkingCopy.m_Template.Copy(m_Template);
+    m_WorkingCopy.CopyPlanFigures(m_Plan);
 }
 
 void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
@@ -133,7 +133,7 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
     // A level of the plan that the computation kept stays the same object,
     // so whatever points at one still does; the levels the computation made
     // (its stops, switches and markers) join the plan as they are.
-    CLevelList& computed = m_Work.m_Levels;
+    CLevelList& computed = m_WorkingCopy.m_Levels;
     while (!computed.IsEmpty()) {
         std::unique_ptr<CDescentData> level = computed.RemoveHead();
         const auto place = std::lower_bound(placeOf.begin(), placeOf.end(),
@@ -148,7 +148,7 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
         }
         m_Levels.AddTail(std::move(level));
     }
-    m_Plan.CopyPlanFigures(m_Work);
+    m_Plan.CopyPlanFigures(m_WorkingCopy);
     for (std::unique_ptr<CDescentData>& replaced : before)
         if (replaced)
             m_SpareLevels.push_back(std::move(replaced));
