@@ -310,10 +310,11 @@ void CDiveComputation::ComputeLevelPPO2(CDescentData* level, const CDescentData*
 
 void CDiveComputation::SetLevelPPO2(const CPlan& plan, CDescentData* level, const CDescentData* prev)
 {
+    const CPlanFigures& site = plan.m_Figures;
     level->m_dWork[kWorkPpo2Arrival] =
-        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
+        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, site.m_dSurfacePressure, site.m_wFreshWater);
     level->m_dWork[kWorkPpo2Departure] =
-        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
+        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, site.m_dSurfacePressure, site.m_wFreshWater);
 }
 
 namespace {

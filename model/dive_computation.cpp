@@ -166,7 +166,7 @@ short CDiveComputation::IsRealTimeGraphicsOn() const { return static_cast<short>
 
 CJFactorScales CDiveComputation::ScalesOf(const CPlan& plan)
 {
-    return plan.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
+    return plan.m_Figures.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
 }
 
 void CDiveComputation::TakeComputedLevels(CLevelList& out)

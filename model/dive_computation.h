@@ -271,18 +271,18 @@ public:
     CPlan& m_WorkingCopy;
     CLevelList& m_Levels = m_WorkingCopy.m_Levels;
     CTemplateData& m_Template = m_WorkingCopy.m_Template;
-    CLength& m_Altitude = m_WorkingCopy.m_Altitude;
-    double& m_dSurfacePressure = m_WorkingCopy.m_dSurfacePressure;
-    WORD& m_wFreshWater = m_WorkingCopy.m_wFreshWater;
-    double& m_dAscentPressure = m_WorkingCopy.m_dAscentPressure;
-    double& m_dAscentTarget = m_WorkingCopy.m_dAscentTarget;
-    bool& m_bDefaultsEnabled = m_WorkingCopy.m_bDefaultsEnabled;
-    bool& m_bWarningsEnabled = m_WorkingCopy.m_bWarningsEnabled;
-    bool& m_bGasOptimized = m_WorkingCopy.m_bGasOptimized;
-    CLength& m_CalcInterval = m_WorkingCopy.m_CalcInterval;
-    CLength& m_MaxDepth = m_WorkingCopy.m_MaxDepth;
-    double& m_dTotalTime = m_WorkingCopy.m_dTotalTime;
-    double& m_dStepAmbient = m_WorkingCopy.m_dStepAmbient;
+    CLength& m_Altitude = m_WorkingCopy.m_Figures.m_Altitude;
+    double& m_dSurfacePressure = m_WorkingCopy.m_Figures.m_dSurfacePressure;
+    WORD& m_wFreshWater = m_WorkingCopy.m_Figures.m_wFreshWater;
+    double& m_dAscentPressure = m_WorkingCopy.m_Figures.m_dAscentPressure;
+    double& m_dAscentTarget = m_WorkingCopy.m_Figures.m_dAscentTarget;
+    bool& m_bDefaultsEnabled = m_WorkingCopy.m_Figures.m_bDefaultsEnabled;
+    bool& m_bWarningsEnabled = m_WorkingCopy.m_Figures.m_bWarningsEnabled;
+    bool& m_bGasOptimized = m_WorkingCopy.m_Figures.m_bGasOptimized;
+    CLength& m_CalcInterval = m_WorkingCopy.m_Figures.m_CalcInterval;
+    CLength& m_MaxDepth = m_WorkingCopy.m_Figures.m_MaxDepth;
+    double& m_dTotalTime = m_WorkingCopy.m_Figures.m_dTotalTime;
+    double& m_dStepAmbient = m_WorkingCopy.m_Figures.m_dStepAmbient;
 
     // The last computation's state.
     CCeilingList m_Ceilings;

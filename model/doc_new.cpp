@@ -54,7 +54,7 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_Computation.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
     // The computation stands where the new plan does: at its site, at the
     // surface, with rested tissues.
-    m_WorkingCopy.CopyPlanFigures(m_Plan);
+    m_WorkingCopy.m_Figures = m_Plan.m_Figures;
     m_Computation.ResetTissues();
     std::copy(std::begin(m_Computation.m_Tissue), std::end(m_Computation.m_Tissue), std::begin(added->m_Tissue));
 }

@@ -42,7 +42,7 @@ void CDuvraDoc::DeleteContents()
     // The current level is only borrowed from the list.
     m_Computation.m_pCurrentLevel = nullptr;
     m_Levels.RemoveAll();
-    m_Plan.m_OptimizerScales.reset();
+    m_Plan.m_Figures.m_OptimizerScales.reset();
     ForgetComputedPlan();
     ClearCeilings();
 }

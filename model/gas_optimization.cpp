@@ -409,7 +409,7 @@ private:
 class CPlanBefore {
 public:
     explicit CPlanBefore(const CDiveComputation& computation)
-        : m_OptimizerScales(computation.m_WorkingCopy.m_OptimizerScales),
+        : m_OptimizerScales(computation.m_WorkingCopy.m_Figures.m_OptimizerScales),
           m_MaxDepth(computation.m_MaxDepth),
           m_dTotalTime(computation.m_dTotalTime),
           m_dStepAmbient(computation.m_dStepAmbient)
@@ -437,7 +437,7 @@ public:
                 computation.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
             }
         }
-        computation.m_WorkingCopy.m_OptimizerScales = m_OptimizerScales;
+        computation.m_WorkingCopy.m_Figures.m_OptimizerScales = m_OptimizerScales;
         computation.m_MaxDepth = m_MaxDepth;
         computation.m_dTotalTime = m_dTotalTime;
         computation.m_dStepAmbient = m_dStepAmbient;
@@ -522,10 +522,10 @@ bool CDiveComputation::OptimizeGases()
         for (int pass = 1; pass <= passes; ++pass) {
             // The markers copy the levels as the last computation computed
             // them, read before that computation's waypoints go.
-            const std::optional<CJFactorScales>& placed = m_WorkingCopy.m_OptimizerScales;
+            const std::optional<CJFactorScales>& placed = m_WorkingCopy.m_Figures.m_OptimizerScales;
             const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
             RemoveOptimizedLevels();
-            m_WorkingCopy.m_OptimizerScales = scales;
+            m_WorkingCopy.m_Figures.m_OptimizerScales = scales;
             InsertMarkers(*this, breathed, scales);
             CMixPass(*this, scales).Run();
             // The next pass starts from this plan: its stops decide where the

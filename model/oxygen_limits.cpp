@@ -98,15 +98,16 @@ double CDiveComputation::CnsToLevel(const CPlan& plan, const CLevelList& levels,
                                     CStepBound* bound)
 {
     const CCnsDefaults& cns = plan.m_Template.m_CnsDefaults;
+    const CPlanFigures& site = plan.m_Figures;
     CCnsClock clock;
     for (const CDescentData* current : levels) {
-        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, site.m_dSurfacePressure, site.m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;
     }
     // A level being computed is not in the plan yet: it follows its end.
     if (level)
-        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, site.m_dSurfacePressure, site.m_wFreshWater, bound);
     return clock.m_dTotal;
 }
 

@@ -113,7 +113,7 @@ void CDuvraDoc::MakeWorkingCopy()
         work.AddTail(std::move(spare));
     }
     m_WorkingCopy.m_Template.Copy(m_Template);
-    m_WorkingCopy.CopyPlanFigures(m_Plan);
+    m_WorkingCopy.m_Figures = m_Plan.m_Figures;
 }
 
 void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
@@ -148,7 +148,7 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
         }
         m_Levels.AddTail(std::move(level));
     }
-    m_Plan.CopyPlanFigures(m_WorkingCopy);
+    m_Plan.m_Figures = m_WorkingCopy.m_Figures;
     for (std::unique_ptr<CDescentData>& replaced : before)
         if (replaced)
             m_SpareLevels.push_back(std::move(replaced));
