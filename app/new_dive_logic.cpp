@@ -2,9 +2,9 @@
 
 #include "dialogs/number_text.h"
 #include "model/physics.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "model/template_data.h"
+#include "model/travel_rules.h"
 #include "model/unit_labels.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"

@@ -5,7 +5,7 @@
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
-#include "model/plan_edits.h"
+#include "model/travel_rules.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"

@@ -127,7 +127,7 @@ CProfilePicture BuildProfilePicture(const CDuvraDoc& doc, CProfileScale& scale, 
         picture.levels.push_back(BuildLevelShape(doc, scale, *level, previous, gray));
         previous = level;
     }
-    for (const CCeilingData* ceiling : doc.m_Ceilings)
+    for (const CCeilingData* ceiling : doc.Computation().m_Ceilings)
         picture.ceiling.push_back(scale.PlanToClient(ceiling->m_dTime, InFeet(ceiling->m_Depth)));
     if (tentative)
         picture.tentative = BuildLevelShape(doc, scale, *tentative, tentativePrevious, gray);

@@ -42,7 +42,7 @@ double ShownTension(const CTissueLoad& load)
 double SingleColumnEnd(const CDuvraDoc& doc, double columnTime)
 {
     double end = columnTime;
-    if (const CCeilingData* last = doc.m_Ceilings.GetTail())
+    if (const CCeilingData* last = doc.Computation().m_Ceilings.GetTail())
         end = std::max(end, last->m_dTime);
     if (const CDescentData* last = doc.GetLastLevel())
         end = std::max(end, last->m_dRunTime);

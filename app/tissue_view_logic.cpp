@@ -207,8 +207,8 @@ private:
 std::optional<CTissueFrame> PickTissueFrame(const CDuvraDoc& doc, double minutes, bool ignoreRGBM)
 {
     const std::unique_ptr<CDuvraDoc> copy = doc.MakeTrialCopy();
-    copy->m_dPickedTime = minutes;
-    copy->m_bShowTissueData = true;
+    copy->Computation().m_dPickedTime = minutes;
+    copy->Computation().m_bShowTissueData = true;
     CPickWatch watch(*copy, ignoreRGBM);
     copy->AddObserver(&watch);
     // The plan's own computation has told the diver what it had to tell.
@@ -314,7 +314,7 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPay
 {
     switch (hint) {
     case kHintTissueStep:
-        if (!doc.m_bShowTissueData)
+        if (!doc.Computation().m_bShowTissueData)
             return ViewRefresh::None;
         // Kept at every step, so that a freeze that follows shows this step
         // even when the window was not repainted in between.
@@ -327,18 +327,18 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPay
     case kHintLevelComputed:
         return ViewRefresh::None;
     case kHintUnitsChanged:
-        return doc.m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
+        return doc.Computation().m_bShowTissueData ? ViewRefresh::Now : ViewRefresh::None;
     case kHintPickedTimeReached:
         if (const auto* picked = dynamic_cast<const CPickedTissueFrame*>(payload)) {
             m_frame = picked->m_Frame;
             m_bFrozen = true;
             return ViewRefresh::Now;
         }
-        doc.m_bShowTissueData = false;
+        doc.Computation().m_bShowTissueData = false;
         m_bFrozen = m_frame.has_value();
         return ViewRefresh::Now;
     case kHintTimePicked:
-        doc.m_bShowTissueData = true;
+        doc.Computation().m_bShowTissueData = true;
         return ViewRefresh::None;
     case kHintComputationBegins:
         m_bFrozen = false;
@@ -350,7 +350,7 @@ ViewRefresh CTissueViewLogic::OnUpdate(CDuvraDoc& doc, long hint, const CHintPay
     case kHint3DViewSwitched:
         return ViewRefresh::Later;
     default:
-        return doc.m_bShowTissueData ? ViewRefresh::Later : ViewRefresh::None;
+        return doc.Computation().m_bShowTissueData ? ViewRefresh::Later : ViewRefresh::None;
     }
 }
 
@@ -360,7 +360,7 @@ CTissueDrawing CTissueViewLogic::OnDraw(const CDuvraDoc& doc, int width, int hei
     if (doc.m_bRecalcPending)
         return {};
     if (!m_bFrozen) {
-        if (!doc.m_bShowTissueData)
+        if (!doc.Computation().m_bShowTissueData)
             return {};
         Capture(doc, doc.Computation());
     }

@@ -56,7 +56,7 @@ static void BM_RgbmEngineTrimix60m(benchmark::State& state)
     doc.ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.ComputeDiveRGBM(); });
     CQuietHost host;
     CDiveComputation run(doc.m_Plan, host);
-    run.m_nDiveCount = doc.m_nDiveCount;
+    run.m_nDiveCount = doc.Computation().m_nDiveCount;
     for (auto _ : state) {
         state.PauseTiming();
         for (POSITION pos = run.m_Levels.GetHeadPosition(); pos;) {

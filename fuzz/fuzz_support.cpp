@@ -140,9 +140,9 @@ std::vector<std::string> NonFiniteValues(const CDuvraDoc& doc)
     f.Check(doc.m_dSurfacePressure, "surface pressure");
     f.Check(doc.m_dAscentTarget, "ascent target");
     f.Check(doc.m_dStepAmbient, "ambient pressure");
-    for (const CTissueLoad& t : doc.m_Tissue)
+    for (const CTissueLoad& t : doc.Computation().m_Tissue)
         f.Check(t, "plan tension");
-    for (const CCeilingData* sample : doc.m_Ceilings) {
+    for (const CCeilingData* sample : doc.Computation().m_Ceilings) {
         f.Check(sample->m_Depth, "ceiling depth");
         f.Check(sample->m_dTime, "ceiling time");
     }

@@ -1,9 +1,9 @@
 #include "model/dive_computation.h"
 
 #include "model/message_format.h"
-#include "model/plan_edits.h"
 #include "model/plan_limits.h"
 #include "model/plan_values.h"
+#include "model/travel_rules.h"
 #include "model/unit_labels.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"

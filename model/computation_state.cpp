@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -109,4 +110,31 @@ double* CStepCache::Factors(double minutes, int modifier)
     entry.m_nModifier = modifier;
     std::fill(std::begin(entry.m_dFactor), std::end(entry.m_dFactor), std::numeric_limits<double>::quiet_NaN());
     return entry.m_dFactor;
+}
+
+void CStepCache::Forget()
+{
+    for (Entry& entry : m_Entry)
+        entry.m_bUsed = false;
+    m_nNext = 0;
+    m_bCoefficients = false;
+    m_dCoefficientsFor = 0.0;
+    m_nState = 0;
+    m_bGreatest = false;
+    m_nGreatestState = 0;
+    m_dGreatestFor = 0.0;
+    m_dGreatest = 0.0;
+    std::fill(std::begin(m_bHasTolerated), std::end(m_bHasTolerated), false);
+}
+
+void CPlanScan::Restart()
+{
+    m_bActive = false;
+    m_Last = nullptr;
+    m_Cns = CCnsClock{};
+    m_Intervals = CSurfaceIntervals{};
+    m_nFactorDive = -1;
+    m_nFactorIntervals = 0;
+    m_dFactor = 1.0;
+    m_Steps.Forget();
 }

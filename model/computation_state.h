@@ -108,6 +108,9 @@ struct CStepCache {
     // The factor slots for a step of `minutes` with half-time modifier
     // `modifier`; a slot not yet computed holds a NaN.
     double* Factors(double minutes, int modifier);
+    // Holds nothing any more, as a new cache. Only what says what is held
+    // goes back: the slots are filled before they are read.
+    void Forget();
 
     struct Entry {
         bool m_bUsed = false;
@@ -135,6 +138,11 @@ struct CStepCache {
 };
 
 struct CPlanScan {
+    // As a new scan, in place: each computation and each copy of the plan
+    // starts one, and building a new one (its step cache is some 10 KB)
+    // cost as much as a short plan's computation.
+    void Restart();
+
     bool m_bActive = false;
     POSITION m_Last = nullptr;  // the last level taken in
     CCnsClock m_Cns;

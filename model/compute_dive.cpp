@@ -1,7 +1,7 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
+#include "model/travel_rules.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
@@ -30,12 +30,15 @@ bool IsUserKind(const CDescentData* level)
 // ends the computation, the user's levels go back into the plan.
 class CDiveComputation::CComputationScope {
 public:
-    explicit CComputationScope(CDiveComputation& doc) : m_doc(doc), m_bWasActive(doc.m_Scan.m_bActive) {}
+    explicit CComputationScope(CDiveComputation& computation)
+        : m_computation(computation), m_bWasActive(computation.m_Scan.m_bActive)
+    {
+    }
     ~CComputationScope()
     {
         while (!m_pending.IsEmpty())
-            m_doc.AddLevel(m_pending.RemoveHead());
-        m_doc.m_Scan.m_bActive = m_bWasActive;
+            m_computation.AddLevel(m_pending.RemoveHead());
+        m_computation.m_Scan.m_bActive = m_bWasActive;
     }
     CComputationScope(const CComputationScope&) = delete;
     CComputationScope& operator=(const CComputationScope&) = delete;
@@ -43,7 +46,7 @@ public:
     CLevelList m_pending;
 
 private:
-    CDiveComputation& m_doc;
+    CDiveComputation& m_computation;
     bool m_bWasActive;
 };
 
@@ -88,15 +91,15 @@ void CDiveComputation::StartComputation(CLevelList& userLevels)
     m_nDiveCount = 0;
 }
 
-CDiveComputation::CScaledPlan::CScaledPlan(CDiveComputation& doc) : m_doc(doc)
+CDiveComputation::CScaledPlan::CScaledPlan(CDiveComputation& computation) : m_computation(computation)
 {
-    if (doc.m_bPlanValuesKept)
+    if (computation.m_bPlanValuesKept)
         return;
-    const CJFactorScales scales = doc.GetJFactorScales();
-    doc.ForgetComputedPlan();
-    for (CDescentData* level : doc.m_Levels)
+    const CJFactorScales scales = computation.GetJFactorScales();
+    computation.ForgetComputedPlan();
+    for (CDescentData* level : computation.m_Levels)
         TakeOnScales(*level, scales);
-    doc.m_bPlanValuesKept = true;
+    computation.m_bPlanValuesKept = true;
 }
 
 void CDiveComputation::FinishComputation()
@@ -302,15 +305,16 @@ double CDiveComputation::ComputeTravelTime(CDescentData* prev, CDescentData* lev
 
 void CDiveComputation::ComputeLevelPPO2(CDescentData* level, const CDescentData* prev) const
 {
-    SetLevelPPO2(m_Plan, level, prev);
+    SetLevelPPO2(m_WorkingCopy, level, prev);
 }
 
 void CDiveComputation::SetLevelPPO2(const CPlan& plan, CDescentData* level, const CDescentData* prev)
 {
+    const CPlanFigures& site = plan.m_Figures;
     level->m_dWork[kWorkPpo2Arrival] =
-        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
+        DepthToPartialPressure(prev->m_dFraction[kGasO2], level->m_Depth, site.m_dSurfacePressure, site.m_wFreshWater);
     level->m_dWork[kWorkPpo2Departure] =
-        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, plan.m_dSurfacePressure, plan.m_wFreshWater);
+        DepthToPartialPressure(level->m_dFraction[kGasO2], level->m_Depth, site.m_dSurfacePressure, site.m_wFreshWater);
 }
 
 namespace {

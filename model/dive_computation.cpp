@@ -1,6 +1,5 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
@@ -167,7 +166,7 @@ short CDiveComputation::IsRealTimeGraphicsOn() const { return static_cast<short>
 
 CJFactorScales CDiveComputation::ScalesOf(const CPlan& plan)
 {
-    return plan.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
+    return plan.m_Figures.m_bDefaultsEnabled ? CJFactorScales::Of(plan.m_Template) : CJFactorScales();
 }
 
 void CDiveComputation::TakeComputedLevels(CLevelList& out)
@@ -180,7 +179,7 @@ void CDiveComputation::TakeComputedLevels(CLevelList& out)
 void CDiveComputation::PlanReplaced()
 {
     ForgetComputedPlan();
-    m_Scan = CPlanScan{};
+    m_Scan.Restart();
 }
 
 

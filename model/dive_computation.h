@@ -65,7 +65,7 @@ public:
 
 class CDiveComputation {
 public:
-    CDiveComputation(CPlan& plan, CComputationHost& host) : m_Plan(plan), m_host(host) {}
+    CDiveComputation(CPlan& plan, CComputationHost& host) : m_WorkingCopy(plan), m_host(host) {}
     CDiveComputation(const CDiveComputation&) = delete;
     CDiveComputation& operator=(const CDiveComputation&) = delete;
 
@@ -88,7 +88,7 @@ public:
     // The J-factors in force: the template's while the defaults are on,
     // none while they are off. A computation applies them to the waypoints
     // it computes; the plan's levels never carry them.
-    CJFactorScales GetJFactorScales() const { return ScalesOf(m_Plan); }
+    CJFactorScales GetJFactorScales() const { return ScalesOf(m_WorkingCopy); }
 
     // ---- figures of a plan that need no computation ----
 
@@ -252,7 +252,7 @@ public:
     const CLength& GetSafetyAltitude() const { return m_Template.m_AltitudeDefaults.m_AscentAltitude; }
     bool IsMetric() const { return IsShownMetric(m_Template); }
     bool IsInDecoPhase(const CDescentData* level) const { return ::IsInDecoPhase(m_Levels, level); }
-    bool IsGasOptimizationOn() { return ::IsGasOptimizationOn(m_Plan); }
+    bool IsGasOptimizationOn() { return ::IsGasOptimizationOn(m_WorkingCopy); }
     POSITION GetLevelHeadPosition() const { return m_Levels.GetHeadPosition(); }
     CDescentData* GetNextLevel(POSITION& pos) const { return pos ? m_Levels.GetNext(pos) : nullptr; }
     CDescentData* GetLevelAt(POSITION pos) const { return pos ? m_Levels.GetAt(pos) : nullptr; }
@@ -265,22 +265,24 @@ public:
 
     // ---- members ----
 
-    // The plan computed, by the names the rest of the program knows.
-    CPlan& m_Plan;
-    CLevelList& m_Levels = m_Plan.m_Levels;
-    CTemplateData& m_Template = m_Plan.m_Template;
-    CLength& m_Altitude = m_Plan.m_Altitude;
-    double& m_dSurfacePressure = m_Plan.m_dSurfacePressure;
-    WORD& m_wFreshWater = m_Plan.m_wFreshWater;
-    double& m_dAscentPressure = m_Plan.m_dAscentPressure;
-    double& m_dAscentTarget = m_Plan.m_dAscentTarget;
-    bool& m_bDefaultsEnabled = m_Plan.m_bDefaultsEnabled;
-    bool& m_bWarningsEnabled = m_Plan.m_bWarningsEnabled;
-    bool& m_bGasOptimized = m_Plan.m_bGasOptimized;
-    CLength& m_CalcInterval = m_Plan.m_CalcInterval;
-    CLength& m_MaxDepth = m_Plan.m_MaxDepth;
-    double& m_dTotalTime = m_Plan.m_dTotalTime;
-    double& m_dStepAmbient = m_Plan.m_dStepAmbient;
+    // The copy of the plan the computation works on (the plan as entered
+    // is its holder's), and its parts by the names the rest of the program
+    // knows.
+    CPlan& m_WorkingCopy;
+    CLevelList& m_Levels = m_WorkingCopy.m_Levels;
+    CTemplateData& m_Template = m_WorkingCopy.m_Template;
+    CLength& m_Altitude = m_WorkingCopy.m_Figures.m_Altitude;
+    double& m_dSurfacePressure = m_WorkingCopy.m_Figures.m_dSurfacePressure;
+    WORD& m_wFreshWater = m_WorkingCopy.m_Figures.m_wFreshWater;
+    double& m_dAscentPressure = m_WorkingCopy.m_Figures.m_dAscentPressure;
+    double& m_dAscentTarget = m_WorkingCopy.m_Figures.m_dAscentTarget;
+    bool& m_bDefaultsEnabled = m_WorkingCopy.m_Figures.m_bDefaultsEnabled;
+    bool& m_bWarningsEnabled = m_WorkingCopy.m_Figures.m_bWarningsEnabled;
+    bool& m_bGasOptimized = m_WorkingCopy.m_Figures.m_bGasOptimized;
+    CLength& m_CalcInterval = m_WorkingCopy.m_Figures.m_CalcInterval;
+    CLength& m_MaxDepth = m_WorkingCopy.m_Figures.m_MaxDepth;
+    double& m_dTotalTime = m_WorkingCopy.m_Figures.m_dTotalTime;
+    double& m_dStepAmbient = m_WorkingCopy.m_Figures.m_dStepAmbient;
 
     // The last computation's state.
     CCeilingList m_Ceilings;
@@ -325,18 +327,19 @@ private:
     // interrupts, if any, comes back afterwards.
     class CRunScope {
     public:
-        CRunScope(CDiveComputation& doc, const CRun& run) : m_doc(doc), m_pWas(doc.m_pRun), m_run(run)
+        CRunScope(CDiveComputation& computation, const CRun& run)
+            : m_computation(computation), m_pWas(computation.m_pRun), m_run(run)
         {
-            doc.m_pRun = &m_run;
+            computation.m_pRun = &m_run;
         }
-        ~CRunScope() { m_doc.m_pRun = m_pWas; }
+        ~CRunScope() { m_computation.m_pRun = m_pWas; }
         CRunScope(const CRunScope&) = delete;
         CRunScope& operator=(const CRunScope&) = delete;
 
         CRun& Run() { return m_run; }
 
     private:
-        CDiveComputation& m_doc;
+        CDiveComputation& m_computation;
         const CRun* m_pWas;
         CRun m_run;
     };
@@ -406,23 +409,23 @@ private:
     class CScaledPlan {
     public:
         explicit CScaledPlan(CDiveComputation& run);
-        ~CScaledPlan() { m_doc.FinishComputation(); }
+        ~CScaledPlan() { m_computation.FinishComputation(); }
         CScaledPlan(const CScaledPlan&) = delete;
         CScaledPlan& operator=(const CScaledPlan&) = delete;
 
     private:
-        CDiveComputation& m_doc;
+        CDiveComputation& m_computation;
     };
     // Whatever ends a computation, the plan gets its own values back.
     class CPlanValuesBack {
     public:
-        explicit CPlanValuesBack(CDiveComputation& run) : m_doc(run) {}
-        ~CPlanValuesBack() { m_doc.FinishComputation(); }
+        explicit CPlanValuesBack(CDiveComputation& computation) : m_computation(computation) {}
+        ~CPlanValuesBack() { m_computation.FinishComputation(); }
         CPlanValuesBack(const CPlanValuesBack&) = delete;
         CPlanValuesBack& operator=(const CPlanValuesBack&) = delete;
 
     private:
-        CDiveComputation& m_doc;
+        CDiveComputation& m_computation;
     };
 
     // The working plan as this computation computed it, until the document

@@ -1,6 +1,5 @@
 #include "model/duvra_doc.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/app_services.h"

@@ -10,7 +10,7 @@ std::unique_ptr<CDuvraDoc> CDuvraDoc::MakeTrialCopy() const
         CopyLevelList(m_Computed.Levels(), computed);
         copy->KeepComputedPlan(computed);
     }
-    copy->m_bComputationOK = m_bComputationOK;
+    copy->Computation().m_bComputationOK = m_Computation.m_bComputationOK;
     copy->m_strPlainTitle = m_strPlainTitle;
     copy->CDocumentBase::SetTitle(GetTitle());
     copy->SetPathName(GetPathName());

@@ -282,7 +282,7 @@ void CDuvraDoc::Serialize(CArchive& ar)
 
     in.MoveInto(*this);
     if (IsBubbleModel(m_Template))
-        m_bShowTissueData = false;
+        m_Computation.m_bShowTissueData = false;
 
     // Files of schema 1 carry levels without their computed fields.
     if (schema < 2)
@@ -311,7 +311,7 @@ void CDuvraDoc::LoadOldVersion(CArchive& ar)
         m_CalcInterval = CLength(10.0, 0);
     }
     if (IsBubbleModel(m_Template))
-        m_bShowTissueData = false;
+        m_Computation.m_bShowTissueData = false;
 }
 
 bool CDuvraDoc::OnSaveDocument(const std::string& path)

@@ -64,8 +64,8 @@ std::unique_ptr<CDescentData> CDuvraDoc::RemoveLevelAt(POSITION pos, CLevelList*
         return level;
     // The tissue views must not draw a level that has left the plan, nor the
     // tables pair a computed level with it.
-    if (level.get() == m_pCurrentLevel)
-        m_pCurrentLevel = nullptr;
+    if (level.get() == m_Computation.m_pCurrentLevel)
+        m_Computation.m_pCurrentLevel = nullptr;
     if (!list || list == &m_Levels)
         ForgetComputedPlan();
     SetModifiedFlag(true);

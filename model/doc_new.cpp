@@ -15,7 +15,7 @@ void CDuvraDoc::PrepareNewPlan()
     m_Computation.ResetTissues(m_dSurfacePressure);
     UpdateAscentPressure();
     if (IsBubbleModel(m_Template))
-        m_bShowTissueData = false;
+        m_Computation.m_bShowTissueData = false;
 }
 
 void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
@@ -28,13 +28,13 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     m_MaxDepth = CLength(0.0, 0);
     m_dTotalTime = 0.0;
     m_bRecalcPending = false;
-    m_bComputationOK = true;
+    m_Computation.m_bComputationOK = true;
 
     CLength site(altitude);
     m_dSurfacePressure = AltitudeToPressure(site);
     UpdateAscentPressure();
     m_dStepAmbient = DepthToPartialPressure(1.0, CLength(0.0, 0), m_dSurfacePressure, m_wFreshWater);
-    m_dInspiredInert = CDiveComputation::GetInspiredPressure(0.79, m_dStepAmbient);
+    m_Computation.m_dInspiredInert = CDiveComputation::GetInspiredPressure(0.79, m_dStepAmbient);
 
     auto first = std::make_unique<CDescentData>();
     first->m_Depth = CLength(0.0, 0);
@@ -48,12 +48,13 @@ void CDuvraDoc::FillNewPlan(const CLevelData& data, const CLength& altitude)
     first->m_dTemperature = data.m_dTemperature;
     first->m_wPenetration = static_cast<WORD>(data.m_nPenetration != 0);
     first->m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(first.get());
-    m_pCurrentLevel = AddLevel(std::move(first));
+    CDescentData* added = AddLevel(std::move(first));
+    m_Computation.m_pCurrentLevel = added;
 
-    m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    m_Computation.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
     // The computation stands where the new plan does: at its site, at the
     // surface, with rested tissues.
-    m_Work.CopyPlanFigures(m_Plan);
+    m_WorkingCopy.m_Figures = m_Plan.m_Figures;
     m_Computation.ResetTissues();
-    std::copy(std::begin(m_Tissue), std::end(m_Tissue), std::begin(m_pCurrentLevel->m_Tissue));
+    std::copy(std::begin(m_Computation.m_Tissue), std::end(m_Computation.m_Tissue), std::begin(added->m_Tissue));
 }

@@ -40,14 +40,14 @@ void CDuvraDoc::WriteSwitches() const
 void CDuvraDoc::DeleteContents()
 {
     // The current level is only borrowed from the list.
-    m_pCurrentLevel = nullptr;
+    m_Computation.m_pCurrentLevel = nullptr;
     m_Levels.RemoveAll();
-    m_Plan.m_OptimizerScales.reset();
+    m_Plan.m_Figures.m_OptimizerScales.reset();
     ForgetComputedPlan();
     ClearCeilings();
 }
 
-void CDuvraDoc::ClearCeilings() { m_Ceilings.RemoveAll(); }
+void CDuvraDoc::ClearCeilings() { m_Computation.m_Ceilings.RemoveAll(); }
 
 bool CDuvraDoc::OnOpenDocument(const std::string& path)
 {
@@ -85,7 +85,7 @@ bool CDuvraDoc::OnOpenDocument(const std::string& path)
     SetModifiedFlag(false);
 
     m_bRecalcPending = true;
-    m_bComputationOK = true;
+    m_Computation.m_bComputationOK = true;
     return true;
 }
 

@@ -181,8 +181,8 @@ public:
     const CTemplateData* GetTemplateData() const { return &m_Template; }
     double GetTotalTime() const { return m_dTotalTime; }
     void SetTotalTime(double minutes) { m_dTotalTime = minutes; }
-    bool IsComputationOK() const { return m_bComputationOK; }
-    void SetComputationOK(bool ok) { m_bComputationOK = ok; }
+    bool IsComputationOK() const { return m_Computation.m_bComputationOK; }
+    void SetComputationOK(bool ok) { m_Computation.m_bComputationOK = ok; }
     void SetMaxDepth(const CLength& depth) { m_MaxDepth = depth; }
     CLength GetMaxDepth() const { return m_MaxDepth; }
     // The stored length keeps its unit.
@@ -386,20 +386,20 @@ public:
     CPlan m_Plan;
     CLevelList& m_Levels = m_Plan.m_Levels;
     CTemplateData& m_Template = m_Plan.m_Template;
-    CLength& m_Altitude = m_Plan.m_Altitude;
-    double& m_dSurfacePressure = m_Plan.m_dSurfacePressure;
-    WORD& m_wFreshWater = m_Plan.m_wFreshWater;
-    int& m_nPenetration = m_Plan.m_nPenetration;
-    double& m_dAscentPressure = m_Plan.m_dAscentPressure;
-    double& m_dAscentTarget = m_Plan.m_dAscentTarget;
-    bool& m_bDefaultsEnabled = m_Plan.m_bDefaultsEnabled;
-    bool& m_bWarningsEnabled = m_Plan.m_bWarningsEnabled;
-    bool& m_bGasOptimized = m_Plan.m_bGasOptimized;
-    int& m_nReportKind = m_Plan.m_nReportKind;
-    CLength& m_CalcInterval = m_Plan.m_CalcInterval;
-    CLength& m_MaxDepth = m_Plan.m_MaxDepth;
-    double& m_dTotalTime = m_Plan.m_dTotalTime;
-    double& m_dStepAmbient = m_Plan.m_dStepAmbient;
+    CLength& m_Altitude = m_Plan.m_Figures.m_Altitude;
+    double& m_dSurfacePressure = m_Plan.m_Figures.m_dSurfacePressure;
+    WORD& m_wFreshWater = m_Plan.m_Figures.m_wFreshWater;
+    int& m_nPenetration = m_Plan.m_Figures.m_nPenetration;
+    double& m_dAscentPressure = m_Plan.m_Figures.m_dAscentPressure;
+    double& m_dAscentTarget = m_Plan.m_Figures.m_dAscentTarget;
+    bool& m_bDefaultsEnabled = m_Plan.m_Figures.m_bDefaultsEnabled;
+    bool& m_bWarningsEnabled = m_Plan.m_Figures.m_bWarningsEnabled;
+    bool& m_bGasOptimized = m_Plan.m_Figures.m_bGasOptimized;
+    int& m_nReportKind = m_Plan.m_Figures.m_nReportKind;
+    CLength& m_CalcInterval = m_Plan.m_Figures.m_CalcInterval;
+    CLength& m_MaxDepth = m_Plan.m_Figures.m_MaxDepth;
+    double& m_dTotalTime = m_Plan.m_Figures.m_dTotalTime;
+    double& m_dStepAmbient = m_Plan.m_Figures.m_dStepAmbient;
 
     std::string m_strPlainTitle;
     bool m_bRecalcPending = false;
@@ -410,36 +410,26 @@ private:
     void ComputationHint(long hint) override;
     void PlanChanged() override { SetModifiedFlag(true); }
     void ComputationStarts() override { m_bRecalcPending = false; }
+    // The working plan becomes a copy of the plan, made of spare levels
+    // while there are any.
+    void MakeWorkingCopy();
     // The levels of the working plan become the plan's.
     void TakeWorkingPlan(const CPlanCopy& copy);
 
     // The copy of the plan a computation works on, and the computation.
-    CPlan m_Work;
-    CDiveComputation m_Computation{m_Work, *this};
+    CPlan m_WorkingCopy;
+    CDiveComputation m_Computation{m_WorkingCopy, *this};
     // Set while a step runs on the copy; its redraw waits for the plan.
     bool m_bComputingCopy = false;
     bool m_bRedrawHeld = false;
     // The plan as its last computation computed it.
     CComputedPlan m_Computed;
+    // Levels that a working plan left behind (the copies of the levels the
+    // plan kept, the plan's levels it replaced), at most as many as the plan
+    // holds, which the next copy of the plan is made of: a long plan's copy
+    // in and out allocated and freed every level of it at every computation.
+    std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
 
-public:
-    // The computation's state, by the names the views and commands know.
-    CCeilingList& m_Ceilings = m_Computation.m_Ceilings;
-    WORD (&m_wWarnLeft)[3] = m_Computation.m_wWarnLeft;
-    bool& m_bComputationOK = m_Computation.m_bComputationOK;
-    double& m_dPickedTime = m_Computation.m_dPickedTime;
-    bool& m_bShowTissueData = m_Computation.m_bShowTissueData;
-    CDescentData*& m_pCurrentLevel = m_Computation.m_pCurrentLevel;
-    double& m_dInspiredInert = m_Computation.m_dInspiredInert;
-    double& m_dStepLevelFactor = m_Computation.m_dStepLevelFactor;
-    double& m_dStepPhysiologyFactor = m_Computation.m_dStepPhysiologyFactor;
-    short& m_nStepHalfTimeIndex = m_Computation.m_nStepHalfTimeIndex;
-    short& m_nDiveCount = m_Computation.m_nDiveCount;
-    CTissueLoad (&m_TissueTolerated)[kTissueCompartments] = m_Computation.m_TissueTolerated;
-    CTissueLoad (&m_Tissue)[kTissueCompartments] = m_Computation.m_Tissue;
-    WORD (&m_wTissueFlag)[kTissueCompartments] = m_Computation.m_wTissueFlag;
-
-private:
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;
 };

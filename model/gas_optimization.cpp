@@ -1,6 +1,5 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
@@ -147,9 +146,9 @@ std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level, const CMix& 
 // its own (the gas for the way on), and where the decompression phase begins.
 // Each marker copies its level as computed: `breathed` holds what the plan's
 // levels breathe.
-void InsertMarkers(CDiveComputation& doc, const CBreathedMixes& breathed, const CJFactorScales& scales)
+void InsertMarkers(CDiveComputation& computation, const CBreathedMixes& breathed, const CJFactorScales& scales)
 {
-    CLevelList& levels = doc.m_Levels;
+    CLevelList& levels = computation.m_Levels;
     POSITION pos = levels.GetHeadPosition();
     while (pos) {
         POSITION here = pos;
@@ -159,11 +158,11 @@ void InsertMarkers(CDiveComputation& doc, const CBreathedMixes& breathed, const 
             POSITION prior = here;
             levels.GetPrev(prior);
             const CDescentData* before = levels.GetAt(prior);
-            if (doc.IsInDecoPhase(level) && !(before && doc.IsInDecoPhase(before))) {
+            if (computation.IsInDecoPhase(level) && !(before && computation.IsInDecoPhase(before))) {
                 auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
                 marker->m_wOptions[kOptionPhase] = kPhaseDeco;
                 levels.InsertBefore(here, std::move(marker));
-                doc.SetModifiedFlag(true);
+                computation.SetModifiedFlag(true);
             }
         } else {
             auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
@@ -176,7 +175,7 @@ void InsertMarkers(CDiveComputation& doc, const CBreathedMixes& breathed, const 
             }
             // The walk goes on after the marker: `pos` already stands there.
             levels.InsertAfter(here, std::move(marker));
-            doc.SetModifiedFlag(true);
+            computation.SetModifiedFlag(true);
         }
     }
 }
@@ -189,18 +188,18 @@ void InsertMarkers(CDiveComputation& doc, const CBreathedMixes& breathed, const 
 // a mix it leaves alone stays as it was.
 class CMixPass {
 public:
-    CMixPass(CDiveComputation& doc, const CJFactorScales& scales)
-        : m_doc(doc),
+    CMixPass(CDiveComputation& computation, const CJFactorScales& scales)
+        : m_computation(computation),
           m_scales(scales),
-          m_targets(doc.m_Template.m_GasOptDefaults),
-          m_units(doc.m_Template.m_bMetric == 1 ? 1 : 0),
-          m_bNarcotic(doc.m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0)
+          m_targets(computation.m_Template.m_GasOptDefaults),
+          m_units(computation.m_Template.m_bMetric == 1 ? 1 : 0),
+          m_bNarcotic(computation.m_Template.m_CnsDefaults.m_bOxygenNarcotic != 0)
     {
     }
 
     void Run()
     {
-        CLevelList& levels = m_doc.m_Levels;
+        CLevelList& levels = m_computation.m_Levels;
         POSITION pos = levels.GetHeadPosition();
         while (pos) {
             POSITION here = pos;
@@ -228,11 +227,12 @@ private:
     }
     double Ambient(double feet) const
     {
-        return DepthToPressure(CLength(feet, 0), m_doc.m_dSurfacePressure, m_doc.m_wFreshWater);
+        return DepthToPressure(CLength(feet, 0), m_computation.m_dSurfacePressure, m_computation.m_wFreshWater);
     }
     double DepthFor(double pp, double fraction) const
     {
-        return std::max(0.0, InFeet(DepthForPartialPressure(pp, fraction, m_doc.m_dSurfacePressure, m_doc.m_wFreshWater)));
+        return std::max(0.0, InFeet(DepthForPartialPressure(pp, fraction, m_computation.m_dSurfacePressure,
+                                                            m_computation.m_wFreshWater)));
     }
     // What oxygen and the two inert gases share: neon, hydrogen and argon stay
     // as the level has them, so no mix passes 100 %.
@@ -243,8 +243,8 @@ private:
     bool Optimize(POSITION here, CDescentData* level, const CDescentData* next)
     {
         POSITION prior = here;
-        m_doc.m_Levels.GetPrev(prior);
-        const CDescentData* before = m_doc.m_Levels.GetAt(prior);
+        m_computation.m_Levels.GetPrev(prior);
+        const CDescentData* before = m_computation.m_Levels.GetAt(prior);
         const double beforeFeet = before ? Feet(*before) : 0.0;
         const WORD beforePhase = before ? before->m_wOptions[kOptionPhase] : kPhaseDescent;
         const double feet = Feet(*level);
@@ -254,7 +254,7 @@ private:
             m_f[i] = entered ? level->m_dFraction[i] : level->m_dFraction[i] / m_scales.m_dGas[i];
 
         WORD phase;
-        if (before && m_doc.IsInDecoPhase(before))
+        if (before && m_computation.IsInDecoPhase(before))
             phase = kPhaseDeco;
         else if (level->m_dStayTime > kShortStay && beforePhase != kPhaseDeco)
             phase = kPhaseBottom;
@@ -365,7 +365,7 @@ private:
         put(kGasN2, fN2);
         put(kGasHe, fHe);
         level.m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
-        m_doc.SetModifiedFlag(true);
+        m_computation.SetModifiedFlag(true);
     }
 
     // A waypoint at `feet` on oxygen `fO2`. Its mix is whole from the start,
@@ -381,7 +381,7 @@ private:
         waypoint->m_wOptions[kOptionPhase] = phase;
         Write(*waypoint, fO2, std::min(m_f[1], std::max(0.0, Room() - fO2)));
         m_placed.push_back(waypoint.get());
-        m_doc.InsertOptimizedLevel(here, std::move(waypoint));
+        m_computation.InsertOptimizedLevel(here, std::move(waypoint));
     }
 
     bool IsPlacedHere(const CDescentData* level) const
@@ -389,7 +389,7 @@ private:
         return std::find(m_placed.begin(), m_placed.end(), level) != m_placed.end();
     }
 
-    CDiveComputation& m_doc;
+    CDiveComputation& m_computation;
     const CJFactorScales m_scales;
     const CGasOptDefaults& m_targets;
     const int m_units;
@@ -408,40 +408,40 @@ private:
 // plan goes back as the same object, so whatever points at one still does.
 class CPlanBefore {
 public:
-    explicit CPlanBefore(const CDiveComputation& doc)
-        : m_OptimizerScales(doc.m_Plan.m_OptimizerScales),
-          m_MaxDepth(doc.m_MaxDepth),
-          m_dTotalTime(doc.m_dTotalTime),
-          m_dStepAmbient(doc.m_dStepAmbient)
+    explicit CPlanBefore(const CDiveComputation& computation)
+        : m_OptimizerScales(computation.m_WorkingCopy.m_Figures.m_OptimizerScales),
+          m_MaxDepth(computation.m_MaxDepth),
+          m_dTotalTime(computation.m_dTotalTime),
+          m_dStepAmbient(computation.m_dStepAmbient)
     {
-        for (const CDescentData* level : doc.m_Levels)
+        for (const CDescentData* level : computation.m_Levels)
             m_levels.push_back({level, *level});
     }
 
-    void Restore(CDiveComputation& doc) const
+    void Restore(CDiveComputation& computation) const
     {
         std::vector<std::unique_ptr<CDescentData>> now;
-        doc.ForgetComputedPlan();
-        while (!doc.m_Levels.IsEmpty())
-            now.push_back(doc.m_Levels.RemoveHead());
-        doc.m_pCurrentLevel = nullptr;
+        computation.ForgetComputedPlan();
+        while (!computation.m_Levels.IsEmpty())
+            now.push_back(computation.m_Levels.RemoveHead());
+        computation.m_pCurrentLevel = nullptr;
         for (const CKept& kept : m_levels) {
             const auto same = std::find_if(now.begin(), now.end(),
                                            [&](const auto& level) { return level.get() == kept.object; });
             if (same != now.end()) {
                 **same = kept.copy;
-                doc.m_Levels.AddTail(std::move(*same));
+                computation.m_Levels.AddTail(std::move(*same));
             } else {
                 // The computation made its own stops, and each pass its own
                 // waypoints.
-                doc.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
+                computation.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
             }
         }
-        doc.m_Plan.m_OptimizerScales = m_OptimizerScales;
-        doc.m_MaxDepth = m_MaxDepth;
-        doc.m_dTotalTime = m_dTotalTime;
-        doc.m_dStepAmbient = m_dStepAmbient;
-        doc.SetModifiedFlag(true);
+        computation.m_WorkingCopy.m_Figures.m_OptimizerScales = m_OptimizerScales;
+        computation.m_MaxDepth = m_MaxDepth;
+        computation.m_dTotalTime = m_dTotalTime;
+        computation.m_dStepAmbient = m_dStepAmbient;
+        computation.SetModifiedFlag(true);
     }
 
 private:
@@ -522,10 +522,10 @@ bool CDiveComputation::OptimizeGases()
         for (int pass = 1; pass <= passes; ++pass) {
             // The markers copy the levels as the last computation computed
             // them, read before that computation's waypoints go.
-            const std::optional<CJFactorScales>& placed = m_Plan.m_OptimizerScales;
+            const std::optional<CJFactorScales>& placed = m_WorkingCopy.m_Figures.m_OptimizerScales;
             const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
             RemoveOptimizedLevels();
-            m_Plan.m_OptimizerScales = scales;
+            m_WorkingCopy.m_Figures.m_OptimizerScales = scales;
             InsertMarkers(*this, breathed, scales);
             CMixPass(*this, scales).Run();
             // The next pass starts from this plan: its stops decide where the

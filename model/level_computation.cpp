@@ -1,8 +1,8 @@
 #include "model/dive_computation.h"
 
 #include "model/level_data.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
+#include "model/travel_rules.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,6 @@
 #include "model/dive_computation.h"
 
 #include "model/message_format.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
@@ -92,22 +91,23 @@ double CDiveComputation::ComputeCnsToLevel(const CDescentData* level, CStepBound
 {
     // The levels a computation or an edit computes carry the J-factors
     // while they are computed: the clock runs over them as they stand.
-    return CnsToLevel(m_Plan, m_Levels, level, bound);
+    return CnsToLevel(m_WorkingCopy, m_Levels, level, bound);
 }
 
 double CDiveComputation::CnsToLevel(const CPlan& plan, const CLevelList& levels, const CDescentData* level,
                                     CStepBound* bound)
 {
     const CCnsDefaults& cns = plan.m_Template.m_CnsDefaults;
+    const CPlanFigures& site = plan.m_Figures;
     CCnsClock clock;
     for (const CDescentData* current : levels) {
-        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
+        clock.Add(*current, cns.m_dAdjust, cns.m_dHalfTime, site.m_dSurfacePressure, site.m_wFreshWater, bound);
         if (current == level)
             return clock.m_dTotal;
     }
     // A level being computed is not in the plan yet: it follows its end.
     if (level)
-        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, plan.m_dSurfacePressure, plan.m_wFreshWater, bound);
+        clock.Add(*level, cns.m_dAdjust, cns.m_dHalfTime, site.m_dSurfacePressure, site.m_wFreshWater, bound);
     return clock.m_dTotal;
 }
 

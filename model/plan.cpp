@@ -61,27 +61,8 @@ CPlan& CPlan::operator=(const CPlan& other)
         return *this;
     CopyLevelList(other.m_Levels, m_Levels);
     m_Template.Copy(other.m_Template);
-    CopyPlanFigures(other);
+    m_Figures = other.m_Figures;
     return *this;
-}
-
-void CPlan::CopyPlanFigures(const CPlan& other)
-{
-    m_Altitude = other.m_Altitude;
-    m_dSurfacePressure = other.m_dSurfacePressure;
-    m_wFreshWater = other.m_wFreshWater;
-    m_nPenetration = other.m_nPenetration;
-    m_dAscentPressure = other.m_dAscentPressure;
-    m_dAscentTarget = other.m_dAscentTarget;
-    m_bDefaultsEnabled = other.m_bDefaultsEnabled;
-    m_bWarningsEnabled = other.m_bWarningsEnabled;
-    m_bGasOptimized = other.m_bGasOptimized;
-    m_nReportKind = other.m_nReportKind;
-    m_OptimizerScales = other.m_OptimizerScales;
-    m_CalcInterval = other.m_CalcInterval;
-    m_MaxDepth = other.m_MaxDepth;
-    m_dTotalTime = other.m_dTotalTime;
-    m_dStepAmbient = other.m_dStepAmbient;
 }
 
 bool IsShownMetric(const CTemplateData& tpl) { return GetAppServices().GetActiveViewUnits(tpl.m_bMetric) == 1; }
@@ -111,15 +92,15 @@ bool IsInDecoPhase(const CLevelList& levels, const CDescentData* level)
 
 bool IsGasOptimizationOn(CPlan& plan)
 {
-    if (plan.m_bGasOptimized)
+    if (plan.m_Figures.m_bGasOptimized)
         return true;
     for (const CDescentData* level : plan.m_Levels) {
         if (level->m_wKind == kLevelOptimizedGas) {
-            plan.m_bGasOptimized = true;
+            plan.m_Figures.m_bGasOptimized = true;
             break;
         }
     }
-    return plan.m_bGasOptimized;
+    return plan.m_Figures.m_bGasOptimized;
 }
 
 double GetSurfaceIntervalBeforeDive(const CLevelList& levels, short n)

@@ -48,16 +48,11 @@ private:
     bool m_bKept = false;
 };
 
-struct CPlan {
-    CPlan() = default;
-    CPlan(const CPlan& other) { *this = other; }
-    CPlan& operator=(const CPlan& other);
-    // Every field of `other` but its levels and its template.
-    void CopyPlanFigures(const CPlan& other);
-
-    CLevelList m_Levels;
-    CTemplateData m_Template;
-
+// The figures of a plan beside its levels and its template: the dive site,
+// the plan's switches and what a file carries with it. One value: a copy of
+// the plan and the document's taking over of what a computation left copy
+// it whole, and the file writes each figure it carries in its place.
+struct CPlanFigures {
     // The dive site.
     CLength m_Altitude;
     // A plan not yet filled stands at sea level, where m_Altitude puts it.
@@ -88,6 +83,18 @@ struct CPlan {
     CLength m_MaxDepth;
     double m_dTotalTime = 0.0;
     double m_dStepAmbient = 0.0;
+
+    bool operator==(const CPlanFigures& other) const = default;
+};
+
+struct CPlan {
+    CPlan() = default;
+    CPlan(const CPlan& other) { *this = other; }
+    CPlan& operator=(const CPlan& other);
+
+    CLevelList m_Levels;
+    CTemplateData m_Template;
+    CPlanFigures m_Figures;
 };
 
 // ---- what the program asks of a plan ----

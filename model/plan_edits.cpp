@@ -1,18 +1,14 @@
-#include "model/plan_edits.h"
-
 #include "model/duvra_doc.h"
+
 #include "model/level_data.h"
 #include "model/plan_values.h"
 #include "model/template_data.h"
+#include "model/travel_rules.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace {
-
-// What the entry dialogs show of a rate: a tenth of a foot per minute, a
-// hundredth of a metre. Half the coarser step tells a typed rate apart.
-constexpr double kRateResolutionFeet = 0.05 + 1e-9;
 
 bool IsKept(const CDescentData* level)
 {
@@ -20,40 +16,6 @@ bool IsKept(const CDescentData* level)
 }
 
 }  // namespace
-
-double TravelMinutes(CLength distance, const CLength& rate)
-{
-    distance /= rate;
-    return std::fabs(RawValue(distance));
-}
-
-double TravelMinutes(const CLength& from, const CLength& to, const CLength& rate) { return TravelMinutes(from - to, rate); }
-
-CLength OfferedRate(const CTemplateData& tmpl, const CLength& depth, const CLength* next)
-{
-    const CAscDescDefaults& rates = tmpl.m_AscDescDefaults;
-    const bool descends = next ? *next > depth : depth == CLength(0.0, 0);
-    return descends ? rates.GetDescentRate(depth) : rates.GetAscentRate(depth);
-}
-
-bool IsSameRate(const CLength& a, const CLength& b)
-{
-    return std::fabs(InFeet(a) - InFeet(b)) <= kRateResolutionFeet;
-}
-
-CLength RateTowards(const CTemplateData& tmpl, const CDescentData& level, const CLength& next)
-{
-    const CAscDescDefaults& rates = tmpl.m_AscDescDefaults;
-    const CLength descent = rates.GetDescentRate(level.m_Depth);
-    const CLength ascent = rates.GetAscentRate(level.m_Depth);
-    if (next > level.m_Depth && IsSameRate(level.m_Rate, ascent) && !IsSameRate(level.m_Rate, descent))
-        return descent;
-    if (next < level.m_Depth && IsSameRate(level.m_Rate, descent) && !IsSameRate(level.m_Rate, ascent))
-        return ascent;
-    return level.m_Rate;
-}
-
-// ---- the document's edits ----
 
 CDescentData* CDuvraDoc::GetKeptLevelBefore(const CDescentData* level) const
 {
@@ -93,7 +55,7 @@ void CDuvraDoc::KeepOfferedRate(CDescentData* level)
 
 void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, const CDescentData* previous)
 {
-        CopyLevelDataToLevel(record, level);
+    CopyLevelDataToLevel(record, level);
     level.m_wKind = kLevelUser;
     WORD phase = level.m_wOptions[kOptionPhase];
     if (!previous)
@@ -108,7 +70,7 @@ void CDuvraDoc::EnterUserLevel(CDescentData& level, const CLevelData& record, co
         phase = kPhaseAscent;
     level.m_wOptions[kOptionPhase] = phase;
     level.m_dPhysiologyFactor = ComputeLevelPhysiologyFactor(&level);
-    std::fill(std::begin(m_wWarnLeft), std::end(m_wWarnLeft), WORD{2});
+    std::fill(std::begin(m_Computation.m_wWarnLeft), std::end(m_Computation.m_wWarnLeft), WORD{2});
     LevelMoved(level);
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/descent_data.h"
 #include "model/jfactor_scales.h"
-#include "model/plan_edits.h"
 #include "model/plan_limits.h"
 #include "model/plan_values.h"
 #include "model/template_data.h"

@@ -1,6 +1,5 @@
 #include "model/duvra_doc.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "model/update_hints.h"
 #include "platform/ui.h"
@@ -71,22 +70,22 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     {
         CSwitchOn computing(m_bComputingCopy);
         m_bRedrawHeld = false;
-        m_Work = m_Plan;
+        MakeWorkingCopy();
         m_Computation.PlanReplaced();
         CPlanCopy copy;
         copy.m_Plan.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
         copy.m_Work.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
         for (CDescentData* level : m_Levels)
             copy.m_Plan.push_back(level);
-        for (CDescentData* level : m_Work.m_Levels)
+        for (CDescentData* level : m_WorkingCopy.m_Levels)
             copy.m_Work.push_back(level);
         // The tissue views follow the level being computed.
-        m_pCurrentLevel = copy.WorkLevelOf(m_pCurrentLevel);
+        m_Computation.m_pCurrentLevel = copy.WorkLevelOf(m_Computation.m_pCurrentLevel);
         try {
             work(m_Computation, copy);
         } catch (...) {
             // The plan is as it was.
-            m_pCurrentLevel = nullptr;
+            m_Computation.m_pCurrentLevel = nullptr;
             throw;
         }
         TakeWorkingPlan(copy);
@@ -94,6 +93,27 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
     if (m_bRedrawHeld)
         UpdateAllViews(nullptr, kHintRedraw);
     m_bRedrawHeld = false;
+}
+
+void CDuvraDoc::MakeWorkingCopy()
+{
+    // The working plan is empty after a step; after one that threw it
+    // holds what the step left.
+    CLevelList& work = m_WorkingCopy.m_Levels;
+    while (!work.IsEmpty())
+        m_SpareLevels.push_back(work.RemoveHead());
+    for (const CDescentData* level : m_Levels) {
+        if (m_SpareLevels.empty()) {
+            work.AddTail(std::make_unique<CDescentData>(*level));
+            continue;
+        }
+        std::unique_ptr<CDescentData> spare = std::move(m_SpareLevels.back());
+        m_SpareLevels.pop_back();
+        *spare = *level;
+        work.AddTail(std::move(spare));
+    }
+    m_WorkingCopy.m_Template.Copy(m_Template);
+    m_WorkingCopy.m_Figures = m_Plan.m_Figures;
 }
 
 void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
@@ -113,7 +133,7 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
     // A level of the plan that the computation kept stays the same object,
     // so whatever points at one still does; the levels the computation made
     // (its stops, switches and markers) join the plan as they are.
-    CLevelList& computed = m_Work.m_Levels;
+    CLevelList& computed = m_WorkingCopy.m_Levels;
     while (!computed.IsEmpty()) {
         std::unique_ptr<CDescentData> level = computed.RemoveHead();
         const auto place = std::lower_bound(placeOf.begin(), placeOf.end(),
@@ -121,13 +141,18 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
         if (place != placeOf.end() && place->first == level.get() && before[place->second]) {
             std::unique_ptr<CDescentData> kept = std::move(before[place->second]);
             *kept = *level;
-            if (m_pCurrentLevel == level.get())
-                m_pCurrentLevel = kept.get();
+            if (m_Computation.m_pCurrentLevel == level.get())
+                m_Computation.m_pCurrentLevel = kept.get();
+            m_SpareLevels.push_back(std::move(level));
             level = std::move(kept);
         }
         m_Levels.AddTail(std::move(level));
     }
-    m_Plan.CopyPlanFigures(m_Work);
+    m_Plan.m_Figures = m_WorkingCopy.m_Figures;
+    for (std::unique_ptr<CDescentData>& replaced : before)
+        if (replaced)
+            m_SpareLevels.push_back(std::move(replaced));
+    m_SpareLevels.resize(std::min(m_SpareLevels.size(), static_cast<std::size_t>(m_Levels.GetCount())));
 
     CLevelList computedPlan;
     m_Computation.TakeComputedLevels(computedPlan);

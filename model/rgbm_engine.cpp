@@ -3,7 +3,6 @@
 #include "model/ceiling_data.h"
 #include "model/descent_data.h"
 #include "model/dive_computation.h"
-#include "model/plan_edits.h"
 #include "model/plan_limits.h"
 #include "model/plan_values.h"
 #include "model/template_data.h"

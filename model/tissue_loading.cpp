@@ -1,7 +1,7 @@
 #include "model/dive_computation.h"
 
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
+#include "model/travel_rules.h"
 #include "model/update_hints.h"
 #include "platform/app_services.h"
 
@@ -328,7 +328,7 @@ void CDiveComputation::ApplyPhysiologyFactors()
 
 void CDiveComputation::BeginPlanScan()
 {
-    m_Scan = CPlanScan{};
+    m_Scan.Restart();
     m_Scan.m_bActive = true;
 }
 

@@ -24,19 +24,23 @@ constexpr ReportFontSpec kReportFonts[kReportFontCount] = {
     {"Arial", -240, 700, false},
 };
 
-// The code points of UTF-8 text, each as the bytes that make it: a run
-// position counts characters, and a character is never drawn in halves.
-std::vector<std::string> SplitCharacters(const std::string& text)
+// Hands `each` the code points of UTF-8 text in turn, each as the bytes that
+// make it: a run position counts characters, and a character is never drawn
+// in halves. A window paints every line at every paint, so the characters
+// pass through one buffer and no list of them is made.
+template <class Each>
+void ForEachCharacter(const std::string& text, Each each)
 {
-    std::vector<std::string> characters;
-    for (char c : text) {
-        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (continuation && !characters.empty())
-            characters.back() += c;
-        else
-            characters.emplace_back(1, c);
+    std::string character;
+    const std::size_t length = text.size();
+    for (std::size_t from = 0; from < length;) {
+        std::size_t to = from + 1;
+        while (to < length && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80)
+            ++to;
+        character.assign(text, from, to - from);
+        each(character);
+        from = to;
     }
-    return characters;
 }
 
 template <class T>
@@ -99,14 +103,15 @@ CSize CReportText::GetDrawnSize(const CReportPage& page) const
         return page.MeasureText(m_strText, m_nFont);
     CSize size;
     int font = m_nFont;
-    for (std::size_t i = 0; const std::string& character : SplitCharacters(m_strText)) {
+    std::size_t i = 0;
+    ForEachCharacter(m_strText, [&](const std::string& character) {
         if (i < m_Fonts.size() && m_Fonts[i] != kNoFontChange)
             font = m_Fonts[i];
         const CSize extent = page.MeasureText(character, font);
         size.cx += extent.cx;
         size.cy = std::max(size.cy, extent.cy);
         ++i;
-    }
+    });
     return size;
 }
 
@@ -120,20 +125,23 @@ void CReportText::Draw(ICanvas& canvas, const CReportPage& page, const CReportBa
         return;
     }
     int font = m_nFont;
+    const LOGFONT* logfont = &page.GetFont(font);
     COLORREF colour = m_Colour;
     int x = at.x;
-    const std::vector<std::string> characters = SplitCharacters(m_strText);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
+    std::size_t i = 0;
+    ForEachCharacter(m_strText, [&](const std::string& character) {
         if (i < m_Colours.size() && m_Colours[i] != kNoColourChange)
             colour = m_Colours[i];
-        if (i < m_Fonts.size() && m_Fonts[i] != kNoFontChange)
+        if (i < m_Fonts.size() && m_Fonts[i] != kNoFontChange && m_Fonts[i] != font) {
             font = m_Fonts[i];
-        const LOGFONT& logfont = page.GetFont(font);
-        canvas.SetFont(logfont);
+            logfont = &page.GetFont(font);
+        }
+        canvas.SetFont(*logfont);
         canvas.SetTextColour(FromColorRef(colour));
-        canvas.TextOut({x, at.y}, characters[i]);
-        x += canvas.MeasureText(characters[i], logfont).cx;
-    }
+        canvas.TextOut({x, at.y}, character);
+        x += canvas.MeasureText(character, *logfont).cx;
+        ++i;
+    });
 }
 
 // ---- rules and boxes ----

@@ -262,7 +262,7 @@ void DocAlgorithm(int id, CDuvraDoc& doc, ISettingsDialogs& d, IDivePanes*)
 {
     if (!EditAlgorithm(id, doc.m_Template, d))
         return;
-    doc.m_bShowTissueData = !IsBubbleModel(doc.m_Template);
+    doc.Computation().m_bShowTissueData = !IsBubbleModel(doc.m_Template);
     doc.Recalculate();
 }
 
@@ -603,7 +603,7 @@ bool UpdateDocSettingsCommand(int id, const CDuvraDoc& doc, const ISettingsDialo
 void AdoptTemplate(CDuvraDoc& doc)
 {
     const CTemplateData& t = doc.m_Template;
-    doc.m_bShowTissueData = !IsBubbleModel(t);
+    doc.Computation().m_bShowTissueData = !IsBubbleModel(t);
     doc.m_CalcInterval = t.m_ScalingDefaults.m_CalcInterval;
     doc.UpdateAscentPressure();
     doc.SetTitle(doc.m_strPlainTitle);

@@ -4,7 +4,7 @@
 #include "app/waypoint_logic.h"
 #include "model/duvra_doc.h"
 #include "model/level_data.h"
-#include "model/plan_edits.h"
+#include "model/travel_rules.h"
 #include "platform/app_services.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"

@@ -141,8 +141,8 @@ TEST_F(ProfilePictureTest, ThePictureFitsTheScalesAndCarriesTheCeilingAndTentati
     Add(kLevelUser, 130.0, 100.0, 137.0);
     m_doc.SetMaxDepth(CLength(130.0, 0));
     m_doc.SetTotalTime(137.0);
-    m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(20.0, 30.0));
+    m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(20.0, 30.0));
     CDescentData tentative(*first);
     tentative.m_Depth = CLength(40.0, 0);
     tentative.m_dRunTime = 10.0;

@@ -204,8 +204,8 @@ protected:
     {
         m_doc.m_dSurfacePressure = 1.0;
         m_level = AddLevel(m_doc, kLevelUser, 100.0, 0.0);
-        m_doc.m_pCurrentLevel = m_level;
-        m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+        m_doc.Computation().m_pCurrentLevel = m_level;
+        m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
     }
 
     void SetUpView(bool buffers = true)
@@ -221,7 +221,7 @@ protected:
     // kHintTissueStep after the computation has reached `s`.
     void Step(const Sample& s)
     {
-        m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, s.time));
+        m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, s.time));
         FillTissues(m_level->m_Tissue, s.tension);
         m_level->m_dInspiredInert = s.inspired;
         Hint(1);
@@ -344,7 +344,7 @@ TEST_F(Tissue3DTest, CollectsOneColumnOf32PointsAtEachNewSampleTime)
     m_level->m_dRunTime = 10.0;
     Step({1.0, 2.0});
     Step({1.0, 2.5});  // same time: no column
-    m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 2.0));
+    m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 2.0));
     FillTissues(m_level->m_Tissue, 3.0);
     m_level->m_Tissue[7] = {0.05, 0.0, 0.0, 0.05};  // 0.1 bar shows as nothing
     Hint(1);
@@ -457,7 +457,7 @@ TEST_F(Tissue3DTest, ColumnsNeverOutgrowTheBuffersWhateverTheRunTimeSaysDuringTh
     m_level->m_dRunTime = 0.0;
     FillTissues(m_level->m_Tissue, 2.0);
     for (int i = 1; i <= CTissue3DLogic::kMaxColumns + 50; ++i) {
-        m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, i * 0.01));
+        m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, i * 0.01));
         Hint(1);
     }
     EXPECT_EQ(m_logic.GetColumnCount(), 20000);
@@ -507,7 +507,7 @@ TEST_F(Tissue3DTest, QuadsJoinNeighbouringColumnsAndTakeTheLeftColumnsColour)
     Hint(9);
     FillTissues(m_level->m_Tissue, 2.0);
     m_level->m_Tissue[5] = {};
-    m_doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 1.0));
+    m_doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 1.0));
     m_level->m_dInspiredInert = 2.0;
     Hint(1);
     Step({2.0, 2.0, 4.0});
@@ -592,7 +592,7 @@ TEST_F(Tissue3DTest, WithoutBuffersTheSurfaceIsBuiltFromTheLevels)
         FillTissues(level->m_Tissue, r.tension);
         level->m_dInspiredInert = r.inspired;
     }
-    m_doc.m_pCurrentLevel = nullptr;
+    m_doc.Computation().m_pCurrentLevel = nullptr;
     const std::size_t before = m_port.calls.size();
     Hint(9);
     EXPECT_EQ(Hint(10), ViewRefresh::Later);
@@ -718,11 +718,11 @@ protected:
 // (kHintTimePicked), and nothing of the document changes.
 TEST_F(TissuePickTest, APickHandsTheViewsTheStateAtThePickedTimeAndLeavesThePlan)
 {
-    m_doc.m_dPickedTime = 7.0;
+    m_doc.Computation().m_dPickedTime = 7.0;
     m_logic.OnLButtonUp(m_doc, 30, 120, &m_self);
     EXPECT_EQ(m_nPicks, 1);
     EXPECT_DOUBLE_EQ(m_seenPicked, 25.0);
-    EXPECT_EQ(m_doc.m_dPickedTime, 7.0);
+    EXPECT_EQ(m_doc.Computation().m_dPickedTime, 7.0);
     EXPECT_FALSE(m_doc.m_bRecalcPending);
     EXPECT_EQ(m_other.hints, (std::vector<long>{4, 5}));
     EXPECT_TRUE(m_self.hints.empty());
@@ -747,11 +747,11 @@ TEST_F(TissuePickTest, AClickAtTheEdgesPicksNothing)
 
 TEST_F(TissuePickTest, AClickInAPaneWithNoWidthDoesNothing)
 {
-    m_doc.m_dPickedTime = 7.0;
+    m_doc.Computation().m_dPickedTime = 7.0;
     m_logic.OnLButtonUp(m_doc, 0, 0, &m_self);
     m_logic.OnLButtonUp(m_doc, 5, 0, &m_self);
     EXPECT_EQ(m_nPicks, 0);
-    EXPECT_EQ(m_doc.m_dPickedTime, 7.0);
+    EXPECT_EQ(m_doc.Computation().m_dPickedTime, 7.0);
     EXPECT_FALSE(m_doc.m_bRecalcPending);
     EXPECT_TRUE(m_other.hints.empty());
 }
@@ -816,19 +816,19 @@ TEST_F(Tissue3DTest, APickFreezesThe2DViewAtThePickedTime)
     const auto compute = [this](CDuvraDoc& doc) {
         doc.UpdateAllViews(nullptr, 9);
         doc.m_bRecalcPending = false;
-        doc.m_Ceilings.RemoveAll();
-        doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+        doc.Computation().m_Ceilings.RemoveAll();
+        doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
         m_level->m_dRunTime = 10.0;
         for (int minute = 1; minute <= 10; ++minute) {
-            FillTissues(doc.m_Tissue, minute);
+            FillTissues(doc.Computation().m_Tissue, minute);
             FillTissues(m_level->m_Tissue, minute);
-            doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, minute));
-            if (!doc.m_bShowTissueData)
+            doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, minute));
+            if (!doc.Computation().m_bShowTissueData)
                 continue;
             doc.UpdateAllViews(nullptr, 1);
-            if (doc.m_dPickedTime > 0.0 && minute >= doc.m_dPickedTime) {
+            if (doc.Computation().m_dPickedTime > 0.0 && minute >= doc.Computation().m_dPickedTime) {
                 doc.UpdateAllViews(nullptr, 4);
-                doc.m_bShowTissueData = false;
+                doc.Computation().m_bShowTissueData = false;
             }
         }
         doc.UpdateAllViews(nullptr, 10);
@@ -847,7 +847,7 @@ TEST_F(Tissue3DTest, APickFreezesThe2DViewAtThePickedTime)
     const std::size_t before = m_port.calls.size();
     m_logic.OnLButtonUp(m_doc, 30, 100, &views.m_3d);
 
-    EXPECT_TRUE(m_doc.m_bShowTissueData);
+    EXPECT_TRUE(m_doc.Computation().m_bShowTissueData);
     const CTissueDrawing shown = views.m_2d.logic.OnDraw(m_doc, 400, 320, CFixedMeasure());
     ASSERT_FALSE(shown.IsEmpty());
     EXPECT_EQ(shown.bands[0].strTension, " 3.00  ");
@@ -870,8 +870,8 @@ public:
         if (hint != 4)
             return;
         ++freezes;
-        std::copy(std::begin(m_doc.m_Tissue), std::end(m_doc.m_Tissue), tissue.begin());
-        sampleTime = m_doc.m_Ceilings.GetTail()->m_dTime;
+        std::copy(std::begin(m_doc.Computation().m_Tissue), std::end(m_doc.Computation().m_Tissue), tissue.begin());
+        sampleTime = m_doc.Computation().m_Ceilings.GetTail()->m_dTime;
     }
     CDuvraDoc& m_doc;
     int freezes = 0;
@@ -910,7 +910,7 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     // the pick alone, and keeps its own state.
     const std::array<CTissueLoad, kTissueCompartments> atEnd = [&doc] {
         std::array<CTissueLoad, kTissueCompartments> t{};
-        std::copy(std::begin(doc.m_Tissue), std::end(doc.m_Tissue), t.begin());
+        std::copy(std::begin(doc.Computation().m_Tissue), std::end(doc.Computation().m_Tissue), t.begin());
         return t;
     }();
     HintLog plan;
@@ -919,15 +919,15 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
     doc.RemoveObserver(&plan);
     EXPECT_EQ(plan.hints, (std::vector<long>{4, 5}));
     ASSERT_EQ(witness.freezes, 1);
-    EXPECT_TRUE(doc.m_bShowTissueData);
-    EXPECT_EQ(doc.m_dPickedTime, -1.0);
+    EXPECT_TRUE(doc.Computation().m_bShowTissueData);
+    EXPECT_EQ(doc.Computation().m_dPickedTime, -1.0);
     EXPECT_EQ(port.points.size(), columns * 32);  // the surface of the whole plan stays
     for (int c = 0; c < kTissueCompartments; ++c)
-        EXPECT_EQ(doc.m_Tissue[c].m_dN2, atEnd[c].m_dN2) << c;
+        EXPECT_EQ(doc.Computation().m_Tissue[c].m_dN2, atEnd[c].m_dN2) << c;
 
     // What the plan's computation reaches at the picked time.
     const std::unique_ptr<CDuvraDoc> copy = doc.MakeTrialCopy();
-    copy->m_dPickedTime = PickTissueTime(total, 100, 200);
+    copy->Computation().m_dPickedTime = PickTissueTime(total, 100, 200);
     FreezeWitness atPick(*copy);
     copy->AddObserver(&atPick);
     copy->Recalculate();
@@ -942,7 +942,8 @@ TEST(TissueViewsOnAComputedPlan, ATrimixPlanGivesASurfaceAndAPickFreezesTheBands
         EXPECT_EQ(shown.bands[c].strTension, FormatTension(TotalTension(atPick.tissue[c])))
             << "compartment " << c;
     }
-    EXPECT_NE(FormatTension(TotalTension(atPick.tissue[0])), FormatTension(TotalTension(doc.m_Tissue[0])));
+    EXPECT_NE(FormatTension(TotalTension(atPick.tissue[0])),
+              FormatTension(TotalTension(doc.Computation().m_Tissue[0])));
     doc.RemoveObserver(&witness);
 }
 
@@ -972,7 +973,7 @@ TEST(TissueChart, TheChartPortDrawsTheSurfaceTheLogicBuilds)
     CDuvraDoc doc;
     doc.m_dSurfacePressure = 1.0;
     CDescentData* level = AddLevel(doc, kLevelUser, 100.0, 40.0);
-    doc.m_pCurrentLevel = level;
+    doc.Computation().m_pCurrentLevel = level;
     CChart3DTissuePort port;
     CTissue3DLogic logic(port);
     ASSERT_TRUE(logic.Create());
@@ -984,7 +985,7 @@ TEST(TissueChart, TheChartPortDrawsTheSurfaceTheLogicBuilds)
 
     logic.OnUpdate(doc, false, 9);
     for (int minute = 1; minute <= 40; ++minute) {
-        doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, minute));
+        doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, minute));
         FillTissues(level->m_Tissue, 0.75 + minute * 0.05);
         level->m_dInspiredInert = 3.0;
         logic.OnUpdate(doc, false, 1);

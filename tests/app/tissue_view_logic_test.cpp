@@ -302,10 +302,10 @@ protected:
     TissueFrameTest()
     {
         m_doc.m_dSurfacePressure = 1.0;
-        m_doc.m_dInspiredInert = 2.0;
+        m_doc.Computation().m_dInspiredInert = 2.0;
         // The ambient pressure of the computation's last step.
         m_doc.Computation().m_dStepAmbient = 2.0;
-        FillTissues(m_doc.m_Tissue, 1.5);
+        FillTissues(m_doc.Computation().m_Tissue, 1.5);
     }
 
     // Compartment 0's nitrogen a and b, its half-time kept.
@@ -321,9 +321,9 @@ protected:
 
 TEST_F(TissueFrameTest, TakesTensionsFlagsAndTheRaisedMaximum)
 {
-    m_doc.m_Tissue[3] = {1.0, 0.5, 0.25, 0.125};
-    m_doc.m_wTissueFlag[3] = 2;
-    m_doc.m_dInspiredInert = 0.5;  // below the surface tension
+    m_doc.Computation().m_Tissue[3] = {1.0, 0.5, 0.25, 0.125};
+    m_doc.Computation().m_wTissueFlag[3] = 2;
+    m_doc.Computation().m_dInspiredInert = 0.5;  // below the surface tension
     const CTissueFrame f = CaptureTissueFrame(m_doc, false);
     EXPECT_EQ(f.nCompartments, 32);
     EXPECT_DOUBLE_EQ(f.dSurfaceTension, 0.75 + 5.06625e-06);
@@ -340,12 +340,12 @@ TEST_F(TissueFrameTest, HalfTimeIsWeightedByTheLevelsInertGasesScaledToTheWholeM
 {
     CDescentData* user = AddLevel(m_doc, kLevelUser, 100.0, 20.0, {0.18, 0.45, 0.37});
     CDescentData* stop = AddLevel(m_doc, kLevelDecoStop, 20.0, 40.0, {0.18, 0.45, 0.37});
-    m_doc.m_wTissueFlag[0] = 1;
+    m_doc.Computation().m_wTissueFlag[0] = 1;
 
     // Compartment 0: nitrogen 2.65 min, helium 1.0 min; a waypoint and a
     // stop breathing one mix weigh them alike.
     for (CDescentData* level : {user, stop}) {
-        m_doc.m_pCurrentLevel = level;
+        m_doc.Computation().m_pCurrentLevel = level;
         EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.9054878048780488, 1e-12);
     }
     // Once computed, the waypoint weighs them by the mix its computed level
@@ -356,28 +356,28 @@ TEST_F(TissueFrameTest, HalfTimeIsWeightedByTheLevelsInertGasesScaledToTheWholeM
     const double breathed[] = {0.18 / 1.1, 0.45 / 1.5, 0.37 / 1.2};
     std::copy(std::begin(breathed), std::end(breathed), computed.GetHead()->m_dFraction);
     m_doc.KeepComputedPlan(computed);
-    m_doc.m_pCurrentLevel = user;
+    m_doc.Computation().m_pCurrentLevel = user;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.4001203819012036, 1e-12);
-    m_doc.m_pCurrentLevel = stop;
+    m_doc.Computation().m_pCurrentLevel = stop;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 1.9054878048780488, 1e-12);
 
     // Off-gassing reads the second table (1.5 times as long for this model),
     // the workload modifier scales both.
-    m_doc.m_wTissueFlag[0] = 2;
-    m_doc.m_nStepHalfTimeIndex = 5;
+    m_doc.Computation().m_wTissueFlag[0] = 2;
+    m_doc.Computation().m_nStepHalfTimeIndex = 5;
     const double offN2 = 2.65 * 1.5 * 1.5, offHe = 1.0 * 1.5 * 1.5;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime,
                 offN2 * 0.5487804878048781 + offHe * 0.4512195121951219, 1e-12);
-    m_doc.m_wTissueFlag[0] = 0;
+    m_doc.Computation().m_wTissueFlag[0] = 0;
     EXPECT_EQ(CaptureTissueFrame(m_doc, false).bands[0].dHalfTime, 0.0);
 }
 
 TEST_F(TissueFrameTest, ToleratedTensionTightensFastCompartmentsByTheConservatismFactor)
 {
-    m_doc.m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 100.0, 20.0);  // air: all nitrogen once scaled
+    m_doc.Computation().m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 100.0, 20.0);  // air: all nitrogen once scaled
     SetNitrogenAB(1.2, 0.5);
-    m_doc.m_dStepLevelFactor = 0.9;
-    m_doc.m_dStepPhysiologyFactor = 0.8;
+    m_doc.Computation().m_dStepLevelFactor = 0.9;
+    m_doc.Computation().m_dStepPhysiologyFactor = 0.8;
 
     CTissueFrame f = CaptureTissueFrame(m_doc, false);
     EXPECT_TRUE(f.bands[0].bTolerated);
@@ -386,9 +386,9 @@ TEST_F(TissueFrameTest, ToleratedTensionTightensFastCompartmentsByTheConservatis
     EXPECT_NEAR(CaptureTissueFrame(m_doc, true).bands[0].dTolerated, 5.2, 1e-12);
 
     // The second dive of a series is treated more strictly.
-    m_doc.m_dStepLevelFactor = 1.0;
-    m_doc.m_dStepPhysiologyFactor = 1.0;
-    m_doc.m_nDiveCount = 2;
+    m_doc.Computation().m_dStepLevelFactor = 1.0;
+    m_doc.Computation().m_dStepPhysiologyFactor = 1.0;
+    m_doc.Computation().m_nDiveCount = 2;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dTolerated, 5.070610059768593, 1e-12);
 
     // Slow compartments (180 minutes and more) keep their a and b.
@@ -404,9 +404,9 @@ TEST_F(TissueFrameTest, ARepetitiveSeriesEndsAfterADayAtTheSurface)
     AddLevel(m_doc, kLevelUser, 60.0, 30.0);
     CDescentData* interval = AddLevel(m_doc, kLevelUser, 0.0, 1600.0);
     interval->m_dStayTime = 1500.0;
-    m_doc.m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 60.0, 1700.0);
+    m_doc.Computation().m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 60.0, 1700.0);
     SetNitrogenAB(1.2, 0.5);
-    m_doc.m_nDiveCount = 3;
+    m_doc.Computation().m_nDiveCount = 3;
     EXPECT_NEAR(CaptureTissueFrame(m_doc, false).bands[0].dTolerated, 5.2, 1e-12);
     interval->m_dStayTime = 60.0;
     EXPECT_LT(CaptureTissueFrame(m_doc, false).bands[0].dTolerated, 5.0);
@@ -414,8 +414,8 @@ TEST_F(TissueFrameTest, ARepetitiveSeriesEndsAfterADayAtTheSurface)
 
 TEST_F(TissueFrameTest, AGasWithoutInertGasHasNoToleratedTension)
 {
-    m_doc.m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 20.0, 10.0, {1.0});
-    m_doc.m_wTissueFlag[0] = 1;
+    m_doc.Computation().m_pCurrentLevel = AddLevel(m_doc, kLevelUser, 20.0, 10.0, {1.0});
+    m_doc.Computation().m_wTissueFlag[0] = 1;
     const CTissueFrame f = CaptureTissueFrame(m_doc, false);
     EXPECT_TRUE(f.bHasLevel);
     EXPECT_FALSE(f.bands[0].bTolerated);
@@ -438,7 +438,7 @@ TEST_F(TissueViewTest, TissueStepsRepaintAtOnceOnlyWithRealTimeGraphics)
     EXPECT_EQ(m_view.OnUpdate(m_doc, 1), ViewRefresh::Now);
     m_doc.m_Template.m_ScalingDefaults.m_bRealTime = 0;
     EXPECT_EQ(m_view.OnUpdate(m_doc, 1), ViewRefresh::Later);
-    m_doc.m_bShowTissueData = false;
+    m_doc.Computation().m_bShowTissueData = false;
     EXPECT_EQ(m_view.OnUpdate(m_doc, 1), ViewRefresh::None);
 }
 
@@ -455,7 +455,7 @@ TEST_F(TissueViewTest, HintsAskForTheRepaintsOfTheirKind)
         {0, false, ViewRefresh::None},  {12, false, ViewRefresh::None},  {13, true, ViewRefresh::Later},
     };
     for (const Case& c : cases) {
-        m_doc.m_bShowTissueData = c.show;
+        m_doc.Computation().m_bShowTissueData = c.show;
         EXPECT_EQ(m_view.OnUpdate(m_doc, c.hint), c.refresh) << "hint " << c.hint << " show " << c.show;
     }
 }
@@ -466,15 +466,15 @@ TEST_F(TissueViewTest, AFrozenViewKeepsShowingThePickedMomentUntilTheNextComputa
     m_view.OnUpdate(m_doc, 9);
     m_view.OnUpdate(m_doc, 1);
     EXPECT_EQ(m_view.OnUpdate(m_doc, 4), ViewRefresh::Now);
-    EXPECT_FALSE(m_doc.m_bShowTissueData);
+    EXPECT_FALSE(m_doc.Computation().m_bShowTissueData);
     EXPECT_TRUE(m_view.IsFrozen());
     EXPECT_EQ(FirstTension(), " 1.50  ");
     // ... and goes on to the end of the plan without showing it.
-    FillTissues(m_doc.m_Tissue, 2.25);
+    FillTissues(m_doc.Computation().m_Tissue, 2.25);
     m_view.OnUpdate(m_doc, 2);
     m_view.OnUpdate(m_doc, 10);
     EXPECT_EQ(m_view.OnUpdate(m_doc, 5), ViewRefresh::None);
-    EXPECT_TRUE(m_doc.m_bShowTissueData);
+    EXPECT_TRUE(m_doc.Computation().m_bShowTissueData);
     // Every later paint (an expose, a resize, a new scale) shows the picked moment.
     EXPECT_EQ(FirstTension(), " 1.50  ");
     m_view.OnUpdate(m_doc, 11);
@@ -490,10 +490,10 @@ TEST_F(TissueViewTest, AFrozenViewKeepsShowingThePickedMomentUntilTheNextComputa
 TEST_F(TissueViewTest, WithoutRealTimeGraphicsTheFreezeStillShowsTheLastStepBeforeIt)
 {
     m_view.OnUpdate(m_doc, 9);
-    FillTissues(m_doc.m_Tissue, 1.75);
+    FillTissues(m_doc.Computation().m_Tissue, 1.75);
     m_view.OnUpdate(m_doc, 1);  // no paint in between
     m_view.OnUpdate(m_doc, 4);
-    FillTissues(m_doc.m_Tissue, 2.25);
+    FillTissues(m_doc.Computation().m_Tissue, 2.25);
     EXPECT_EQ(FirstTension(), " 1.75  ");
 }
 
@@ -502,9 +502,9 @@ TEST_F(TissueViewTest, APlanAwaitingItsComputationOrWithHiddenTissuesDrawsNothin
     m_doc.m_bRecalcPending = true;
     EXPECT_TRUE(Draw().IsEmpty());
     m_doc.m_bRecalcPending = false;
-    m_doc.m_bShowTissueData = false;  // a bubble-model plan just opened
+    m_doc.Computation().m_bShowTissueData = false;  // a bubble-model plan just opened
     EXPECT_TRUE(Draw().IsEmpty());
-    m_doc.m_bShowTissueData = true;
+    m_doc.Computation().m_bShowTissueData = true;
     EXPECT_FALSE(Draw().IsEmpty());
 
     // Frozen, too, gives way to a pending computation.
@@ -516,7 +516,7 @@ TEST_F(TissueViewTest, APlanAwaitingItsComputationOrWithHiddenTissuesDrawsNothin
 
 TEST_F(TissueViewTest, RemembersWhereTheMaximumLineWasLastDrawn)
 {
-    m_doc.m_dInspiredInert = 2.75;
+    m_doc.Computation().m_dInspiredInert = 2.75;
     Draw();
     EXPECT_EQ(m_view.GetLineTop(), 0);
     EXPECT_EQ(m_view.GetLineBottom(), 320);

@@ -51,7 +51,7 @@ PlanImage ImageOf(CDuvraDoc& doc)
         image.levels.push_back(Bytes(*level));
     image.tmpl = Bytes(*doc.GetTemplateData());
     image.totalTime = doc.GetTotalTime();
-    for (const CCeilingData* c : doc.m_Ceilings) {
+    for (const CCeilingData* c : doc.Computation().m_Ceilings) {
         CLength d(c->m_Depth);
         image.ceilings.emplace_back(d.GetValueIn(0), c->m_dTime);
     }

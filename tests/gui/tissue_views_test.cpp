@@ -270,8 +270,8 @@ TEST_F(TissuePanes, APickInThe3DPaneFreezesThe2DViewAtThatTime)
 
     EXPECT_EQ(witness.freezes, 1);
     EXPECT_TRUE(View2D().GetLogic().IsFrozen());
-    EXPECT_TRUE(Doc().m_bShowTissueData);
-    EXPECT_EQ(Doc().m_dPickedTime, -1.0);
+    EXPECT_TRUE(Doc().Computation().m_bShowTissueData);
+    EXPECT_EQ(Doc().Computation().m_dPickedTime, -1.0);
     EXPECT_DOUBLE_EQ(Doc().GetTotalTime(), total);
 
     // The frozen bands stay however often the pane is painted.

@@ -195,10 +195,10 @@ protected:
                 for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
                     check(x, name + "tension");
         }
-        for (const CTissueLoad& t : doc.m_Tissue)
+        for (const CTissueLoad& t : doc.Computation().m_Tissue)
             for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
                 check(x, "plan tension");
-        for (const CCeilingData* sample : doc.m_Ceilings) {
+        for (const CCeilingData* sample : doc.Computation().m_Ceilings) {
             check(Feet(sample->m_Depth), "ceiling depth");
             check(sample->m_dTime, "ceiling time");
         }

@@ -64,9 +64,9 @@ TEST_F(ComputeDiveTest, TensionsMatchTheIndependentWorkingToTheLastDigit)
 {
     AddPlan(*m_doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
     m_doc->Recalculate();
-    EXPECT_EQ(m_doc->m_Tissue[0].m_dN2, 0.9943179327126781);
-    EXPECT_EQ(m_doc->m_Tissue[4].m_dN2, 1.4015113783244666);
-    EXPECT_DOUBLE_EQ(m_doc->m_Tissue[0].m_dHe, 4.0251961495564347e-18);
+    EXPECT_EQ(m_doc->Computation().m_Tissue[0].m_dN2, 0.9943179327126781);
+    EXPECT_EQ(m_doc->Computation().m_Tissue[4].m_dN2, 1.4015113783244666);
+    EXPECT_DOUBLE_EQ(m_doc->Computation().m_Tissue[0].m_dHe, 4.0251961495564347e-18);
     EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), 72.5);
     EXPECT_EQ(Feet(m_doc->GetMaxDepth()), 150.0);
 }
@@ -114,7 +114,7 @@ TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(100, 10, 30)});
     ComputeDiveOf(*m_doc);
     for (int c = 0; c < kTissueCompartments; ++c)
-        EXPECT_NEAR(m_doc->m_Tissue[c].m_dN2, whole.m_Tissue[c].m_dN2, 1e-12) << c;
+        EXPECT_NEAR(m_doc->Computation().m_Tissue[c].m_dN2, whole.Computation().m_Tissue[c].m_dN2, 1e-12) << c;
     EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), whole.GetTotalTime());
 
     // A level reached by an ascent loads its own stay after the schedule.
@@ -124,11 +124,11 @@ TEST_F(ComputeDiveTest, AStayAtTheSameDepthOrShallowerIsBreathed)
     ComputeDiveOf(shallow);
     const CDescentData* last = shallow.m_Levels.GetTail();
     EXPECT_EQ(last->m_LastStepDepth, CLength(40, 0));
-    EXPECT_EQ(shallow.m_pCurrentLevel, last);
+    EXPECT_EQ(shallow.Computation().m_pCurrentLevel, last);
     // Sixty minutes at 40 ft bring the fastest compartment within a
     // thousandth of the inspired nitrogen there (12.5 off-gassing half-times).
     const double inspired = ((40.0 / kFeetSeaWaterPerBar + kSeaLevelPressure) - 0.063) * 0.79;
-    EXPECT_NEAR(shallow.m_Tissue[0].m_dN2, inspired, 1e-3);
+    EXPECT_NEAR(shallow.Computation().m_Tissue[0].m_dN2, inspired, 1e-3);
 }
 
 TEST_F(ComputeDiveTest, APlanOfOneLevelLoadsNothing)
@@ -141,11 +141,11 @@ TEST_F(ComputeDiveTest, APlanOfOneLevelLoadsNothing)
     const double ppo2 = (50.0 / kFeetSeaWaterPerBar + kSeaLevelPressure) * 0.21;
     EXPECT_DOUBLE_EQ(level->m_dWork[1], ppo2);
     EXPECT_DOUBLE_EQ(level->m_dWork[3], ppo2);
-    EXPECT_EQ(m_doc->m_Tissue[3].m_dN2, 0.75 * kSeaLevelPressure);
-    EXPECT_EQ(m_doc->m_Tissue[3].m_dHe, 5.06625e-06);
-    ASSERT_EQ(m_doc->m_Ceilings.GetCount(), 1);
-    EXPECT_EQ(m_doc->m_Ceilings.GetHead()->m_dTime, 0.0);
-    EXPECT_EQ(Feet(m_doc->m_Ceilings.GetHead()->m_Depth), 0.0);
+    EXPECT_EQ(m_doc->Computation().m_Tissue[3].m_dN2, 0.75 * kSeaLevelPressure);
+    EXPECT_EQ(m_doc->Computation().m_Tissue[3].m_dHe, 5.06625e-06);
+    ASSERT_EQ(m_doc->Computation().m_Ceilings.GetCount(), 1);
+    EXPECT_EQ(m_doc->Computation().m_Ceilings.GetHead()->m_dTime, 0.0);
+    EXPECT_EQ(Feet(m_doc->Computation().m_Ceilings.GetHead()->m_Depth), 0.0);
 }
 
 TEST_F(ComputeDiveTest, DefaultDescentRatesAreInsertedWhereTheRowsBegin)
@@ -247,7 +247,7 @@ TEST_F(ComputeDiveTest, AStopLongerThanThreeDaysAbortsAndKeepsTheUsersLevels)
         CLength from = beforeFailing->m_Depth;
         const double stopStart =
             beforeFailing->m_dRunTime + (from.GetValueIn(units) - 10.0 * scale) / (30.0 * scale);
-        EXPECT_NEAR(doc.m_Ceilings.GetTail()->m_dTime, stopStart + 4321.0, 1e-9);
+        EXPECT_NEAR(doc.Computation().m_Ceilings.GetTail()->m_dTime, stopStart + 4321.0, 1e-9);
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(ComputeDiveTest, IntervalsOfZeroOrLessTakeTheFactoryValues)
         AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 30), Air(0, 0, 30)});
         ComputeDiveOf(doc);
         EXPECT_EQ(Inserted(doc), Inserted(reference));
-        EXPECT_EQ(doc.m_Tissue[10].m_dN2, reference.m_Tissue[10].m_dN2);
+        EXPECT_EQ(doc.Computation().m_Tissue[10].m_dN2, reference.Computation().m_Tissue[10].m_dN2);
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(ComputeDiveTest, CeilingSamplesNeverGoBackInTime)
     m_doc->Recalculate();
     ASSERT_TRUE(m_doc->IsComputationOK());
     double last = 0.0;
-    for (const CCeilingData* sample : m_doc->m_Ceilings) {
+    for (const CCeilingData* sample : m_doc->Computation().m_Ceilings) {
         EXPECT_GE(sample->m_dTime, last);
         last = sample->m_dTime;
     }
@@ -466,7 +466,7 @@ TEST_F(ComputeDiveTest, APlanNeedingMoreStepsThanAComputationMayTakeFails)
         EXPECT_FALSE(doc.IsComputationOK());
         EXPECT_EQ(Messages(), std::vector<std::string>{kDecoFailed});
         EXPECT_EQ(std::count(hints.m_hints.begin(), hints.m_hints.end(), 0L), 0);
-        EXPECT_LT(doc.m_Ceilings.GetCount(), 2100000);
+        EXPECT_LT(doc.Computation().m_Ceilings.GetCount(), 2100000);
         EXPECT_EQ(NonFiniteResults(doc), std::vector<std::string>{});
     }
 }

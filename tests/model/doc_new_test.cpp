@@ -41,7 +41,7 @@ TEST_F(NewPlanTest, ANewPlanStartsFromTheDefaultTemplateWithAnEmptyPlan)
               g_DefaultTemplate.m_ScalingDefaults.m_dMinutesPerTick);
     EXPECT_EQ(doc.GetTitle(), "DIVE1 [Template=DEFAULT]");
     EXPECT_DOUBLE_EQ(doc.m_dSurfacePressure, 1.0);
-    EXPECT_DOUBLE_EQ(doc.m_Tissue[0].m_dN2, 0.75);
+    EXPECT_DOUBLE_EQ(doc.Computation().m_Tissue[0].m_dN2, 0.75);
 }
 
 TEST_F(NewPlanTest, TheFirstLevelIsTheDivesStartAtTheSurface)
@@ -62,7 +62,7 @@ TEST_F(NewPlanTest, TheFirstLevelIsTheDivesStartAtTheSurface)
 
     ASSERT_EQ(doc.GetLevelCount(), 1);
     const CDescentData* first = doc.GetLastLevel();
-    EXPECT_EQ(doc.m_pCurrentLevel, first);
+    EXPECT_EQ(doc.Computation().m_pCurrentLevel, first);
     EXPECT_TRUE(first->IsAtSurface());
     EXPECT_EQ(first->m_wKind, kLevelUser);
     EXPECT_EQ(first->m_Rate, CLength(75.0, 0));
@@ -82,12 +82,12 @@ TEST_F(NewPlanTest, TheFirstLevelIsTheDivesStartAtTheSurface)
     EXPECT_EQ(doc.m_nPenetration, 1);
     EXPECT_EQ(doc.m_Altitude, CLength(1000.0, 1));
     EXPECT_DOUBLE_EQ(first->m_dWork[3], 0.21 * surface);
-    EXPECT_DOUBLE_EQ(doc.m_dInspiredInert, (surface - 0.063) * 0.79);
-    EXPECT_DOUBLE_EQ(doc.m_Tissue[5].m_dN2, 0.75 * surface);
+    EXPECT_DOUBLE_EQ(doc.Computation().m_dInspiredInert, (surface - 0.063) * 0.79);
+    EXPECT_DOUBLE_EQ(doc.Computation().m_Tissue[5].m_dN2, 0.75 * surface);
     EXPECT_TRUE(doc.IsComputationOK());
     EXPECT_FALSE(doc.m_bRecalcPending);
-    ASSERT_EQ(doc.m_Ceilings.GetCount(), 1);
-    EXPECT_DOUBLE_EQ(doc.m_Ceilings.GetHead()->m_dTime, 0.0);
+    ASSERT_EQ(doc.Computation().m_Ceilings.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(doc.Computation().m_Ceilings.GetHead()->m_dTime, 0.0);
 }
 
 }  // namespace

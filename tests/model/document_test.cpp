@@ -85,22 +85,22 @@ TEST_F(DocumentTest, StartsWithTheStatedValues)
 {
     CDuvraDoc doc;
     EXPECT_TRUE(doc.m_Levels.IsEmpty());
-    EXPECT_TRUE(doc.m_Ceilings.IsEmpty());
+    EXPECT_TRUE(doc.Computation().m_Ceilings.IsEmpty());
     EXPECT_TRUE(doc.m_strPlainTitle.empty());
     EXPECT_EQ(doc.GetMaxDepthIn(0), 0.0);
-    EXPECT_EQ(doc.m_wWarnLeft[0], 2);
-    EXPECT_EQ(doc.m_wWarnLeft[1], 2);
-    EXPECT_EQ(doc.m_wWarnLeft[2], 2);
+    EXPECT_EQ(doc.Computation().m_wWarnLeft[0], 2);
+    EXPECT_EQ(doc.Computation().m_wWarnLeft[1], 2);
+    EXPECT_EQ(doc.Computation().m_wWarnLeft[2], 2);
     EXPECT_FALSE(doc.m_bGasOptimized);
-    EXPECT_EQ(doc.m_dPickedTime, -1.0);
-    EXPECT_TRUE(doc.m_bShowTissueData);
+    EXPECT_EQ(doc.Computation().m_dPickedTime, -1.0);
+    EXPECT_TRUE(doc.Computation().m_bShowTissueData);
     EXPECT_EQ(doc.m_nReportKind, 0);
-    EXPECT_EQ(doc.m_pCurrentLevel, nullptr);
+    EXPECT_EQ(doc.Computation().m_pCurrentLevel, nullptr);
     EXPECT_EQ(doc.m_dStepAmbient, 0.0);
-    EXPECT_EQ(doc.m_dStepLevelFactor, 1.0);
-    EXPECT_EQ(doc.m_dStepPhysiologyFactor, 1.0);
-    EXPECT_EQ(doc.m_nStepHalfTimeIndex, 0);
-    EXPECT_EQ(doc.m_nDiveCount, 0);
+    EXPECT_EQ(doc.Computation().m_dStepLevelFactor, 1.0);
+    EXPECT_EQ(doc.Computation().m_dStepPhysiologyFactor, 1.0);
+    EXPECT_EQ(doc.Computation().m_nStepHalfTimeIndex, 0);
+    EXPECT_EQ(doc.Computation().m_nDiveCount, 0);
     EXPECT_EQ(doc.m_dAscentPressure, 0.95);
     EXPECT_EQ(doc.m_dAscentTarget, 0.95);
     EXPECT_EQ(doc.Computation().m_nDeepStopState, 0);
@@ -172,19 +172,19 @@ TEST_F(DocumentTest, DeleteContentsEmptiesBothListsAndForgetsTheCurrentLevel)
 {
     CDuvraDoc doc;
     const auto levels = AddLevels(doc, {{0, 0.0}, {0, 100.0}, {1, 10.0}});
-    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
-    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(20.0, 12.0));
-    doc.m_pCurrentLevel = levels[2];
+    doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(20.0, 12.0));
+    doc.Computation().m_pCurrentLevel = levels[2];
 
     doc.ClearCeilings();
-    EXPECT_TRUE(doc.m_Ceilings.IsEmpty());
+    EXPECT_TRUE(doc.Computation().m_Ceilings.IsEmpty());
     EXPECT_EQ(doc.GetLevelCount(), 3);
 
-    doc.m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
+    doc.Computation().m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
     doc.DeleteContents();
     EXPECT_EQ(doc.GetLevelCount(), 0);
-    EXPECT_TRUE(doc.m_Ceilings.IsEmpty());
-    EXPECT_EQ(doc.m_pCurrentLevel, nullptr);
+    EXPECT_TRUE(doc.Computation().m_Ceilings.IsEmpty());
+    EXPECT_EQ(doc.Computation().m_pCurrentLevel, nullptr);
 }
 
 namespace {
@@ -224,7 +224,7 @@ TEST_F(DocumentTest, OpenReadsThroughSerializeAndAsksForARecalculation)
     ASSERT_TRUE(doc.OnOpenDocument(file.string()));
     EXPECT_EQ(doc.GetLevelCount(), 2);  // the earlier plan is gone
     EXPECT_TRUE(doc.m_bRecalcPending);
-    EXPECT_TRUE(doc.m_bComputationOK);
+    EXPECT_TRUE(doc.Computation().m_bComputationOK);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), file.string());
     EXPECT_TRUE(m_ui.Messages().empty());
@@ -247,7 +247,7 @@ TEST_F(DocumentTest, FailedOpenReportsAndLeavesNoHalfReadPlan)
         EXPECT_FALSE(doc.OnOpenDocument((m_dir / c.file).string()));
         EXPECT_EQ(doc.GetLevelCount(), 0);
         EXPECT_FALSE(doc.m_bRecalcPending);
-        EXPECT_FALSE(doc.m_bComputationOK);
+        EXPECT_FALSE(doc.Computation().m_bComputationOK);
         EXPECT_TRUE(doc.GetPathName().empty());
         ASSERT_EQ(m_ui.Messages().size(), 1u);
         EXPECT_EQ(m_ui.Messages()[0], c.message);
@@ -404,7 +404,7 @@ TEST_F(DocumentTest, RemoveLevelUnlinksHandsOverAndMarksTheDocument)
 {
     CDuvraDoc doc;
     const auto levels = AddLevels(doc, {{0, 0.0}, {0, 100.0}, {0, 0.0}});
-    doc.m_pCurrentLevel = levels[1];
+    doc.Computation().m_pCurrentLevel = levels[1];
 
     EXPECT_EQ(doc.RemoveLevelAt(nullptr), nullptr);
     EXPECT_FALSE(doc.IsModified());
@@ -413,18 +413,18 @@ TEST_F(DocumentTest, RemoveLevelUnlinksHandsOverAndMarksTheDocument)
     EXPECT_EQ(removed.get(), levels[1]);
     EXPECT_EQ(doc.GetLevelCount(), 2);
     EXPECT_EQ(doc.GetLevelAfter(levels[0]), levels[2]);
-    EXPECT_EQ(doc.m_pCurrentLevel, nullptr);
+    EXPECT_EQ(doc.Computation().m_pCurrentLevel, nullptr);
     EXPECT_TRUE(doc.IsModified());
 
     // From a private list too, and the document counts as modified.
     doc.SetModifiedFlag(false);
-    doc.m_pCurrentLevel = levels[0];
+    doc.Computation().m_pCurrentLevel = levels[0];
     CLevelList scratch;
     const auto copies = AddLevels(doc, {{1, 20.0}}, &scratch);
     EXPECT_EQ(doc.RemoveLevelAt(doc.FindLevel(copies[0], &scratch), &scratch).get(), copies[0]);
     EXPECT_TRUE(scratch.IsEmpty());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_pCurrentLevel, levels[0]);
+    EXPECT_EQ(doc.Computation().m_pCurrentLevel, levels[0]);
 }
 
 // ---- queries ----

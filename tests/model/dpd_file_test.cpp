@@ -268,7 +268,7 @@ TEST_F(DpdFileTest, PlanReadsBackEqual)
     EXPECT_EQ(loaded.m_Template.m_strName, "REEF");
     EXPECT_EQ(CLength::GetDefaultUnits(), 1);  // the plan's template speaks for the program
     EXPECT_DOUBLE_EQ(g_dTemplateVersion, 2.2);
-    EXPECT_TRUE(loaded.m_bShowTissueData);
+    EXPECT_TRUE(loaded.Computation().m_bShowTissueData);
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(DpdFileTest, BubbleModelPlanOpensWithoutTheTissueDisplay)
     doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3;
     CDuvraDoc loaded;
     Load(loaded, Stored(doc));
-    EXPECT_FALSE(loaded.m_bShowTissueData);
+    EXPECT_FALSE(loaded.Computation().m_bShowTissueData);
 }
 
 TEST_F(DpdFileTest, HeaderVersionDigitsMayDiffer)
@@ -400,7 +400,7 @@ TEST_F(DpdFileTest, OldFileBuiltByteByByteReadsIn)
         EXPECT_DOUBLE_EQ(CLength(doc.m_Template.m_DecoDefaults.m_StopInterval).GetValueIn(form.metric),
                          form.metric ? 3.0 : 10.0);
         EXPECT_DOUBLE_EQ(g_dTemplateVersion, 1.1);
-        EXPECT_EQ(doc.m_bShowTissueData, form.algorithm != 3);
+        EXPECT_EQ(doc.Computation().m_bShowTissueData, form.algorithm != 3);
 
         ASSERT_EQ(doc.GetLevelCount(), 2);
         POSITION pos = doc.GetLevelHeadPosition();
@@ -660,7 +660,7 @@ std::vector<std::string> NonFinite(const CDuvraDoc& doc)
             for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
                 check(x, "tension");
     }
-    for (const CCeilingData* sample : doc.m_Ceilings)
+    for (const CCeilingData* sample : doc.Computation().m_Ceilings)
         check(sample->m_dTime, "ceiling");
     check(doc.GetTotalTime(), "total time");
     found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -1,7 +1,6 @@
 #include "tests/model/computation_fixture.h"
 
 #include "model/physics.h"
-#include "model/plan_edits.h"
 #include "model/plan_values.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -569,13 +568,13 @@ TEST_F(GasOptimizationTest, RemovingTheWaypointsLeavesTheRestAndComputesThePlan)
     Optimize(*m_doc);
     ASSERT_FALSE(Waypoints(*m_doc).empty());
     const double bottomO2 = user[0]->m_dFraction[0];
-    m_doc->m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
+    m_doc->Computation().m_pCurrentLevel = const_cast<CDescentData*>(Waypoints(*m_doc).back());
 
     RemoveOptimizedLevelsOf(*m_doc);
     EXPECT_TRUE(Waypoints(*m_doc).empty());
     EXPECT_FALSE(m_doc->m_bGasOptimized);
     // The tissue views are not left drawing a deleted level.
-    EXPECT_EQ(m_doc->m_pCurrentLevel, nullptr);
+    EXPECT_EQ(m_doc->Computation().m_pCurrentLevel, nullptr);
     EXPECT_EQ(m_doc->GetLevelCount(), 2);
 
     // With the flag clear, running the optimisation takes its waypoints out

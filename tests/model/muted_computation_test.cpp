@@ -54,9 +54,9 @@ Snapshot Take(const CDuvraDoc& doc)
             v.insert(v.end(), {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe});
         s.levels.push_back(std::move(v));
     }
-    for (const CCeilingData* sample : doc.m_Ceilings)
+    for (const CCeilingData* sample : doc.Computation().m_Ceilings)
         s.ceilings.insert(s.ceilings.end(), {Feet(sample->m_Depth), sample->m_dTime});
-    for (const CTissueLoad& t : doc.m_Tissue)
+    for (const CTissueLoad& t : doc.Computation().m_Tissue)
         s.tissues.insert(s.tissues.end(), {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe});
     s.total = doc.GetTotalTime();
     s.maxDepth = doc.GetMaxDepthIn(0);
@@ -101,8 +101,8 @@ TEST_F(MutedComputationTest, GivesTheLevelsOfRecalculateAndLeavesViewsAndSwitche
         std::unique_ptr<CDuvraDoc> muted = c.make();
         // A time picked in the 3D view inside the plan would freeze the
         // tissue views in a shown computation.
-        muted->m_dPickedTime = 5.0;
-        muted->m_bShowTissueData = true;
+        muted->Computation().m_dPickedTime = 5.0;
+        muted->Computation().m_bShowTissueData = true;
         const int deepStops = muted->m_Template.m_DecoDefaults.m_bDeepStops;
         const int algorithm = muted->m_Template.m_AlgorithmDefaults.m_nAlgorithm;
         const bool defaults = muted->m_bDefaultsEnabled;
@@ -114,8 +114,8 @@ TEST_F(MutedComputationTest, GivesTheLevelsOfRecalculateAndLeavesViewsAndSwitche
         EXPECT_TRUE(result.m_bOK);
         EXPECT_EQ(Take(*muted), expected);
         EXPECT_TRUE(hints.m_hints.empty());
-        EXPECT_EQ(muted->m_dPickedTime, 5.0);
-        EXPECT_TRUE(muted->m_bShowTissueData);
+        EXPECT_EQ(muted->Computation().m_dPickedTime, 5.0);
+        EXPECT_TRUE(muted->Computation().m_bShowTissueData);
         EXPECT_EQ(muted->m_bDefaultsEnabled, defaults);
         EXPECT_TRUE(muted->m_bWarningsEnabled);
         EXPECT_EQ(muted->m_Template.m_DecoDefaults.m_bDeepStops, deepStops);
@@ -163,7 +163,7 @@ TEST_F(MutedComputationTest, WarningsAreLeftUncheckedAndTheirAllowancesUnspent)
     const CComputationResult muted = m_doc->ComputeMuted();
     EXPECT_TRUE(muted.m_Messages.empty());
     EXPECT_EQ(ShownSince(0), 0u);
-    EXPECT_EQ(m_doc->m_wWarnLeft[0], 2);
+    EXPECT_EQ(m_doc->Computation().m_wWarnLeft[0], 2);
 
     // The same plan with every option on returns its warnings to the caller,
     // who shows them; Compute itself shows nothing.

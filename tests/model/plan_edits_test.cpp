@@ -6,7 +6,7 @@
 #include "computation_fixture.h"
 
 #include "model/level_data.h"
-#include "model/plan_edits.h"
+#include "model/travel_rules.h"
 
 #include <cmath>
 
@@ -301,7 +301,7 @@ TEST_F(PlanEditsTest, AnAscentIsScheduledWithoutDeepStopsThatStayTheDiversChoice
     EXPECT_FALSE(Inserted(*m_doc).empty());
     EXPECT_EQ(m_doc->GetLastLevel()->m_wOptions[1], 2);
     EXPECT_TRUE(m_doc->GetLastLevel()->IsAtSurface());
-    EXPECT_EQ(m_doc->m_nDiveCount, 2);
+    EXPECT_EQ(m_doc->Computation().m_nDiveCount, 2);
     EXPECT_TRUE(m_doc->m_bRecalcPending);
     EXPECT_DOUBLE_EQ(m_doc->GetTotalTime(), m_doc->GetLastLevel()->m_dRunTime);
 

@@ -68,11 +68,11 @@ std::string FingerprintOf(const CDuvraDoc& doc)
             for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
                 f.Add(x);
     }
-    for (const CCeilingData* sample : doc.m_Ceilings) {
+    for (const CCeilingData* sample : doc.Computation().m_Ceilings) {
         f.Add(sample->m_Depth);
         f.Add(sample->m_dTime);
     }
-    for (const CTissueLoad& t : doc.m_Tissue)
+    for (const CTissueLoad& t : doc.Computation().m_Tissue)
         for (double x : {t.m_dN2, t.m_dHe, t.m_dAr, t.m_dNe})
             f.Add(x);
     f.Add(doc.GetTotalTime());

@@ -30,7 +30,7 @@ TEST_F(RecalculateTest, HintsOfASmallPlan)
     EXPECT_EQ(hints.m_hints, expected);
     EXPECT_EQ(m_ui.WaitDepth(), 0);
 
-    m_doc->m_bShowTissueData = false;
+    m_doc->Computation().m_bShowTissueData = false;
     hints.m_hints.clear();
     m_doc->Recalculate();
     EXPECT_EQ(hints.m_hints, (std::vector<long>{9, 2, 2, 2, 0, 10}));
@@ -61,7 +61,7 @@ TEST_F(RecalculateTest, APickedTimeFreezesTheFinalComputationOnly)
     m_doc->m_Template.m_DecoDefaults.m_bDeepStops = 1;
     AddPlan(*m_doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 0, 30)});
     m_doc->Recalculate();
-    m_doc->m_dPickedTime = 10.0;
+    m_doc->Computation().m_dPickedTime = 10.0;
     CHintRecorder hints(*m_doc);
     m_doc->Recalculate();
     const auto& h = hints.m_hints;
@@ -70,8 +70,8 @@ TEST_F(RecalculateTest, APickedTimeFreezesTheFinalComputationOnly)
     const auto four = std::find(h.begin(), h.end(), 4L);
     EXPECT_EQ(*(four - 1), 1L);
     EXPECT_EQ(std::count(four, h.end(), 1L), 0);
-    EXPECT_FALSE(m_doc->m_bShowTissueData);
-    EXPECT_EQ(m_doc->m_dPickedTime, 10.0);
+    EXPECT_FALSE(m_doc->Computation().m_bShowTissueData);
+    EXPECT_EQ(m_doc->Computation().m_dPickedTime, 10.0);
 }
 
 TEST_F(RecalculateTest, TheDeepStopPassRepeatsWhileTheFirstStopRises)

@@ -132,8 +132,8 @@ protected:
                 checkTissue(level->m_Tissue[c], name + "compartment " + std::to_string(c + 1));
         }
         for (int c = 0; c < kTissueCompartments; ++c)
-            checkTissue(doc.m_Tissue[c], "plan compartment " + std::to_string(c + 1));
-        for (const CCeilingData* sample : doc.m_Ceilings) {
+            checkTissue(doc.Computation().m_Tissue[c], "plan compartment " + std::to_string(c + 1));
+        for (const CCeilingData* sample : doc.Computation().m_Ceilings) {
             CLength depth = sample->m_Depth;
             check(depth.GetValueIn(0), "ceiling depth");
             check(sample->m_dTime, "ceiling time");
@@ -276,7 +276,7 @@ TEST_F(RgbmTest, ADecompressionTimeThatDoesNotSettleKeepsTheLastPass)
     }
     // The engine again on that plan, with the dives the driver counted.
     CInPlaceRun run(doc);
-    run->m_nDiveCount = doc.m_nDiveCount;
+    run->m_nDiveCount = doc.Computation().m_nDiveCount;
     run->m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
 
     CRgbmEngine engine;
@@ -320,7 +320,7 @@ TEST_F(RgbmTest, ABottomGasWithoutInertGasNeedsNoStops)
     // A dive after it is computed as usual.
     AddPlan(doc, {Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
     ComputeRgbmOf(doc);
-    EXPECT_EQ(doc.m_nDiveCount, 2);
+    EXPECT_EQ(doc.Computation().m_nDiveCount, 2);
     EXPECT_FALSE(Stops(doc).empty());
     ExpectAllFinite(doc);
 }
@@ -385,7 +385,7 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
         UseBubbleModel(doc);
         AddPlan(doc, {Trimix(150.0, 30.0, 30.0)});
         ComputeRgbmOf(doc);
-        EXPECT_EQ(doc.m_nDiveCount, 0);
+        EXPECT_EQ(doc.Computation().m_nDiveCount, 0);
         EXPECT_TRUE(Stops(doc).empty());
         EXPECT_EQ(doc.GetLevelCount(), 1);
     }
@@ -399,7 +399,7 @@ TEST_F(RgbmTest, DivesAreCountedFromTheSurface)
     AddPlan(doc, {Trimix(0.0, 60.0, 0.0), Trimix(150.0, 30.0, 20.0), Trimix(0.0, 60.0, 60.0),
                   Trimix(kFeetIn60Metres, 30.0, 25.0), Trimix(0.0, 30.0, 0.0)});
     ComputeRgbmOf(doc);
-    EXPECT_EQ(doc.m_nDiveCount, 2);
+    EXPECT_EQ(doc.Computation().m_nDiveCount, 2);
     // Each dive's stops lie between its bottom and its surface.
     std::vector<double> stopMinutes(2, 0.0);
     int dive = -1;
@@ -437,7 +437,7 @@ TEST_F(RgbmTest, RecomputingGivesTheSamePlan)
             rows.push_back({double(level->m_wKind), depth.GetValueIn(0), level->m_dStayTime, level->m_dTravelTime,
                             level->m_dRunTime, level->m_dWork[1], level->m_dWork[3]});
         }
-        for (const CCeilingData* sample : doc.m_Ceilings) {
+        for (const CCeilingData* sample : doc.Computation().m_Ceilings) {
             CLength depth = sample->m_Depth;
             rows.push_back({depth.GetValueIn(0), sample->m_dTime});
         }
@@ -466,20 +466,20 @@ TEST_F(RgbmTest, CeilingSeriesOpensAtZeroAndClosesAtTheSurface)
     AddPlan(doc, Trimix60m());
     ComputeRgbmOf(doc);
     const CDescentData* last = doc.GetLastLevel();
-    ASSERT_GE(doc.m_Ceilings.GetCount(), 3);
-    CLength firstDepth = doc.m_Ceilings.GetHead()->m_Depth;
+    ASSERT_GE(doc.Computation().m_Ceilings.GetCount(), 3);
+    CLength firstDepth = doc.Computation().m_Ceilings.GetHead()->m_Depth;
     EXPECT_EQ(firstDepth.GetValueIn(0), 0.0);
-    EXPECT_EQ(doc.m_Ceilings.GetHead()->m_dTime, 0.0);
+    EXPECT_EQ(doc.Computation().m_Ceilings.GetHead()->m_dTime, 0.0);
     // The stop samples sit inside the stops: after the bottom, deeper than 0.
-    POSITION pos = doc.m_Ceilings.GetHeadPosition();
-    doc.m_Ceilings.GetNext(pos);
-    const CCeilingData* sample = doc.m_Ceilings.GetAt(pos);
+    POSITION pos = doc.Computation().m_Ceilings.GetHeadPosition();
+    doc.Computation().m_Ceilings.GetNext(pos);
+    const CCeilingData* sample = doc.Computation().m_Ceilings.GetAt(pos);
     EXPECT_GT(sample->m_dTime, 25.0);
     CLength depth = sample->m_Depth;
     EXPECT_GT(depth.GetValueIn(0), 0.0);
-    CLength closing = doc.m_Ceilings.GetTail()->m_Depth;
+    CLength closing = doc.Computation().m_Ceilings.GetTail()->m_Depth;
     EXPECT_EQ(closing.GetValueIn(0), 0.0);
-    EXPECT_EQ(doc.m_Ceilings.GetTail()->m_dTime, last->m_dRunTime - 1.0);
+    EXPECT_EQ(doc.Computation().m_Ceilings.GetTail()->m_dTime, last->m_dRunTime - 1.0);
     EXPECT_EQ(doc.GetTotalTime(), last->m_dRunTime);
 }
 
@@ -678,7 +678,7 @@ TEST_F(RgbmTest, TheModelEndsAtItsPerStopLimitAndWithinTheStepBound)
         EXPECT_FALSE(doc.IsComputationOK());
         // The engine again on the plan as the driver left it.
         CInPlaceRun again(doc);
-        again->m_nDiveCount = doc.m_nDiveCount;
+        again->m_nDiveCount = doc.Computation().m_nDiveCount;
         again->m_Ceilings.AddTail(std::make_unique<CCeilingData>(0.0, 0.0));
         CRgbmEngine engine;
         return engine.Run(&*again);

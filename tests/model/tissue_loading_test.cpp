@@ -217,8 +217,8 @@ TEST_F(TissueTest, TheRunningRepetitiveFactorMatchesTheWalkedOne)
         AddPlan(doc, {Air(0, 0, 60), Air(100, 20, 30), Air(0, 60, 60), Air(100, 15, 30), Air(0, interval, 60),
                       Air(120, 25, 30)});
         ComputeDiveOf(doc);
-        ASSERT_EQ(doc.m_nDiveCount, 3);
-        const double last = Feet(doc.m_Ceilings.GetTail()->m_Depth);
+        ASSERT_EQ(doc.Computation().m_nDiveCount, 3);
+        const double last = Feet(doc.Computation().m_Ceilings.GetTail()->m_Depth);
         EXPECT_GT(last, 0.0);
         EXPECT_DOUBLE_EQ(doc.Computation().ComputeCeilingDepth(), last);
     }

@@ -338,7 +338,7 @@ protected:
         Tmpl().m_AlgorithmDefaults.m_nAlgorithm = from;
         Tmpl().m_CompartmentTable.LoadModelTable(from);
         Tmpl().m_DecoDefaults.m_bDeepStops = from == 3 ? 0 : 1;
-        m_doc->m_bShowTissueData = from != 3;
+        m_doc->Computation().m_bShowTissueData = from != 3;
     }
     // The person picks each of `picks` in turn, then OK.
     void Pick(std::vector<int> picks)
@@ -370,7 +370,7 @@ TEST_F(AlgorithmCommand, CompartmentModelToRgbmLoadsSetThreeWithoutDeepStopsOrTi
     EXPECT_EQ(Tmpl().m_AlgorithmDefaults.m_nAlgorithm, 3);
     ExpectSet(3, 1.0);
     EXPECT_EQ(Tmpl().m_DecoDefaults.m_bDeepStops, 0);
-    EXPECT_FALSE(m_doc->m_bShowTissueData);
+    EXPECT_FALSE(m_doc->Computation().m_bShowTissueData);
     EXPECT_EQ(Warnings(), 1);
     EXPECT_TRUE(Computed(m_hints->m_hints));
 }
@@ -382,7 +382,7 @@ TEST_F(AlgorithmCommand, RgbmToDuvra120LoadsSetOneWithSlowerOffGassingAndDeepSto
     RunDoc(ID_DEFAULTS_ALGORITHM);
     ExpectSet(1, 1.2);
     EXPECT_EQ(Tmpl().m_DecoDefaults.m_bDeepStops, 1);
-    EXPECT_TRUE(m_doc->m_bShowTissueData);
+    EXPECT_TRUE(m_doc->Computation().m_bShowTissueData);
     EXPECT_EQ(m_dialogs.asked, (std::vector<std::string>{"RgbmWarnings", "Algorithm"}))
         << "an RGBM template shows the warnings before the dialog";
 }
@@ -723,11 +723,11 @@ TEST_F(TemplateCommands, ACompartmentTemplateLoadedIntoAnRgbmPlanShowsItsTissues
     ASSERT_TRUE(stored.SaveToFile(path));
 
     Tmpl().m_AlgorithmDefaults.m_nAlgorithm = 3;
-    m_doc->m_bShowTissueData = false;
+    m_doc->Computation().m_bShowTissueData = false;
     const double pressure = m_doc->m_dAscentPressure;
     m_ui.AnswerOpenFile(path);
     RunDoc(ID_FILE_LOAD_TEMPLATE);
-    EXPECT_TRUE(m_doc->m_bShowTissueData);
+    EXPECT_TRUE(m_doc->Computation().m_bShowTissueData);
     EXPECT_FALSE(m_doc->m_CalcInterval != CLength(2.0, 0)) << "one interval, the template's";
     EXPECT_LT(m_doc->m_dAscentPressure, pressure);
     EXPECT_EQ(m_doc->GetTitle(), "Dive1 [Template=DEEP]");
@@ -750,11 +750,11 @@ TEST_F(TemplateCommands, SaveAsAndResetAllRenameTheTemplateInTheTitle)
     EXPECT_TRUE(m_hints->m_hints.empty());
 
     Tmpl().m_AlgorithmDefaults.m_nAlgorithm = 3;
-    m_doc->m_bShowTissueData = false;
+    m_doc->Computation().m_bShowTissueData = false;
     m_doc->m_CalcInterval = CLength(1.0, 0);
     RunDoc(ID_DEFAULTS_RESET_ALL);
     EXPECT_EQ(m_doc->GetTitle(), "Dive1 [Template=DEFAULT]");
-    EXPECT_TRUE(m_doc->m_bShowTissueData);
+    EXPECT_TRUE(m_doc->Computation().m_bShowTissueData);
     EXPECT_FALSE(m_doc->m_CalcInterval != Tmpl().m_ScalingDefaults.m_CalcInterval);
     EXPECT_TRUE(Computed(m_hints->m_hints));
 }

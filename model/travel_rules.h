@@ -1,7 +1,6 @@
 #pragma once
-// The rules a plan edit and the computation share: how long a travel takes,
-// and which rate a waypoint is offered for leaving it. The edits themselves
-// are members of CDuvraDoc (plan_edits.cpp).
+// The travel rules a plan edit and the computation share: how long a travel
+// takes, and which rate a waypoint is offered for leaving it.
 //
 // Depths are lengths; a rate is a length per minute; times are minutes.
 // Nothing here fails or shows a message: a rate of 0 leaves a distance
