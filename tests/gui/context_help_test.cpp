@@ -250,7 +250,7 @@ protected:
         wxToolBar* toolbar = wxGetApp().GetMainFrame()->GetToolBar();
         for (size_t i = 0; i < toolbar->GetToolsCount(); ++i)
             s.toggles.push_back(toolbar->GetToolByPos(static_cast<int>(i))->IsToggled());
-        s.pickedTime = Doc().m_dPickedTime;
+        s.pickedTime = Doc().Computation().m_dPickedTime;
         return s;
     }
 
