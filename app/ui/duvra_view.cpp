@@ -107,8 +107,18 @@ public:
             if (CProfileEditor* editor = m_pView->GetEditor())
                 editor->OnCaptureLost();
         });
+        // The graph's keys act when let go, and only when they were also
+        // pressed in the graph: a letter let go after it chose a menu item
+        // (Alt+F, then N for New) or with Alt or Ctrl held ends the menu's
+        // key or a shortcut, not the graph's own.
+        Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+            m_nKeyPressed = event.HasAnyModifiers() ? 0 : event.GetKeyCode();
+            event.Skip();
+        });
         Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) {
-            if (CProfileEditor* editor = m_pView->GetEditor())
+            const bool pressedHere = event.GetKeyCode() == m_nKeyPressed && !event.HasAnyModifiers();
+            m_nKeyPressed = 0;
+            if (CProfileEditor* editor = m_pView->GetEditor(); editor && pressedHere)
                 editor->OnKeyUp(event.GetKeyCode());
             event.Skip();
         });
@@ -129,6 +139,8 @@ public:
 private:
     CDuvraView* m_pView;
     CWindowPpi m_ppi{*this};
+    // The key last pressed in the graph with no modifier held; 0 for none.
+    int m_nKeyPressed = 0;
 };
 
 namespace {

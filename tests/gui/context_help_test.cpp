@@ -6,6 +6,7 @@
 // stay as they were, and no dialog or message comes up.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 #include "program_dialogs.h"
 #include "settle.h"
 
@@ -447,10 +448,7 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
     } more[] = {
         {CModifyWaypointDlg::kName,
          [&] {
-             wxKeyEvent first(wxEVT_KEY_UP);
-             first.m_keyCode = 'F';
-             first.SetEventObject(Dive().GetProfileView()->GetGraphWindow());
-             Dive().GetProfileView()->GetGraphWindow()->GetEventHandler()->ProcessEvent(first);
+             TypeKey(*Dive().GetProfileView()->GetGraphWindow(), 'F');
          },
          {{"ModifyWaypoint F1", "planning.html#modify"}}},
         {CContingencyDlg::kName, [&] { ChooseCommand(*dive, ID_BAIL_OUT); },

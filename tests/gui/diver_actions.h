@@ -16,6 +16,17 @@
 #include <cstdlib>
 #include <string>
 
+// A key pressed and let go in `window`, as the toolkit reports it.
+inline void TypeKey(wxWindow& window, int key)
+{
+    for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+        wxKeyEvent event(type);
+        event.m_keyCode = key;
+        event.SetEventObject(&window);
+        window.GetEventHandler()->ProcessEvent(event);
+    }
+}
+
 inline std::string TextOf(wxDialog& dlg, int id) { return CWxControlAccess(&dlg).GetText(id); }
 
 inline double Number(wxDialog& dlg, int id) { return std::atof(TextOf(dlg, id).c_str()); }

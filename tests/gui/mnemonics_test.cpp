@@ -4,6 +4,7 @@
 // letters pressed on the keyboard: mnemonic_keys_test.cpp.
 
 #include "app_harness.h"
+#include "diver_actions.h"
 #include "program_dialogs.h"
 #include "settle.h"
 
@@ -185,11 +186,7 @@ TEST_F(Mnemonics, EveryDialogsKeyLettersReachTheirControlsOnceEach)
     }
     harness.dialogs.On(CModifyWaypointDlg::kName, inspect);
     ChooseCommand(*dive, ID_INSERT_WAYPOINT);  // New Stop Data again, inspected
-    wxKeyEvent first(wxEVT_KEY_UP);
-    first.m_keyCode = 'F';
-    wxWindow* graph = dynamic_cast<CDuvraView*>(document->GetFirstView())->GetGraphWindow();
-    first.SetEventObject(graph);
-    graph->GetEventHandler()->ProcessEvent(first);
+    TypeKey(*dynamic_cast<CDuvraView*>(document->GetFirstView())->GetGraphWindow(), 'F');
     harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
     harness.dialogs.On(CContingencyDlg::kName, inspect);
     ChooseCommand(*dive, ID_BAIL_OUT);

@@ -162,10 +162,7 @@ protected:
     // Modify Waypoint from the first waypoint on, as the 'F' key opens it.
     void WalkFromTheFirstWaypoint()
     {
-        wxKeyEvent key(wxEVT_KEY_UP);
-        key.m_keyCode = 'F';
-        key.SetEventObject(View().GetGraphWindow());
-        View().GetGraphWindow()->GetEventHandler()->ProcessEvent(key);
+        TypeKey(*View().GetGraphWindow(), 'F');
     }
 
     // The depth Modify Waypoint shows of each level, walked with Next from

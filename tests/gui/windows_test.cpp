@@ -240,10 +240,7 @@ TEST_F(Windows, TheReadoutGoesWhenTheGraphLosesThePointerOrTheFocus)
         };
         harness.dialogs.On(CModifyWaypointDlg::kName, answer);
         harness.dialogs.On(CNewStopDlg::kName, answer);
-        wxKeyEvent up(wxEVT_KEY_UP);
-        up.m_keyCode = key;
-        up.SetEventObject(Graph());
-        Graph()->GetEventHandler()->ProcessEvent(up);
+        TypeKey(*Graph(), key);
         EXPECT_FALSE(shownOverDialog) << char(key);
     }
 }
