@@ -2,6 +2,9 @@
 
 #include "resources/command_ids.h"
 
+#include <cctype>
+#include <cstddef>
+
 namespace {
 
 CMenuEntry Item(int id, std::string text, std::string help = {})
@@ -232,6 +235,18 @@ std::vector<int> CollectMenuCommands(const std::vector<CMenuEntry>& menu)
     std::vector<int> ids;
     Collect(menu, ids);
     return ids;
+}
+
+char KeyLetter(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
 }
 
 const std::vector<CToolbarSlot>& GetToolbarSlots()

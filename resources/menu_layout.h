@@ -28,6 +28,11 @@ const std::vector<CMenuEntry>& GetDiveMenu();
 // Every command id of a menu tree, submenus included, in menu order.
 std::vector<int> CollectMenuCommands(const std::vector<CMenuEntry>& menu);
 
+// The key letter of a menu item's or a control's text, lower case: the
+// letter after a single '&' ("&&" is an ampersand), before any tab and its
+// shortcut; 0 for a text without one.
+char KeyLetter(const std::string& text);
+
 struct CToolbarSlot {
     int command = 0;  // 0: a separator
     std::string tooltip{};

@@ -40,19 +40,6 @@ using gui_test::Settle;
 
 namespace {
 
-// The key letter of a text, lower case; 0 for none.
-char KeyLetter(const std::string& text)
-{
-    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
-}
-
 // The commands the menus send, kept from the program while it lives.
 class CCommandCatcher : public wxEventFilter {
 public:

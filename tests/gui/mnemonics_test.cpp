@@ -15,6 +15,7 @@
 #include "app/ui/entry_dialogs.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_string.h"
+#include "resources/menu_layout.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 #include "settings/ui/scaling_dlg.h"
@@ -40,19 +41,6 @@ using gui_test::Settle;
 
 namespace {
 
-// The key letter of a control's text, lower case; 0 for none.
-char KeyLetter(const wxString& text)
-{
-    for (size_t i = 0; i + 1 < text.length(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::tolower(static_cast<int>(text[i + 1].GetValue())));
-        ++i;
-    }
-    return 0;
-}
-
 struct CKeyLetter {
     char letter;
     wxWindow* control;
@@ -69,7 +57,7 @@ void CollectKeyLetters(wxWindow& window, std::vector<CKeyLetter>& letters)
         const bool labelled = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
                               dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
         if (labelled)
-            if (const char letter = KeyLetter(child->GetLabel()))
+            if (const char letter = KeyLetter(FromWx(child->GetLabel())))
                 letters.push_back({letter, child});
         CollectKeyLetters(*child, letters);
     }

@@ -123,20 +123,6 @@ TEST(Menus, WorksheetPromptsNameNoOtherProgram)
 
 namespace {
 
-// The key letter of a menu text, lower case: the letter after a single '&';
-// 0 for a text without one.
-char KeyLetter(const std::string& text)
-{
-    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\t'; ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-        ++i;
-    }
-    return 0;
-}
-
 // Each letter of `entries` leads to one entry, and each submenu's the same.
 void ExpectOneEntryPerLetter(const std::vector<CMenuEntry>& entries, const std::string& menu)
 {
