@@ -98,6 +98,17 @@ bool OnStopGrid(const CLength& depth, const CLength& step)
 // The working state of one ascent: `from` is the level the next inserted one
 // follows, `cur` the diver's state as it climbs, `next` the candidate depth.
 struct CDiveComputation::CAscent {
+    explicit CAscent(CDiveComputation& computation) : m_computation(computation) {}
+    // Its own levels are kept for the levels made next.
+    ~CAscent()
+    {
+        m_computation.SpareLevel(std::move(fromCopy));
+        m_computation.SpareLevel(std::move(cur));
+    }
+    CAscent(const CAscent&) = delete;
+    CAscent& operator=(const CAscent&) = delete;
+
+    CDiveComputation& m_computation;
     CDescentData* from = nullptr;
     CDescentData* to = nullptr;
     std::unique_ptr<CDescentData> fromCopy;
@@ -130,9 +141,9 @@ void CDiveComputation::InsertAscentChange(CAscent& a, std::unique_ptr<CDescentDa
 }
 
 std::unique_ptr<CDescentData> CDiveComputation::NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind,
-                                                        WORD phase) const
+                                                               WORD phase)
 {
-    auto level = std::make_unique<CDescentData>(*a.from);
+    std::unique_ptr<CDescentData> level = NewLevel(*a.from);
     level->m_Depth = depth;
     level->m_dStayTime = 0.0;
     level->m_dTravelTime = 0.0;
@@ -282,7 +293,7 @@ bool CDiveComputation::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     fromLevel->m_Depth.SetUnits(units);
     to->m_Depth.SetUnits(units);
 
-    CAscent a;
+    CAscent a(*this);
     a.to = to;
     a.interval = StopInterval();
     const CLength& step = a.interval;
@@ -299,14 +310,14 @@ bool CDiveComputation::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
     const bool roundAtTarget = !a.passTo && OnStopGrid(to->m_Depth, step);
     CLength s =
         FirstCandidate(fromLevel->m_Depth, step, fromLevel->m_Depth > to->m_Depth, IsPassedWaypoint(*fromLevel));
-    a.fromCopy = std::make_unique<CDescentData>(*fromLevel);
+    a.fromCopy = NewLevel(*fromLevel);
     a.from = a.fromCopy.get();
     if (!a.passTo && s < to->m_Depth)
         s = to->m_Depth;
     if (a.from->m_Depth > lastStop && s < lastStop)
         s = lastStop;
 
-    a.cur = std::make_unique<CDescentData>(*a.from);
+    a.cur = NewLevel(*a.from);
     a.cur->m_dWork[kWorkOtuArrival] = 0.0;
     // The climb starts where the level ends: a stop held at its depth is
     // dated after its stay, not from its start.
@@ -371,7 +382,7 @@ bool CDiveComputation::ComputeAscent(CDescentData* fromLevel, CDescentData* to)
         std::unique_ptr<CDescentData> stop;
         if (makesStops && (deepStopDue || nextPressure <= tolerated)) {
             const CWorkloadDefaults& workload = m_Template.m_WorkloadDefaults;
-            stop = std::make_unique<CDescentData>(cur);
+            stop = NewLevel(cur);
             stop->m_wKind = deepStopDue ? kLevelDeepStop : kLevelDecoStop;
             stop->m_wOptions[kOptionPhase] = kPhaseDeco;
             if (workload.m_bEnabled)

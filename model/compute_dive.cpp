@@ -14,17 +14,6 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-// The levels a computation starts from: the diver's waypoints and the
-// optimiser's; it makes every other one again.
-bool IsUserKind(const CDescentData* level)
-{
-    return level->m_wKind == kLevelUser || level->m_wKind == kLevelOptimizedGas;
-}
-
-}  // namespace
-
 // While it runs the plan lives in two lists: the levels already computed in
 // m_Levels and the user's levels still to come in a local list. Whatever
 // ends the computation, the user's levels go back into the plan.
@@ -66,9 +55,11 @@ void CDiveComputation::StartComputation(CLevelList& userLevels)
     bool moved = false;
     while (!m_Levels.IsEmpty()) {
         std::unique_ptr<CDescentData> level = m_Levels.RemoveHead();
-        if (IsUserKind(level.get())) {
+        if (IsComputationInput(*level)) {
             userLevels.AddTail(std::move(level));
             moved = true;
+        } else {
+            SpareLevel(std::move(level));
         }
     }
     if (moved)
@@ -249,7 +240,7 @@ CDescentData* CDiveComputation::InsertDescentRateChanges(CDescentData* prev, con
         if (!row.m_bEnabled || !(prev->m_Depth < row.m_From) || !(level->m_Depth >= row.m_From) ||
             row.m_From == CLength())
             continue;
-        auto change = std::make_unique<CDescentData>(*prev);
+        std::unique_ptr<CDescentData> change = NewLevel(*prev);
         change->m_Depth = row.m_From;
         change->m_Rate = row.m_Rate;
         change->m_dStayTime = 0.0;

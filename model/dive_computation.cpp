@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace {
@@ -182,6 +183,34 @@ void CDiveComputation::PlanReplaced()
     m_Scan.Restart();
 }
 
+std::unique_ptr<CDescentData> CDiveComputation::NewLevel(const CDescentData& from)
+{
+    if (m_SpareLevels.empty())
+        return std::make_unique<CDescentData>(from);
+    std::unique_ptr<CDescentData> level = std::move(m_SpareLevels.back());
+    m_SpareLevels.pop_back();
+    *level = from;
+    return level;
+}
+
+void CDiveComputation::SpareLevel(std::unique_ptr<CDescentData> level) noexcept
+{
+    if (!level)
+        return;
+    try {
+        m_SpareLevels.push_back(std::move(level));
+    } catch (const std::bad_alloc&) {
+        // Then it is freed.
+    }
+}
+
+void CDiveComputation::TrimSpareLevels(std::size_t count)
+{
+    // NewLevel takes them from the back.
+    if (m_SpareLevels.size() > count)
+        m_SpareLevels.erase(m_SpareLevels.begin(), m_SpareLevels.end() - static_cast<std::ptrdiff_t>(count));
+}
+
 
 CComputationResult CDiveComputation::Compute(const CComputationOptions& options)
 {
@@ -206,6 +235,18 @@ CComputationResult CDiveComputation::Compute(const CComputationOptions& options)
     }
     result.m_bOK = m_bComputationOK;
     return result;
+}
+
+bool CDiveComputation::ReadsLastComputedLevels(const CPlan& plan, const CComputationOptions& options)
+{
+    if (options.m_bDeepStops && plan.m_Template.m_DecoDefaults.m_bDeepStops != 0)
+        return true;
+    if (plan.m_Figures.m_bGasOptimized)
+        return true;
+    for (const CDescentData* level : plan.m_Levels)
+        if (level->m_wKind == kLevelOptimizedGas)
+            return true;
+    return false;
 }
 
 CDescentData* CDiveComputation::InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing)

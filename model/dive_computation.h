@@ -80,6 +80,12 @@ public:
     // the picked time and (views not notified) m_bShowTissueData are left as
     // they were.
     CComputationResult Compute(const CComputationOptions& options);
+    // Whether Compute reads the levels the last computation made before it
+    // makes them again: the optimiser's markers copy them and a failed
+    // optimisation gives them back, and the deep-stop pass seeds its first
+    // stop with them. Otherwise it drops them unread and needs of the plan
+    // only the levels it starts from.
+    static bool ReadsLastComputedLevels(const CPlan& plan, const CComputationOptions& options);
     // With deep stops on: one entry per dive (a surface level followed by a
     // deeper one), the depth of its first decompression stop, or 10000 in the
     // template's units when it has none.
@@ -118,6 +124,17 @@ public:
     // The plan was replaced: the running sums and the computed plan of the
     // last one mean nothing for it.
     void PlanReplaced();
+
+    // ---- levels made and dropped (dive_computation.cpp) ----
+
+    // A copy of `from`, made of a level dropped before while there is one: a
+    // long plan's computation, and its copy in and out, made and freed
+    // thousands of levels of over a kilobyte each.
+    std::unique_ptr<CDescentData> NewLevel(const CDescentData& from);
+    // Keeps a level that no list holds any more for NewLevel; null is none.
+    void SpareLevel(std::unique_ptr<CDescentData> level) noexcept;
+    // Keeps at most `count` of them.
+    void TrimSpareLevels(std::size_t count);
 
     // The bubble model's computation and the gas optimiser, which run in
     // place of ComputeDive. The bubble model fails, with the same message,
@@ -388,7 +405,7 @@ private:
     CDescentData* InsertAscentLevel(CAscent& a, std::unique_ptr<CDescentData> level);
     // A default change: inserted like a stop, and the diver takes it on.
     void InsertAscentChange(CAscent& a, std::unique_ptr<CDescentData> level);
-    std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase) const;
+    std::unique_ptr<CDescentData> NewAscentLevel(const CAscent& a, const CLength& depth, WORD kind, WORD phase);
     void InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const CLength& depth);
     void InsertRateChange(CAscent& a, const CRateRow& row, const CLength& depth);
     bool RateChangesAtDepth(CAscent& a);
@@ -442,6 +459,7 @@ private:
     // Set while ComputeDive or ComputeDiveRGBM runs.
     bool m_bComputing = false;
     CComputationHost& m_host;
+    std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
 
     CDescentData* InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing);
     CDescentData* AddLevel(std::unique_ptr<CDescentData> level);

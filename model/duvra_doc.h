@@ -261,8 +261,11 @@ public:
     // copy's, and the J-factors' computed plan is kept beside it. The views
     // hear the step's hints as it runs, and its redraw once the plan holds
     // what it computed. Nothing while a step runs already.
+    // A step is handed the whole plan, or only the levels a computation
+    // starts from when it is a computation that drops the others unread.
     using CPlanWork = std::function<void(CDiveComputation& run, const CPlanCopy& copy)>;
-    void ComputeOnCopy(const CPlanWork& work);
+    enum class CopyOf { kWholePlan, kInputs };
+    void ComputeOnCopy(const CPlanWork& work, CopyOf copyOf = CopyOf::kWholePlan);
 
     // ---- the last computed plan (recalculate.cpp) ----
 
@@ -410,9 +413,10 @@ private:
     void ComputationHint(long hint) override;
     void PlanChanged() override { SetModifiedFlag(true); }
     void ComputationStarts() override { m_bRecalcPending = false; }
-    // The working plan becomes a copy of the plan, made of spare levels
-    // while there are any.
-    void MakeWorkingCopy();
+    // The working plan becomes a copy of the plan (or of the levels a
+    // computation starts from), made of the levels the computation keeps
+    // spare; m_Copy and m_PlanPositions say which level is whose copy.
+    void MakeWorkingCopy(CopyOf copyOf);
     // The levels of the working plan become the plan's.
     void TakeWorkingPlan(const CPlanCopy& copy);
 
@@ -424,11 +428,12 @@ private:
     bool m_bRedrawHeld = false;
     // The plan as its last computation computed it.
     CComputedPlan m_Computed;
-    // Levels that a working plan left behind (the copies of the levels the
-    // plan kept, the plan's levels it replaced), at most as many as the plan
-    // holds, which the next copy of the plan is made of: a long plan's copy
-    // in and out allocated and freed every level of it at every computation.
-    std::vector<std::unique_ptr<CDescentData>> m_SpareLevels;
+    // The copy handed to a step, the positions in the plan of the levels
+    // copied (in the copy's order), and each copy's place in m_Copy, by
+    // address, while the plan takes a step's levels.
+    CPlanCopy m_Copy;
+    std::vector<POSITION> m_PlanPositions;
+    std::vector<std::pair<const CDescentData*, std::size_t>> m_PlaceOf;
 
     bool SaveInDivesFolder(bool askName);
     void ShowCommandFailed() const;

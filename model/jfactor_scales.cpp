@@ -32,6 +32,11 @@ bool IsEnteredWaypoint(const CDescentData& level)
     return level.m_wKind == kLevelUser;
 }
 
+bool IsComputationInput(const CDescentData& level)
+{
+    return level.m_wKind == kLevelUser || level.m_wKind == kLevelOptimizedGas;
+}
+
 void KeepPlanValues(CDescentData& level)
 {
     CEnteredLevel& kept = level.m_Entered;

@@ -33,6 +33,9 @@ struct CJFactorScales {
 // Whether the level is a waypoint the diver entered: the one kind of level
 // that takes the J-factors.
 bool IsEnteredWaypoint(const CDescentData& level);
+// Whether a computation starts from the level: the diver's waypoints and the
+// optimiser's; it makes every other level again.
+bool IsComputationInput(const CDescentData& level);
 
 // The level's plan values (depth, stay, gases) as the computation must give
 // them back. The diver's waypoint keeps all three; any other level keeps the

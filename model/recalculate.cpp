@@ -13,7 +13,9 @@
 CComputationResult CDuvraDoc::Compute(const CComputationOptions& options)
 {
     CComputationResult result;
-    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy&) { result = run.Compute(options); });
+    const CopyOf copyOf =
+        CDiveComputation::ReadsLastComputedLevels(m_Plan, options) ? CopyOf::kWholePlan : CopyOf::kInputs;
+    ComputeOnCopy([&](CDiveComputation& run, const CPlanCopy&) { result = run.Compute(options); }, copyOf);
     return result;
 }
 
@@ -63,54 +65,50 @@ CDescentData* CDuvraDoc::CPlanCopy::WorkLevelOf(const CDescentData* planLevel) c
     return found == m_Plan.end() ? nullptr : m_Work[static_cast<std::size_t>(found - m_Plan.begin())];
 }
 
-void CDuvraDoc::ComputeOnCopy(const CPlanWork& work)
+void CDuvraDoc::ComputeOnCopy(const CPlanWork& work, CopyOf copyOf)
 {
     if (m_bComputingCopy)
         return;
     {
         CSwitchOn computing(m_bComputingCopy);
         m_bRedrawHeld = false;
-        MakeWorkingCopy();
+        MakeWorkingCopy(copyOf);
         m_Computation.PlanReplaced();
-        CPlanCopy copy;
-        copy.m_Plan.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
-        copy.m_Work.reserve(static_cast<std::size_t>(m_Levels.GetCount()));
-        for (CDescentData* level : m_Levels)
-            copy.m_Plan.push_back(level);
-        for (CDescentData* level : m_WorkingCopy.m_Levels)
-            copy.m_Work.push_back(level);
         // The tissue views follow the level being computed.
-        m_Computation.m_pCurrentLevel = copy.WorkLevelOf(m_Computation.m_pCurrentLevel);
+        m_Computation.m_pCurrentLevel = m_Copy.WorkLevelOf(m_Computation.m_pCurrentLevel);
         try {
-            work(m_Computation, copy);
+            work(m_Computation, m_Copy);
         } catch (...) {
             // The plan is as it was.
             m_Computation.m_pCurrentLevel = nullptr;
             throw;
         }
-        TakeWorkingPlan(copy);
+        TakeWorkingPlan(m_Copy);
     }
     if (m_bRedrawHeld)
         UpdateAllViews(nullptr, kHintRedraw);
     m_bRedrawHeld = false;
 }
 
-void CDuvraDoc::MakeWorkingCopy()
+void CDuvraDoc::MakeWorkingCopy(CopyOf copyOf)
 {
     // The working plan is empty after a step; after one that threw it
     // holds what the step left.
     CLevelList& work = m_WorkingCopy.m_Levels;
     while (!work.IsEmpty())
-        m_SpareLevels.push_back(work.RemoveHead());
-    for (const CDescentData* level : m_Levels) {
-        if (m_SpareLevels.empty()) {
-            work.AddTail(std::make_unique<CDescentData>(*level));
+        m_Computation.SpareLevel(work.RemoveHead());
+    m_Copy.m_Plan.clear();
+    m_Copy.m_Work.clear();
+    m_PlanPositions.clear();
+    for (POSITION pos = m_Levels.GetHeadPosition(); pos;) {
+        const POSITION here = pos;
+        CDescentData* level = m_Levels.GetNext(pos);
+        if (copyOf == CopyOf::kInputs && !IsComputationInput(*level))
             continue;
-        }
-        std::unique_ptr<CDescentData> spare = std::move(m_SpareLevels.back());
-        m_SpareLevels.pop_back();
-        *spare = *level;
-        work.AddTail(std::move(spare));
+        CDescentData* copy = work.GetAt(work.AddTail(m_Computation.NewLevel(*level)));
+        m_Copy.m_Plan.push_back(level);
+        m_Copy.m_Work.push_back(copy);
+        m_PlanPositions.push_back(here);
     }
     m_WorkingCopy.m_Template.Copy(m_Template);
     m_WorkingCopy.m_Figures = m_Plan.m_Figures;
@@ -120,39 +118,38 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
 {
     ForgetComputedPlan();
     // Each copy's place in the plan, found by its address.
-    std::vector<std::pair<const CDescentData*, std::size_t>> placeOf;
-    placeOf.reserve(copy.m_Work.size());
+    m_PlaceOf.clear();
     for (std::size_t i = 0; i < copy.m_Work.size(); ++i)
-        placeOf.emplace_back(copy.m_Work[i], i);
-    std::sort(placeOf.begin(), placeOf.end());
-    std::vector<std::unique_ptr<CDescentData>> before;
-    before.reserve(copy.m_Plan.size());
-    while (!m_Levels.IsEmpty())
-        before.push_back(m_Levels.RemoveHead());
+        m_PlaceOf.emplace_back(copy.m_Work[i], i);
+    std::sort(m_PlaceOf.begin(), m_PlaceOf.end());
 
     // A level of the plan that the computation kept stays the same object,
-    // so whatever points at one still does; the levels the computation made
-    // (its stops, switches and markers) join the plan as they are.
+    // so whatever points at one still does: it takes what was computed for
+    // it and the two change places. The levels the computation made (its
+    // stops, switches and markers) join the plan as they are.
     CLevelList& computed = m_WorkingCopy.m_Levels;
-    while (!computed.IsEmpty()) {
-        std::unique_ptr<CDescentData> level = computed.RemoveHead();
-        const auto place = std::lower_bound(placeOf.begin(), placeOf.end(),
-                                            std::pair<const CDescentData*, std::size_t>(level.get(), 0));
-        if (place != placeOf.end() && place->first == level.get() && before[place->second]) {
-            std::unique_ptr<CDescentData> kept = std::move(before[place->second]);
-            *kept = *level;
-            if (m_Computation.m_pCurrentLevel == level.get())
-                m_Computation.m_pCurrentLevel = kept.get();
-            m_SpareLevels.push_back(std::move(level));
-            level = std::move(kept);
-        }
-        m_Levels.AddTail(std::move(level));
+    for (POSITION pos = computed.GetHeadPosition(); pos; computed.GetNext(pos)) {
+        CDescentData* level = computed.GetAt(pos);
+        const auto place = std::lower_bound(m_PlaceOf.begin(), m_PlaceOf.end(),
+                                            std::pair<const CDescentData*, std::size_t>(level, 0));
+        if (place == m_PlaceOf.end() || place->first != level || place->second >= m_PlanPositions.size())
+            continue;
+        const POSITION planPos = m_PlanPositions[place->second];
+        CDescentData* kept = m_Levels.GetAt(planPos);
+        *kept = *level;
+        if (m_Computation.m_pCurrentLevel == level)
+            m_Computation.m_pCurrentLevel = kept;
+        computed.ExchangeAt(pos, m_Levels, planPos);
     }
+    m_Levels.Swap(computed);
     m_Plan.m_Figures = m_WorkingCopy.m_Figures;
-    for (std::unique_ptr<CDescentData>& replaced : before)
-        if (replaced)
-            m_SpareLevels.push_back(std::move(replaced));
-    m_SpareLevels.resize(std::min(m_SpareLevels.size(), static_cast<std::size_t>(m_Levels.GetCount())));
+    // What the plan held before, with the copies of the levels it kept in
+    // their places, is what the next levels are made of, first to last:
+    // the plan's walks then go through memory much as they go through
+    // the plan.
+    while (!computed.IsEmpty())
+        m_Computation.SpareLevel(computed.RemoveTail());
+    m_Computation.TrimSpareLevels(static_cast<std::size_t>(m_Levels.GetCount()));
 
     CLevelList computedPlan;
     m_Computation.TakeComputedLevels(computedPlan);

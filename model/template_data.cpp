@@ -28,19 +28,6 @@ namespace {
 // is refused before it is read into memory.
 constexpr std::size_t kMaxTemplateFileSize = 16u << 20;
 
-// Half-time multipliers by workload level: harder work takes gas up faster
-// and gives it off more slowly.
-constexpr double kOnGasModifier[kWorkloadLevels] = {1.0, 1.0, 0.9, 0.75, 0.62, 0.5};
-constexpr double kOffGasModifier[kWorkloadLevels] = {1.0, 0.95, 1.1, 1.25, 1.38, 1.5};
-
-void CheckHalfTimeCell(int compartment, int gas, int modifier)
-{
-    if (compartment < 0 || compartment >= CCompartmentTable::kCompartments || gas < 0 ||
-        gas >= CCompartmentTable::kGases || modifier < 0 || modifier >= kWorkloadLevels)
-        throw std::out_of_range("no half-time for compartment " + std::to_string(compartment) + ", gas " +
-                                std::to_string(gas) + ", modifier " + std::to_string(modifier));
-}
-
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string FileNamePart(const std::string& path)
@@ -148,16 +135,10 @@ void CTemplateData::ApplyUnitSystem()
     CLength::SetDefaultUnits(m_bMetric);
 }
 
-double CTemplateData::GetOnGasHalfTime(int compartment, int gas, int modifier) const
+void CTemplateData::ThrowNoHalfTime(int compartment, int gas, int modifier)
 {
-    CheckHalfTimeCell(compartment, gas, modifier);
-    return m_CompartmentTable.m_dTable[compartment][gas] * kOnGasModifier[modifier];
-}
-
-double CTemplateData::GetOffGasHalfTime(int compartment, int gas, int modifier) const
-{
-    CheckHalfTimeCell(compartment, gas, modifier);
-    return m_CompartmentTable.m_dOffGas[compartment][gas] * kOffGasModifier[modifier];
+    throw std::out_of_range("no half-time for compartment " + std::to_string(compartment) + ", gas " +
+                            std::to_string(gas) + ", modifier " + std::to_string(modifier));
 }
 
 void CTemplateData::LoadDefaultTemplate()

@@ -42,8 +42,17 @@ public:
 
     // Per-minute half-times for compartment 0-31, gas 0-3 (N2, He, Ar, Ne),
     // workload modifier index 0-5; anything else throws std::out_of_range.
-    double GetOnGasHalfTime(int compartment, int gas, int modifier) const;
-    double GetOffGasHalfTime(int compartment, int gas, int modifier) const;
+    // Inline: the tissue loading asks for them thousands of times a plan.
+    double GetOnGasHalfTime(int compartment, int gas, int modifier) const
+    {
+        CheckHalfTimeCell(compartment, gas, modifier);
+        return m_CompartmentTable.m_dTable[compartment][gas] * kOnGasModifier[modifier];
+    }
+    double GetOffGasHalfTime(int compartment, int gas, int modifier) const
+    {
+        CheckHalfTimeCell(compartment, gas, modifier);
+        return m_CompartmentTable.m_dOffGas[compartment][gas] * kOffGasModifier[modifier];
+    }
 
     // The profile's "Template"/"Default" path, loaded when set.
     void LoadDefaultTemplate();
@@ -95,6 +104,18 @@ public:
     CAlgorithmDefaults m_AlgorithmDefaults;
 
 private:
+    // Half-time multipliers by workload level: harder work takes gas up
+    // faster and gives it off more slowly.
+    static constexpr double kOnGasModifier[kWorkloadLevels] = {1.0, 1.0, 0.9, 0.75, 0.62, 0.5};
+    static constexpr double kOffGasModifier[kWorkloadLevels] = {1.0, 0.95, 1.1, 1.25, 1.38, 1.5};
+    static void CheckHalfTimeCell(int compartment, int gas, int modifier)
+    {
+        if (compartment < 0 || compartment >= CCompartmentTable::kCompartments || gas < 0 ||
+            gas >= CCompartmentTable::kGases || modifier < 0 || modifier >= kWorkloadLevels) [[unlikely]]
+            ThrowNoHalfTime(compartment, gas, modifier);
+    }
+    [[noreturn, gnu::cold]] static void ThrowNoHalfTime(int compartment, int gas, int modifier);
+
     // The stream itself (template_file.cpp). The readers fill `this` and
     // throw on any fault; TrySerialize runs them on a scratch copy.
     // Storing only reads the records.

@@ -17,9 +17,15 @@
 struct CListNode {
     CListNode* m_pPrev = nullptr;
     CListNode* m_pNext = nullptr;
-    // The list holding the node: a position taken from one list and used on
-    // another would otherwise unlink nodes from the wrong chain.
+    // The chain of nodes holding the node: a position taken from one list
+    // and used on another would otherwise unlink nodes from the wrong chain.
     const void* m_pOwner = nullptr;
+};
+
+// What a list's nodes name as their owner. It belongs to the chain, not to
+// the list object, so lists that swap their nodes swap it too.
+struct CListChain {
+    char m_unused = 0;
 };
 
 // A place in an object list, or null.
@@ -104,6 +110,25 @@ public:
     }
     std::unique_ptr<T> RemoveHead() { return RemoveAt(m_pHead); }
     std::unique_ptr<T> RemoveTail() { return RemoveAt(m_pTail); }
+    // Exchanges the records at `pos` in this list and at `otherPos` in
+    // `other` (which may be this list); both positions stay where they are.
+    void ExchangeAt(POSITION pos, CObjectList& other, POSITION otherPos)
+    {
+        if (!pos || !otherPos)
+            throw std::invalid_argument("no record to exchange");
+        Check(pos);
+        other.Check(otherPos);
+        std::swap(static_cast<Node*>(pos)->m_pRecord, static_cast<Node*>(otherPos)->m_pRecord);
+    }
+    // Exchanges the two lists' records without copying, reallocating or
+    // walking a node; a position moves with its record to the other list.
+    void Swap(CObjectList& other)
+    {
+        std::swap(m_pHead, other.m_pHead);
+        std::swap(m_pTail, other.m_pTail);
+        std::swap(m_nCount, other.m_nCount);
+        std::swap(m_pChain, other.m_pChain);
+    }
     // Deletes every record.
     void RemoveAll()
     {
@@ -166,7 +191,7 @@ private:
 
     void Check(POSITION pos) const
     {
-        if (pos->m_pOwner != this)
+        if (!m_pChain || pos->m_pOwner != m_pChain.get())
             throw std::invalid_argument("list position belongs to another list");
     }
 
@@ -174,9 +199,11 @@ private:
     {
         if (!record)
             throw std::invalid_argument("a list record cannot be null");
+        if (!m_pChain)
+            m_pChain = std::make_unique<CListChain>();
         Node* node = new Node;
         node->m_pRecord = std::move(record);
-        node->m_pOwner = this;
+        node->m_pOwner = m_pChain.get();
         node->m_pPrev = prev;
         node->m_pNext = next;
         (prev ? prev->m_pNext : m_pHead) = node;
@@ -188,4 +215,6 @@ private:
     CListNode* m_pHead = nullptr;
     CListNode* m_pTail = nullptr;
     int m_nCount = 0;
+    // Made when the list first holds a node.
+    std::unique_ptr<CListChain> m_pChain;
 };

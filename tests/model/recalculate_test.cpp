@@ -468,3 +468,104 @@ TEST_F(RecalculateTest, TheFirstRecalculationGivesTheScheduleOfTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<BYTE> SavedBytes(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+// What a computation leaves that a diver can see: the saved plan, the
+// verdict, and the levels the tables read.
+struct Left {
+    std::vector<BYTE> saved;
+    bool ok;
+    double totalTime;
+    std::vector<double> computedRunTimes;
+    bool operator==(const Left&) const = default;
+};
+
+Left LeftBy(CDuvraDoc& doc)
+{
+    Left left{SavedBytes(doc), doc.IsComputationOK(), doc.GetTotalTime(), {}};
+    for (const CDescentData* level : doc.GetComputedLevels())
+        left.computedRunTimes.push_back(level->m_dRunTime);
+    return left;
+}
+
+}  // namespace
+
+// A computation that reads nothing of the last one's stops is handed only
+// the waypoints: it leaves what one handed the whole plan leaves, stops of
+// the last computation, failures and J-factors included; the others are
+// handed the whole plan.
+TEST_F(RecalculateTest, AComputationHandedOnlyItsWaypointsLeavesWhatTheWholePlanLeaves)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDuvraDoc>()> make;
+        bool readsLastLevels;
+        // Between the two computations.
+        std::function<void(CDuvraDoc&)> change = [](CDuvraDoc&) {};
+    };
+    const auto altered = [](std::function<void(CDuvraDoc&)> change) {
+        return [change] {
+            std::unique_ptr<CDuvraDoc> doc = MakeThreeAirDivesPlan();
+            change(*doc);
+            return doc;
+        };
+    };
+    const Case cases[] = {
+        {"three air dives", MakeThreeAirDivesPlan, false},
+        {"J-factors", altered([](CDuvraDoc& doc) {
+             doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(0.1, 0);
+             doc.m_Template.m_JFactorDefaults.m_dFactor[kJFactorNitrogen] = 0.05;
+             doc.m_bDefaultsEnabled = true;
+         }),
+         false},
+        {"bubble model", altered([](CDuvraDoc& doc) { doc.m_Template.m_AlgorithmDefaults.m_nAlgorithm = 3; }), false},
+        {"fails at altitude", MakeThreeAirDivesPlan, false,
+         [](CDuvraDoc& doc) { doc.m_Template.m_AltitudeDefaults.m_AscentAltitude = CLength(30000.0, 0); }},
+        {"deep stops", MakeTrimix79mPlan, true},
+        {"optimised", altered([](CDuvraDoc& doc) { doc.m_Plan.m_Figures.m_bGasOptimized = true; }), true},
+        {"trimix optimised", [] { return OptimiseGases(MakeTrimix79mPlan(), false); }, true},
+        {"optimiser's level", altered([](CDuvraDoc& doc) { doc.m_Levels.GetTail()->m_wKind = kLevelOptimizedGas; }),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDuvraDoc> doc = c.make();
+        doc->Recalculate();  // the stops a second computation starts with
+        EXPECT_TRUE(doc->IsComputationOK());
+        int made = 0;
+        for (const CDescentData* level : doc->m_Levels)
+            made += IsComputationInput(*level) ? 0 : 1;
+        EXPECT_GT(made, 0);
+        c.change(*doc);
+        EXPECT_EQ(CDiveComputation::ReadsLastComputedLevels(doc->m_Plan, CComputationOptions()), c.readsLastLevels);
+        std::unique_ptr<CDuvraDoc> whole = doc->MakeTrialCopy();
+        ASSERT_EQ(LeftBy(*whole), LeftBy(*doc));
+        std::vector<const CDescentData*> waypoints;
+        for (const CDescentData* level : doc->m_Levels)
+            if (IsEnteredWaypoint(*level))
+                waypoints.push_back(level);
+
+        doc->Compute(CComputationOptions());
+        whole->ComputeOnCopy([](CDiveComputation& run, const CDuvraDoc::CPlanCopy&) { run.Compute(CComputationOptions()); },
+                             CDuvraDoc::CopyOf::kWholePlan);
+        EXPECT_EQ(LeftBy(*doc), LeftBy(*whole));
+        EXPECT_EQ(doc->IsComputationOK(), std::string(c.name) != "fails at altitude");
+        std::vector<const CDescentData*> after;
+        for (const CDescentData* level : doc->m_Levels)
+            if (IsEnteredWaypoint(*level))
+                after.push_back(level);
+        EXPECT_EQ(after, waypoints);
+        EXPECT_FALSE(doc->Computation().m_Levels.GetCount());
+    }
+    CComputationOptions noDeepStops;
+    noDeepStops.m_bDeepStops = false;
+    EXPECT_FALSE(CDiveComputation::ReadsLastComputedLevels(MakeTrimix79mPlan()->m_Plan, noDeepStops));
+}

@@ -147,3 +147,33 @@ TEST(ObjectList, RangeForWalksHeadToTail)
         values.push_back(rec->value);
     EXPECT_EQ(values, (std::vector<int>{3, 1, 2}));
 }
+
+TEST(ObjectList, SwapAndExchangeMoveRecordsWithoutTheirPositions)
+{
+    CObjectList<Rec> a;
+    CObjectList<Rec> b;
+    const POSITION one = a.AddTail(R(1));
+    a.AddTail(R(2));
+    const POSITION three = b.AddTail(R(3));
+
+    a.Swap(b);
+    EXPECT_EQ(Forward(a), (std::vector<int>{3}));
+    EXPECT_EQ(Backward(b), (std::vector<int>{2, 1}));
+    EXPECT_EQ(a.GetCount(), 1);
+    EXPECT_EQ(b.GetCount(), 2);
+    // A position now belongs to the list its record went to.
+    EXPECT_EQ(b.GetAt(one)->value, 1);
+    EXPECT_THROW(a.GetAt(one), std::invalid_argument);
+    b.InsertAfter(one, R(4));
+    EXPECT_EQ(Forward(b), (std::vector<int>{1, 4, 2}));
+
+    a.ExchangeAt(three, b, one);
+    EXPECT_EQ(Forward(a), (std::vector<int>{1}));
+    EXPECT_EQ(Forward(b), (std::vector<int>{3, 4, 2}));
+    b.ExchangeAt(one, b, b.GetTailPosition());
+    EXPECT_EQ(Forward(b), (std::vector<int>{2, 4, 3}));
+    EXPECT_THROW(a.ExchangeAt(one, b, three), std::invalid_argument);
+    EXPECT_THROW(a.ExchangeAt(three, b, nullptr), std::invalid_argument);
+    EXPECT_EQ(Forward(a), (std::vector<int>{1}));
+    EXPECT_EQ(Rec::alive, 4);
+}
