@@ -246,23 +246,24 @@ public:
     // it computes; the plan's levels never carry them.
     CJFactorScales GetJFactorScales() const { return CDiveComputation::ScalesOf(m_Plan); }
 
-    // The plan's levels and their copies in the working plan, in plan order.
+    // The plan's levels that were copied and their copies in the working
+    // plan, in plan order.
     struct CPlanCopy {
         std::vector<CDescentData*> m_Plan;
         std::vector<CDescentData*> m_Work;
-        // The copy of a plan level; null for a level not in the plan.
+        // The copy of a plan level; null for a level not copied.
         CDescentData* WorkLevelOf(const CDescentData* planLevel) const;
     };
     // A step of the computation run on a copy of the plan (its working
-    // plan): `work` is handed the computation and the copy. What the step
-    // left becomes the plan: each level that was copied keeps its object,
-    // now holding what was computed for it, every level the step made joins
-    // the plan as it is (the same object), the plan's figures are the
-    // copy's, and the J-factors' computed plan is kept beside it. The views
-    // hear the step's hints as it runs, and its redraw once the plan holds
-    // what it computed. Nothing while a step runs already.
-    // A step is handed the whole plan, or only the levels a computation
-    // starts from when it is a computation that drops the others unread.
+    // plan): `work` is handed the computation and the copy, of the whole
+    // plan or (kInputs, for a computation that drops the others unread) of
+    // the levels a computation starts from. What the step left becomes the
+    // plan: each level that was copied keeps its object, now holding what
+    // was computed for it, every level the step made joins the plan as it is
+    // (the same object), a level not copied leaves it, the plan's figures
+    // are the copy's, and the J-factors' computed plan is kept beside it.
+    // The views hear the step's hints as it runs, and its redraw once the
+    // plan holds what it computed. Nothing while a step runs already.
     using CPlanWork = std::function<void(CDiveComputation& run, const CPlanCopy& copy)>;
     enum class CopyOf { kWholePlan, kInputs };
     void ComputeOnCopy(const CPlanWork& work, CopyOf copyOf = CopyOf::kWholePlan);
