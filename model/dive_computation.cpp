@@ -239,14 +239,7 @@ CComputationResult CDiveComputation::Compute(const CComputationOptions& options)
 
 bool CDiveComputation::ReadsLastComputedLevels(const CPlan& plan, const CComputationOptions& options)
 {
-    if (options.m_bDeepStops && plan.m_Template.m_DecoDefaults.m_bDeepStops != 0)
-        return true;
-    if (plan.m_Figures.m_bGasOptimized)
-        return true;
-    for (const CDescentData* level : plan.m_Levels)
-        if (level->m_wKind == kLevelOptimizedGas)
-            return true;
-    return false;
+    return (options.m_bDeepStops && plan.m_Template.m_DecoDefaults.m_bDeepStops != 0) || IsGasOptimized(plan);
 }
 
 CDescentData* CDiveComputation::InsertLevelAfter(std::unique_ptr<CDescentData> level, const CDescentData* existing)

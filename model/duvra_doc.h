@@ -419,7 +419,7 @@ private:
     // spare; m_Copy and m_PlanPositions say which level is whose copy.
     void MakeWorkingCopy(CopyOf copyOf);
     // The levels of the working plan become the plan's.
-    void TakeWorkingPlan(const CPlanCopy& copy);
+    void TakeWorkingPlan();
 
     // The copy of the plan a computation works on, and the computation.
     CPlan m_WorkingCopy;

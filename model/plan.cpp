@@ -90,16 +90,20 @@ bool IsInDecoPhase(const CLevelList& levels, const CDescentData* level)
     return inDeco;
 }
 
-bool IsGasOptimizationOn(CPlan& plan)
+bool IsGasOptimized(const CPlan& plan)
 {
     if (plan.m_Figures.m_bGasOptimized)
         return true;
-    for (const CDescentData* level : plan.m_Levels) {
-        if (level->m_wKind == kLevelOptimizedGas) {
-            plan.m_Figures.m_bGasOptimized = true;
-            break;
-        }
-    }
+    for (const CDescentData* level : plan.m_Levels)
+        if (level->m_wKind == kLevelOptimizedGas)
+            return true;
+    return false;
+}
+
+bool IsGasOptimizationOn(CPlan& plan)
+{
+    if (IsGasOptimized(plan))
+        plan.m_Figures.m_bGasOptimized = true;
     return plan.m_Figures.m_bGasOptimized;
 }
 

@@ -105,8 +105,10 @@ bool IsShownMetric(const CTemplateData& tpl);
 // the phase, going deeper than the first level or surfacing ends it. False
 // for the first level; a level not in the plan is taken as following its end.
 bool IsInDecoPhase(const CLevelList& levels, const CDescentData* level);
-// Scans for an optimised-gas waypoint until one is found, then keeps the
-// finding in the plan's m_bGasOptimized.
+// Whether the plan's m_bGasOptimized is set or it holds an optimised-gas
+// waypoint.
+bool IsGasOptimized(const CPlan& plan);
+// The same, keeping a waypoint's finding in the plan's m_bGasOptimized.
 bool IsGasOptimizationOn(CPlan& plan);
 // The stay of the surface level that begins dive n; surface levels of a
 // quarter minute or less begin no dive. 0.0 for n of 1 or less and past the

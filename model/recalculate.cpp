@@ -83,7 +83,7 @@ void CDuvraDoc::ComputeOnCopy(const CPlanWork& work, CopyOf copyOf)
             m_Computation.m_pCurrentLevel = nullptr;
             throw;
         }
-        TakeWorkingPlan(m_Copy);
+        TakeWorkingPlan();
     }
     if (m_bRedrawHeld)
         UpdateAllViews(nullptr, kHintRedraw);
@@ -114,13 +114,13 @@ void CDuvraDoc::MakeWorkingCopy(CopyOf copyOf)
     m_WorkingCopy.m_Figures = m_Plan.m_Figures;
 }
 
-void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
+void CDuvraDoc::TakeWorkingPlan()
 {
     ForgetComputedPlan();
     // Each copy's place in the plan, found by its address.
     m_PlaceOf.clear();
-    for (std::size_t i = 0; i < copy.m_Work.size(); ++i)
-        m_PlaceOf.emplace_back(copy.m_Work[i], i);
+    for (std::size_t i = 0; i < m_Copy.m_Work.size(); ++i)
+        m_PlaceOf.emplace_back(m_Copy.m_Work[i], i);
     std::sort(m_PlaceOf.begin(), m_PlaceOf.end());
 
     // A level of the plan that the computation kept stays the same object,
@@ -132,7 +132,7 @@ void CDuvraDoc::TakeWorkingPlan(const CPlanCopy& copy)
         CDescentData* level = computed.GetAt(pos);
         const auto place = std::lower_bound(m_PlaceOf.begin(), m_PlaceOf.end(),
                                             std::pair<const CDescentData*, std::size_t>(level, 0));
-        if (place == m_PlaceOf.end() || place->first != level || place->second >= m_PlanPositions.size())
+        if (place == m_PlaceOf.end() || place->first != level)
             continue;
         const POSITION planPos = m_PlanPositions[place->second];
         CDescentData* kept = m_Levels.GetAt(planPos);

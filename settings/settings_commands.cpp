@@ -18,25 +18,7 @@
 
 namespace {
 
-
 // ---- the stand-in host ----
-
-class CCancellingDialogs : public ISettingsDialogs {
-public:
-    bool RunAlgorithm(CAlgorithmLogic&) override { return false; }
-    void RunRgbmWarnings() override {}
-    bool RunRgbm(CRgbmLogic&) override { return false; }
-    bool RunJFactor(CJFactorLogic&) override { return false; }
-    bool RunHalfTime(CHalfTimeLogic&) override { return false; }
-    bool RunABValues(CABValuesLogic&) override { return false; }
-    bool RunScaling(CScalingLogic&) override { return false; }
-    bool RunCustomGas(CCustomGasLogic&) override { return false; }
-    bool RunNitrox(CNitroxLogic&) override { return false; }
-    bool RunTrimix(CTrimixLogic&) override { return false; }
-    bool RunHeliox(CHelioxLogic&) override { return false; }
-    bool RunContingency(CContingencyLogic&) override { return false; }
-    bool RunReserveGasRule(CReserveGasRuleLogic&) override { return false; }
-};
 
 class CStandInHost : public ISettingsHost {
 public:

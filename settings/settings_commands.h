@@ -100,6 +100,25 @@ public:
     virtual bool RunAltitudeSheet(int units, CAltitudeDefaults& record);
 };
 
+// Cancels every dialog and has no sheet: the dialogs while no program runs,
+// and the base of a runner that answers only some of them.
+class CCancellingDialogs : public ISettingsDialogs {
+public:
+    bool RunAlgorithm(CAlgorithmLogic&) override { return false; }
+    void RunRgbmWarnings() override {}
+    bool RunRgbm(CRgbmLogic&) override { return false; }
+    bool RunJFactor(CJFactorLogic&) override { return false; }
+    bool RunHalfTime(CHalfTimeLogic&) override { return false; }
+    bool RunABValues(CABValuesLogic&) override { return false; }
+    bool RunScaling(CScalingLogic&) override { return false; }
+    bool RunCustomGas(CCustomGasLogic&) override { return false; }
+    bool RunNitrox(CNitroxLogic&) override { return false; }
+    bool RunTrimix(CTrimixLogic&) override { return false; }
+    bool RunHeliox(CHelioxLogic&) override { return false; }
+    bool RunContingency(CContingencyLogic&) override { return false; }
+    bool RunReserveGasRule(CReserveGasRuleLogic&) override { return false; }
+};
+
 // What the commands need of the running program.
 class ISettingsHost {
 public:

@@ -292,25 +292,13 @@ CJFactorDefaults PlanFactors(int units)
 }
 
 // Answers the J-Factor dialog with `m_Record`; no other dialog is asked.
-class CJFactorAnswer : public ISettingsDialogs {
+class CJFactorAnswer : public CCancellingDialogs {
 public:
-    bool RunAlgorithm(CAlgorithmLogic&) override { return false; }
-    void RunRgbmWarnings() override {}
-    bool RunRgbm(CRgbmLogic&) override { return false; }
     bool RunJFactor(CJFactorLogic& dlg) override
     {
         dlg.m_Record = m_Record;
         return true;
     }
-    bool RunHalfTime(CHalfTimeLogic&) override { return false; }
-    bool RunABValues(CABValuesLogic&) override { return false; }
-    bool RunScaling(CScalingLogic&) override { return false; }
-    bool RunCustomGas(CCustomGasLogic&) override { return false; }
-    bool RunNitrox(CNitroxLogic&) override { return false; }
-    bool RunTrimix(CTrimixLogic&) override { return false; }
-    bool RunHeliox(CHelioxLogic&) override { return false; }
-    bool RunContingency(CContingencyLogic&) override { return false; }
-    bool RunReserveGasRule(CReserveGasRuleLogic&) override { return false; }
 
     CJFactorDefaults m_Record;
 };
@@ -344,14 +332,6 @@ std::vector<double> FiguresOf(const CDuvraDoc& doc)
     f.push_back(doc.GetTotalTime());
     f.push_back(Feet(doc.GetMaxDepth()));
     return f;
-}
-
-double MixSum(const CDescentData& level)
-{
-    double sum = 0.0;
-    for (double f : level.m_dFraction)
-        sum += f;
-    return sum;
 }
 
 class OptimiserLevels : public PlanFigures {
@@ -609,7 +589,7 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
         doc.OnToggleDefaults();
         ASSERT_FALSE(doc.m_bDefaultsEnabled);
         for (const CDescentData* level : doc.m_Levels)
-            EXPECT_LE(MixSum(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
+            EXPECT_LE(MixTotal(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
     }
 }
 

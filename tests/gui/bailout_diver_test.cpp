@@ -6,6 +6,7 @@
 // are checked against the plan recomputed by hand for that case.
 
 #include "app_harness.h"
+#include "plan_files.h"
 #include "report_pdf.h"
 #include "settle.h"
 
@@ -61,21 +62,7 @@ void SendCommand(wxFrame* frame, int id)
 // for stops.
 std::string WriteTwentyMinutePlan(const fs::path& path)
 {
-    CDuvraDoc doc;
-    doc.m_Template.m_bMetric = 1;
-    const double levels[][3] = {{0, 0, 0}, {42, 2.5, 20}, {0, 0, 0}};
-    for (const auto& [depth, travel, stay] : levels) {
-        auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(depth, 1);
-        level->m_Rate = CLength(18.0, 1);
-        level->m_dTravelTime = travel;
-        level->m_dStayTime = stay;
-        level->m_dFraction[0] = 0.21;
-        level->m_dFraction[1] = 0.79;
-        doc.m_Levels.AddTail(std::move(level));
-    }
-    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
-    return doc.GetPathName();
+    return WriteMetricAirPlan(path, {{0, 0, 0}, {42, 2.5, 20}, {0, 0, 0}});
 }
 
 std::string WriteTrimix79Plan(const fs::path& path)

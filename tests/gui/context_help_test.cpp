@@ -7,6 +7,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "plan_files.h"
 #include "program_dialogs.h"
 #include "settle.h"
 
@@ -51,24 +52,7 @@ using gui_test::Settle;
 namespace {
 
 // A plan in metres: 20 minutes at 42 m on air.
-std::string WritePlan(const fs::path& path)
-{
-    CDuvraDoc doc;
-    doc.m_Template.m_bMetric = 1;
-    const double levels[][3] = {{0, 0, 0}, {42, 2.5, 20}};
-    for (const auto& [depth, travel, stay] : levels) {
-        auto level = std::make_unique<CDescentData>();
-        level->m_Depth = CLength(depth, 1);
-        level->m_Rate = CLength(18.0, 1);
-        level->m_dTravelTime = travel;
-        level->m_dStayTime = stay;
-        level->m_dFraction[0] = 0.21;
-        level->m_dFraction[1] = 0.79;
-        doc.m_Levels.AddTail(std::move(level));
-    }
-    EXPECT_TRUE(doc.OnSaveDocument(path.string()));
-    return doc.GetPathName();
-}
+std::string WritePlan(const fs::path& path) { return WriteMetricAirPlan(path, {{0, 0, 0}, {42, 2.5, 20}}); }
 
 // The place the help book shows ("page#anchor"), or none.
 std::string Shown()

@@ -7,6 +7,7 @@
 #include "model/duvra_doc.h"
 #include "tests/model/computation_steps.h"
 #include "platform/app_services.h"
+#include "platform/archive.h"
 #include "platform/document.h"
 #include "platform/profile.h"
 #include "platform/scripted_ui.h"
@@ -50,6 +51,14 @@ inline double Feet(const CLength& length)
 {
     CLength copy(length);
     return copy.GetValueIn(0);
+}
+
+// The plan as its file would hold it.
+inline std::vector<BYTE> SavedBytes(CDuvraDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer();
 }
 
 // The J-factor record's six factors by name.

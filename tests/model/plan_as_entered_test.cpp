@@ -58,13 +58,6 @@ std::vector<const CDescentData*> LevelObjects(const CDuvraDoc& doc)
     return levels;
 }
 
-std::vector<BYTE> Saved(CDuvraDoc& doc)
-{
-    CArchive ar;
-    doc.Serialize(ar);
-    return ar.GetBuffer();
-}
-
 void Open(CDuvraDoc& doc, std::vector<BYTE> bytes)
 {
     CArchive ar(std::move(bytes));
@@ -98,7 +91,7 @@ TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
     OxygenStopPlan(*m_doc);
     m_doc->Recalculate();
     const std::vector<Entered> entered = Waypoints(*m_doc);
-    const std::vector<BYTE> plain = Saved(*m_doc);
+    const std::vector<BYTE> plain = SavedBytes(*m_doc);
 
     SetFactors(*m_doc, 0.1, 0.2, 0.5, 0.05, 0.0);
     m_doc->OnToggleDefaults();
@@ -120,10 +113,10 @@ TEST_F(PlanAsEntered, ANewTemplateWithTheDefaultsOnLeavesTheEnteredPlan)
     EXPECT_EQ(Waypoints(*m_doc), entered);
     m_doc->m_Template.Copy(loaded);
     SetFactors(*m_doc, 0.0, 0.0, 0.0, 0.0, 0.0);
-    EXPECT_EQ(Saved(*m_doc), plain) << "the factors leave nothing behind in the file";
+    EXPECT_EQ(SavedBytes(*m_doc), plain) << "the factors leave nothing behind in the file";
 
     CDuvraDoc reopened;
-    ASSERT_NO_THROW(Open(reopened, Saved(*m_doc)));
+    ASSERT_NO_THROW(Open(reopened, SavedBytes(*m_doc)));
     EXPECT_EQ(Waypoints(reopened), entered);
 }
 
@@ -143,7 +136,7 @@ TEST_F(PlanAsEntered, SavedAndOpenedWithTheSwitchEitherWayTheFactorsGoOnOnce)
         OxygenStopPlan(saved);
         saved.m_bDefaultsEnabled = order.savedOn;
         saved.Recalculate();
-        const std::vector<BYTE> bytes = Saved(saved);
+        const std::vector<BYTE> bytes = SavedBytes(saved);
 
         CDuvraDoc opened;
         Configure(opened);
@@ -164,7 +157,7 @@ TEST_F(PlanAsEntered, SavedAndOpenedWithTheSwitchEitherWayTheFactorsGoOnOnce)
                   130.0);
         if (!order.savedOn)
             opened.OnToggleDefaults();
-        EXPECT_EQ(Saved(opened), bytes) << "saved again with the switch as it was, the file is the same";
+        EXPECT_EQ(SavedBytes(opened), bytes) << "saved again with the switch as it was, the file is the same";
     }
 }
 
@@ -177,12 +170,12 @@ TEST_F(PlanAsEntered, AHundredTogglesGiveBackTheEnteredValues)
                      {0, 0, 30, 0.18, 0.37, 0.45}});
     m_doc->Recalculate();
     const std::vector<Entered> entered = Waypoints(*m_doc);
-    const std::vector<BYTE> file = Saved(*m_doc);
+    const std::vector<BYTE> file = SavedBytes(*m_doc);
     for (int i = 0; i < 100; ++i)
         m_doc->OnToggleDefaults();
     EXPECT_FALSE(m_doc->m_bDefaultsEnabled);
     EXPECT_EQ(Waypoints(*m_doc), entered);
-    EXPECT_EQ(Saved(*m_doc), file);
+    EXPECT_EQ(SavedBytes(*m_doc), file);
 }
 
 // A waypoint typed into a dialog or moved on the graph with the defaults on
@@ -253,10 +246,10 @@ TEST_F(PlanAsEntered, ComputedLevelsReadTheGasAsEntered)
     // The file holds every level with the gas as entered, and reads back so.
     CDuvraDoc opened;
     Configure(opened);
-    Open(opened, Saved(*m_doc));
+    Open(opened, SavedBytes(*m_doc));
     for (const CDescentData* level : opened.m_Levels)
         EXPECT_TRUE(level->m_dFraction[kGasN2] == 0.79 || level->m_dFraction[kGasN2] == 0.0) << Feet(level->m_Depth);
-    EXPECT_EQ(Saved(opened), Saved(*m_doc));
+    EXPECT_EQ(SavedBytes(opened), SavedBytes(*m_doc));
 }
 
 // Every J-factor at the J-factor page's limits, with the defaults on: the
@@ -285,13 +278,13 @@ TEST_F(PlanAsEntered, JFactorsAtTheirLimitsSaveAPlanThatOpensAgain)
             plan[1]->m_dFraction[kGasNe] = 0.0;
             const std::vector<Entered> entered = Waypoints(doc);
             doc.OnToggleDefaults();
-            const std::vector<BYTE> bytes = Saved(doc);
+            const std::vector<BYTE> bytes = SavedBytes(doc);
 
             CDuvraDoc opened;
             Configure(opened);
             ASSERT_NO_THROW(Open(opened, bytes));
             EXPECT_EQ(Waypoints(opened), entered);
-            EXPECT_EQ(Saved(opened), bytes);
+            EXPECT_EQ(SavedBytes(opened), bytes);
         }
     }
 }
@@ -311,12 +304,12 @@ TEST_F(PlanAsEntered, TheDeepestPlanComputedWithTheLargestDepthFactorSavesAFileT
         CDuvraDoc opened;
         Configure(opened);
         opened.m_bDefaultsEnabled = true;
-        ASSERT_NO_THROW(Open(opened, Saved(doc)));
+        ASSERT_NO_THROW(Open(opened, SavedBytes(doc)));
         opened.Recalculate();
         EXPECT_GT(Feet(opened.GetMaxDepth()), plan_limits::kMaxDepthFeet);
         CDuvraDoc again;
         Configure(again);
-        EXPECT_NO_THROW(Open(again, Saved(opened)));
+        EXPECT_NO_THROW(Open(again, SavedBytes(opened)));
     }
 }
 
@@ -334,10 +327,10 @@ TEST_F(PlanAsEntered, AnOptimisersLevelAsDeepAsAComputationGoesSavesAFileThatOpe
         CDuvraDoc opened;
         Configure(opened);
         if (feet > plan_limits::kMaxComputedDepthFeet) {
-            EXPECT_THROW(Open(opened, Saved(doc)), CArchiveException);
+            EXPECT_THROW(Open(opened, SavedBytes(doc)), CArchiveException);
             continue;
         }
-        ASSERT_NO_THROW(Open(opened, Saved(doc)));
+        ASSERT_NO_THROW(Open(opened, SavedBytes(doc)));
         EXPECT_EQ(Feet(opened.m_Levels.GetTail()->m_Depth), feet);
     }
 }
@@ -369,17 +362,17 @@ TEST_F(PlanAsEntered, ATrialCopyComputesApartFromThePlan)
     AddPlan(*m_doc, {Air(0, 0, 60), Air(130, 25, 30), Air(0, 0, 30)});
     m_doc->Recalculate();
     m_doc->SetModifiedFlag(false);
-    const std::vector<BYTE> before = Saved(*m_doc);
+    const std::vector<BYTE> before = SavedBytes(*m_doc);
     const std::vector<const CDescentData*> levels = LevelObjects(*m_doc);
     CHintRecorder hints(*m_doc);
 
     std::unique_ptr<CDuvraDoc> trial = m_doc->MakeTrialCopy();
-    EXPECT_EQ(Saved(*trial), before);
+    EXPECT_EQ(SavedBytes(*trial), before);
     trial->GetLevelAt(trial->m_Levels.FindIndex(1))->m_dStayTime = 40.0;
     EXPECT_TRUE(trial->ComputeMuted().m_bOK);
     EXPECT_GT(trial->GetTotalTime(), m_doc->GetTotalTime());
 
-    EXPECT_EQ(Saved(*m_doc), before);
+    EXPECT_EQ(SavedBytes(*m_doc), before);
     EXPECT_EQ(LevelObjects(*m_doc), levels);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_TRUE(hints.m_hints.empty());
@@ -431,7 +424,7 @@ TEST_F(PlanAsEntered, ThePlanIsNeverScaledWhileItIsComputed)
     CDuvraDoc copy(m_doc->m_Plan);
     copy.m_bDefaultsEnabled = true;
     EXPECT_TRUE(copy.ComputeMuted().m_bOK);
-    EXPECT_EQ(Saved(copy), Saved(*m_doc));
+    EXPECT_EQ(SavedBytes(copy), SavedBytes(*m_doc));
     EXPECT_EQ(Computed(copy), Computed(*m_doc));
 }
 

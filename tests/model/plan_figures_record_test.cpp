@@ -5,12 +5,9 @@
 // stops this file from compiling until it is given a value here and it is
 // said whether a file carries it.
 
-#include "model/duvra_doc.h"
+#include "tests/model/computation_fixture.h"
 
-#include "platform/app_services.h"
 #include "platform/archive.h"
-#include "platform/profile.h"
-#include "platform/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -63,30 +60,16 @@ CPlanFigures OpenedFrom(const CPlanFigures& written, const CPlanFigures& opening
     return expected;
 }
 
-class PlanFiguresTest : public ::testing::Test {
+// Reading a file sets the template version the program runs with.
+class PlanFiguresTest : public ComputationTest {
 protected:
-    void SetUp() override
-    {
-        SetProfile(&m_profile);
-        SetUI(&m_ui);
-        SetAppServices(&m_app);
-        m_units = CLength::GetDefaultUnits();
-        m_version = g_dTemplateVersion;
-    }
     void TearDown() override
     {
-        CLength::SetDefaultUnits(m_units);
         g_dTemplateVersion = m_version;
-        SetAppServices(nullptr);
-        SetUI(nullptr);
-        SetProfile(nullptr);
+        ComputationTest::TearDown();
     }
 
-    CMemoryProfile m_profile;
-    CScriptedUserInterface m_ui;
-    CFakeAppServices m_app;
-    int m_units = 0;
-    double m_version = 0.0;
+    double m_version = g_dTemplateVersion;
 };
 
 }  // namespace

@@ -471,13 +471,6 @@ TEST_F(RecalculateTest, TheFirstRecalculationGivesTheScheduleOfTheNext)
 
 namespace {
 
-std::vector<BYTE> SavedBytes(CDuvraDoc& doc)
-{
-    CArchive ar;
-    doc.Serialize(ar);
-    return ar.GetBuffer();
-}
-
 // What a computation leaves that a diver can see: the saved plan, the
 // verdict, and the levels the tables read.
 struct Left {
