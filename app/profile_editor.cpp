@@ -164,8 +164,7 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
     // to this one with the depth J-factor on, at the rate the level left
     // takes once this one follows it.
     const CDescentData& from = m_Doc.GetComputedLevel(previous);
-    CLength to = m_Tentative.m_Depth;
-    to *= m_Doc.GetJFactorScales().m_dDepth;
+    const CLength to = ScaledDepth(m_Tentative.m_Depth, m_Doc.GetJFactorScales());
     const double travel = TravelMinutes(from.m_Depth, to, RateTowards(*m_Doc.GetTemplateData(), from, to));
     m_Tentative.m_dTravelTime = travel;
     if (keepStay) {
@@ -555,6 +554,7 @@ void CProfileEditor::EditLevel(CDescentData* level)
     while (level) {
         CModifyWaypointLogic dlg(m_Doc.m_bDefaultsEnabled, m_Scale.IsMetric(), m_Doc.m_dSurfacePressure, tmpl);
         CopyLevelToLevelData(*level, dlg.m_Level);
+        dlg.m_Level.m_Depth = m_Doc.GetShownDepth(*level);
         dlg.m_Level.m_nWaterType = m_Doc.m_wFreshWater ? 1 : 0;
         dlg.m_Waypoint.m_dTravelTime = level->m_dTravelTime;
         dlg.m_dRunTime = level->m_dRunTime;

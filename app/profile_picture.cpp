@@ -82,7 +82,7 @@ CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height,
     return axes;
 }
 
-double ShownDepthFeet(const CDuvraDoc&, const CDescentData& level) { return InFeet(level.m_Depth); }
+double ShownDepthFeet(const CDuvraDoc& doc, const CDescentData& level) { return InFeet(doc.GetShownDepth(level)); }
 
 double ArrivalTime(const CDuvraDoc& doc, const CDescentData& level)
 {

@@ -81,8 +81,8 @@ struct CProfileAxes {
 CProfileAxes BuildProfileAxes(const CProfileScale& scale, int width, int height, int gray,
                               const CGraphFontMetrics& metrics);
 
-// The depth a level is drawn at, in feet: the plan's, a waypoint's as
-// entered and every other level's as computed.
+// The depth a level is drawn at, in feet (CDuvraDoc::GetShownDepth): the
+// diver's waypoint's as entered, every other level's as computed.
 double ShownDepthFeet(const CDuvraDoc& doc, const CDescentData& level);
 // When the diver reaches the level, minutes into the plan: the computation's
 // figure, the stay it breathed (J-factor included) before its run time.

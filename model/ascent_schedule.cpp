@@ -19,17 +19,7 @@ constexpr int kMaxStopMinutes = 4320;
 constexpr int kMaxStopHours = 72;
 constexpr double kSwitchDepthTolerance = 1e-05;  // feet
 
-// The five gases a decompression-gas row sets, in the level's fraction slots:
-// oxygen, nitrogen, helium, neon, argon (hydrogen stays as it is).
-constexpr int kRowSlot[5] = {0, 1, 2, 3, 5};
-
-bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row)
-{
-    for (int i = 0; i < 5; ++i)
-        if (level.m_dFraction[kRowSlot[i]] != row.m_dFraction[i])
-            return false;
-    return true;
-}
+bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row) { return row.IsGasOf(level.m_dFraction); }
 
 // The gas family word of a mix, by its whole percentages. The sums are
 // taken wide: a fraction far out of range rounds to the largest int, and two
@@ -84,13 +74,6 @@ CLength FirstCandidate(const CLength& depth, const CLength& step, bool deeperTha
     if (!(goesOn && s < depth))
         s -= step;
     return s;
-}
-
-bool OnStopGrid(const CLength& depth, const CLength& step)
-{
-    CLength rounded = depth;
-    rounded.RoundToMultiple(step, step.GetUnits());
-    return rounded == depth;
 }
 
 }  // namespace
@@ -160,8 +143,7 @@ void CDiveComputation::InsertGasSwitch(CAscent& a, const CDecoGasRow& row, const
     auto level = NewAscentLevel(a, depth, kLevelDefaultDecoGasChange, kPhaseDescent);
     double gas[kMixGases];
     std::copy(std::begin(level->m_dFraction), std::end(level->m_dFraction), gas);
-    for (int i = 0; i < 5; ++i)
-        gas[kRowSlot[i]] = row.m_dFraction[i];
+    row.PutGasInto(gas);
     SetPlanGas(*level, gas);
     level->m_wOptions[kOptionGasFamily] = MixTypeOf(*level);
     InsertAscentChange(a, std::move(level));
@@ -253,16 +235,7 @@ bool CDiveComputation::GasSwitchesPassed(CAscent& a)
     return true;
 }
 
-CLength CDiveComputation::StopInterval() const
-{
-    const int units = m_Template.m_bMetric == 1 ? 1 : 0;
-    CLength interval = m_Template.m_DecoDefaults.m_StopInterval;
-    interval.SetUnits(units);
-    // An interval of 0 or less would never leave the bottom.
-    if (!(RawValue(interval) >= kSmallestInterval))
-        return FactoryInterval(units);
-    return interval;
-}
+CLength CDiveComputation::StopInterval() const { return StopIntervalOf(m_Template); }
 
 void CDiveComputation::ShowStopTooLong(const CLength& depth) const
 {

@@ -140,6 +140,28 @@ void CDecoDefaults::SetDepths(int metric)
     m_Gas[2].m_EndDepth = InSystem(metric, 70, 21);
 }
 
+namespace {
+
+// The level's mix slots of a decompression-gas row's five gases: oxygen,
+// nitrogen, helium, neon, argon (hydrogen has none).
+constexpr int kRowSlot[5] = {kGasO2, kGasN2, kGasHe, kGasNe, kGasAr};
+
+}  // namespace
+
+bool CDecoGasRow::IsGasOf(const double (&mix)[kMixGases]) const
+{
+    for (int i = 0; i < 5; ++i)
+        if (mix[kRowSlot[i]] != m_dFraction[i])
+            return false;
+    return true;
+}
+
+void CDecoGasRow::PutGasInto(double (&mix)[kMixGases]) const
+{
+    for (int i = 0; i < 5; ++i)
+        mix[kRowSlot[i]] = m_dFraction[i];
+}
+
 bool CDecoDefaults::HasDecoGas() const
 {
     return std::any_of(std::begin(m_Gas), std::end(m_Gas), [](const CDecoGasRow& row) { return row.m_bEnabled != 0; });

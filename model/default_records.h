@@ -9,6 +9,7 @@
 // The PPO2 limits reuse the length type for values in atmospheres, always with
 // unit code 0 and never converted.
 
+#include "model/level_slots.h"
 #include "model/units.h"
 
 inline constexpr int kPhases = 4;           // descent, bottom, ascent, decompression
@@ -62,6 +63,12 @@ struct CDecoGasRow {
     double m_dFraction[5] = {};  // oxygen, nitrogen, helium, neon, argon
     CLength m_SwitchDepth;
     CLength m_EndDepth;
+
+    // Whether a level's mix (six fractions, model/level_slots.h) is this
+    // row's gas: its five gases equal, whatever the hydrogen.
+    bool IsGasOf(const double (&mix)[kMixGases]) const;
+    // Puts the row's five gases into a level's mix; hydrogen stays.
+    void PutGasInto(double (&mix)[kMixGases]) const;
 };
 
 struct CDecoDefaults {

@@ -83,12 +83,10 @@ void CDiveComputation::RunDeepStopPass()
     // computed, or whose last computation failed, holds 0 there, and its
     // first pass would end at once and place the deep stops against a first
     // stop that they then shift.
-    const double depthScale = GetJFactorScales().m_dDepth;
+    const CJFactorScales scales = GetJFactorScales();
     CLength seed = m_MaxDepth;
     for (const CDescentData* level : m_Levels) {
-        CLength depth = level->m_Depth;
-        if (IsEnteredWaypoint(*level))
-            depth *= depthScale;
+        const CLength depth = ComputedDepthOf(*level, scales);
         if (depth > seed)
             seed = depth;
     }

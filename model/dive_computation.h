@@ -113,7 +113,7 @@ public:
 
     // ---- the computed plan (dive_computation.cpp) ----
 
-    // The plan's levels as the last computation computed them (user
+    // The plan's levels as the last computation computed them (the
     // waypoints with the J-factors on) are kept until the document takes
     // them; none while no factor changed anything or the plan's list changed
     // since.
@@ -246,16 +246,17 @@ public:
     // Passes ("Options"/"OptimizationPassMax", default 2) of placing the
     // optimiser's levels, composing the mixes from the gas-optimisation
     // targets and computing the plan, then m_bGasOptimized. The optimiser's
-    // levels are placed as they are computed, at the depths and on the mixes
-    // of the levels they copy, and no computation puts the J-factors on them
-    // again. A computation that fails ends the passes and gives the plan
-    // back as it was handed over, with the verdict of the failure; when that
-    // plan holds no optimiser's level it is not optimised (m_bGasOptimized
-    // cleared, nothing of the trial told). A plan that does not end at the
-    // surface is refused with a message. False when no pass computed the
-    // plan, which is then to be computed as it stands.
+    // levels are held in the diver's terms, as the diver's waypoints are,
+    // and computed with the J-factors in force like them; a marker is
+    // computed at the depth of the level it marks. A computation that fails
+    // ends the passes and gives the plan back as it was handed over, with
+    // the verdict of the failure; when that plan holds no optimiser's level
+    // it is not optimised (m_bGasOptimized cleared, the diver told so
+    // instead of what the trial would have told). A plan that does not end
+    // at the surface is refused with a message. False when no pass computed
+    // the plan, which is then to be computed as it stands.
     bool OptimizeGases();
-    // Places an optimised-gas waypoint, held as it is computed, among the
+    // Places an optimised-gas waypoint, held in the diver's terms, among the
     // levels after the one at `pos`, in order of the depths they are
     // computed at; sets m_bGasOptimized. Returns the position after that
     // level.

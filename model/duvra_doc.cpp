@@ -42,7 +42,6 @@ void CDuvraDoc::DeleteContents()
     // The current level is only borrowed from the list.
     m_Computation.m_pCurrentLevel = nullptr;
     m_Levels.RemoveAll();
-    m_Plan.m_Figures.m_OptimizerScales.reset();
     ForgetComputedPlan();
     ClearCeilings();
 }

@@ -270,8 +270,8 @@ public:
 
     // ---- the last computed plan (recalculate.cpp) ----
 
-    // The levels as the last computation computed them, user waypoints with
-    // the J-factors on, in the plan's order: what the tables, worksheets and
+    // The levels as the last computation computed them, waypoints with the
+    // J-factors on, in the plan's order: what the tables, worksheets and
     // oxygen figures read. While the plan's list is as that computation
     // left it, each of its levels has its computed level at the same place;
     // otherwise, and when the J-factors changed nothing, the plan itself.
@@ -280,13 +280,18 @@ public:
     // one; the level itself when it has none.
     const CDescentData& GetComputedLevel(const CDescentData& planLevel) const;
     const CDescentData& GetPlanLevel(const CDescentData& computed) const;
-    // A level's depth, stay and gases as the plan holds them: a user
-    // waypoint's as the diver entered them, an optimised-gas waypoint's as it
-    // is computed, a computed level's depth and stay as computed and the gas
-    // it breathes as the plan names it (the waypoint's it was computed from,
-    // or a gas switch's). The computation breathes the mixes the J-factors
-    // make.
+    // A level's depth, stay and gases as the plan holds them: a waypoint's
+    // (the diver's or the optimiser's) in the diver's terms, a computed
+    // level's depth and stay as computed and the gas it breathes as the plan
+    // names it (the waypoint's it was computed from, or a gas switch's). The
+    // computation breathes the mixes the J-factors make.
     CEnteredLevel GetEnteredValues(const CDescentData& level) const;
+    // The depth a level of the plan or of its computed plan is shown at, in
+    // the graph, the tables, the worksheets and Modify Waypoint alike: the
+    // diver's waypoint as entered, every other level (the optimiser's too,
+    // which marks a stop or a gas change where the computation puts it)
+    // where it is computed with the J-factors in force.
+    CLength GetShownDepth(const CDescentData& level) const;
     // Takes the levels of `computed` as the computed plan, paired with the
     // plan's by place; a list of another length is no computation of this
     // plan, and the plan itself stands for it. `computed` is left empty.

@@ -7,11 +7,10 @@
 #include "resources/string_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
+#include <iterator>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,87 +53,24 @@ double LowerUntilWithin(double from, double limit, Value value)
 // waypoints closer than that are at the same place.
 double WholeUnits(double feet, int units) { return std::floor(InUnits(CLength(feet, 0), units)); }
 
-using CMix = std::array<double, kMixGases>;
-
-CMix MixOf(const CDescentData& level)
-{
-    CMix mix;
-    std::copy(std::begin(level.m_dFraction), std::end(level.m_dFraction), mix.begin());
-    return mix;
-}
-
-// The depth and the mix a level of the plan is computed with: the diver's
-// waypoint's times the J-factors, every other level's as it stands.
-CLength ComputedDepthOf(const CDescentData& level, const CJFactorScales& scales)
-{
-    CLength depth = level.m_Depth;
-    if (IsEnteredWaypoint(level))
-        depth *= scales.m_dDepth;
-    return depth;
-}
-
-CMix ComputedMixOf(const CDescentData& level, const CJFactorScales& scales)
-{
-    CMix mix = MixOf(level);
-    if (IsEnteredWaypoint(level))
-        for (int gas = 0; gas < kMixGases; ++gas)
-            mix[gas] *= scales.m_dGas[gas];
-    return mix;
-}
-
-// The mix each level of the plan breathes when it is computed, read from the
-// plan as it stands. A level a computation makes on the way (a stop, a rate
-// change) was made from the level before it and carries its gas in the plan:
-// it breathes what that level breathes, which for the diver's own gas is that
-// gas times the J-factors. One that carries another gas, which no
-// computation made, breathes what it holds. The optimiser's levels hold the
-// mix they are computed with, unless they were placed under J-factors no
-// longer in force: theirs is then no mix of this plan, and the diver breathes
-// on there what he breathed before them.
-class CBreathedMixes {
-public:
-    CBreathedMixes(const CLevelList& levels, const CJFactorScales& scales, bool placedInForce)
-    {
-        const CDescentData* before = nullptr;
-        for (const CDescentData* level : levels) {
-            CMix mix = ComputedMixOf(*level, scales);
-            switch (level->m_wKind) {
-            case kLevelDecoStop:
-            case kLevelDeepStop:
-            case kLevelDefaultRateChange:
-                if (before && MixOf(*level) == MixOf(*before))
-                    mix = m_mix.at(before);
-                break;
-            case kLevelOptimizedGas:
-                if (before && !placedInForce)
-                    mix = m_mix.at(before);
-                break;
-            default: break;
-            }
-            m_mix.emplace(level, mix);
-            before = level;
-        }
-    }
-
-    // A level not in the plan walked breathes what it holds.
-    CMix Of(const CDescentData& level, const CJFactorScales& scales) const
-    {
-        const auto found = m_mix.find(&level);
-        return found == m_mix.end() ? ComputedMixOf(level, scales) : found->second;
-    }
-
-private:
-    std::unordered_map<const CDescentData*, CMix> m_mix;
-};
-
-// A copy of `level` placed by the optimiser at the same moment of the dive,
-// at the depth `level` is computed at and on `mix`: the optimiser's levels
-// are held as they are computed.
-std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level, const CMix& mix, const CJFactorScales& scales)
+// Marks where the plan's gases may change: after every level with a stay of
+// its own (the gas for the way on), and where the decompression phase begins.
+// A marker is held in the diver's terms, as the levels it is placed among
+// are: at the plan depth the computation puts at the depth of the level it
+// marks, on the gas the plan holds where it stands. After a level with a
+// stay that is that level's own gas; where the decompression phase begins,
+// the gas the diver arrives with, which the first stop was made of. It
+// takes no mix from an optimiser's level of an earlier pass, so none
+// carries a mix over from factors no longer in force. A stop that breathes
+// a default switch gas breathes it as the template has it; the marker holds
+// that gas as a diver would enter it and breathes it with the J-factors on.
+std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level, const CDescentData& gasOf,
+                                         const CJFactorScales& scales)
 {
     auto marker = std::make_unique<CDescentData>(level);
-    marker->m_Depth = ComputedDepthOf(level, scales);
-    std::copy(mix.begin(), mix.end(), marker->m_dFraction);
+    if (!IsComputationInput(level))
+        marker->m_Depth = PlanDepthOf(level.m_Depth, scales);
+    std::copy(std::begin(gasOf.m_dFraction), std::end(gasOf.m_dFraction), marker->m_dFraction);
     marker->m_wKind = kLevelOptimizedGas;
     marker->m_dStayTime = 0.0;
     marker->m_dTravelTime = 0.0;
@@ -142,11 +78,7 @@ std::unique_ptr<CDescentData> MarkerCopy(const CDescentData& level, const CMix& 
     return marker;
 }
 
-// Marks where the plan's gases may change: after every level with a stay of
-// its own (the gas for the way on), and where the decompression phase begins.
-// Each marker copies its level as computed: `breathed` holds what the plan's
-// levels breathe.
-void InsertMarkers(CDiveComputation& computation, const CBreathedMixes& breathed, const CJFactorScales& scales)
+void InsertMarkers(CDiveComputation& computation, const CJFactorScales& scales)
 {
     CLevelList& levels = computation.m_Levels;
     POSITION pos = levels.GetHeadPosition();
@@ -158,19 +90,20 @@ void InsertMarkers(CDiveComputation& computation, const CBreathedMixes& breathed
             POSITION prior = here;
             levels.GetPrev(prior);
             const CDescentData* before = levels.GetAt(prior);
-            if (computation.IsInDecoPhase(level) && !(before && computation.IsInDecoPhase(before))) {
-                auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
+            if (before && computation.IsInDecoPhase(level) && !computation.IsInDecoPhase(before)) {
+                auto marker = MarkerCopy(*level, *before, scales);
                 marker->m_wOptions[kOptionPhase] = kPhaseDeco;
                 levels.InsertBefore(here, std::move(marker));
                 computation.SetModifiedFlag(true);
             }
         } else {
-            auto marker = MarkerCopy(*level, breathed.Of(*level, scales), scales);
+            auto marker = MarkerCopy(*level, *level, scales);
             if (const CDescentData* next = levels.GetAt(pos)) {
                 const CLength nextDepth = ComputedDepthOf(*next, scales);
-                if (nextDepth < marker->m_Depth)
+                const CLength depth = ComputedDepthOf(*marker, scales);
+                if (nextDepth < depth)
                     marker->m_wOptions[kOptionPhase] = kPhaseAscent;
-                else if (nextDepth > marker->m_Depth)
+                else if (nextDepth > depth)
                     marker->m_wOptions[kOptionPhase] = kPhaseDescent;
             }
             // The walk goes on after the marker: `pos` already stands there.
@@ -182,10 +115,10 @@ void InsertMarkers(CDiveComputation& computation, const CBreathedMixes& breathed
 
 // Composes the mix of every user level and waypoint from its phase's PPO2 and
 // END targets. It composes in the diver's terms, between computations: the
-// diver's waypoints are held in them, and every other level's depth, and an
-// optimiser's level's mix, has the J-factors taken out first. What it writes
-// into an optimiser's level is put back into the terms it is computed in, so
-// a mix it leaves alone stays as it was.
+// diver's waypoints and the optimiser's are held in them, and every other
+// level's depth has the depth J-factor taken out first. What it writes is
+// in the same terms, so the computation puts the factors on it as on what
+// the diver enters.
 class CMixPass {
 public:
     CMixPass(CDiveComputation& computation, const CJFactorScales& scales)
@@ -223,7 +156,7 @@ private:
     double Feet(const CDescentData& level) const
     {
         const double feet = InFeet(level.m_Depth);
-        return IsEnteredWaypoint(level) ? feet : feet / m_scales.m_dDepth;
+        return IsComputationInput(level) ? feet : feet / m_scales.m_dDepth;
     }
     double Ambient(double feet) const
     {
@@ -249,9 +182,7 @@ private:
         const WORD beforePhase = before ? before->m_wOptions[kOptionPhase] : kPhaseDescent;
         const double feet = Feet(*level);
         const double nextFeet = Feet(*next);
-        const bool entered = IsEnteredWaypoint(*level);
-        for (int i = 0; i < kMixGases; ++i)
-            m_f[i] = entered ? level->m_dFraction[i] : level->m_dFraction[i] / m_scales.m_dGas[i];
+        std::copy(std::begin(level->m_dFraction), std::end(level->m_dFraction), m_f);
 
         WORD phase;
         if (before && m_computation.IsInDecoPhase(before))
@@ -356,14 +287,9 @@ private:
 
     void Write(CDescentData& level, double fO2, double fN2) const
     {
-        const double fHe = std::max(0.0, Room() - fO2 - fN2);
-        const bool entered = IsEnteredWaypoint(level);
-        auto put = [&](int gas, double fraction) {
-            level.m_dFraction[gas] = entered ? fraction : fraction * m_scales.m_dGas[gas];
-        };
-        put(kGasO2, fO2);
-        put(kGasN2, fN2);
-        put(kGasHe, fHe);
+        level.m_dFraction[kGasO2] = fO2;
+        level.m_dFraction[kGasN2] = fN2;
+        level.m_dFraction[kGasHe] = std::max(0.0, Room() - fO2 - fN2);
         level.m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
         m_computation.SetModifiedFlag(true);
     }
@@ -373,10 +299,9 @@ private:
     // level has it where that fits, helium for the rest.
     void Place(POSITION here, const CDescentData& level, double feet, double fO2, WORD phase)
     {
-        auto waypoint = MarkerCopy(level, ComputedMixOf(level, m_scales), m_scales);
+        auto waypoint = MarkerCopy(level, level, m_scales);
         CLength depth(feet, 0);
         depth.SetUnits(level.m_Depth.GetUnits());
-        depth *= m_scales.m_dDepth;
         waypoint->m_Depth = depth;
         waypoint->m_wOptions[kOptionPhase] = phase;
         Write(*waypoint, fO2, std::min(m_f[1], std::max(0.0, Room() - fO2)));
@@ -400,17 +325,15 @@ private:
     std::vector<const CDescentData*> m_placed;
 };
 
-// The plan as it stood before an optimisation: every level, the terms the
-// optimiser's levels were placed in, and the figures a file carries with the
-// plan. An optimisation whose computation fails gives it back whole, so the
+// The plan as it stood before an optimisation: every level and the figures a
+// file carries with the plan. An optimisation whose computation fails gives it back whole, so the
 // next one starts from where this one did, and the plan keeps the gases it
 // had, not those of a trial that could not be computed. A level still in the
 // plan goes back as the same object, so whatever points at one still does.
 class CPlanBefore {
 public:
     explicit CPlanBefore(const CDiveComputation& computation)
-        : m_OptimizerScales(computation.m_WorkingCopy.m_Figures.m_OptimizerScales),
-          m_MaxDepth(computation.m_MaxDepth),
+        : m_MaxDepth(computation.m_MaxDepth),
           m_dTotalTime(computation.m_dTotalTime),
           m_dStepAmbient(computation.m_dStepAmbient)
     {
@@ -437,7 +360,6 @@ public:
                 computation.m_Levels.AddTail(std::make_unique<CDescentData>(kept.copy));
             }
         }
-        computation.m_WorkingCopy.m_Figures.m_OptimizerScales = m_OptimizerScales;
         computation.m_MaxDepth = m_MaxDepth;
         computation.m_dTotalTime = m_dTotalTime;
         computation.m_dStepAmbient = m_dStepAmbient;
@@ -450,7 +372,6 @@ private:
         CDescentData copy;
     };
     std::vector<CKept> m_levels;
-    std::optional<CJFactorScales> m_OptimizerScales;
     CLength m_MaxDepth;
     double m_dTotalTime;
     double m_dStepAmbient;
@@ -520,13 +441,9 @@ bool CDiveComputation::OptimizeGases()
     {
         const CToldHeld held(m_pToldHeld, told);
         for (int pass = 1; pass <= passes; ++pass) {
-            // The markers copy the levels as the last computation computed
-            // them, read before that computation's waypoints go.
-            const std::optional<CJFactorScales>& placed = m_WorkingCopy.m_Figures.m_OptimizerScales;
-            const CBreathedMixes breathed(m_Levels, scales, !placed || *placed == scales);
+            // The markers mark the levels the last computation made.
             RemoveOptimizedLevels();
-            m_WorkingCopy.m_Figures.m_OptimizerScales = scales;
-            InsertMarkers(*this, breathed, scales);
+            InsertMarkers(*this, scales);
             CMixPass(*this, scales).Run();
             // The next pass starts from this plan: its stops decide where the
             // decompression phase begins. A plan that cannot be computed is no
@@ -543,11 +460,14 @@ bool CDiveComputation::OptimizeGases()
         before.Restore(*this);
         // A plan is optimised as far as it holds the optimiser's levels,
         // which is all a file of it keeps: one that holds none is computed as
-        // it stands, as it would be once saved and opened, and what the
-        // failed trial would have told is dropped with it.
+        // it stands, as it would be once saved and opened. What the failed
+        // trial would have told is no verdict on that plan; the diver is
+        // told the optimisation did not take instead.
         m_bGasOptimized = false;
-        if (!IsGasOptimizationOn())
+        if (!IsGasOptimizationOn()) {
+            TellBox(LoadResourceString(IDS_OPTIMIZATION_FAILED), MsgIcon::Exclamation);
             return false;
+        }
     }
     for (const CComputationMessage& message : told)
         Tell(message);
@@ -565,14 +485,15 @@ POSITION CDiveComputation::InsertOptimizedLevel(POSITION pos, std::unique_ptr<CD
     // one before the first level shallower still: the plan stays in order of
     // depth on the way down or up, as it is computed.
     const CLength anchorDepth = ComputedDepthOf(*anchor, scales);
-    const bool deeper = level->m_Depth > anchorDepth;
-    const bool shallower = level->m_Depth < anchorDepth;
+    const CLength depth = ComputedDepthOf(*level, scales);
+    const bool deeper = depth > anchorDepth;
+    const bool shallower = depth < anchorDepth;
     POSITION where = nullptr;
     if (deeper || shallower) {
         for (POSITION walk = after; walk;) {
             POSITION here = walk;
             const CLength followingDepth = ComputedDepthOf(*m_Levels.GetNext(walk), scales);
-            if (deeper ? followingDepth > level->m_Depth : followingDepth < level->m_Depth) {
+            if (deeper ? followingDepth > depth : followingDepth < depth) {
                 where = here;
                 break;
             }

@@ -5,7 +5,38 @@
 #include "model/template_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
+
+namespace {
+
+// A product and a quotient land within a few places of the last digit of
+// what they stand for.
+constexpr int kNearbyDigits = 3;
+
+// The number `steps` representable numbers above `x` (below for a negative
+// count).
+double Stepped(double x, int steps)
+{
+    const double towards = steps < 0 ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    for (int i = 0; i < std::abs(steps); ++i)
+        x = std::nextafter(x, towards);
+    return x;
+}
+
+// Whether some plan depth times `scale` is `value` exactly.
+bool IsProduct(double value, double scale)
+{
+    const double near = value / scale;
+    for (int step = -kNearbyDigits; step <= kNearbyDigits; ++step)
+        if (Stepped(near, step) * scale == value)
+            return true;
+    return false;
+}
+
+}  // namespace
 
 CJFactorScales CJFactorScales::Of(const CTemplateData& tmpl)
 {
@@ -14,7 +45,25 @@ CJFactorScales CJFactorScales::Of(const CTemplateData& tmpl)
     s.m_dStay = JFactorScale(GetTimeJFactor(tmpl));
     for (int gas = 0; gas < kMixGases; ++gas)
         s.m_dGas[gas] = gas == kGasH2 ? 1.0 : JFactorScale(GetGasJFactor(tmpl, gas));
+    s.m_StopGrid = StopIntervalOf(tmpl);
+    for (const CDecoGasRow& row : tmpl.m_DecoDefaults.m_Gas) {
+        if (!row.m_bEnabled || s.m_nSwitchGases == kSwitchRows)
+            continue;
+        row.PutGasInto(s.m_dSwitchGas[s.m_nSwitchGases++]);
+    }
     return s;
+}
+
+bool CJFactorScales::IsSwitchGas(const double (&mix)[kMixGases]) const
+{
+    for (int row = 0; row < m_nSwitchGases; ++row) {
+        bool same = true;
+        for (int gas = 0; gas < kMixGases; ++gas)
+            same = same && (gas == kGasH2 || mix[gas] == m_dSwitchGas[row][gas]);
+        if (same)
+            return true;
+    }
+    return false;
 }
 
 bool CJFactorScales::operator==(const CJFactorScales& other) const
@@ -27,14 +76,58 @@ bool CJFactorScales::operator==(const CJFactorScales& other) const
 
 bool CJFactorScales::IsIdentity() const { return *this == CJFactorScales(); }
 
-bool IsEnteredWaypoint(const CDescentData& level)
-{
-    return level.m_wKind == kLevelUser;
-}
+bool IsEnteredWaypoint(const CDescentData& level) { return level.m_wKind == kLevelUser; }
 
 bool IsComputationInput(const CDescentData& level)
 {
     return level.m_wKind == kLevelUser || level.m_wKind == kLevelOptimizedGas;
+}
+
+CLength ScaledDepth(const CLength& plan, const CJFactorScales& scales)
+{
+    const double scale = scales.m_dDepth;
+    CLength depth = plan;
+    depth *= scale;
+    if (scale == 1.0 || OnStopGrid(depth, scales.m_StopGrid))
+        return depth;
+    const int units = plan.GetUnits();
+    const double product = RawValue(depth);
+    for (int distance = 1; distance <= kNearbyDigits; ++distance) {
+        for (int step : {-distance, distance}) {
+            const double near = Stepped(product, step);
+            if (near / scale == RawValue(plan) && !IsProduct(near, scale) &&
+                OnStopGrid(CLength(near, units), scales.m_StopGrid))
+                return CLength(near, units);
+        }
+    }
+    return depth;
+}
+
+CLength PlanDepthOf(const CLength& computed, const CJFactorScales& scales)
+{
+    const double scale = scales.m_dDepth;
+    if (scale == 1.0)
+        return computed;
+    const int units = computed.GetUnits();
+    const double near = RawValue(computed) / scale;
+    for (int distance = 0; distance <= kNearbyDigits; ++distance) {
+        for (int step : {-distance, distance}) {
+            const CLength plan(Stepped(near, step), units);
+            if (RawValue(ScaledDepth(plan, scales)) == RawValue(computed))
+                return plan;
+        }
+    }
+    return CLength(near, units);
+}
+
+bool BreathesUnscaled(const CDescentData& level, const CJFactorScales& scales)
+{
+    return level.m_wKind == kLevelOptimizedGas && scales.IsSwitchGas(level.m_Entered.m_dFraction);
+}
+
+CLength ComputedDepthOf(const CDescentData& level, const CJFactorScales& scales)
+{
+    return IsComputationInput(level) ? ScaledDepth(level.m_Depth, scales) : level.m_Depth;
 }
 
 void KeepPlanValues(CDescentData& level)
@@ -48,8 +141,7 @@ void KeepPlanValues(CDescentData& level)
 void ApplyScales(CDescentData& level, const CJFactorScales& scales)
 {
     const CEnteredLevel& e = level.m_Entered;
-    level.m_Depth = e.m_Depth;
-    level.m_Depth *= scales.m_dDepth;
+    level.m_Depth = ScaledDepth(e.m_Depth, scales);
     // Time at the surface is off-gassing: lengthening a surface interval
     // would make the next dive less conservative, not more. A level at the
     // surface stays there under any depth factor, so the plan's and the
@@ -57,21 +149,22 @@ void ApplyScales(CDescentData& level, const CJFactorScales& scales)
     level.m_dStayTime = e.m_dStayTime;
     if (TakesBottomTimeFactor(level))
         level.m_dStayTime *= scales.m_dStay;
+    const bool unscaled = BreathesUnscaled(level, scales);
     for (int gas = 0; gas < kMixGases; ++gas)
-        level.m_dFraction[gas] = e.m_dFraction[gas] * scales.m_dGas[gas];
+        level.m_dFraction[gas] = unscaled ? e.m_dFraction[gas] : e.m_dFraction[gas] * scales.m_dGas[gas];
 }
 
 void TakeOnScales(CDescentData& level, const CJFactorScales& scales)
 {
     KeepPlanValues(level);
-    if (IsEnteredWaypoint(level) && !scales.IsIdentity())
+    if (IsComputationInput(level) && !scales.IsIdentity())
         ApplyScales(level, scales);
 }
 
 void RestorePlanValues(CDescentData& level)
 {
     const CEnteredLevel& e = level.m_Entered;
-    if (IsEnteredWaypoint(level)) {
+    if (IsComputationInput(level)) {
         level.m_Depth = e.m_Depth;
         level.m_dStayTime = e.m_dStayTime;
     }

@@ -7,14 +7,12 @@
 // for want of memory.
 
 #include "model/descent_data.h"
-#include "model/jfactor_scales.h"
 #include "model/physics.h"
 #include "model/template_data.h"
 #include "model/units.h"
 #include "platform/object_list.h"
 #include "platform/types.h"
 
-#include <optional>
 #include <unordered_map>
 
 using CLevelList = CObjectList<CDescentData>;
@@ -22,7 +20,7 @@ using CLevelList = CObjectList<CDescentData>;
 // `to` becomes a copy of `from`, level by level.
 void CopyLevelList(const CLevelList& from, CLevelList& to);
 
-// The levels of a plan as a computation computed them (user waypoints with
+// The levels of a plan as a computation computed them (the waypoints with
 // the J-factors on), kept beside the plan and paired with its levels by place.
 // While none is kept the plan stands for its own computed plan.
 class CComputedPlan {
@@ -70,11 +68,6 @@ struct CPlanFigures {
     bool m_bGasOptimized = false;
     // The reserve rule the gas figures follow.
     int m_nReportKind = 0;
-    // The J-factors in force when the optimiser placed its levels, which
-    // hold their depths and mixes in the terms those factors gave; none
-    // known for levels read from a file, which are taken as placed with the
-    // factors in force. Not stored.
-    std::optional<CJFactorScales> m_OptimizerScales;
 
     // What a file carries with the plan: the step the computation takes,
     // and the last computation's deepest depth, total time and ambient

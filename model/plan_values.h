@@ -29,3 +29,17 @@ inline constexpr double kSmallestInterval = 0.1;
 
 // The factory calculation and stop interval of a unit system.
 inline CLength FactoryInterval(int units) { return units == 1 ? CLength(3.0, 1) : CLength(10.0, 0); }
+
+// Whether `depth` lies on the stop grid of `step`, as the ascent schedule's
+// candidate depths do.
+inline bool OnStopGrid(const CLength& depth, const CLength& step)
+{
+    CLength rounded = depth;
+    rounded.RoundToMultiple(step, step.GetUnits());
+    return rounded == depth;
+}
+
+// The template's stop interval in its own unit system: the grid the ascent
+// schedule places its stops on. One that would never leave the bottom is
+// the factory interval.
+CLength StopIntervalOf(const CTemplateData& tmpl);

@@ -172,6 +172,15 @@ CEnteredLevel CDuvraDoc::GetEnteredValues(const CDescentData& level) const
     return values;
 }
 
+CLength CDuvraDoc::GetShownDepth(const CDescentData& level) const
+{
+    const CDescentData& plan = GetPlanLevel(level);
+    // Only the optimiser's levels are held otherwise than they are shown.
+    if (plan.m_wKind != kLevelOptimizedGas)
+        return plan.m_Depth;
+    return ScaledDepth(plan.m_Depth, GetJFactorScales());
+}
+
 CDescentData* CDuvraDoc::InsertLevelBefore(std::unique_ptr<CDescentData> level, const CDescentData* existing,
                                            CLevelList* list)
 {

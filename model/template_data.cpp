@@ -74,6 +74,17 @@ std::string CTemplateData::GetName() const
 
 bool IsBubbleModel(const CTemplateData& tmpl) { return tmpl.m_AlgorithmDefaults.m_nAlgorithm == kAlgorithmRgbm; }
 
+CLength StopIntervalOf(const CTemplateData& tmpl)
+{
+    const int units = tmpl.m_bMetric == 1 ? 1 : 0;
+    CLength interval = tmpl.m_DecoDefaults.m_StopInterval;
+    interval.SetUnits(units);
+    // An interval of 0 or less would never leave the bottom.
+    if (!(RawValue(interval) >= kSmallestInterval))
+        return FactoryInterval(units);
+    return interval;
+}
+
 void CTemplateData::Copy(const CTemplateData& source)
 {
     if (&source == this)

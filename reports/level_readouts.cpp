@@ -72,15 +72,15 @@ std::string FormatJFactorAr(const CDuvraDoc& doc)
 
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level)
 {
-    // Only the diver's waypoints are computed with scaled values; every
-    // other level is held as it is computed.
+    // Only the waypoints (the diver's and the optimiser's) are computed with
+    // scaled values; every other level is held as it is computed.
     const CDescentData& plan = doc.GetPlanLevel(level);
-    return IsEnteredWaypoint(plan) && &doc.GetComputedLevel(plan) != &plan;
+    return IsComputationInput(plan) && &doc.GetComputedLevel(plan) != &plan;
 }
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level)
 {
-    return doc.GetPlanLevel(level).m_Depth;
+    return doc.GetShownDepth(level);
 }
 
 double GetLevelFractionUnadjusted(const CDuvraDoc& doc, const CDescentData& level, int gas)

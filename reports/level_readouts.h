@@ -3,12 +3,14 @@
 // texts (surface and safety altitude, algorithm name, J-factor percentages)
 // and a level's values as the diver entered them.
 //
-// While the plan's defaults are on, the document computes its user
-// waypoints (kind 0) with the J-factors on; the read-outs give a level's
-// values as the plan holds them, for a plan level or its computed level alike
-// (CDuvraDoc::GetPlanLevel): a user waypoint's as entered, an optimised-gas
-// waypoint's (kind 4) as it is computed, every other level's depth and stay
-// as computed and its gas as the plan names it.
+// While the plan's defaults are on, the document computes its waypoints (the
+// diver's, kind 0, and the optimiser's, kind 4) with the J-factors on; the
+// read-outs give a level's values as the plan holds them, for a plan level or
+// its computed level alike (CDuvraDoc::GetPlanLevel): a waypoint's gas and
+// stay in the diver's terms, every other level's stay as computed and its
+// gas as the plan names it. Depths are read where they are shown
+// (CDuvraDoc::GetShownDepth): the diver's waypoint's as entered, every other
+// level's as computed.
 //
 // Lengths come back in the level's own unit; callers read them in the display
 // unit system they were given (metric: metres; else feet). Times are
@@ -35,8 +37,7 @@ std::string FormatJFactorAr(const CDuvraDoc& doc);
 
 // ---- values as entered ----
 
-// Whether the level is a user waypoint its computation took with J-factors
-// on.
+// Whether the level is a waypoint its computation took with J-factors on.
 bool CarriesJFactors(const CDuvraDoc& doc, const CDescentData& level);
 
 CLength GetLevelDepthUnadjusted(const CDuvraDoc& doc, const CDescentData& level);

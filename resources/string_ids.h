@@ -250,6 +250,7 @@ inline constexpr unsigned IDS_CONTINGENCY_GRID_TOO_WIDE = 40530;   // "This cont
 inline constexpr unsigned IDS_WORKSHEET_FILES = 40531;             // "Worksheet Files (*.xlsx)"
 inline constexpr unsigned IDS_HELIUM_BELOW_NONE = 40532;           // "Oxygen and nitrogen add up to more than 100 ..."
 inline constexpr unsigned IDS_HELP_BOOK_MISSING = 40533;           // "The help book could not be opened."
+inline constexpr unsigned IDS_OPTIMIZATION_FAILED = 40534;         // "The gas optimization could not be comp..."
 inline constexpr unsigned IDS_ABOUT_VERSION = 57346;               // "%s Version %s\rThis version built on %s\r%s"
 // The date of the About box, the printed tables and the worksheets.
 inline constexpr unsigned IDS_REPORT_DATE = 57347;                 // "%B %d, %Y"

@@ -295,6 +295,7 @@ constexpr Entry kStrings[] = {
     {40531, "Worksheet Files (*.xlsx)"},
     {40532, "Oxygen and nitrogen add up to more than 100 %: helium would be %1 %. Lower the oxygen or the nitrogen."},
     {40533, "The help book could not be opened."},
+    {40534, "The gas optimization could not be completed: with the optimized gases the decompression cannot be computed. The plan keeps its own gases and is computed with them."},
     {57346, "%s Version %s\rThis version built on %s\r%s"},
     {57347, "%B %d, %Y"},
     {57349, "min"},

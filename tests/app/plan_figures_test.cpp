@@ -440,8 +440,9 @@ protected:
     // the depth and on the mix of the level it marks as the last computation
     // computed it (the stop after a marker of the decompression phase, the
     // level before any other), so the diver breathes on there what he
-    // breathed before it; and its table row, like the row after it, prints
-    // the PPO2 of the gas it prints. The number of markers.
+    // breathed before it, a default switch's gas as the switch breathes it;
+    // and its table row prints what the row of that level prints. The number
+    // of markers.
     int ExpectMarkersComputedOnce(const CDuvraDoc& doc)
     {
         CPlanItem item;
@@ -466,14 +467,17 @@ protected:
                 EXPECT_EQ(marker.m_dFraction[gas], marked.m_dFraction[gas]) << "gas " << gas;
                 EXPECT_EQ(marker.m_dFraction[gas], levels[i - 1]->m_dFraction[gas]) << "gas " << gas;
             }
-            for (std::size_t r : {i, i + 1}) {
-                const CReportRow& row = item.m_Rows[r];
-                EXPECT_NEAR(row.m_dPPO2Departure,
-                            DepthToPartialPressure(row.m_dFraction[kGasO2], row.m_Depth, doc.m_dSurfacePressure,
-                                                   doc.m_wFreshWater),
-                            1e-12)
-                    << row.m_strStatus;
+            // Its row prints the mix, in the diver's terms, and the PPO2 the
+            // row of the level it marks prints.
+            const CReportRow& row = item.m_Rows[i];
+            const CReportRow& markedRow = item.m_Rows[decoPhase ? i + 1 : i - 1];
+            double printed = 0.0;
+            for (int gas = 0; gas < kMixGases; ++gas) {
+                EXPECT_EQ(row.m_dFraction[gas], markedRow.m_dFraction[gas]) << "gas " << gas;
+                printed += row.m_dFraction[gas];
             }
+            EXPECT_LE(printed, 1.0 + 1e-12);
+            EXPECT_EQ(row.m_dPPO2Departure, markedRow.m_dPPO2Departure);
         }
         return markers;
     }

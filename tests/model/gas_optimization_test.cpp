@@ -519,8 +519,9 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
     };
     // The plan: 0, 100 (phase 1), 105 (0), 60 (2), 120 (1), 40 (2), 0; the
     // waypoint (phase 3 of its own) is placed from the 100 ft level. The
-    // waypoint is held as computed, the diver's levels as entered: with a
-    // depth J-factor the order is that of the depths computed.
+    // waypoint is held in the diver's terms, as the diver's levels are, and a
+    // stop as computed: with a depth J-factor the order is that of the
+    // depths computed.
     const std::vector<Case> cases = {
         {"deeper: before the first level deeper still, in the phase of the level before that",
          110, {0, 100, 105, 60, 110, 120, 40, 0}, 2},
@@ -528,8 +529,8 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
          50, {0, 100, 105, 60, 120, 50, 40, 0}, 0},
         {"same depth: right after, in its own phase", 100, {0, 100, 100, 105, 60, 120, 40, 0}, 3},
         {"deeper than any: right after, in its own phase", 200, {0, 100, 200, 105, 60, 120, 40, 0}, 3},
-        {"deeper than its level as entered, shallower as computed (depth +10 %)", 108,
-         {0, 100, 105, 108, 60, 120, 40, 0}, 0, 0.10},
+        {"shallower than a stop as held, deeper as computed (depth +10 %)", 98, {0, 100, 98, 105, 60, 120, 40, 0},
+         0, 0.10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,6 +543,8 @@ TEST_F(GasOptimizationTest, AWaypointIsPlacedInOrderOfDepth)
         const WORD phases[] = {0, 1, 0, 2, 1, 2, 0};
         for (std::size_t i = 0; i < user.size(); ++i)
             user[i]->m_wOptions[1] = phases[i];
+        // The 105 ft level is a stop the last computation made.
+        user[2]->m_wKind = kLevelDecoStop;
         auto waypoint = std::make_unique<CDescentData>(*user[1]);
         waypoint->m_wKind = kLevelOptimizedGas;
         waypoint->m_Depth = CLength(c.waypointFeet, 0);
@@ -723,9 +726,8 @@ TEST_F(GasOptimizationTest, NoTargetComposesAnImpossibleGasAndAFailureKeepsTheGa
 }
 
 // The optimiser composes in the diver's terms, so the J-factors change none
-// of the mixes it composes; what it places is held as it is computed, at the
-// composed depth and on the composed mix times the factors, and no
-// computation puts the factors on it again.
+// of the mixes it composes; what it places is held in those terms, as the
+// diver's waypoints are, and computed with the factors on, once.
 TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
 {
     // O2, He, Ar, Ne, N2, bottom time; and depth.
@@ -755,14 +757,14 @@ TEST_F(GasOptimizationTest, JFactorsChangeNoneOfTheComposedMixes)
     const double gasScale[3] = {1.0 + factors.oxygen, 1.0 + factors.nitrogen, 1.0 + factors.helium};
     for (std::size_t i = 0; i < a.size(); ++i) {
         SCOPED_TRACE("waypoint " + std::to_string(i) + " at " + std::to_string(Feet(a[i]->m_Depth)) + " ft");
-        EXPECT_NEAR(Feet(b[i]->m_Depth), Feet(a[i]->m_Depth) * (1.0 + depthFactor), 1e-9);
+        EXPECT_NEAR(Feet(b[i]->m_Depth), Feet(a[i]->m_Depth), 1e-9);
         for (int g = 0; g < 3; ++g)
-            EXPECT_NEAR(b[i]->m_dFraction[g], a[i]->m_dFraction[g] * gasScale[g], 1e-12);
-        // Computed as held.
+            EXPECT_NEAR(b[i]->m_dFraction[g], a[i]->m_dFraction[g], 1e-12);
+        // Computed with the factors on.
         const CDescentData& computed = scaled->GetComputedLevel(*b[i]);
-        EXPECT_EQ(Feet(computed.m_Depth), Feet(b[i]->m_Depth));
-        for (int g = 0; g < kMixGases; ++g)
-            EXPECT_EQ(computed.m_dFraction[g], b[i]->m_dFraction[g]);
+        EXPECT_NEAR(Feet(computed.m_Depth), Feet(b[i]->m_Depth) * (1.0 + depthFactor), 1e-9);
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(computed.m_dFraction[g], b[i]->m_dFraction[g] * gasScale[g]);
     }
     // The diver's bottom holds its mix as entered.
     EXPECT_NEAR(plain->m_Levels.GetHead()->m_dFraction[0], scaled->m_Levels.GetHead()->m_dFraction[0], 1e-12);

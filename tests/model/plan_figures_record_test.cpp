@@ -20,7 +20,7 @@ CPlanFigures DistinctFigures()
 {
     CPlanFigures figures;
     auto& [altitude, surfacePressure, freshWater, penetration, ascentPressure, ascentTarget, defaults, warnings,
-           optimized, reportKind, optimizerScales, calcInterval, maxDepth, totalTime, stepAmbient] = figures;
+           optimized, reportKind, calcInterval, maxDepth, totalTime, stepAmbient] = figures;
     altitude = CLength(450.0, 1);
     surfacePressure = 0.96;
     freshWater = 1;
@@ -31,9 +31,6 @@ CPlanFigures DistinctFigures()
     warnings = true;
     optimized = true;
     reportKind = 2;
-    CJFactorScales scales;
-    scales.m_dDepth = 1.1;
-    optimizerScales = scales;
     calcInterval = CLength(3.0, 1);
     maxDepth = CLength(42.0, 1);
     totalTime = 61.5;
@@ -47,16 +44,14 @@ CPlanFigures OpenedFrom(const CPlanFigures& written, const CPlanFigures& opening
 {
     CPlanFigures expected = written;
     auto& [altitude, surfacePressure, freshWater, penetration, ascentPressure, ascentTarget, defaults, warnings,
-           optimized, reportKind, optimizerScales, calcInterval, maxDepth, totalTime, stepAmbient] = expected;
+           optimized, reportKind, calcInterval, maxDepth, totalTime, stepAmbient] = expected;
     // The switches are the program's and the reserve rule the tables' own;
-    // the post-dive ascent's pressure is the template's and the optimiser's
-    // factors are never stored.
+    // the post-dive ascent's pressure is the template's.
     ascentPressure = opening.m_dAscentPressure;
     defaults = opening.m_bDefaultsEnabled;
     warnings = opening.m_bWarningsEnabled;
     optimized = opening.m_bGasOptimized;
     reportKind = opening.m_nReportKind;
-    optimizerScales = opening.m_OptimizerScales;
     return expected;
 }
 

@@ -109,17 +109,19 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
         double stay;
         double mix[6];
         double removedAfter;  // the accumulator after reading the stay
+        double shownMetres;
     };
     const Entered entered[] = {
-        {kLevelUser, 0, 0, {0.21, 0.79, 0, 0, 0, 0}, 0.0},
+        {kLevelUser, 0, 0, {0.21, 0.79, 0, 0, 0, 0}, 0.0, 0},
         // A short stay is a stay like any other: 2.2 stored, 2 entered.
-        {kLevelUser, 30, 2, {0.18, 0.37, 0.45, 0, 0, 0}, 0.2},
-        {kLevelUser, 30, 25, {0.18, 0.32, 0.40, 0.05, 0, 0.05}, 2.7},
+        {kLevelUser, 30, 2, {0.18, 0.37, 0.45, 0, 0, 0}, 0.2, 30},
+        {kLevelUser, 30, 25, {0.18, 0.32, 0.40, 0.05, 0, 0.05}, 2.7, 30},
         // A surface interval takes no factor and keeps the minutes removed.
-        {kLevelUser, 0, 60, {0.21, 0.79, 0, 0, 0, 0}, 2.7},
-        // The optimiser's levels are held as they are computed: read as
-        // they stand, and the accumulation ends.
-        {kLevelOptimizedGas, 20, 4, {0.32, 0.68, 0, 0, 0, 0}, 0.0},
+        {kLevelUser, 0, 60, {0.21, 0.79, 0, 0, 0, 0}, 2.7, 0},
+        // The optimiser's levels are held in the diver's terms too, and read
+        // as held; each is shown where it is computed, as the stop or the
+        // gas change it marks is.
+        {kLevelOptimizedGas, 20, 4, {0.32, 0.68, 0, 0, 0, 0}, 3.1, 22},
     };
     std::vector<CDescentData*> levels;
     for (const Entered& e : entered) {
@@ -141,7 +143,7 @@ TEST_F(LevelReadouts, TakeOutExactlyWhatTheDefaultsPutIn)
         SCOPED_TRACE(i);
         const Entered& e = entered[i];
         const CDescentData& level = *levels[i];
-        EXPECT_NEAR(Metres(GetLevelDepthUnadjusted(*m_doc, level)), e.metres, 1e-12);
+        EXPECT_NEAR(Metres(GetLevelDepthUnadjusted(*m_doc, level)), e.shownMetres, 1e-12);
         EXPECT_NEAR(GetLevelO2Percent(*m_doc, level), e.mix[kGasO2] * 100, 1e-12);
         EXPECT_NEAR(GetLevelN2Percent(*m_doc, level), e.mix[kGasN2] * 100, 1e-12);
         EXPECT_NEAR(GetLevelHePercent(*m_doc, level), e.mix[kGasHe] * 100, 1e-12);
