@@ -18,6 +18,8 @@
 #include "reports/plan_records.h"
 #include "reports/profile_table.h"
 #include "resources/command_ids.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "settings/jfactor_logic.h"
 #include "settings/settings_commands.h"
 #include "tests/app/entry_controls.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -164,13 +167,15 @@ TEST_F(PlanFigures, ModifyWaypointShowsEveryLevelAsItsTableRowPrintsIt)
 
 namespace {
 
-double MixTotal(const CDescentData& level)
+double MixTotal(const double (&mix)[kMixGases])
 {
     double total = 0.0;
-    for (double f : level.m_dFraction)
+    for (double f : mix)
         total += f;
     return total;
 }
+
+double MixTotal(const CDescentData& level) { return MixTotal(level.m_dFraction); }
 
 class OptimisedPlanFigures : public PlanFigures {
 protected:
@@ -303,15 +308,36 @@ public:
     CJFactorDefaults m_Record;
 };
 
-// New Stop Data, filled by `m_fill` and closed with OK.
-class CNewStopHost : public CQuietEditorHost {
+// The diver at the graph: New Stop Data filled by `m_fill` and closed with
+// OK, Modify Waypoint answered with `m_modify`.
+class CDiverHost : public CQuietEditorHost {
 public:
     bool RunNewStop(CNewStopLogic& dlg) override
     {
+        if (m_newStop)
+            return m_newStop(dlg);
         m_fill(dlg.m_Level);
         return true;
     }
-    std::function<void(CLevelData&)> m_fill;
+    int RunModifyWaypoint(CModifyWaypointLogic&) override { return m_modify; }
+    std::function<void(CLevelData&)> m_fill = [](CLevelData&) {};
+    // In place of m_fill: the dialog itself, and whether it closes with OK.
+    std::function<bool(CNewStopLogic&)> m_newStop;
+    int m_modify = kIdcCancel;
+};
+
+// A plan's graph, as its window shows it.
+struct CGraph {
+    explicit CGraph(CDuvraDoc& doc) : scale(options), plan(doc), editor(doc, scale, host, plan)
+    {
+        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, doc.m_Template.m_bMetric == 1);
+        editor.SetClientSize(800, 600);
+    }
+    CProfileViewOptions options;
+    CProfileScale scale;
+    CDiverHost host;
+    CDocPlanOperations plan;
+    CProfileEditor editor;
 };
 
 // Every figure a computation of the plan left: its verdict, each computed
@@ -360,44 +386,100 @@ protected:
             AddPlan(doc, {Air(0, 0, 60), Air(150, 25, 60), Air(0, 0.25, 30)}, 0);
     }
 
-    // A metric plan entered in the graph, on air to 136 m for 153 minutes,
-    // then heliox 18/82 there, Ascent to Surface; shown in feet once, deep
-    // stops switched off, then optimised: from the stops the plan has, the
-    // optimised plan cannot be computed.
-    void DeepHelioxPlan(CDuvraDoc& doc)
+    // File > New in `units` (the Defaults as `defaults` says), then each row
+    // through Insert Waypoint (with helium a trimix, or a heliox without
+    // nitrogen) and Ascent to Surface. The graph stays for the diver's next
+    // steps.
+    std::unique_ptr<CGraph> EnterPlan(CDuvraDoc& doc, int units, bool defaults, std::initializer_list<PlanRow> rows)
     {
         doc.PrepareNewPlan();
-        doc.m_Template.m_bMetric = 1;
+        doc.m_Template.m_bMetric = units;
         doc.m_Template.ResetToDefaults();
+        doc.m_bDefaultsEnabled = defaults;
         CLevelData first;
-        first.m_Rate = CLength(18.0, 1);
+        first.m_Rate = units == 1 ? CLength(18.0, 1) : CLength(60.0, 0);
         doc.FillNewPlan(first, CLength(0.0, 0));
-        CProfileViewOptions options;
-        CProfileScale scale(options);
-        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, true);
-        CNewStopHost host;
-        CDocPlanOperations plan(doc);
-        CProfileEditor editor(doc, scale, host, plan);
-        editor.SetClientSize(800, 600);
-        const PlanRow rows[] = {{136, 153, 9, 0.21, 0.79, 0.0}, {136, 0, 9, 0.18, 0.0, 0.82}};
+        auto graph = std::make_unique<CGraph>(doc);
         for (const PlanRow& row : rows) {
-            host.m_fill = [&row](CLevelData& level) {
-                level.m_Depth = CLength(row.depth, 1);
+            graph->host.m_fill = [&row, units](CLevelData& level) {
+                level.m_Depth = CLength(row.depth, units);
                 level.m_dTime = row.stay;
-                level.m_nGasFamily = row.he > 0.0 ? kGasFamilyHeliox : kGasFamilyAir;
+                level.m_nGasFamily = row.he == 0.0 ? kGasFamilyAir
+                                     : row.n2 == 0.0 ? kGasFamilyHeliox
+                                                     : kGasFamilyTrimix;
                 level.m_dFraction[kGasO2] = row.o2;
                 level.m_dFraction[kGasN2] = row.n2;
                 level.m_dFraction[kGasHe] = row.he;
             };
-            editor.OnInsertWaypoint();
+            graph->editor.OnInsertWaypoint();
         }
-        editor.OnAscentToSurface();
+        graph->editor.OnAscentToSurface();
+        return graph;
+    }
+
+    // Defaults > J-Factor, closed with OK on `record`.
+    void SetJFactors(CDuvraDoc& doc, const CJFactorDefaults& record)
+    {
+        CJFactorAnswer dialog;
+        dialog.m_Record = record;
+        RunDocSettingsCommand(ID_DEFAULTS_JFACTORS, doc, dialog, nullptr);
+    }
+    static CJFactorDefaults Factors(const GasAndTimeFactors& f)
+    {
+        CJFactorDefaults j;
+        SetGasAndTimeFactors(j, f);
+        return j;
+    }
+
+    // File > Load Template of a template of the plan's units as it comes,
+    // which has no J-factors.
+    void LoadFactoryTemplate(CDuvraDoc& doc)
+    {
+        CTemplateData stored;
+        stored.m_bMetric = doc.m_Template.m_bMetric;
+        stored.ResetToDefaults();
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / "duvra-optimiser-factory.DPT").string();
+        ASSERT_TRUE(stored.SaveToFile(path));
+        m_ui.AnswerOpenFile(path);
+        CJFactorAnswer none;
+        RunDocSettingsCommand(ID_FILE_LOAD_TEMPLATE, doc, none, nullptr);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(CDiveComputation::ScalesOf(doc.m_Plan).IsIdentity());
+    }
+
+    // Modify Waypoint on the plan's waypoint at `depth`, answered with
+    // `command`.
+    void ModifyWaypoint(CGraph& graph, CDuvraDoc& doc, double depth, int command)
+    {
+        for (CDescentData* level : doc.m_Levels) {
+            if (level->m_wKind != kLevelUser || RawValue(level->m_Depth) != depth)
+                continue;
+            graph.host.m_modify = command;
+            graph.editor.EditLevel(level);
+            graph.host.m_modify = kIdcCancel;
+            return;
+        }
+        ADD_FAILURE() << "no waypoint at " << depth;
+    }
+
+    // A metric plan entered in the graph, on air to 136 m for 153 minutes,
+    // then heliox 18/82 there, Ascent to Surface; shown in feet once, deep
+    // stops switched off, then optimised: from the stops the plan has, the
+    // optimised plan cannot be computed, which the diver is told.
+    void DeepHelioxPlan(CDuvraDoc& doc)
+    {
+        const bool defaults = doc.m_bDefaultsEnabled;
+        EnterPlan(doc, 1, defaults, {{136, 153, 9, 0.21, 0.79, 0.0}, {136, 0, 9, 0.18, 0.0, 0.82}});
         CJFactorAnswer none;
         RunDocSettingsCommand(ID_UNITS_TOGGLE, doc, none, nullptr);
         doc.OnToggleDeepStops();
         ASSERT_EQ(doc.m_Template.m_DecoDefaults.m_bDeepStops, 0);
         doc.SetModifiedFlag(false);
+        m_ui.Clear();
         doc.OnToolsGasOptimization();
+        const std::vector<std::string> told = m_ui.Messages();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), LoadResourceString(IDS_OPTIMIZATION_FAILED));
     }
 
     // A new imperial plan breathing heliox 84/16 at the surface, optimised
@@ -462,7 +544,8 @@ protected:
             SCOPED_TRACE("marker at row " + std::to_string(i) + ", " + std::to_string(Feet(marker.m_Depth)) + " ft");
             const bool decoPhase = marker.m_wOptions[kOptionPhase] == kPhaseDeco;
             const CDescentData& marked = decoPhase ? *levels[i + 1] : *levels[i - 1];
-            EXPECT_EQ(Feet(marker.m_Depth), Feet(marked.m_Depth));
+            EXPECT_EQ(marker.m_Depth.GetUnits(), marked.m_Depth.GetUnits());
+            EXPECT_EQ(RawValue(marker.m_Depth), RawValue(marked.m_Depth));
             for (int gas = 0; gas < kMixGases; ++gas) {
                 EXPECT_EQ(marker.m_dFraction[gas], marked.m_dFraction[gas]) << "gas " << gas;
                 EXPECT_EQ(marker.m_dFraction[gas], levels[i - 1]->m_dFraction[gas]) << "gas " << gas;
@@ -480,6 +563,61 @@ protected:
             EXPECT_EQ(row.m_dPPO2Departure, markedRow.m_dPPO2Departure);
         }
         return markers;
+    }
+
+    // No diver's waypoint holds more than the whole mix, and with no factor
+    // in force no level of the plan or of the computed plan does.
+    void ExpectWholeMixes(const CDuvraDoc& doc)
+    {
+        const bool factors = !CDiveComputation::ScalesOf(doc.m_Plan).IsIdentity();
+        const CLevelList& plan = doc.m_Levels;
+        for (const CLevelList* list : {&plan, &doc.GetComputedLevels()}) {
+            for (const CDescentData* level : *list) {
+                if (!factors || (list == &plan && level->m_wKind == kLevelUser)) {
+                    EXPECT_LE(MixTotal(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
+                }
+            }
+        }
+    }
+
+    // Modify Waypoint > Before and After on each optimiser's level, on a copy
+    // of the plan: New Stop Data offers the level's mix as the diver would
+    // enter it, and its OK takes that mix as offered.
+    void ExpectOptimiserLevelsOfferWholeMixes(const CDuvraDoc& doc)
+    {
+        int index = 0;
+        for (const CDescentData* level : doc.m_Levels) {
+            const int at = index++;
+            if (level->m_wKind != kLevelOptimizedGas)
+                continue;
+            for (int command : {kIdcBefore, kIdcAfter}) {
+                SCOPED_TRACE("New Stop Data from the optimiser's level at row " + std::to_string(at));
+                const std::unique_ptr<CDuvraDoc> trial = doc.MakeTrialCopy();
+                CGraph graph(*trial);
+                graph.host.m_modify = command;
+                double offered = 0.0;
+                bool accepted = false;
+                graph.host.m_newStop = [&](CNewStopLogic& dlg) {
+                    CMemoryControls controls;
+                    AddControls(controls, dlg);
+                    dlg.AttachControls(&controls);
+                    dlg.OnInitDialog();
+                    offered = MixTotal(dlg.m_Level.m_dFraction);
+                    accepted = dlg.OnOK();
+                    dlg.AttachControls(nullptr);
+                    return false;
+                };
+                m_ui.Clear();
+                graph.editor.EditLevel(trial->GetLevelAt(trial->m_Levels.FindIndex(at)));
+                EXPECT_LE(offered, 1.0 + 1e-12);
+                // It may be refused for where it would go (after the
+                // surfacing), never for its mix.
+                const std::vector<std::string> told = m_ui.Messages();
+                for (unsigned mixMessage : {IDS_MIX_TOTAL, IDS_HELIUM_BELOW_NONE})
+                    EXPECT_EQ(std::count(told.begin(), told.end(), LoadResourceString(mixMessage)), 0);
+                EXPECT_EQ(accepted, told.empty());
+            }
+        }
     }
 };
 
@@ -526,6 +664,85 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
         // The failure is told, as when its file opens.
         {"heliox optimised at the surface, then a level its optimised plan cannot finish",
          [this](CDuvraDoc& doc) { SurfaceOptimisedHelioxPlan(doc); }, false, true, false},
+        // Ascent to Surface enters the gas of the last stop, which breathes
+        // on from a marker.
+        {"imperial air to 540 ft, optimised, oxygen +50 %, its surfacing deleted and entered again",
+         [this](CDuvraDoc& doc) {
+             const auto graph = EnterPlan(doc, 0, true, {Air(540, 0, 60)});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.oxygen = 0.5}));
+             ModifyWaypoint(*graph, doc, 0.0, kIdcDelete);
+             graph->editor.OnAscentToSurface();
+         },
+         true, true, true},
+        {"metric air at the surface for 25 minutes, optimised, oxygen +25 %, then a template loaded",
+         [this](CDuvraDoc& doc) {
+             EnterPlan(doc, 1, true, {Air(0, 25, 18)});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.oxygen = 0.25}));
+             LoadFactoryTemplate(doc);
+         },
+         true, true, true},
+        {"metric air at the surface for 25 minutes, optimised, oxygen +50 %, then the J-factors reset",
+         [this](CDuvraDoc& doc) {
+             EnterPlan(doc, 1, true, {Air(0, 25, 18)});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.oxygen = 0.5}));
+             SetJFactors(doc, CJFactorDefaults());
+         },
+         true, true, true},
+        {"trimix 33/30 at 45 m, optimised, oxygen +50 %, then the J-factors reset",
+         [this](CDuvraDoc& doc) {
+             EnterPlan(doc, 1, true, {{45, 20, 18, 0.33, 0.37, 0.30}});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.oxygen = 0.5}));
+             SetJFactors(doc, CJFactorDefaults());
+         },
+         true, true, true},
+        {"three metric air dives, J-factors, optimised",
+         [this](CDuvraDoc& doc) {
+             Configure(doc, 1);
+             doc.m_bDefaultsEnabled = true;
+             doc.m_Template.m_JFactorDefaults = PlanFactors(1);
+             AddPlan(doc,
+                     {Air(0, 0, 18), Air(30, 20, 9), Air(0, 60, 18), Air(24, 20, 9), Air(0, 60, 18), Air(18, 25, 9),
+                      Air(0, 0.25, 9)},
+                     1);
+             Optimise(doc);
+         },
+         true, true, true},
+        // Two plans whose optimised plan cannot be computed: their files
+        // open to the verdict of their windows.
+        {"metric air to 283.8 m, optimised, nitrogen +25 %, deep stops switched on",
+         [this](CDuvraDoc& doc) {
+             EnterPlan(doc, 1, true, {Air(283.8, 0, 18)});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.nitrogen = 0.25}));
+             doc.OnToggleDeepStops();
+             doc.Recalculate();
+         },
+         false, true, false},
+        {"imperial air to 716.9 ft, optimised, nitrogen +50 %, then that waypoint deleted",
+         [this](CDuvraDoc& doc) {
+             const auto graph = EnterPlan(doc, 0, true, {Air(716.9, 0, 60)});
+             Optimise(doc);
+             SetJFactors(doc, Factors({.nitrogen = 0.5}));
+             ASSERT_FALSE(doc.IsComputationOK());
+             ModifyWaypoint(*graph, doc, 716.9, kIdcDelete);
+             doc.Recalculate();
+         },
+         false, true, true},
+        // 15 m is no plan depth times 0.9: the marker's plan depth is the
+        // one the computation puts at 15 m exactly.
+        {"metric air with the depth at -10 %, its first stop at 15 m",
+         [this](CDuvraDoc& doc) {
+             Configure(doc, 1);
+             doc.m_bDefaultsEnabled = true;
+             doc.m_Template.m_JFactorDefaults.m_DepthFactor = CLength(-0.10, 1);
+             AddPlan(doc, {Air(0, 0, 18), Air(60, 25, 9), Air(0, 0.25, 9)}, 1);
+             Optimise(doc);
+         },
+         true, true, true, {{15.0, 0.21, 0.53}}},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -539,6 +756,8 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
         if (c.marked) {
             EXPECT_GT(markers, 0);
         }
+        ExpectWholeMixes(doc);
+        ExpectOptimiserLevelsOfferWholeMixes(doc);
         if (!c.decoMarkers.empty()) {
             std::vector<std::array<double, 3>> decoMarkers;
             for (const CDescentData* level : doc.GetComputedLevels())
@@ -582,6 +801,22 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
             opened.Serialize(resaved);
             EXPECT_TRUE(resaved.GetBuffer() == saved.GetBuffer());
         }
+        {
+            SCOPED_TRACE("opened with the Defaults the other way, and switched so in its window");
+            CDuvraDoc opened;
+            opened.m_bDefaultsEnabled = !doc.m_bDefaultsEnabled;
+            opened.m_bWarningsEnabled = doc.m_bWarningsEnabled;
+            m_ui.Clear();
+            ASSERT_TRUE(opened.OnOpenDocument(file));
+            opened.Recalculate();
+            const std::vector<std::string> openedTold = m_ui.Messages();
+            m_ui.Clear();
+            doc.OnToggleDefaults();
+            EXPECT_EQ(m_ui.Messages(), openedTold);
+            EXPECT_TRUE(FiguresOf(opened) == FiguresOf(doc));
+            ExpectWholeMixes(opened);
+            doc.OnToggleDefaults();
+        }
         std::filesystem::remove(file);
 
         // There through the J-Factor dialog, back through the Defaults switch.
@@ -592,8 +827,7 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
         RunDocSettingsCommand(ID_DEFAULTS_JFACTORS, doc, dialogs, nullptr);
         doc.OnToggleDefaults();
         ASSERT_FALSE(doc.m_bDefaultsEnabled);
-        for (const CDescentData* level : doc.m_Levels)
-            EXPECT_LE(MixTotal(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
+        ExpectWholeMixes(doc);
     }
 }
 
