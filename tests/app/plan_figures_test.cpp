@@ -832,3 +832,56 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
 }
 
 }  // namespace
+
+namespace {
+
+// Files written while the optimiser's levels were held with the J-factors on
+// carry their mixes, and those of the stops made from them, times the
+// factors. Such a file is read in the diver's terms like any other; opening
+// it recalculates the plan, whose optimisation places its levels again from
+// the diver's own, and nothing of the old factors is left: the plan is the
+// one a file written now holds.
+TEST_F(OptimiserLevels, AFileWhoseOptimiserLevelsCarryTheFactorsOpensToThePlanOfTheDiversTerms)
+{
+    for (const double oxygen : {0.5, -0.05}) {
+        SCOPED_TRACE("oxygen " + std::to_string(oxygen));
+        m_doc = std::make_unique<CDuvraDoc>();
+        CDuvraDoc& doc = *m_doc;
+        AirPlan(doc, 1, oxygen < 0.0, false);
+        doc.m_Template.m_JFactorDefaults = Factors({.oxygen = oxygen});
+        Optimise(doc);
+        ASSERT_TRUE(doc.IsComputationOK());
+        const std::vector<double> figures = FiguresOf(doc);
+
+        // The levels from each optimiser's level up to the next waypoint, as
+        // such a file holds them.
+        const CJFactorScales scales = CDiveComputation::ScalesOf(doc.m_Plan);
+        bool aged = false;
+        int agedLevels = 0;
+        for (CDescentData* level : doc.m_Levels) {
+            if (level->m_wKind == kLevelOptimizedGas)
+                aged = true;
+            else if (IsComputationInput(*level))
+                aged = false;
+            if (!aged || scales.IsSwitchGas(level->m_dFraction))
+                continue;
+            for (int gas = 0; gas < kMixGases; ++gas)
+                level->m_dFraction[gas] *= scales.m_dGas[gas];
+            ++agedLevels;
+        }
+        ASSERT_GT(agedLevels, 0);
+        const std::string file = (std::filesystem::path(::testing::TempDir()) / "duvra-optimiser-aged.DPD").string();
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+
+        CDuvraDoc opened;
+        opened.m_bDefaultsEnabled = true;
+        ASSERT_TRUE(opened.OnOpenDocument(file));
+        opened.Recalculate();
+        std::filesystem::remove(file);
+        EXPECT_TRUE(FiguresOf(opened) == figures);
+        for (const CDescentData* level : opened.m_Levels)
+            EXPECT_LE(MixTotal(*level), 1.0 + 1e-12) << Feet(level->m_Depth) << " ft, kind " << level->m_wKind;
+    }
+}
+
+}  // namespace
