@@ -636,6 +636,16 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
         // and PPO2 on departure to a hundredth; looked at when given.
         std::vector<std::array<double, 3>> decoMarkers = {};
     };
+    // `row` entered in a metric plan, optimised with oxygen at +50 %, then
+    // the J-factors reset in their dialog.
+    const auto resetAfterOptimising = [this](PlanRow row) {
+        return [this, row](CDuvraDoc& doc) {
+            EnterPlan(doc, 1, true, {row});
+            Optimise(doc);
+            SetJFactors(doc, Factors({.oxygen = 0.5}));
+            SetJFactors(doc, CJFactorDefaults());
+        };
+    };
     const Case cases[] = {
         {"metric air, EAN36 from 33 m and oxygen from 6 m, J-factors",
          [this](CDuvraDoc& doc) {
@@ -684,21 +694,9 @@ TEST_F(OptimiserLevels, EachIsComputedOnceAndAPlanGivesOneAnswer)
          },
          true, true, true},
         {"metric air at the surface for 25 minutes, optimised, oxygen +50 %, then the J-factors reset",
-         [this](CDuvraDoc& doc) {
-             EnterPlan(doc, 1, true, {Air(0, 25, 18)});
-             Optimise(doc);
-             SetJFactors(doc, Factors({.oxygen = 0.5}));
-             SetJFactors(doc, CJFactorDefaults());
-         },
-         true, true, true},
+         resetAfterOptimising(Air(0, 25, 18)), true, true, true},
         {"trimix 33/30 at 45 m, optimised, oxygen +50 %, then the J-factors reset",
-         [this](CDuvraDoc& doc) {
-             EnterPlan(doc, 1, true, {{45, 20, 18, 0.33, 0.37, 0.30}});
-             Optimise(doc);
-             SetJFactors(doc, Factors({.oxygen = 0.5}));
-             SetJFactors(doc, CJFactorDefaults());
-         },
-         true, true, true},
+         resetAfterOptimising({45, 20, 18, 0.33, 0.37, 0.30}), true, true, true},
         {"three metric air dives, J-factors, optimised",
          [this](CDuvraDoc& doc) {
              Configure(doc, 1);
