@@ -1,5 +1,6 @@
 #include "app/profile_editor.h"
 
+#include "app/new_dive_logic.h"
 #include "app/profile_picture.h"
 #include "app/simple_bubble.h"
 #include "app/waypoint_logic.h"
@@ -159,7 +160,7 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
     m_Tentative.m_wKind = kLevelUser;
     // The tentative level is drawn like the user level it becomes, under
     // the pointer.
-    m_Tentative.m_Depth = FeetLike(m_Scale.YToDepth(plot.y), source.m_Depth);
+    m_Tentative.m_Depth = FeetLike(PlacedDepthFeet(plot), source.m_Depth);
     // Travelled as the computation will: from the level left as computed,
     // to this one with the depth J-factor on, at the rate the level left
     // takes once this one follows it.
@@ -176,6 +177,11 @@ void CProfileEditor::PlaceTentative(const CDescentData& source, const CDescentDa
     }
     m_pTentativePrevious = &previous;
     m_bShowTentative = true;
+}
+
+double CProfileEditor::PlacedDepthFeet(CPoint plot) const
+{
+    return std::min(m_Scale.YToDepth(plot.y), InFeet(GetMaxEntryDepth()));
 }
 
 // ---- mouse ----
@@ -245,7 +251,10 @@ void CProfileEditor::OnMouseMove(CPoint client, bool leftButtonDown)
         Capture();
     }
 
-    const std::string depthText = plot.y >= 0 ? FormatDepthReadout(m_Scale.YToDepth(plot.y), m_Scale.IsMetric()) : "";
+    // A level that follows the pointer is told where it will lie; otherwise
+    // the pointer's own depth.
+    const double feet = m_bDragging || m_bRubberBand ? PlacedDepthFeet(plot) : m_Scale.YToDepth(plot.y);
+    const std::string depthText = plot.y >= 0 ? FormatDepthReadout(feet, m_Scale.IsMetric()) : "";
     if (!m_bDragging) {
         const CDescentData* last = m_Doc.GetLastLevel();
         if (m_bRubberBand && leftButtonDown && m_pAnchorLevel && plot.y >= 0) {
@@ -353,7 +362,7 @@ void CProfileEditor::EndDrag(CPoint client)
         // lands where it was let go.
         const CPoint plot = m_Scale.ClientToPlot(client);
         const double t = m_Scale.XToTime(plot.x);
-        const double d = m_Scale.YToDepth(plot.y);
+        const double d = PlacedDepthFeet(plot);
         if (t >= 0.0 && d >= 0.0) {
             CDescentData* level = m_pAnchorLevel;
             level->m_Depth = FeetLike(d, level->m_Depth);

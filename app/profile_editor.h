@@ -148,6 +148,11 @@ private:
     void Capture();
     void Release();
     void NewStop();
+    // The depth in feet a level dragged or placed at a plot point takes: the
+    // pointer's, no deeper than New Stop Data accepts. The graph reaches
+    // below that bound once the plan fills it, and a drop there would hold
+    // a waypoint no dialog takes and whose file would not open again.
+    double PlacedDepthFeet(CPoint plot) const;
     // Sets m_Tentative to a level after `previous` at the pointer.
     void PlaceTentative(const CDescentData& source, const CDescentData& previous, CPoint plot,
                         bool keepStay);

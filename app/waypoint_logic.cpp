@@ -23,10 +23,13 @@ CLength PlainEnd(const CNewDiveLogic& dlg, bool oxygenNarcotic)
     return CLength(std::max(0.0, end), 0);
 }
 
-// A waypoint's times (a stay is at most 60000 minutes, a run a little more)
-// and its oxygen exposure (OTUs, the CNS clock in percent) are shown up to
-// five digits.
-constexpr double kLargestTimeOrExposure = 99999.99;
+// A waypoint stays at most 60000 minutes. On oxygen at the deepest depth its
+// CNS clock runs at up to 199 % a minute (the table's 100 % raised by the
+// largest correction, +99 %) and its OTUs at some 31 a minute, so a single
+// waypoint takes the clock to twelve million percent and its OTUs to nearly
+// two million. The times and the exposure, which add up along the plan, are
+// shown up to eight digits.
+constexpr double kLargestTimeOrExposure = 99999999.99;
 
 // The deepest a waypoint may be, as a depth read-out writes it.
 std::string DeepestText() { return FormatDouble("%.0f", InFeet(GetMaxEntryDepth())); }

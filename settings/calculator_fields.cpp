@@ -58,6 +58,12 @@ std::string CCalculatorFields::FormatNumber(std::string_view format, double valu
 
 void CCalculatorFields::AddField(int id, std::string text) { m_text[id] = std::move(text); }
 
+void CCalculatorFields::AddResult(int id)
+{
+    AddField(id);
+    m_results.push_back(id);
+}
+
 CCalcUpdate CCalculatorFields::InitialUpdate()
 {
     m_update = {};
@@ -178,6 +184,8 @@ bool CCalculatorFields::Check(const std::function<void()>& read)
     try {
         read();
     } catch (const CReadFailure&) {
+        for (int id : m_results)
+            Show(id, LoadResourceString(IDS_NOT_APPLICABLE));
         return false;
     }
     return true;

@@ -4,7 +4,9 @@
 // applies after each event. Numbers are read and written without the locale
 // (a German desktop reads and shows 12.5, never 12,5). A typed value that
 // fails a check is never used: the update then carries the check's message
-// and the control to put the focus on, and no result changes.
+// and the control to put the focus on, and every result reads "N/A" until
+// the values read again, so that no figure stands beside a value it was not
+// worked out from.
 //
 // How a window drives a calculator:
 //   - create the controls with the ids the calculator names and apply the
@@ -70,6 +72,8 @@ public:
 
 protected:
     void AddField(int id, std::string text = {});
+    // A field the calculator writes a figure into (a read-out).
+    void AddResult(int id);
     // Every field's text and every disabled control: the window's first look.
     CCalcUpdate InitialUpdate();
     // The update gathered since the last one was handed out.
@@ -105,6 +109,7 @@ private:
     [[noreturn]] void Fail(int id, const std::string& message);
 
     std::map<int, std::string> m_text;
+    std::vector<int> m_results;
     std::map<int, bool> m_enabled;
     CCalcUpdate m_update;
 };

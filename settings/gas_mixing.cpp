@@ -58,7 +58,7 @@ CGasMixLogic::CGasMixLogic(bool metric, int haveId, int wantId, int imperialId, 
     }
     for (int id : {kIdcCurrentTotal, kIdcDesiredTotal, kIdcAddOxygen, kIdcAddHelium, kIdcAddNeon, kIdcAddArgon,
                    kIdcAddTopUp})
-        AddField(id);
+        AddResult(id);
 }
 
 void CGasMixLogic::AddAmountFields()
@@ -235,7 +235,7 @@ CGasMixMwLogic::CGasMixMwLogic(bool metric)
 {
     AddAmountFields();
     for (int id : {kIdcOxygenWeight, kIdcHeliumWeight, kIdcNeonWeight, kIdcArgonWeight, kIdcAirWeight})
-        AddField(id);
+        AddResult(id);
 }
 
 double CGasMixMwLogic::ToShown(double held) const { return m_bMetric ? CubicFeetToLitres(held) : held; }

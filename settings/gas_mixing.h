@@ -14,8 +14,9 @@
 // A change to a mix or an amount recomputes when its text reads as a number:
 // every edit is then read with its check (percentages 0 to 100; pressures 0
 // to 5000 psi, that is 344.75 bar; the top-up nitrox 1 to 99 %), and a failed
-// check shows the framework's message with the focus on that edit, changing
-// no result. Until the first recomputation the results are empty. When a
+// check shows the framework's message with the focus on that edit, and every
+// result and mix total reads "N/A" until the edits read again. Until the
+// first recomputation the results are empty. When a
 // mix's percentages do not add up to 100, every result shows "N/A". A
 // negative amount (the cylinder already holds more of a gas than wanted) is
 // shown as computed.

@@ -68,9 +68,9 @@ CMixAtDepthLogic::CMixAtDepthLogic(int depthId, bool metric)
     AddField(depthId, "0");
     for (int gas = 0; gas < kMixGases; ++gas)
         AddField(kIdcFraction[gas], FormatNumber("%.0f", RoundPercentTenth(m_dFraction[gas])));
-    AddField(kIdcEad);
-    AddField(kIdcEnd);
-    AddField(kIdcTotal);
+    AddResult(kIdcEad);
+    AddResult(kIdcEnd);
+    AddResult(kIdcTotal);
 }
 
 CCalcUpdate CMixAtDepthLogic::OnInitDialog()
@@ -146,10 +146,10 @@ CToolsLogic::CToolsLogic(bool metric, bool oxygenNarcotic)
     : CMixAtDepthLogic(kIdcDepth, metric), m_bOxygenNarcotic(oxygenNarcotic)
 {
     for (int id : kIdcPartialPressure)
-        AddField(id);
-    AddField(kIdcCnsRate);
-    AddField(kIdcMaxTime);
-    AddField(kIdcOtuRate);
+        AddResult(id);
+    AddResult(kIdcCnsRate);
+    AddResult(kIdcMaxTime);
+    AddResult(kIdcOtuRate);
 }
 
 CCalcUpdate CToolsLogic::OnClicked(int id, bool checked)
@@ -194,9 +194,9 @@ CCnsOtuLogic::CCnsOtuLogic(bool metric) : m_nUnits(metric ? 1 : 0)
 {
     AddField(kIdcDepth, "0");
     AddField(kIdcOxygen, "21");
-    AddField(kIdcCnsRate);
-    AddField(kIdcMaxTime);
-    AddField(kIdcOtuRate);
+    AddResult(kIdcCnsRate);
+    AddResult(kIdcMaxTime);
+    AddResult(kIdcOtuRate);
 }
 
 CCalcUpdate CCnsOtuLogic::OnInitDialog() { return InitialUpdate(); }
@@ -225,7 +225,7 @@ CPartialPressuresLogic::CPartialPressuresLogic(bool metric) : m_nUnits(metric ? 
 {
     AddField(kIdcDepth, "0");
     AddField(kIdcPercent, "100");
-    AddField(kIdcResult);
+    AddResult(kIdcResult);
 }
 
 CCalcUpdate CPartialPressuresLogic::OnInitDialog() { return InitialUpdate(); }

@@ -18,7 +18,8 @@
 // When the calculators recompute (the depth and gas edits' own rules below),
 // they first read every edit with its check: a depth from 0 to 1000 ft (or
 // its metres), gas percentages from 0 to 100. A failed check shows the
-// framework's message, puts the focus on that edit and changes no result.
+// framework's message, puts the focus on that edit and turns every result,
+// the mix total with them, to "N/A" until the edits read again.
 
 #include "model/level_data.h"
 #include "settings/calculator_fields.h"

@@ -625,7 +625,7 @@ CModifyWaypointDlg::CModifyWaypointDlg(wxWindow* parent, CModifyWaypointLogic& l
             wxEVT_BUTTON, [this, id](wxCommandEvent&) { EndModal(id); }, ToWindowId(id));
     }
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Border(wxLEFT, gap));
+    buttons->Add(NewCancelButton(*this), wxSizerFlags().Border(wxLEFT, gap));
     FinishLayout(body, buttons);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/repetitive_dive.h"
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/help_button.h"
 #include "dialogs/ui/modal.h"
 
@@ -49,7 +50,7 @@ CRepetitiveDiveDlg::CRepetitiveDiveDlg(wxWindow* parent, CRepetitiveDiveLogic& l
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
     buttons->Add(ok);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Border(wxLEFT, gap));
+    buttons->Add(NewCancelButton(*this), wxSizerFlags().Border(wxLEFT, gap));
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, wxSizerFlags().Border(wxALL, FromDIP(10)));

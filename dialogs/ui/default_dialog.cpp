@@ -6,10 +6,34 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+// Enter on a closed list presses the default button, as Enter does on the
+// dialog's other controls: the toolkit would open the list again, and a
+// list just chosen from with the mouse keeps the focus.
+void PressDefaultOnEnterInList(wxTopLevelWindow& window, wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    auto* list = dynamic_cast<wxChoice*>(event.GetEventObject());
+    auto* button = dynamic_cast<wxButton*>(window.GetDefaultItem());
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers() || !list ||
+        dynamic_cast<wxComboBox*>(list) || !button || !button->IsEnabled()) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+}  // namespace
 
 CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& title, const wxString& name, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style, name),
@@ -17,6 +41,7 @@ CDefaultDialog::CDefaultDialog(int units, wxWindow* parent, const wxString& titl
       m_controls(this)
 {
     Bind(wxEVT_INIT_DIALOG, &CDefaultDialog::OnInitDialogEvent, this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { PressDefaultOnEnterInList(*this, event); });
 }
 
 void CDefaultDialog::OnInitDialogEvent(wxInitDialogEvent&) { OnInitDialog(); }
@@ -51,6 +76,7 @@ CDefaultSheet::CDefaultSheet(wxWindow* parent, const wxString& title, const wxSt
     if (wxButton* reset = GetResetButton())
         reset->SetLabel(ToWx(GetSheetResetLabel()));
     Bind(wxEVT_INIT_DIALOG, &CDefaultSheet::OnInitDialogEvent, this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { PressDefaultOnEnterInList(*this, event); });
     Bind(wxEVT_BUTTON, &CDefaultSheet::OnReset, this, wxID_APPLY);
     Bind(wxEVT_ACTIVATE, &CDefaultSheet::OnActivate, this);
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CDefaultSheet::OnPageChanging, this);

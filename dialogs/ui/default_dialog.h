@@ -1,7 +1,8 @@
 #pragma once
 // The bases of every settings and entry dialog: a modal dialog, a property
 // page and a property sheet, each carrying the unit system of the values it
-// edits. The exchange itself is toolkit-free (CExchangeWindow); these classes
+// edits. In the dialog and the sheet, Enter on a closed list presses the
+// default button, as on their other controls. The exchange itself is toolkit-free (CExchangeWindow); these classes
 // give it the window's controls and run it at the framework's moments.
 
 #include "dialogs/exchange_window.h"

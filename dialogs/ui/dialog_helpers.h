@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces the dialogs of every subsystem are built from: the enabled
 // and shown states a dialog logic gives its controls, a choice's entries in
-// the toolkit's form, the flags of a form's cell, and OK above Cancel in a
-// column beside a dialog's fields.
+// the toolkit's form, the flags of a form's cell, the Cancel button, and OK
+// above Cancel in a column beside a dialog's fields.
 
 #include "dialogs/dialog_logic.h"
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class wxButton;
 class wxWindow;
 
 // Enables and shows the controls of `window` as `states` say; an id the
@@ -25,6 +26,12 @@ wxArrayString ToWxArray(const std::vector<std::string>& texts);
 
 // A cell of a form's grid or row: centred on the row's height.
 inline wxSizerFlags CellFlags() { return wxSizerFlags().CentreVertical(); }
+
+// "Cancel" for `dialog`, closing it with wxID_CANCEL. The toolkit shows a
+// Cancel button with its own key letter, C; where a control of the dialog
+// takes C already, this one has no key letter, so that Alt+C reaches that
+// control alone. Call once the dialog's other controls exist.
+wxButton* NewCancelButton(wxWindow& dialog);
 
 // Lays `dialog` out as its `fields` with OK above Cancel in a column at
 // their right, OK the default button, and fits the dialog to them. Call once

@@ -3,6 +3,8 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/dialog_helpers.h"
 #include "dialogs/ui/field_label.h"
+#include "dialogs/ui/wx_string.h"
+#include "resources/string_table.h"
 #include "settings/algorithm_logic.h"
 #include "settings/rgbm_logic.h"
 
@@ -13,6 +15,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 // ---- algorithm ----
 
@@ -79,8 +83,20 @@ CRgbmDlg::CRgbmDlg(wxWindow* parent, CRgbmLogic& logic)
     }
     values->Add(grid, wxSizerFlags().Expand().Border(wxALL, gap));
 
+    // The button takes the title of the parameter in focus for its text:
+    // it is as wide as the longest.
+    auto* notesButton = new wxButton(this, ToWindowId(kIdcRgbmNotes), "Notes");
+    int widest = 0;
+    for (const CRgbmParamInfo& info : kRgbmParamInfo) {
+        notesButton->SetLabel(ToWx(LoadResourceString(info.titleId)));
+        notesButton->InvalidateBestSize();
+        widest = std::max(widest, notesButton->GetBestSize().x);
+    }
+    notesButton->SetLabel("Notes");
+    notesButton->InvalidateBestSize();
+    notesButton->SetMinSize(wxSize(widest, -1));
     auto* notes = new wxBoxSizer(wxVERTICAL);
-    notes->Add(new wxButton(this, ToWindowId(kIdcRgbmNotes), "Notes"), wxSizerFlags().Expand());
+    notes->Add(notesButton, wxSizerFlags().Expand());
     notes->Add(new wxTextCtrl(this, ToWindowId(kIdcRgbmNotesText), wxEmptyString, wxDefaultPosition,
                               ConvertDialogToPixels(wxSize(150, 150)),
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP),

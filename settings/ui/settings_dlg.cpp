@@ -105,7 +105,7 @@ wxSizer* CSettingsDlg::NewButtonRow(std::function<void()> resetHandler, wxWindow
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
     row->Add(ok);
-    row->Add(new wxButton(this, wxID_CANCEL, "Cancel"), wxSizerFlags().Border(wxLEFT, Gap()));
+    row->Add(NewCancelButton(*this), wxSizerFlags().Border(wxLEFT, Gap()));
     return row;
 }
 

@@ -682,9 +682,11 @@ TEST_F(EntryDialogTest, ModifyWaypointShowsAStayAsThePlanHoldsIt)
 }
 
 // Each read-out of Modify Waypoint has room for its largest value, the CNS
-// clock's five digits and two decimals among them: every text the dialog
-// writes for a waypoint at the limits is no longer than the read-out's
-// widest (the digits of the dialogs' font are all one width).
+// clock's eight digits and two decimals among them: every text the dialog
+// writes for a waypoint at the limits (60000 minutes at the deepest on
+// oxygen, the CNS clock raised by the largest correction, the slowest
+// travel there) is no longer than the read-out's widest (the digits of the
+// dialogs' font are all one width).
 TEST_F(EntryDialogTest, ModifyWaypointsReadOutsHoldTheirLargestValues)
 {
     m_tmpl.m_JFactorDefaults.m_dFactor[kJFactorBottomTime] = -0.15;
@@ -692,7 +694,7 @@ TEST_F(EntryDialogTest, ModifyWaypointsReadOutsHoldTheirLargestValues)
     std::map<int, std::string> widest;
     for (const CReadOut& readOut : dlg.GetReadOuts())
         widest[readOut.id] = readOut.widest;
-    EXPECT_EQ(widest[kIdcCns], "99999.99");
+    EXPECT_EQ(widest[kIdcCns], "99999999.99");
     EXPECT_EQ(widest[kIdcDepth], "1000");
     EXPECT_EQ(widest[kIdcFractionTotal], "600.0%");
     EXPECT_EQ(widest[kIdcJFactor[kGasO2]], "-50 %");
@@ -702,15 +704,17 @@ TEST_F(EntryDialogTest, ModifyWaypointsReadOutsHoldTheirLargestValues)
     dlg.m_Level.m_dTime = 60000.0;
     dlg.m_Level.m_dFraction[kGasO2] = 1.0;
     dlg.m_Level.m_dFraction[kGasN2] = 0.0;
-    dlg.m_dRunTime = 99999.99;
-    dlg.m_Waypoint.m_dTravelTime = 99999.99;
-    dlg.m_Waypoint.m_dCns = 99999.99;
-    dlg.m_Waypoint.m_dOtuArrival = dlg.m_Waypoint.m_dOtuDeparture = 99999.99;
+    const double minutes = 60000.0 + 1000.0;
+    dlg.m_dRunTime = minutes;
+    dlg.m_Waypoint.m_dTravelTime = 1000.0;
+    dlg.m_Waypoint.m_dCns = 199.0 * minutes;
+    const double otu = std::pow((GetLargestPartialPressure() - 0.5) / 0.5, 5.0 / 6.0) * minutes;
+    dlg.m_Waypoint.m_dOtuArrival = dlg.m_Waypoint.m_dOtuDeparture = otu;
     dlg.m_Waypoint.m_dPO2Arrival = dlg.m_Waypoint.m_dPO2Departure = GetLargestPartialPressure();
     dlg.m_Waypoint.m_dThermalEfficiency = 1.0;
     dlg.m_Waypoint.m_END = dlg.m_Waypoint.m_EAD = GetMaxEntryDepth();
     CMemoryControls& c = Open(dlg);
-    EXPECT_EQ(c.GetText(kIdcCns), "99999.99");
+    EXPECT_EQ(c.GetText(kIdcCns), "12139000.00");
     for (const auto& [id, text] : widest)
         EXPECT_LE(c.GetText(id).size(), text.size()) << id << ": " << c.GetText(id);
 }

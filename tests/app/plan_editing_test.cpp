@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class CDialogHost : public CQuietEditorHost {
@@ -180,6 +182,93 @@ TEST(PlanEditing, TheDragPreviewTravelsAsTheComputationDoes)
         EXPECT_DOUBLE_EQ(host.shownRunTimes[0], dragged->m_dRunTime);
         EXPECT_DOUBLE_EQ(host.shown[0].m_dPO2Departure, dragged->m_dWork[3]);
         EXPECT_DOUBLE_EQ(host.shown[0].m_dOtuArrival, dragged->m_dWork[0]);
+    }
+    SetAppServices(nullptr);
+    SetUI(nullptr);
+    SetProfile(nullptr);
+}
+
+// A waypoint dropped below the deepest depth New Stop Data takes lies at
+// that depth (304.8 m in a metric plan), however deep the graph reaches
+// under the pointer: at its bottom edge again and again, the graph
+// rescaling after each drop, or zoomed out to some 50 km, past what the file
+// reader takes. The plan saved then opens again.
+TEST(PlanEditing, AWaypointDroppedBelowTheDeepestEntryStaysAtItAndItsFileOpens)
+{
+    CMemoryProfile profile;
+    CScriptedUserInterface ui;
+    CFakeAppServices app;
+    SetProfile(&profile);
+    SetUI(&ui);
+    SetAppServices(&app);
+    const struct {
+        const char* name;
+        int metresPerTic;  // 0: the graph scales itself to the plan
+        int drops;
+    } cases[] = {
+        {"at the bottom edge, rescaled after each drop", 0, 13},
+        {"zoomed out", 5000, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDuvraDoc doc;
+        doc.m_bDefaultsEnabled = false;
+        doc.m_bWarningsEnabled = false;
+        doc.PrepareNewPlan();
+        doc.m_Template.m_bMetric = 1;
+        CDescentData* waypoint = nullptr;
+        for (const double metres : {0.0, 300.0}) {
+            auto level = std::make_unique<CDescentData>();
+            level->m_Depth = CLength(metres, 1);
+            level->m_dStayTime = metres > 0.0 ? 20.0 : 0.0;
+            level->m_Rate = CLength(18.0, 1);
+            level->m_dFraction[kGasO2] = 0.1;
+            level->m_dFraction[kGasHe] = 0.9;
+            waypoint = doc.AddLevel(std::move(level));
+        }
+        doc.Recalculate();
+        ASSERT_TRUE(doc.IsComputationOK());
+
+        CProfileViewOptions options;
+        CProfileScale scale(options);
+        scale.InitialUpdate(doc.m_Template.m_ScalingDefaults, true);
+        scale.SetAutoScale(c.metresPerTic == 0);
+        if (c.metresPerTic)
+            scale.SetDepthPerTic(c.metresPerTic);
+        CDialogHost host;
+        CDocPlanOperations plan(doc);
+        CProfileEditor editor(doc, scale, host, plan);
+        const int width = 800;
+        const int height = 600;
+        editor.SetClientSize(width, height);
+        for (int drop = 0; drop < c.drops; ++drop) {
+            // Painted, and rescaled as the paint does.
+            BuildProfilePicture(doc, scale, width, height, 125, CGraphFontMetrics{});
+            const CPoint grab = scale.PlanToClient(ArrivalTime(doc, *waypoint), ShownDepthFeet(doc, *waypoint));
+            const CPoint bottom{grab.x, height - 1};
+            ASSERT_GT(scale.YToDepth(scale.ClientToPlot(bottom).y), 1000.0);
+            editor.OnLButtonDown(grab);
+            editor.OnMouseMove(bottom, true);
+            ASSERT_TRUE(editor.IsDragging());
+            EXPECT_DOUBLE_EQ(CLength(editor.GetTentative()->m_Depth).GetValueIn(1), 304.8);
+            editor.OnLButtonUp(bottom);
+            editor.OnMouseMove(bottom, false);
+        }
+        if (c.metresPerTic) {
+            EXPECT_GT(scale.YToDepth(scale.ClientToPlot({0, height - 1}).y), 100000.0);
+        }
+        ASSERT_EQ(host.shown.size(), static_cast<std::size_t>(c.drops));
+        EXPECT_EQ(waypoint->m_Depth.GetUnits(), 1);
+        EXPECT_DOUBLE_EQ(CLength(waypoint->m_Depth).GetValueIn(1), 304.8);
+        EXPECT_TRUE(doc.IsComputationOK());
+
+        const std::string file = (std::filesystem::path(::testing::TempDir()) / "duvra-dropped.DPD").string();
+        ASSERT_TRUE(doc.OnSaveDocument(file));
+        CDuvraDoc opened;
+        ASSERT_TRUE(opened.OnOpenDocument(file)) << "saved, then refused";
+        ASSERT_EQ(opened.GetLevelCount(), doc.GetLevelCount());
+        EXPECT_DOUBLE_EQ(CLength(opened.GetLastLevel()->m_Depth).GetValueIn(1), 304.8);
+        std::filesystem::remove(file);
     }
     SetAppServices(nullptr);
     SetUI(nullptr);

@@ -214,6 +214,19 @@ TEST_F(Calculators, OxygenCalculatorsFollowTheDefaultTemplatesUnits)
         Type(dlg, CToolsLogic::kIdcDepth, "33");
         EXPECT_EQ(TextOf(dlg, CToolsLogic::kIdcPartialPressure[kGasO2]), "0.43");
         EXPECT_EQ(TextOf(dlg, CToolsLogic::kIdcPartialPressure[kGasN2]), "1.60");
+        // 150 % of oxygen is refused; beside it no read-out shows the
+        // figures of the 15 % typed on the way.
+        Type(dlg, CToolsLogic::kIdcDepth, "330");
+        Type(dlg, CToolsLogic::kIdcFraction[kGasO2], "15");
+        EXPECT_EQ(TextOf(dlg, CToolsLogic::kIdcCnsRate), "2.66");
+        Type(dlg, CToolsLogic::kIdcFraction[kGasO2], "150");
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Please enter an integer between 0 and 100."});
+        for (int id : {CToolsLogic::kIdcCnsRate, CToolsLogic::kIdcOtuRate, CToolsLogic::kIdcMaxTime,
+                       CToolsLogic::kIdcPartialPressure[kGasO2], CToolsLogic::kIdcEad, CToolsLogic::kIdcEnd,
+                       CToolsLogic::kIdcTotal})
+            EXPECT_EQ(TextOf(dlg, id), "N/A") << id;
+        Type(dlg, CToolsLogic::kIdcFraction[kGasO2], "21");
+        ui.Clear();
         // Clearing the depth to type another says nothing.
         Type(dlg, CToolsLogic::kIdcDepth, "");
         EXPECT_TRUE(ui.Messages().empty());

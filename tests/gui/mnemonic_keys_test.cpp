@@ -1,7 +1,10 @@
 // Key letters pressed as a person presses them, Alt and the letter on the
 // keyboard: in New Stop Data each takes the focus to its field or presses
-// its button, with no complaint of the toolkit on the console; on the dive
-// window's menu bar each, after its menu's, chooses its command.
+// its button, with no complaint of the toolkit on the console; in the
+// dialogs where a control has Cancel's letter, that letter chooses the
+// control; on the dive window's menu bar each, after its menu's, chooses its
+// command. Enter on the Algorithm dialog's list, once an entry is chosen,
+// presses OK.
 //
 // These run under a window manager, which gives the dialog and the main
 // frame the keyboard as a desktop does (window_manager.h); elsewhere they
@@ -17,13 +20,21 @@
 #include "app/ui/main_frame.h"
 #include "app/waypoint_logic.h"
 #include "dialogs/control_ids.h"
+#include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
 #include "model/duvra_doc.h"
 #include "resources/command_ids.h"
 #include "resources/menu_layout.h"
+#include "settings/algorithm_logic.h"
+#include "settings/reserve_gas_rule.h"
+#include "settings/rgbm_logic.h"
+#include "settings/ui/algorithm_dlg.h"
+#include "settings/ui/reserve_gas_rule_dlg.h"
 
+#include <wx/choice.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -137,6 +148,113 @@ TEST_F(MnemonicKeys, NewStopDataLettersReachTheirFieldsAndButtonsUnderAWindowMan
     ChooseCommand(*dive, ID_INSERT_WAYPOINT);
     ASSERT_EQ(harness.dialogs.Asked().back(), CNewStopDlg::kName);
     EXPECT_EQ(console.find("mnemonic"), std::string::npos) << console;
+}
+
+// Alt and a letter in a dialog shown as the program shows it: where the
+// focus went, and whether the dialog is still open.
+struct CLetterPress {
+    std::string focus;
+    bool open = false;
+};
+
+void PressInDialog(wxDialog& dlg, char letter, CLetterPress& press)
+{
+    dlg.Show();
+    dlg.Raise();
+    Settle(600);
+    wxUIActionSimulator keys;
+    keys.Char(letter, wxMOD_ALT);
+    Settle(300);
+    wxWindow* focus = wxWindow::FindFocus();
+    press.focus = focus ? std::to_string(FromWindowId(focus->GetId())) : "nothing";
+    if (auto* radio = dynamic_cast<wxRadioButton*>(focus); radio && !radio->GetValue())
+        press.focus += " (not chosen)";
+    press.open = dlg.IsShown();
+    dlg.Hide();
+}
+
+// Where a control has C, Cancel goes without it: Alt+C chooses the control
+// and leaves the dialog open.
+TEST_F(MnemonicKeys, CancelsLetterChoosesTheControlThatHasItUnderAWindowManager)
+{
+    wxFrame& frame = *dive;
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        int control;
+    } cases[] = {
+        // Before a table.
+        {CReserveGasRuleDlg::kName, [&frame] { ChooseCommand(frame, ID_SHORT_PROFILE_TABLE); },
+         kIdcReserveRule + 2},  // "&C. 1/5ths"
+        // Built as its command builds it, which a plan on a compartment
+        // model greys.
+        {CRgbmDlg::kName,
+         [&frame] {
+             CRgbmLogic logic;
+             CRgbmDlg dlg(&frame, logic);
+             RunModalDialog(dlg);
+         },
+         kIdcRgbmPreset + kRgbmCustom},  // "&Custom"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        CLetterPress press;
+        harness.dialogs.On(c.dialog, [&press](wxDialog& dlg) {
+            PressInDialog(dlg, 'c', press);
+            return int(wxID_CANCEL);
+        });
+        c.open();
+        ASSERT_EQ(harness.dialogs.Asked().back(), c.dialog);
+        EXPECT_EQ(press.focus, std::to_string(c.control));
+        EXPECT_TRUE(press.open) << "Alt+C closed the dialog";
+    }
+}
+
+// An algorithm chosen from the list with the mouse, then Enter: OK is
+// pressed, and the plan takes the algorithm chosen.
+TEST_F(MnemonicKeys, EnterOnTheAlgorithmListPressesOkUnderAWindowManager)
+{
+    bool okByEnter = false;
+    harness.dialogs.On(CAlgorithmDlg::kName, [&okByEnter](wxDialog& dlg) {
+        dlg.Show();
+        dlg.Raise();
+        Settle(600);
+        auto* list = dynamic_cast<wxChoice*>(dlg.FindWindow(ToWindowId(kIdcAlgorithm)));
+        wxUIActionSimulator person;
+        person.MouseMove(list->GetScreenRect().GetLeft() + 10, list->GetScreenRect().GetTop() + 10);
+        Settle(100);
+        person.MouseClick();
+        Settle(500);
+        // The list open, the entry after the one chosen, taken.
+        person.Char(WXK_DOWN);
+        Settle(100);
+        person.Char(WXK_RETURN);
+        Settle(500);
+        EXPECT_EQ(list->GetSelection(), 1);
+        bool ok = false;
+        dlg.Bind(
+            wxEVT_BUTTON,
+            [&ok](wxCommandEvent& event) {
+                ok = true;
+                event.Skip();
+            },
+            wxID_OK);
+        person.Char(WXK_RETURN);
+        Settle(500);
+        okByEnter = ok && !dlg.IsShown();
+        if (!okByEnter) {
+            // The list opened again: closed, and the dialog left.
+            person.Char(WXK_ESCAPE);
+            Settle(300);
+            dlg.Hide();
+            return int(wxID_CANCEL);
+        }
+        return int(wxID_OK);
+    });
+    ChooseCommand(*dive, ID_DEFAULTS_ALGORITHM);
+    ASSERT_EQ(harness.dialogs.Asked().back(), CAlgorithmDlg::kName);
+    EXPECT_TRUE(okByEnter);
+    EXPECT_EQ(document->GetDoc().m_Template.m_AlgorithmDefaults.m_nAlgorithm, 1);
 }
 
 // Each command of each menu with a key letter, chosen by Alt and its menu's

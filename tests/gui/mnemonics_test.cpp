@@ -46,8 +46,35 @@ struct CKeyLetter {
     wxWindow* control;
 };
 
-// The key letters of the controls `window` shows: of a tab book, the page in
-// front only.
+// The text a control shows on the screen: the widget itself for a label,
+// the label inside it for a button, check box or radio button.
+GtkLabel* ShownLabel(GtkWidget* widget)
+{
+    if (GTK_IS_LABEL(widget))
+        return GTK_LABEL(widget);
+    GtkLabel* found = nullptr;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child && !found; child = child->next)
+            found = ShownLabel(static_cast<GtkWidget*>(child->data));
+        g_list_free(children);
+    }
+    return found;
+}
+
+// The letter the toolkit underlines in a control's text, lower case; 0 for
+// none. A button of the toolkit's own kind (OK, Cancel, Help) shows the
+// toolkit's text and letter, whatever text the program gave it.
+char ShownKeyLetter(wxWindow& control)
+{
+    GtkLabel* label = ShownLabel(static_cast<GtkWidget*>(control.GetHandle()));
+    const guint key = label ? gtk_label_get_mnemonic_keyval(label) : GDK_KEY_VoidSymbol;
+    const guint32 shown = key == GDK_KEY_VoidSymbol ? 0 : gdk_keyval_to_unicode(gdk_keyval_to_lower(key));
+    return shown < 128 ? static_cast<char>(shown) : '?';
+}
+
+// The key letters of the controls `window` shows, as the screen shows them:
+// of a tab book, the page in front only.
 void CollectKeyLetters(wxWindow& window, std::vector<CKeyLetter>& letters)
 {
     auto* book = dynamic_cast<wxBookCtrlBase*>(&window);
@@ -56,9 +83,15 @@ void CollectKeyLetters(wxWindow& window, std::vector<CKeyLetter>& letters)
             continue;
         const bool labelled = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
                               dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
-        if (labelled)
-            if (const char letter = KeyLetter(FromWx(child->GetLabel())))
+        if (labelled) {
+            const char letter = ShownKeyLetter(*child);
+            // What the program wrote is what the screen shows.
+            if (const char written = KeyLetter(FromWx(child->GetLabel()))) {
+                EXPECT_EQ(letter, written) << "\"" << child->GetLabel() << "\"";
+            }
+            if (letter)
                 letters.push_back({letter, child});
+        }
         CollectKeyLetters(*child, letters);
     }
 }

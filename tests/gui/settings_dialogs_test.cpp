@@ -166,6 +166,13 @@ TEST_F(SettingsDialogs, RgbmPresetsNotesAndOneMessageOnOk)
             Type(dlg, kRgbmParamInfo[kRgbmRTNBS].id, "692.64");
             EXPECT_EQ(Text(dlg, kIdcRgbmNotes), "RTNBS - Relaxation Time for New Bubble Seeds");
             EXPECT_NE(Text(dlg, kIdcRgbmNotesText).find("200 min (0.14 days)"), std::string::npos);
+            // The notes button shows each parameter's title whole.
+            auto* notes = Control(dlg, kIdcRgbmNotes);
+            for (const CRgbmParamInfo& info : kRgbmParamInfo) {
+                Type(dlg, info.id, Text(dlg, info.id));
+                notes->InvalidateBestSize();
+                EXPECT_GE(notes->GetSize().x, notes->GetBestSize().x) << Text(dlg, kIdcRgbmNotes);
+            }
             Type(dlg, kRgbmParamInfo[0].id, "50");
             EXPECT_EQ(Radio(dlg, kIdcRgbmPreset, 5), kRgbmCustom);
             EXPECT_TRUE(m_ui.Messages().empty()) << "no message while typing";

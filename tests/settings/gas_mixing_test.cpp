@@ -154,12 +154,13 @@ TEST(GasMixPp, TopUpWithNitrox)
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
     ExpectResults(logic, {"90.91", "0.00", "0.00", "0.00", "2909.09"});
 
-    // 100 % is no nitrox: refused, and neither the label nor the fill shows it.
+    // 100 % is no nitrox: refused; the label keeps the last nitrox, and no
+    // fill shows while the refused one stands.
     update = logic.OnEditChanged(Pp::kIdcTopUpOxygen, "100");
     EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
     EXPECT_EQ(update.focusId, Pp::kIdcTopUpOxygen);
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
-    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "90.91");
+    ExpectResults(logic, kAllNA);
 
     logic.OnEditChanged(Pp::kIdcTopUpOxygen, "34");
     update = logic.OnClicked(Pp::kIdcTopUpAir);
@@ -209,7 +210,8 @@ TEST(GasMixPp, PressuresFrom0To5000Psi)
     CCalcUpdate update = logic.OnEditChanged(Pp::kIdcDesiredPressure, "5001");
     EXPECT_EQ(update.message, "Please enter a number between 0 and 5000.");
     EXPECT_EQ(update.focusId, Pp::kIdcDesiredPressure);
-    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "696.20");
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "N/A");
+    EXPECT_EQ(logic.GetText(G::kIdcDesiredTotal), "N/A");
     update = logic.OnEditChanged(Pp::kIdcCurrentPressure, "-1");
     EXPECT_EQ(update.message, "Please enter a number between 0 and 5000.");
 
@@ -236,7 +238,7 @@ TEST(GasMixPp, OnlyTextThatReadsAsANumberRecomputes)
     const CCalcUpdate update = logic.OnEditChanged(G::kIdcDesired[kBlendO2], "33");
     EXPECT_EQ(update.message, "Please enter a number.");
     EXPECT_EQ(update.focusId, Pp::kIdcDesiredPressure);
-    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "417.72");
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "N/A");
     EXPECT_THROW(logic.OnClicked(4242), std::out_of_range);
 }
 

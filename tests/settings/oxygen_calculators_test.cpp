@@ -119,10 +119,13 @@ TEST(PartialPressuresCalculator, ThePercentageIsAWholeNumberFrom0To100)
     EXPECT_EQ(update.message, "Please enter an integer.");
     EXPECT_EQ(update.focusId, CPartialPressuresLogic::kIdcPercent);
     EXPECT_TRUE(update.selectText);
-    EXPECT_EQ(pp.GetText(CPartialPressuresLogic::kIdcResult), "2.00");
+    // No figure stands beside a value it was not worked out from.
+    EXPECT_EQ(pp.GetText(CPartialPressuresLogic::kIdcResult), kNA);
 
     update = pp.OnEditChanged(CPartialPressuresLogic::kIdcPercent, "101");
     EXPECT_EQ(update.message, "Please enter an integer between 0 and 100.");
+    EXPECT_EQ(pp.GetText(CPartialPressuresLogic::kIdcResult), kNA);
+    pp.OnEditChanged(CPartialPressuresLogic::kIdcPercent, "100");
     EXPECT_EQ(pp.GetText(CPartialPressuresLogic::kIdcResult), "2.00");
 
     update = pp.OnEditChanged(CPartialPressuresLogic::kIdcPercent, "");
@@ -253,12 +256,16 @@ TEST(EadEnd, ChecksOfTheTypedValues)
         SCOPED_TRACE(metric ? "metric" : "imperial");
         CToolsLogic tools(metric, true);
         tools.OnInitDialog();
-        const std::string before = tools.GetText(L::kIdcEad);
         CCalcUpdate update = tools.OnEditChanged(CToolsLogic::kIdcDepth, "-10");
         EXPECT_EQ(update.message, metric ? "Please enter a number between 0 and 304.8."
                                          : "Please enter a number between 0 and 1000.");
         EXPECT_EQ(update.focusId, CToolsLogic::kIdcDepth);
-        EXPECT_EQ(tools.GetText(L::kIdcEad), before);
+        // While the depth is refused, no figure of the last depth shows.
+        for (int id : {L::kIdcEad, L::kIdcEnd, L::kIdcTotal, CToolsLogic::kIdcPartialPressure[kGasO2],
+                       CToolsLogic::kIdcCnsRate, CToolsLogic::kIdcOtuRate, CToolsLogic::kIdcMaxTime})
+            EXPECT_EQ(tools.GetText(id), kNA) << id;
+        tools.OnEditChanged(CToolsLogic::kIdcDepth, "0");
+        EXPECT_EQ(tools.GetText(L::kIdcTotal), "100%");
     }
 
     CEadEndLogic eadEnd(false, true);
@@ -266,7 +273,8 @@ TEST(EadEnd, ChecksOfTheTypedValues)
     CCalcUpdate update = eadEnd.OnEditChanged(L::kIdcFraction[kGasHe], "150");
     EXPECT_EQ(update.message, "Please enter an integer between 0 and 100.");
     EXPECT_EQ(update.focusId, L::kIdcFraction[kGasHe]);
-    EXPECT_EQ(eadEnd.GetText(L::kIdcTotal), "100%");
+    EXPECT_EQ(eadEnd.GetText(L::kIdcTotal), kNA);
+    EXPECT_EQ(eadEnd.GetText(L::kIdcEnd), kNA);
 
     // A gas typed well while another edit holds no number: that edit is named.
     eadEnd.OnEditChanged(L::kIdcFraction[kGasHe], "0");
