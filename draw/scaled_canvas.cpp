@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +22,16 @@ int CountCharacters(const std::string& text)
     for (char c : text)
         count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return count;
+}
+
+bool SameFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+           a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+           a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
+           a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
+           std::strncmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
 }
 
 }  // namespace
@@ -45,7 +56,9 @@ CRect CScaledCanvas::MapRect(const CRect& rect) const
     return out;
 }
 
-const LOGFONT& CScaledCanvas::GetDeviceFont(const LOGFONT& font) const
+const LOGFONT& CScaledCanvas::GetDeviceFont(const LOGFONT& font) const { return DeviceFontOf(font).device; }
+
+CScaledCanvas::CDeviceFont& CScaledCanvas::DeviceFontOf(const LOGFONT& font) const
 {
     const std::string key = FormatFontEntry(font) + "/" + std::to_string(font.lfPitchAndFamily);
     auto found = m_fonts.find(key);
@@ -64,7 +77,7 @@ const LOGFONT& CScaledCanvas::GetDeviceFont(const LOGFONT& font) const
     // A font that rounds to nothing would be the device's default size.
     if (font.lfHeight != 0 && device.lfHeight == 0)
         device.lfHeight = font.lfHeight < 0 ? -1 : 1;
-    return m_fonts.emplace(key, device).first->second;
+    return m_fonts.emplace(key, CDeviceFont{device, {}}).first->second;
 }
 
 CSize CScaledCanvas::MeasureText(const std::string& text, const LOGFONT& font) const
@@ -81,19 +94,28 @@ CSize CScaledCanvas::MeasureText(const std::string& text, const LOGFONT& font) c
 
 void CScaledCanvas::SetFont(const LOGFONT& font)
 {
+    // A report sets the font of every line, and of every character of a
+    // line drawn a character at a time: mostly the one already set.
+    if (m_pFontSet && SameFont(font, m_Font))
+        return;
     m_Font = font;
-    m_bFontSet = true;
+    m_pFontSet = &DeviceFontOf(font);
     if (Draws())
-        m_device.SetFont(GetDeviceFont(font));
+        m_device.SetFont(m_pFontSet->device);
 }
 
-LOGFONT CScaledCanvas::FitText(const std::string& text, const LOGFONT& font) const
+const LOGFONT& CScaledCanvas::FitText(const std::string& text) const
 {
-    LOGFONT device = GetDeviceFont(font);
-    // A line drawn a character at a time is placed by the layout already,
-    // and a letter's width is all rounding.
-    if (!m_pLayout || CountCharacters(text) < 2)
-        return device;
+    // A table prints the same figures in the same font row after row, and
+    // each fit costs the device a measure or more.
+    auto found = m_pFontSet->fitted.find(text);
+    if (found == m_pFontSet->fitted.end())
+        found = m_pFontSet->fitted.emplace(text, MeasureFit(text, m_Font, m_pFontSet->device)).first;
+    return found->second;
+}
+
+LOGFONT CScaledCanvas::MeasureFit(const std::string& text, const LOGFONT& font, LOGFONT device) const
+{
     const double wanted = m_pLayout->MeasureText(text, font).cx * m_dScale;
     if (wanted <= 0.0)
         return device;
@@ -118,7 +140,14 @@ LOGFONT CScaledCanvas::FitText(const std::string& text, const LOGFONT& font) con
     return device;
 }
 
-void CScaledCanvas::SetTextColour(CColour colour) { m_device.SetTextColour(colour); }
+void CScaledCanvas::SetTextColour(CColour colour)
+{
+    if (m_bColourSet && colour == m_TextColour)
+        return;
+    m_TextColour = colour;
+    m_bColourSet = true;
+    m_device.SetTextColour(colour);
+}
 
 void CScaledCanvas::FillRect(const CRect& rect, CColour colour)
 {
@@ -175,12 +204,14 @@ void CScaledCanvas::TextOut(CPoint at, const std::string& text)
 {
     if (!Draws())
         return;
-    if (!m_bFontSet) {
+    // A line drawn a character at a time is placed by the layout already,
+    // and a letter's width is all rounding.
+    if (!m_pFontSet || !m_pLayout || CountCharacters(text) < 2) {
         m_device.TextOut(Map(at), text);
         return;
     }
-    const LOGFONT& set = GetDeviceFont(m_Font);
-    const LOGFONT fitted = FitText(text, m_Font);
+    const LOGFONT& set = m_pFontSet->device;
+    const LOGFONT& fitted = FitText(text);
     if (fitted.lfHeight == set.lfHeight) {
         m_device.TextOut(Map(at), text);
         return;

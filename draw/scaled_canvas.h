@@ -35,6 +35,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CScaledCanvas : public ICanvas {
@@ -67,9 +68,18 @@ private:
     CPoint Map(CPoint p) const { return {MapX(p.x), MapY(p.y)}; }
     CRect MapRect(const CRect& rect) const;
     bool Draws() const { return m_dScale > 0.0; }
-    // `font` made just small enough for `text` to keep to the layout's
-    // width; `font` itself when it does.
-    LOGFONT FitText(const std::string& text, const LOGFONT& font) const;
+    // A font's device font, and the device font each line drawn in it was
+    // fitted in (FitText), by the line's text.
+    struct CDeviceFont {
+        LOGFONT device;
+        std::unordered_map<std::string, LOGFONT> fitted;
+    };
+    CDeviceFont& DeviceFontOf(const LOGFONT& font) const;
+    // The font set made just small enough for `text` (two characters or
+    // more) to keep to the layout's width; its device font when it does.
+    // Worked out once for each text and font (MeasureFit).
+    const LOGFONT& FitText(const std::string& text) const;
+    LOGFONT MeasureFit(const std::string& text, const LOGFONT& font, LOGFONT device) const;
 
     ICanvas& m_device;
     double m_dScale;
@@ -77,7 +87,9 @@ private:
     int m_nFontUnits;
     const ITextMeasure* m_pLayout;
     LOGFONT m_Font;  // the font set, in this canvas's units
-    bool m_bFontSet = false;
-    // By the font's entry and family.
-    mutable std::map<std::string, LOGFONT> m_fonts;
+    CDeviceFont* m_pFontSet = nullptr;  // its entry in m_fonts; null until a font is set
+    CColour m_TextColour;               // the text colour set
+    bool m_bColourSet = false;
+    // By the font's entry and family; an entry stays where it is.
+    mutable std::map<std::string, CDeviceFont> m_fonts;
 };

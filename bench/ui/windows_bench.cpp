@@ -14,11 +14,12 @@
 // after the OK.
 //
 // The commands that open a window (the tables, Bail-Out, the worksheet, the
-// print preview, File > Open) and a resize of the main frame are timed the
-// same way from their last OK until every window has painted and nothing
-// more paints; their counters say when the new window first and last
-// painted, and how often it and the windows already there painted. With
-// DUVRA_TRACE_PAINTS set every such paint is written to stderr.
+// print previews of the dive window and of the long table, File > Open) and
+// a resize of the main frame are timed the same way from their last OK
+// until every window has painted and nothing more paints; their counters
+// say when the new window first and last painted, and how often it and the
+// windows already there painted. With DUVRA_TRACE_PAINTS set every such
+// paint is written to stderr.
 
 #include "app/ui/app.h"
 #include "app/ui/duvra_document.h"
@@ -683,27 +684,60 @@ void BM_BailOutDefaults(benchmark::State& state) { RunTableCommand(state, ID_BAI
 void BM_BailOutBothTen(benchmark::State& state) { RunTableCommand(state, ID_BAIL_OUT, 1); }
 void BM_ProfileWorksheet(benchmark::State& state) { RunTableCommand(state, ID_PROFILE_WORKSHEET, -1); }
 
-// The dive window's File > Print Preview of the plan's profile.
-void BM_PrintPreview(benchmark::State& state)
+// A File > Print Preview, from `prepare` (untimed, which opens the window
+// it is asked in) until the preview has painted; `frame` is the window the
+// command goes to. The preview and the windows `prepare` opened are closed.
+void RunPreviewCommand(benchmark::State& state, const std::function<void()>& prepare,
+                       const std::function<wxFrame*()>& frame)
 {
     std::set<wxWindow*> tops;
     RunWindowCommand(
         state,
-        [&tops] {
-            g_app->LoadPlan(true);
+        [&tops, &prepare] {
+            prepare();
             tops.clear();
             for (wxWindow* top : wxTopLevelWindows)
                 tops.insert(top);
         },
-        [] {
+        [&frame] {
+            wxFrame* asked = frame();
             const Clock::time_point ok = Clock::now();
-            g_app->Command(ID_FILE_PRINT_PREVIEW);
+            asked->ProcessCommand(ToCommandWindowId(ID_FILE_PRINT_PREVIEW));
             return ok;
         },
         [&tops] {
             for (wxWindow* top : wxTopLevelWindows)
                 if (tops.count(top) == 0)
                     top->Close(true);
+            CloseChildWindows();
+        });
+}
+
+// The dive window's File > Print Preview of the plan's profile.
+void BM_PrintPreview(benchmark::State& state)
+{
+    RunPreviewCommand(
+        state, [] { g_app->LoadPlan(true); },
+        [] { return dynamic_cast<wxFrame*>(g_app->View().GetFrame()); });
+}
+
+// The long table's own File > Print Preview, the table open and painted.
+void BM_LongTablePreview(benchmark::State& state)
+{
+    RunPreviewCommand(
+        state,
+        [] {
+            g_app->LoadPlan(true);
+            Clock::time_point ok;
+            AnswerReserveGas(ok);
+            g_app->Command(ID_LONG_PROFILE_TABLE);
+            Settle(150);
+        },
+        [] {
+            for (wxView* view : g_app->document->GetViewsVector())
+                if (view != &g_app->View())
+                    return dynamic_cast<wxFrame*>(view->GetFrame());
+            return static_cast<wxFrame*>(nullptr);
         });
 }
 
@@ -872,6 +906,7 @@ void Register()
     addWindow("BailOutBothTenPlusMinusUntilShown", BM_BailOutBothTen, 7);
     addWindow("ProfileWorksheetUntilShown", BM_ProfileWorksheet, 15);
     addWindow("PrintPreviewUntilShown", BM_PrintPreview, 15);
+    addWindow("LongTablePreviewUntilShown", BM_LongTablePreview, 15);
     addWindow("FileOpenUntilShown", BM_FileOpen, 15);
     addWindow("ResizeMainFrameUntilShown", BM_ResizeMainFrame, 15);
     add("StartUpUntilMainFramePainted", BM_StartUp);

@@ -4,6 +4,7 @@
 #include "draw/ui/wx_font.h"
 
 #include <wx/brush.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 namespace {
@@ -20,22 +21,27 @@ CWxCanvas::CWxCanvas(wxDC& dc, int ppi) : m_dc(dc), m_nPpi(ppi > 0 ? ppi : dc.Ge
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
-const wxFont& CWxCanvas::Font(const LOGFONT& font) const
+CWxCanvas::CFont& CWxCanvas::Entry(const LOGFONT& font) const
 {
     // The entry holds all MakeWxFont reads but the family, which picks the
     // face of a font that names none.
     const std::string key = FormatFontEntry(font) + "/" + std::to_string(font.lfPitchAndFamily);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end())
-        found = m_fonts.emplace(key, MakeWxFont(font, m_nPpi)).first;
+        found = m_fonts.emplace(key, CFont{MakeWxFont(font, m_nPpi), std::nullopt}).first;
     return found->second;
 }
+
+const wxFont& CWxCanvas::Font(const LOGFONT& font) const { return Entry(font).font; }
 
 CSize CWxCanvas::MeasureText(const std::string& text, const LOGFONT& font) const
 {
     wxCoord width = 0, height = 0;
     const wxFont& wxfont = Font(font);
-    m_dc.GetTextExtent(ToWx(text), &width, &height, nullptr, nullptr, &wxfont);
+    // A font handed to the measure is set on the device and taken off again
+    // around it: the font already set is measured as it is.
+    const bool set = m_dc.GetFont().IsSameAs(wxfont);
+    m_dc.GetTextExtent(ToWx(text), &width, &height, nullptr, nullptr, set ? nullptr : &wxfont);
     return {width, height};
 }
 
@@ -121,16 +127,37 @@ void CWxCanvas::DrawText(const CRect& rect, const std::string& text, TextAlign a
     m_dc.DrawText(wxText, x, y);
 }
 
-void CWxCanvas::TextOut(CPoint at, const std::string& text) { m_dc.DrawText(ToWx(text), at.x, at.y); }
+void CWxCanvas::TextOut(CPoint at, const std::string& text)
+{
+    const wxString wxText = ToWx(text);
+    // A device context that draws through a graphics context measures each
+    // text again after drawing it, for a bounding box nothing here reads:
+    // half of what a report's paint costs. Its graphics context draws the
+    // line alone, as the device context does: at the same logical point, in
+    // the font and colour set on both, over what lies behind it.
+    wxGraphicsContext* context = m_dc.GetGraphicsContext();
+    if (context == nullptr || m_dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || wxText.empty() ||
+        wxText.find('\n') != wxString::npos) {
+        m_dc.DrawText(wxText, at.x, at.y);
+        return;
+    }
+    const wxCompositionMode mode = context->GetCompositionMode();
+    context->SetCompositionMode(wxCOMPOSITION_OVER);
+    context->DrawText(wxText, at.x, at.y);
+    context->SetCompositionMode(mode);
+}
 
 int CWxCanvas::GetAscent(const LOGFONT& font) const
 {
-    // The line's height less what lies below the baseline: where DrawText
-    // puts the baseline under the point it is given.
-    wxCoord width = 0, height = 0, descent = 0;
-    const wxFont& wxfont = Font(font);
-    m_dc.GetTextExtent("0", &width, &height, &descent, nullptr, &wxfont);
-    return height - descent;
+    CFont& entry = Entry(font);
+    if (!entry.ascent) {
+        // The line's height less what lies below the baseline: where
+        // DrawText puts the baseline under the point it is given.
+        wxCoord width = 0, height = 0, descent = 0;
+        m_dc.GetTextExtent("0", &width, &height, &descent, nullptr, &entry.font);
+        entry.ascent = height - descent;
+    }
+    return *entry.ascent;
 }
 
 void CWxCanvas::SetClip(const CRect& rect)

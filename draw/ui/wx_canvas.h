@@ -4,8 +4,9 @@
 // but not their right and bottom ones, upright and level lines leave out
 // their end point, and text is black on a transparent background until a
 // colour is set. Fonts are made from their entries for the resolution given,
-// each once for the canvas's life. Nothing fails: the toolkit draws what it
-// can.
+// each once for the canvas's life, and measured for their ascent at most
+// once (a report asks for it at every line it draws smaller). Nothing
+// fails: the toolkit draws what it can.
 
 #include "draw/canvas.h"
 
@@ -13,6 +14,7 @@
 #include <wx/font.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 class CWxCanvas : public ICanvas {
@@ -35,11 +37,17 @@ public:
     void ResetClip() override;
 
 private:
+    // A font made, and its ascent once it was asked for.
+    struct CFont {
+        wxFont font;
+        std::optional<int> ascent;
+    };
+    CFont& Entry(const LOGFONT& font) const;
     const wxFont& Font(const LOGFONT& font) const;
     void Fill(int left, int top, int right, int bottom, CColour colour);
 
     wxDC& m_dc;
     int m_nPpi;
     // By the font's entry and family.
-    mutable std::map<std::string, wxFont> m_fonts;
+    mutable std::map<std::string, CFont> m_fonts;
 };

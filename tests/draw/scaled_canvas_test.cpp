@@ -115,17 +115,19 @@ TEST(ScaledCanvas, FontsScaleWithTheDrawingAndAreCompensatedForTheDevice)
 namespace {
 
 // A device on which a W is three times as wide as the layout has it, and an
-// i one unit wider.
+// i one unit wider; it counts what it measured.
 class CWideWDevice : public CRecordingCanvas {
 public:
     CSize MeasureText(const std::string& text, const LOGFONT& font) const override
     {
+        ++measures;
         const int height = std::abs(font.lfHeight);
         int width = 0;
         for (char c : text)
             width += c == 'W' ? height * 3 / 2 : c == 'i' ? height / 2 + 1 : height / 2;
         return {width, height};
     }
+    mutable int measures = 0;
 };
 
 }  // namespace
@@ -147,6 +149,32 @@ TEST(ScaledCanvas, TextThatWouldRunWiderThanItsLayoutIsDrawnSmaller)
     canvas.TextOut({0, 120}, "W");
     EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "font 33", "textout 0,67 'WWWW'", "font 100",
                                                     "textout 0,20 'abc'", "textout 0,40 'ii'", "textout 0,60 'W'"}));
+}
+
+// Each line is fitted once for each font it is drawn in: drawn again in the
+// first font it takes that font's fit, not the last one's, without the
+// device measuring it again (a sample line and two measures a font). The
+// device hears of a font or colour only when it changes.
+TEST(ScaledCanvas, ALineIsFittedOnceForEachFontAndTheDeviceToldOnlyOfChanges)
+{
+    const CHalfHeightMeasure layout;
+    CWideWDevice device;
+    CScaledCanvas canvas(device, 0.5, {0, 0}, 1, &layout);
+    canvas.SetFont(Font(-200));
+    canvas.SetTextColour({255, 0, 0});
+    canvas.TextOut({0, 0}, "WWWW");
+    canvas.SetFont(Font(-300));
+    canvas.SetTextColour({255, 0, 0});
+    canvas.TextOut({0, 0}, "WWWW");
+    canvas.SetFont(Font(-200));
+    canvas.SetFont(Font(-200));
+    canvas.SetTextColour({0, 0, 255});
+    canvas.TextOut({0, 0}, "WWWW");
+    EXPECT_EQ(device.ops, (std::vector<std::string>{"font 100", "textcolour 255/0/0", "font 33", "textout 0,67 'WWWW'",
+                                                    "font 100", "font 150", "font 50", "textout 0,100 'WWWW'",
+                                                    "font 150", "font 100", "textcolour 0/0/255", "font 33",
+                                                    "textout 0,67 'WWWW'", "font 100"}));
+    EXPECT_EQ(device.measures, 6);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // count, and no more.
 
 #include "draw/ui/wx_canvas.h"
+#include "draw/ui/wx_font.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -14,6 +15,7 @@ namespace {
 constexpr CColour kRed{255, 0, 0};
 constexpr CColour kDarkGrey{64, 64, 64};
 constexpr CColour kGreen{0, 255, 0};
+constexpr CColour kBlue{0, 0, 200};
 
 // "Arial" at normal weight with this character height in pixels.
 LOGFONT ArialFont(int pixels)
@@ -120,6 +122,48 @@ TEST(WxCanvas, TextTakesTheColourSet)
     EXPECT_GT(ink, 20);
 }
 
+// A line is drawn as the device context draws it, pixel for pixel, on a
+// window's context and on one scaled and moved as a print preview's page is.
+TEST(WxCanvas, TextOutDrawsWhatTheDeviceContextDraws)
+{
+    const LOGFONT font = ArialFont(15);
+    const auto picture = [&font](bool canvasDraws, double scale) {
+        wxBitmap bitmap(120, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(scale, scale);
+            dc.SetDeviceOrigin(3, 2);
+            if (canvasDraws) {
+                CWxCanvas canvas(dc);
+                canvas.SetFont(font);
+                canvas.SetTextColour(kBlue);
+                canvas.TextOut({4, 6}, "Run Time 21.5");
+            } else {
+                dc.SetFont(MakeWxFont(font, dc.GetPPI().y));
+                dc.SetTextForeground(wxColour(kBlue.r, kBlue.g, kBlue.b));
+                dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                dc.DrawText("Run Time 21.5", 4, 6);
+            }
+        }
+        return bitmap.ConvertToImage();
+    };
+    for (const double scale : {1.0, 0.6}) {
+        SCOPED_TRACE(scale);
+        const wxImage drawn = picture(true, scale);
+        const wxImage expected = picture(false, scale);
+        int ink = 0, differ = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x) {
+                ink += At(drawn, x, y) != std::array<int, 3>{255, 255, 255};
+                differ += At(drawn, x, y) != At(expected, x, y);
+            }
+        EXPECT_GT(ink, 30);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 // Text stands on the baseline its font's ascent says, whatever the size: in
 // sixteenths of a pixel, as the report canvas makes its fonts, from 12 to 14
 // pixels, the lowest row of a line of flat-footed letters is the ascent's
@@ -149,6 +193,16 @@ TEST(WxCanvas, TextStandsOnTheBaselineItsAscentGives)
                     lowest = y;
         EXPECT_EQ(lowest, 5 + ascent - 1);
     }
+    // A canvas asked for several fonts' ascents, each more than once, gives
+    // each font its own, as a canvas asked for that font alone does.
+    wxBitmap bitmap(8, 8, 24);
+    wxMemoryDC dc(bitmap);
+    const int ppi = dc.GetPPI().y * kSixteenths;
+    const auto alone = [&dc, ppi](int height) { return CWxCanvas(dc, ppi).GetAscent(ArialFont(height)); };
+    CWxCanvas canvas(dc, ppi);
+    for (int height : {12 * kSixteenths, 20 * kSixteenths, 12 * kSixteenths, 20 * kSixteenths})
+        EXPECT_EQ(canvas.GetAscent(ArialFont(height)), alone(height)) << height;
+    EXPECT_LT(alone(12 * kSixteenths), alone(20 * kSixteenths));
 }
 
 // Two fonts that name no face differ by their family alone: each is drawn
