@@ -5,6 +5,7 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/default_dialog.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/first_show.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -14,6 +15,8 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/log.h>
 #include <wx/mdi.h>
 #include <wx/menu.h>
@@ -31,42 +34,18 @@ namespace {
 
 constexpr char kHelpBookFile[] = "duvra.hhp";
 
-// The help book's window. Its side panel lays out the Index and Search
-// pages only when they are first shown; until then GTK is handed their
-// lists in pages of the toolkit's default 20 x 20 pixels, too small for the
-// lists' scroll bars, and says so on the console. Each page is laid out at
-// the size of the page on view before the window first shows.
-class CHelpController : public wxHtmlHelpController {
-public:
-    using wxHtmlHelpController::wxHtmlHelpController;
+constexpr int kBookWindowWidth = 900;
+constexpr int kBookWindowHeight = 650;
 
-protected:
-    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
-    {
-        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
-        if (frame)
-            LayOutNotebookPages(*frame);
-        return frame;
-    }
-
-private:
-    static void LayOutNotebookPages(wxWindow& window)
-    {
-        for (wxWindow* child : window.GetChildren()) {
-            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
-                wxWindow* shown = notebook->GetCurrentPage();
-                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
-                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-                    wxWindow* page = notebook->GetPage(i);
-                    if (page != shown)
-                        page->SetSize(size);
-                    page->Layout();
-                }
-            }
-            LayOutNotebookPages(*child);
-        }
-    }
-};
+// Scrolls `html` to `anchor` on its page as a link to it does.
+void ScrollToAnchor(wxHtmlWindow& html, const wxString& anchor)
+{
+    struct CAnchorScroll : wxHtmlWindow {
+        using wxHtmlWindow::ScrollToAnchor;
+    };
+    bool (wxHtmlWindow::*scroll)(const wxString&) = &CAnchorScroll::ScrollToAnchor;
+    (html.*scroll)(anchor);
+}
 
 void AddSubjectsOf(wxWindow& window, std::vector<CHelpSubject>& subjects)
 {
@@ -138,6 +117,125 @@ bool IsMouseEvent(wxEventType type)
 wxWindow* WindowOf(const wxEvent& event) { return wxDynamicCast(event.GetEventObject(), wxWindow); }
 
 }  // namespace
+
+// The help book's window, made and shown by the toolkit's controller before
+// it opens the page asked for. Under a window manager GTK would meanwhile
+// know the window as one of a pixel or two: the page laid out in that, the
+// scroll to its anchor lost to a scroll range of nothing (the page opened at
+// its top) and the toolbar squeezed in, which GTK reports on the console. So
+// the window is placed over the main frame and laid out at its own size
+// before it shows. The window manager's borders, and with them a little less
+// room, come only once it shows, and each later layout moves the text under
+// the scroll position: the section asked for is scrolled to again after
+// every layout, until the person scrolls or opens another place.
+//
+// The side panel lays out the Index and Search pages only when they are
+// first shown; until then GTK is handed their lists in pages of the
+// toolkit's default 20 x 20 pixels, too small for the lists' scroll bars:
+// each page is laid out at the size of the page on view.
+class CContextHelp::CHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+    // The book at `place` ("page#anchor"), or at its first page when
+    // `place` is empty.
+    void ShowPlace(const wxString& place)
+    {
+        if (place.empty())
+            DisplayContents();
+        else
+            Display(place);
+        wxHtmlWindow* html = GetHelpWindow() ? GetHelpWindow()->GetHtmlWindow() : nullptr;
+        *m_kept = html && !html->GetOpenedAnchor().empty()
+                      ? CKeptSection{html->GetOpenedPage(), html->GetOpenedAnchor(), ViewTop(*html)}
+                      : CKeptSection{};
+    }
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (!frame)
+            return frame;
+        PlaceOverOwner(*frame, GetParentWindow());
+        frame->Layout();
+        LayOutNotebookPages(*frame);
+        AllocateBeforeShowing(*frame);
+        // Each window keeps its own section: a call still waiting when the
+        // window goes, goes with it.
+        m_kept = std::make_shared<CKeptSection>();
+        if (wxHtmlWindow* html = frame->GetHelpWindow() ? frame->GetHelpWindow()->GetHtmlWindow() : nullptr)
+            html->Bind(wxEVT_SIZE, [html, kept = m_kept](wxSizeEvent& event) {
+                event.Skip();
+                // Once the window has laid the page out again.
+                html->CallAfter([html, kept] { KeepSection(*html, *kept); });
+            });
+        return frame;
+    }
+
+private:
+    // The section asked for, and where the window's top stood on its page
+    // when it was last scrolled there.
+    struct CKeptSection {
+        wxString page;
+        wxString anchor;
+        int top = 0;
+    };
+
+    static int ViewTop(wxHtmlWindow& html)
+    {
+        int top = 0;
+        html.GetViewStart(nullptr, &top);
+        return top;
+    }
+
+    static void KeepSection(wxHtmlWindow& html, CKeptSection& kept)
+    {
+        if (kept.anchor.empty())
+            return;
+        if (html.GetOpenedPage() != kept.page || html.GetOpenedAnchor() != kept.anchor || ViewTop(html) != kept.top) {
+            kept = CKeptSection{};
+            return;
+        }
+        ScrollToAnchor(html, kept.anchor);
+        kept.top = ViewTop(html);
+    }
+
+    // The window opens where the toolkit or the window manager puts it,
+    // which can be partly off the screen: it goes over the main frame, on
+    // that frame's screen.
+    static void PlaceOverOwner(wxFrame& frame, wxWindow* owner)
+    {
+        if (!owner)
+            return;
+        const int index = wxDisplay::GetFromWindow(owner);
+        const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+        const wxRect over = owner->GetRect();
+        const CScreenRect placed = PlaceOnScreen({0, 0, kBookWindowWidth, kBookWindowHeight},
+                                                 {over.x, over.y, over.width, over.height},
+                                                 {area.x, area.y, area.width, area.height});
+        frame.SetSize(placed.x, placed.y, placed.width, placed.height);
+    }
+
+    static void LayOutNotebookPages(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
+                wxWindow* shown = notebook->GetCurrentPage();
+                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
+                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                    wxWindow* page = notebook->GetPage(i);
+                    if (page != shown)
+                        page->SetSize(size);
+                    page->Layout();
+                }
+            }
+            LayOutNotebookPages(*child);
+        }
+    }
+
+    std::shared_ptr<CKeptSection> m_kept = std::make_shared<CKeptSection>();
+};
 
 // A press gesture on each of the program's top-level windows, in the phase
 // the toolkit runs before it hands an event to the window under the
@@ -224,6 +322,8 @@ CContextHelp::CContextHelp(std::function<wxWindow*()> owner, std::function<std::
 }
 
 CContextHelp::~CContextHelp() = default;
+
+wxHtmlHelpController* CContextHelp::GetController() const { return m_help.get(); }
 
 void CContextHelp::Close()
 {
@@ -333,8 +433,7 @@ void CContextHelp::ShowContents()
     EndHelpMode();
     if (!LoadBook())
         return;
-    m_help->DisplayContents();
-    PlaceBookWindow();
+    m_help->ShowPlace(wxString());
 }
 
 void CContextHelp::StartHelpMode()
@@ -361,8 +460,7 @@ void CContextHelp::Answer(const std::vector<CHelpSubject>& subjects)
 {
     if (!LoadBook())
         return;
-    m_help->Display(ToWx(m_contexts.PlaceFor(subjects)));
-    PlaceBookWindow();
+    m_help->ShowPlace(ToWx(m_contexts.PlaceFor(subjects)));
 }
 
 bool CContextHelp::LoadBook()
@@ -385,26 +483,7 @@ bool CContextHelp::LoadBook()
     std::ostringstream text;
     text << table.rdbuf();
     m_contexts = CHelpContexts::Parse(text.str());
-    help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
+    help->SetTitleFormat("Duvra Help: %s");
     m_help = std::move(help);
     return true;
-}
-
-void CContextHelp::PlaceBookWindow()
-{
-    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
-    wxWindow* owner = m_owner();
-    if (!frame || !owner)
-        return;
-    // The help frame opens where the toolkit or the window manager puts it,
-    // which can be partly off the screen: it goes over the main frame, on
-    // that frame's screen.
-    const int index = wxDisplay::GetFromWindow(owner);
-    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-    const wxRect over = owner->GetRect();
-    const wxRect window = frame->GetRect();
-    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
-                                             {over.x, over.y, over.width, over.height},
-                                             {area.x, area.y, area.width, area.height});
-    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
 }

@@ -32,6 +32,7 @@
 #include <wx/bookctrl.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/propdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -54,19 +55,45 @@ namespace {
 // A plan in metres: 20 minutes at 42 m on air.
 std::string WritePlan(const fs::path& path) { return WriteMetricAirPlan(path, {{0, 0, 0}, {42, 2.5, 20}}); }
 
-// The place the help book shows ("page#anchor"), or none.
+// The place the help book shows ("page#anchor"), or none. The anchor counts
+// only when its section is in view at the top of the window (or, near the
+// page's end, anywhere in it); a page left at another place reads
+// "page@y" with the top's position on the page.
 std::string Shown()
 {
     wxHtmlHelpController* help = wxGetApp().GetHelpController();
     wxHtmlHelpWindow* window = help ? help->GetHelpWindow() : nullptr;
-    if (!window || !window->GetHtmlWindow())
+    wxHtmlWindow* html = window ? window->GetHtmlWindow() : nullptr;
+    if (!html)
         return {};
-    std::string page = FromWx(window->GetHtmlWindow()->GetOpenedPage());
+    std::string page = FromWx(html->GetOpenedPage());
     page = page.substr(page.find_last_of('/') + 1);
-    const std::string anchor = FromWx(window->GetHtmlWindow()->GetOpenedAnchor());
-    if (!anchor.empty() && page.find('#') == std::string::npos)
-        page += "#" + anchor;
-    return page;
+    page = page.substr(0, page.find('#'));
+    const wxString anchor = html->GetOpenedAnchor();
+    int unit = 0, top = 0;
+    html->GetScrollPixelsPerUnit(nullptr, &unit);
+    html->GetViewStart(nullptr, &top);
+    top *= unit;
+    const wxHtmlContainerCell* cells = html->GetInternalRepresentation();
+    const wxHtmlCell* cell = cells && !anchor.empty() ? cells->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
+    if (!cell)
+        return top == 0 ? page : page + "@" + std::to_string(top);
+    // Where the section's first words stand, as the window finds them when
+    // it scrolls to the anchor.
+    for (const wxHtmlCell* next = cell; next; next = next->GetNext())
+        if (!next->IsFormattingCell()) {
+            cell = next;
+            break;
+        }
+    int y = 0;
+    for (const wxHtmlCell* c = cell; c; c = c->GetParent())
+        y += c->GetPosY();
+    const int height = html->GetClientSize().y;
+    const bool atTop = y >= top && y < top + 2 * unit;
+    const bool atEnd = top + height >= html->GetVirtualSize().y - unit && y >= top && y < top + height;
+    if (!atTop && !atEnd)
+        return page + "@" + std::to_string(top) + " (#" + FromWx(anchor) + " at " + std::to_string(y) + ")";
+    return page + "#" + FromWx(anchor);
 }
 
 // The book's window goes, so that the next answer is the next question's
