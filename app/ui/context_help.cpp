@@ -19,7 +19,6 @@
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
 #include <wx/mdi.h>
-#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/propdlg.h>
 #include <wx/toolbar.h>
@@ -37,7 +36,8 @@ constexpr char kHelpBookFile[] = "duvra.hhp";
 constexpr int kBookWindowWidth = 900;
 constexpr int kBookWindowHeight = 650;
 
-// Scrolls `html` to `anchor` on its page as a link to it does.
+// Scrolls `html` to `anchor` on its page as a link to it does; the window
+// keeps that to its own kind.
 void ScrollToAnchor(wxHtmlWindow& html, const wxString& anchor)
 {
     struct CAnchorScroll : wxHtmlWindow {
@@ -74,14 +74,6 @@ wxWindow* WindowHolding(GtkWidget* toplevel, GtkWidget* target)
         }
     }
     return found;
-}
-
-bool IsInMenuBar(wxWindow* window)
-{
-    for (wxWindow* w = window; w; w = w->GetParent())
-        if (wxDynamicCast(w, wxMenuBar))
-            return true;
-    return false;
 }
 
 // The command of the toolbar button whose widget holds `target`; 0 off
@@ -141,11 +133,23 @@ public:
     // `place` is empty.
     void ShowPlace(const wxString& place)
     {
+        // Not through the controller's Display: asked from a modal dialog,
+        // that holds the book's window modal in an event loop of its own,
+        // with every other window dead, until the window closes.
+        CreateHelpWindow();
+        wxHtmlHelpWindow* window = GetHelpWindow();
+        wxHtmlHelpFrame* frame = GetFrame();
+        if (!window || !frame)
+            return;
         if (place.empty())
-            DisplayContents();
+            window->DisplayContents();
         else
-            Display(place);
-        wxHtmlWindow* html = GetHelpWindow() ? GetHelpWindow()->GetHtmlWindow() : nullptr;
+            window->Display(place);
+        // A modal dialog that came up while the window was open made it
+        // dead with the program's other windows.
+        frame->Enable();
+        frame->Raise();
+        wxHtmlWindow* html = window->GetHtmlWindow();
         *m_kept = html && !html->GetOpenedAnchor().empty()
                       ? CKeptSection{html->GetOpenedPage(), html->GetOpenedAnchor(), ViewTop(*html)}
                       : CKeptSection{};
@@ -161,6 +165,12 @@ protected:
         frame->Layout();
         LayOutNotebookPages(*frame);
         AllocateBeforeShowing(*frame);
+        // A window of a group of its own: the person reads and scrolls the
+        // book while a modal dialog waits, whose hold on the program's
+        // windows is on those of its group.
+        GtkWindowGroup* group = gtk_window_group_new();
+        gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
+        g_object_unref(group);
         // Each window keeps its own section: a call still waiting when the
         // window goes, goes with it.
         m_kept = std::make_shared<CKeptSection>();
@@ -280,11 +290,14 @@ private:
         const GdkEvent* event =
             gtk_gesture_get_last_event(press, gtk_gesture_single_get_current_sequence(GTK_GESTURE_SINGLE(press)));
         GtkWidget* target = event ? gtk_get_event_widget(const_cast<GdkEvent*>(event)) : nullptr;
-        wxWindow* clicked = m_help.m_bHelpMode && !m_bAnswering
+        // The menus open as ever, so that a command can be asked about. The
+        // menu bar on show is a window's of the main frame's tabs, whose
+        // child it is for wx, not the main frame's where it shows.
+        const bool onMenuBar = target && gtk_widget_get_ancestor(target, GTK_TYPE_MENU_BAR);
+        wxWindow* clicked = m_help.m_bHelpMode && !m_bAnswering && !onMenuBar
                                 ? WindowHolding(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(press)), target)
                                 : nullptr;
-        // The menus open as ever, so that a command can be asked about.
-        if (!clicked || IsInMenuBar(clicked)) {
+        if (!clicked) {
             gtk_gesture_set_state(press, GTK_EVENT_SEQUENCE_DENIED);
             return;
         }

@@ -6,7 +6,9 @@
 // mode (Esc ends it with nothing opened); F1, about the control with the
 // focus; and a dialog's Help button, which sends a help event about its
 // dialog. Which place answers is the book's own table (CHelpContexts); this
-// names what was asked about and the windows around it.
+// names what was asked about and the windows around it. Each answer brings
+// the book's window to the front at the section asked for, opened or
+// already open, and leaves a modal dialog that asked it as it was.
 //
 // A book that cannot be read is told each time it is asked for, and opens
 // nothing.

@@ -41,7 +41,48 @@ public:
         return active.empty() ? std::string() : Title(active[0]);
     }
 
+    // How high `window` stands in the stack, by the window under the root
+    // that holds it (the window manager's frame around it, where one runs):
+    // 0 at the bottom, -1 when it is not on the screen. With or without a
+    // window manager.
+    int StackLevel(Window window)
+    {
+        XWindowAttributes attributes;
+        if (!m_display || window == None || !XGetWindowAttributes(m_display, window, &attributes) ||
+            attributes.map_state != IsViewable)
+            return -1;
+        const Window root = DefaultRootWindow(m_display);
+        for (Window parent = None; window != root; window = parent) {
+            std::vector<Window> children;
+            if (!Children(window, &parent, children))
+                return -1;
+            if (parent == root)
+                break;
+        }
+        std::vector<Window> stack;
+        Window none = None;
+        Children(root, &none, stack);
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            if (stack[i] == window)
+                return static_cast<int>(i);
+        return -1;
+    }
+
 private:
+    // `window`'s parent, and its children bottom of the stack first.
+    bool Children(Window window, Window* parent, std::vector<Window>& children)
+    {
+        Window root = None;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &root, parent, &list, &count))
+            return false;
+        children.assign(list, list + count);
+        if (list)
+            XFree(list);
+        return true;
+    }
+
     std::vector<Window> Windows(const char* property)
     {
         std::vector<Window> windows;
