@@ -171,6 +171,9 @@ protected:
         GtkWindowGroup* group = gtk_window_group_new();
         gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
         g_object_unref(group);
+        // Its close button closes it then too; wx would leave it up until
+        // the dialog closed.
+        g_signal_connect(frame->GetHandle(), "event", G_CALLBACK(CloseWhenAsked), frame);
         // Each window keeps its own section: a call still waiting when the
         // window goes, goes with it.
         m_kept = std::make_shared<CKeptSection>();
@@ -191,6 +194,14 @@ private:
         wxString anchor;
         int top = 0;
     };
+
+    static gboolean CloseWhenAsked(GtkWidget*, GdkEvent* event, gpointer frame)
+    {
+        if (event->type != GDK_DELETE)
+            return FALSE;
+        static_cast<wxFrame*>(frame)->Close();
+        return TRUE;
+    }
 
     static int ViewTop(wxHtmlWindow& html)
     {

@@ -113,6 +113,13 @@ bool BookShown()
     return window && gdk_window_is_viewable(window);
 }
 
+// The window on the X server, none before it is realised.
+Window XidOf(wxWindow& window)
+{
+    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+    return shown ? gdk_x11_window_get_xid(shown) : None;
+}
+
 // Whether the book's window stands over every other window of the program
 // on the screen.
 bool BookInFront()
@@ -121,30 +128,32 @@ bool BookInFront()
     wxFrame* book = help ? help->GetFrame() : nullptr;
     if (!book)
         return false;
-    auto idOf = [](wxWindow& window) -> Window {
-        GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
-        return shown ? gdk_x11_window_get_xid(shown) : None;
-    };
     // What the program asked of the X server has reached it.
     gdk_display_sync(gdk_display_get_default());
     CXDisplay display;
-    const int level = display.StackLevel(idOf(*book));
+    const int level = display.StackLevel(XidOf(*book));
     if (level < 0)
         return false;
     for (wxWindow* top : wxTopLevelWindows)
-        if (top != book && top->IsShown() && display.StackLevel(idOf(*top)) > level)
+        if (top != book && top->IsShown() && display.StackLevel(XidOf(*top)) > level)
             return false;
     return true;
 }
 
-// The book's window goes, so that the next answer is the next question's
-// and the window stands over nothing the next click aims at.
+// The book's window goes by its close button, as the window manager
+// passes a click on it (with a modal dialog up as well), so that the next
+// answer is the next question's and the window stands over nothing the
+// next click aims at.
 void CloseBook()
 {
     wxHtmlHelpController* help = wxGetApp().GetHelpController();
-    if (help && help->GetFrame())
-        help->GetFrame()->Close(true);
-    Settle(100);
+    if (!help || !help->GetFrame())
+        return;
+    CXDisplay().AskToClose(XidOf(*help->GetFrame()));
+    for (int waited = 0; waited < 1000 && help->GetFrame(); waited += 20)
+        Settle(20);
+    EXPECT_EQ(help->GetFrame(), nullptr) << "the help window's close button left it up";
+    Settle(40);
 }
 
 // What F1 sends: a key the window's top-level window hears first.

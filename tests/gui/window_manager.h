@@ -68,6 +68,23 @@ public:
         return -1;
     }
 
+    // What a window manager sends `window` when its close button is
+    // pressed.
+    void AskToClose(Window window)
+    {
+        if (!m_display || window == None)
+            return;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
 private:
     // `window`'s parent, and its children bottom of the stack first.
     bool Children(Window window, Window* parent, std::vector<Window>& children)
