@@ -105,6 +105,7 @@ std::string Shown()
     return page + "#" + FromWx(anchor);
 }
 
+// The book's window is on the screen.
 bool BookShown()
 {
     wxHtmlHelpController* help = wxGetApp().GetHelpController();
