@@ -5,6 +5,7 @@
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/default_dialog.h"
 #include "dialogs/ui/wx_string.h"
+#include "draw/ui/first_show.h"
 #include "platform/ui.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -14,9 +15,10 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/log.h>
 #include <wx/mdi.h>
-#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/propdlg.h>
 #include <wx/toolbar.h>
@@ -31,42 +33,19 @@ namespace {
 
 constexpr char kHelpBookFile[] = "duvra.hhp";
 
-// The help book's window. Its side panel lays out the Index and Search
-// pages only when they are first shown; until then GTK is handed their
-// lists in pages of the toolkit's default 20 x 20 pixels, too small for the
-// lists' scroll bars, and says so on the console. Each page is laid out at
-// the size of the page on view before the window first shows.
-class CHelpController : public wxHtmlHelpController {
-public:
-    using wxHtmlHelpController::wxHtmlHelpController;
+constexpr int kBookWindowWidth = 900;
+constexpr int kBookWindowHeight = 650;
 
-protected:
-    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
-    {
-        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
-        if (frame)
-            LayOutNotebookPages(*frame);
-        return frame;
-    }
-
-private:
-    static void LayOutNotebookPages(wxWindow& window)
-    {
-        for (wxWindow* child : window.GetChildren()) {
-            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
-                wxWindow* shown = notebook->GetCurrentPage();
-                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
-                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-                    wxWindow* page = notebook->GetPage(i);
-                    if (page != shown)
-                        page->SetSize(size);
-                    page->Layout();
-                }
-            }
-            LayOutNotebookPages(*child);
-        }
-    }
-};
+// Scrolls `html` to `anchor` on its page as a link to it does; the window
+// keeps that to its own kind.
+void ScrollToAnchor(wxHtmlWindow& html, const wxString& anchor)
+{
+    struct CAnchorScroll : wxHtmlWindow {
+        using wxHtmlWindow::ScrollToAnchor;
+    };
+    bool (wxHtmlWindow::*scroll)(const wxString&) = &CAnchorScroll::ScrollToAnchor;
+    (html.*scroll)(anchor);
+}
 
 void AddSubjectsOf(wxWindow& window, std::vector<CHelpSubject>& subjects)
 {
@@ -95,14 +74,6 @@ wxWindow* WindowHolding(GtkWidget* toplevel, GtkWidget* target)
         }
     }
     return found;
-}
-
-bool IsInMenuBar(wxWindow* window)
-{
-    for (wxWindow* w = window; w; w = w->GetParent())
-        if (wxDynamicCast(w, wxMenuBar))
-            return true;
-    return false;
 }
 
 // The command of the toolbar button whose widget holds `target`; 0 off
@@ -138,6 +109,154 @@ bool IsMouseEvent(wxEventType type)
 wxWindow* WindowOf(const wxEvent& event) { return wxDynamicCast(event.GetEventObject(), wxWindow); }
 
 }  // namespace
+
+// The help book's window, made and shown by the toolkit's controller before
+// it opens the page asked for. Under a window manager GTK would meanwhile
+// know the window as one of a pixel or two: the page laid out in that, the
+// scroll to its anchor lost to a scroll range of nothing (the page opened at
+// its top) and the toolbar squeezed in, which GTK reports on the console. So
+// the window is placed over the main frame and laid out at its own size
+// before it shows. The window manager's borders, and with them a little less
+// room, come only once it shows, and each later layout moves the text under
+// the scroll position: the section asked for is scrolled to again after
+// every layout, until the person scrolls or opens another place.
+//
+// The side panel lays out the Index and Search pages only when they are
+// first shown; until then GTK is handed their lists in pages of the
+// toolkit's default 20 x 20 pixels, too small for the lists' scroll bars:
+// each page is laid out at the size of the page on view.
+class CContextHelp::CHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+    // The book at `place` ("page#anchor"), or at its first page when
+    // `place` is empty.
+    void ShowPlace(const wxString& place)
+    {
+        // Not through the controller's Display: asked from a modal dialog,
+        // that holds the book's window modal in an event loop of its own,
+        // with every other window dead, until the window closes.
+        CreateHelpWindow();
+        wxHtmlHelpWindow* window = GetHelpWindow();
+        wxHtmlHelpFrame* frame = GetFrame();
+        if (!window || !frame)
+            return;
+        if (place.empty())
+            window->DisplayContents();
+        else
+            window->Display(place);
+        // A modal dialog that came up while the window was open made it
+        // dead with the program's other windows.
+        frame->Enable();
+        frame->Raise();
+        wxHtmlWindow* html = window->GetHtmlWindow();
+        *m_kept = html && !html->GetOpenedAnchor().empty()
+                      ? CKeptSection{html->GetOpenedPage(), html->GetOpenedAnchor(), ViewTop(*html)}
+                      : CKeptSection{};
+    }
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (!frame)
+            return frame;
+        PlaceOverOwner(*frame, GetParentWindow());
+        frame->Layout();
+        LayOutNotebookPages(*frame);
+        AllocateBeforeShowing(*frame);
+        // A window of a group of its own: the person reads and scrolls the
+        // book while a modal dialog waits, whose hold on the program's
+        // windows is on those of its group.
+        GtkWindowGroup* group = gtk_window_group_new();
+        gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
+        g_object_unref(group);
+        // Its close button closes it then too; wx would leave it up until
+        // the dialog closed.
+        g_signal_connect(frame->GetHandle(), "event", G_CALLBACK(CloseWhenAsked), frame);
+        // Each window keeps its own section: a call still waiting when the
+        // window goes, goes with it.
+        m_kept = std::make_shared<CKeptSection>();
+        if (wxHtmlWindow* html = frame->GetHelpWindow() ? frame->GetHelpWindow()->GetHtmlWindow() : nullptr)
+            html->Bind(wxEVT_SIZE, [html, kept = m_kept](wxSizeEvent& event) {
+                event.Skip();
+                // Once the window has laid the page out again.
+                html->CallAfter([html, kept] { KeepSection(*html, *kept); });
+            });
+        return frame;
+    }
+
+private:
+    // The section asked for, and where the window's top stood on its page
+    // when it was last scrolled there.
+    struct CKeptSection {
+        wxString page;
+        wxString anchor;
+        int top = 0;
+    };
+
+    static gboolean CloseWhenAsked(GtkWidget*, GdkEvent* event, gpointer frame)
+    {
+        if (event->type != GDK_DELETE)
+            return FALSE;
+        static_cast<wxFrame*>(frame)->Close();
+        return TRUE;
+    }
+
+    static int ViewTop(wxHtmlWindow& html)
+    {
+        int top = 0;
+        html.GetViewStart(nullptr, &top);
+        return top;
+    }
+
+    static void KeepSection(wxHtmlWindow& html, CKeptSection& kept)
+    {
+        if (kept.anchor.empty())
+            return;
+        if (html.GetOpenedPage() != kept.page || html.GetOpenedAnchor() != kept.anchor || ViewTop(html) != kept.top) {
+            kept = CKeptSection{};
+            return;
+        }
+        ScrollToAnchor(html, kept.anchor);
+        kept.top = ViewTop(html);
+    }
+
+    // The window opens where the toolkit or the window manager puts it,
+    // which can be partly off the screen: it goes over the main frame, on
+    // that frame's screen.
+    static void PlaceOverOwner(wxFrame& frame, wxWindow* owner)
+    {
+        if (!owner)
+            return;
+        const int index = wxDisplay::GetFromWindow(owner);
+        const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+        const wxRect over = owner->GetRect();
+        const CScreenRect placed = PlaceOnScreen({0, 0, kBookWindowWidth, kBookWindowHeight},
+                                                 {over.x, over.y, over.width, over.height},
+                                                 {area.x, area.y, area.width, area.height});
+        frame.SetSize(placed.x, placed.y, placed.width, placed.height);
+    }
+
+    static void LayOutNotebookPages(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* notebook = dynamic_cast<wxNotebook*>(child)) {
+                wxWindow* shown = notebook->GetCurrentPage();
+                const wxSize size = shown ? shown->GetSize() : notebook->GetClientSize();
+                for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                    wxWindow* page = notebook->GetPage(i);
+                    if (page != shown)
+                        page->SetSize(size);
+                    page->Layout();
+                }
+            }
+            LayOutNotebookPages(*child);
+        }
+    }
+
+    std::shared_ptr<CKeptSection> m_kept = std::make_shared<CKeptSection>();
+};
 
 // A press gesture on each of the program's top-level windows, in the phase
 // the toolkit runs before it hands an event to the window under the
@@ -182,11 +301,14 @@ private:
         const GdkEvent* event =
             gtk_gesture_get_last_event(press, gtk_gesture_single_get_current_sequence(GTK_GESTURE_SINGLE(press)));
         GtkWidget* target = event ? gtk_get_event_widget(const_cast<GdkEvent*>(event)) : nullptr;
-        wxWindow* clicked = m_help.m_bHelpMode && !m_bAnswering
+        // The menus open as ever, so that a command can be asked about. The
+        // menu bar on show is a window's of the main frame's tabs, whose
+        // child it is for wx, not the main frame's where it shows.
+        const bool onMenuBar = target && gtk_widget_get_ancestor(target, GTK_TYPE_MENU_BAR);
+        wxWindow* clicked = m_help.m_bHelpMode && !m_bAnswering && !onMenuBar
                                 ? WindowHolding(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(press)), target)
                                 : nullptr;
-        // The menus open as ever, so that a command can be asked about.
-        if (!clicked || IsInMenuBar(clicked)) {
+        if (!clicked) {
             gtk_gesture_set_state(press, GTK_EVENT_SEQUENCE_DENIED);
             return;
         }
@@ -224,6 +346,8 @@ CContextHelp::CContextHelp(std::function<wxWindow*()> owner, std::function<std::
 }
 
 CContextHelp::~CContextHelp() = default;
+
+wxHtmlHelpController* CContextHelp::GetController() const { return m_help.get(); }
 
 void CContextHelp::Close()
 {
@@ -333,8 +457,7 @@ void CContextHelp::ShowContents()
     EndHelpMode();
     if (!LoadBook())
         return;
-    m_help->DisplayContents();
-    PlaceBookWindow();
+    m_help->ShowPlace(wxString());
 }
 
 void CContextHelp::StartHelpMode()
@@ -361,8 +484,7 @@ void CContextHelp::Answer(const std::vector<CHelpSubject>& subjects)
 {
     if (!LoadBook())
         return;
-    m_help->Display(ToWx(m_contexts.PlaceFor(subjects)));
-    PlaceBookWindow();
+    m_help->ShowPlace(ToWx(m_contexts.PlaceFor(subjects)));
 }
 
 bool CContextHelp::LoadBook()
@@ -385,26 +507,7 @@ bool CContextHelp::LoadBook()
     std::ostringstream text;
     text << table.rdbuf();
     m_contexts = CHelpContexts::Parse(text.str());
-    help->SetFrameParameters("Duvra Help: %s", wxSize(900, 650));
+    help->SetTitleFormat("Duvra Help: %s");
     m_help = std::move(help);
     return true;
-}
-
-void CContextHelp::PlaceBookWindow()
-{
-    wxFrame* frame = m_help ? m_help->GetFrame() : nullptr;
-    wxWindow* owner = m_owner();
-    if (!frame || !owner)
-        return;
-    // The help frame opens where the toolkit or the window manager puts it,
-    // which can be partly off the screen: it goes over the main frame, on
-    // that frame's screen.
-    const int index = wxDisplay::GetFromWindow(owner);
-    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-    const wxRect over = owner->GetRect();
-    const wxRect window = frame->GetRect();
-    const CScreenRect placed = PlaceOnScreen({window.x, window.y, window.width, window.height},
-                                             {over.x, over.y, over.width, over.height},
-                                             {area.x, area.y, area.width, area.height});
-    frame->SetSize(placed.x, placed.y, placed.width, placed.height);
 }

@@ -6,7 +6,9 @@
 // mode (Esc ends it with nothing opened); F1, about the control with the
 // focus; and a dialog's Help button, which sends a help event about its
 // dialog. Which place answers is the book's own table (CHelpContexts); this
-// names what was asked about and the windows around it.
+// names what was asked about and the windows around it. Each answer brings
+// the book's window to the front at the section asked for, opened or
+// already open, and leaves a modal dialog that asked it as it was.
 //
 // A book that cannot be read is told each time it is asked for, and opens
 // nothing.
@@ -43,9 +45,12 @@ public:
 
     // The book's window and the book go; the next question reads it again.
     void Close();
-    wxHtmlHelpController* GetController() const { return m_help.get(); }
+    wxHtmlHelpController* GetController() const;
 
 private:
+    // The toolkit's help controller, with the book's window laid out before
+    // it shows and the section asked for kept in view.
+    class CHelpController;
     // Takes the press of the next click in any of the program's windows
     // before the toolkit hands it to a window, while help mode waits.
     class CClickHook;
@@ -58,11 +63,10 @@ private:
     void EndHelpMode();
     void Answer(const std::vector<CHelpSubject>& subjects);
     bool LoadBook();
-    void PlaceBookWindow();
 
     std::function<wxWindow*()> m_owner;
     std::function<std::string()> m_bookFolder;
-    std::unique_ptr<wxHtmlHelpController> m_help;
+    std::unique_ptr<CHelpController> m_help;
     CHelpContexts m_contexts;
     bool m_bHelpMode = false;
     std::unique_ptr<CClickHook> m_clicks;

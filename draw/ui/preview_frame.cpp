@@ -30,6 +30,8 @@ void ShowPreviewFrame(wxPrintPreview* preview, wxWindow* owner, const wxString& 
 {
     const wxSize size = owner ? owner->GetSize() * 9 / 10 : wxSize(900, 700);
     auto* frame = new wxPreviewFrame(preview, owner, "Print Preview - " + title, wxDefaultPosition, size);
+    // The name the help book's table knows the window by.
+    frame->SetName("PrintPreview");
     frame->Centre();
     frame->Initialize();
     StopFades(*frame);

@@ -1,12 +1,15 @@
 // Asking the help book, every way a person asks it: help mode (the
 // toolbar's button or Shift+F1) and a click on a pane, a tab, a toolbar
 // button, a menu command or a dialog's control; F1; a dialog's Help button.
-// Each answer is the place the book's table gives, and the question does
-// nothing else: the plan, its modified flag, the windows and the toolbar
-// stay as they were, and no dialog or message comes up.
+// Each answer is the place the book's table gives, on the screen at its
+// section, whether the book's window was closed or open at another place,
+// with that window in front and nothing said on the console; and the
+// question does nothing else: the plan, its modified flag, the windows and
+// the toolbar stay as they were, and no dialog or message comes up.
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "gtk_print.h"
 #include "plan_files.h"
 #include "program_dialogs.h"
 #include "settle.h"
@@ -32,6 +35,8 @@
 #include <wx/bookctrl.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/print.h>
 #include <wx/propdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -46,6 +51,11 @@
 #include <string>
 #include <vector>
 
+// Last: the X headers' macros would spoil the names above.
+#include <gdk/gdkx.h>
+
+#include "window_manager.h"
+
 namespace fs = std::filesystem;
 using gui_test::Settle;
 
@@ -54,29 +64,97 @@ namespace {
 // A plan in metres: 20 minutes at 42 m on air.
 std::string WritePlan(const fs::path& path) { return WriteMetricAirPlan(path, {{0, 0, 0}, {42, 2.5, 20}}); }
 
-// The place the help book shows ("page#anchor"), or none.
+// The place the help book shows ("page#anchor"), or none. The anchor counts
+// only when its section is in view at the top of the window (or, near the
+// page's end, anywhere in it); a page left at another place reads
+// "page@y" with the top's position on the page.
 std::string Shown()
 {
     wxHtmlHelpController* help = wxGetApp().GetHelpController();
     wxHtmlHelpWindow* window = help ? help->GetHelpWindow() : nullptr;
-    if (!window || !window->GetHtmlWindow())
+    wxHtmlWindow* html = window ? window->GetHtmlWindow() : nullptr;
+    if (!html)
         return {};
-    std::string page = FromWx(window->GetHtmlWindow()->GetOpenedPage());
+    std::string page = FromWx(html->GetOpenedPage());
     page = page.substr(page.find_last_of('/') + 1);
-    const std::string anchor = FromWx(window->GetHtmlWindow()->GetOpenedAnchor());
-    if (!anchor.empty() && page.find('#') == std::string::npos)
-        page += "#" + anchor;
-    return page;
+    page = page.substr(0, page.find('#'));
+    const wxString anchor = html->GetOpenedAnchor();
+    int unit = 0, top = 0;
+    html->GetScrollPixelsPerUnit(nullptr, &unit);
+    html->GetViewStart(nullptr, &top);
+    top *= unit;
+    const wxHtmlContainerCell* cells = html->GetInternalRepresentation();
+    const wxHtmlCell* cell = cells && !anchor.empty() ? cells->Find(wxHTML_COND_ISANCHOR, &anchor) : nullptr;
+    if (!cell)
+        return top == 0 ? page : page + "@" + std::to_string(top);
+    // Where the section's first words stand, as the window finds them when
+    // it scrolls to the anchor.
+    for (const wxHtmlCell* next = cell; next; next = next->GetNext())
+        if (!next->IsFormattingCell()) {
+            cell = next;
+            break;
+        }
+    int y = 0;
+    for (const wxHtmlCell* c = cell; c; c = c->GetParent())
+        y += c->GetPosY();
+    const int height = html->GetClientSize().y;
+    const bool atTop = y >= top && y < top + 2 * unit;
+    const bool atEnd = top + height >= html->GetVirtualSize().y - unit && y >= top && y < top + height;
+    if (!atTop && !atEnd)
+        return page + "@" + std::to_string(top) + " (#" + FromWx(anchor) + " at " + std::to_string(y) + ")";
+    return page + "#" + FromWx(anchor);
 }
 
-// The book's window goes, so that the next answer is the next question's
-// and the window stands over nothing the next click aims at.
+// The book's window is on the screen.
+bool BookShown()
+{
+    wxHtmlHelpController* help = wxGetApp().GetHelpController();
+    wxFrame* book = help ? help->GetFrame() : nullptr;
+    GdkWindow* window = book ? gtk_widget_get_window(static_cast<GtkWidget*>(book->GetHandle())) : nullptr;
+    return window && gdk_window_is_viewable(window);
+}
+
+// The window on the X server, none before it is realised.
+Window XidOf(wxWindow& window)
+{
+    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+    return shown ? gdk_x11_window_get_xid(shown) : None;
+}
+
+// Whether the book's window stands over every other window of the program
+// on the screen.
+bool BookInFront()
+{
+    wxHtmlHelpController* help = wxGetApp().GetHelpController();
+    wxFrame* book = help ? help->GetFrame() : nullptr;
+    if (!book)
+        return false;
+    // What the program asked of the X server has reached it.
+    gdk_display_sync(gdk_display_get_default());
+    CXDisplay display;
+    const int level = display.StackLevel(XidOf(*book));
+    if (level < 0)
+        return false;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top != book && top->IsShown() && display.StackLevel(XidOf(*top)) > level)
+            return false;
+    return true;
+}
+
+// The book's window goes by its close button, as the window manager
+// passes a click on it (with a modal dialog up as well), so that the next
+// answer is the next question's and the window stands over nothing the
+// next click aims at.
 void CloseBook()
 {
     wxHtmlHelpController* help = wxGetApp().GetHelpController();
-    if (help && help->GetFrame())
-        help->GetFrame()->Close(true);
-    Settle(100);
+    if (!help || !help->GetFrame())
+        return;
+    CXDisplay().AskToClose(XidOf(*help->GetFrame()));
+    for (int waited = 0; waited < 1000 && help->GetFrame(); waited += 20)
+        Settle(20);
+    EXPECT_EQ(help->GetFrame(), nullptr) << "the help window's close button left it up";
+    Settle(40);
 }
 
 // What F1 sends: a key the window's top-level window hears first.
@@ -174,12 +252,14 @@ protected:
     void SetUp() override
     {
         harness.commandLine = {WritePlan(harness.home / "DIVES" / "reef")};
-        // F1 in the release, the first dialog of every start.
+        // F1 in the release, the first dialog of every start: the first
+        // window of its kind the window manager frames.
         harness.dialogs.On(CLiabilityDlg::kName, [this](wxDialog& dlg) {
-            PressKey(dlg, WXK_F1);
-            m_atStart = Shown();
-            CloseBook();
-            return int(wxID_OK);
+            return ShowModalWhile(dlg, [this](wxDialog& shown) {
+                m_atStart = Ask("F1 in the release", [&] { PressKey(shown, WXK_F1); });
+                CloseBook();
+                shown.EndModal(wxID_OK);
+            });
         });
         ASSERT_TRUE(harness.Start());
         wxGetApp().CloseSplash();
@@ -247,16 +327,48 @@ protected:
             ClickAt(ToolCentre(ID_CONTEXT_HELP));
     }
 
+    // Asks the book by `question` and reads the place its window shows once
+    // it has come up. The window stands in front of the program's others,
+    // and the toolkit wrote nothing on the standard error meanwhile.
+    std::string Ask(const std::string& what, const std::function<void()>& question)
+    {
+        CStderrCapture captured;
+        question();
+        // Up on the screen, and laid out there.
+        for (int waited = 0; waited < 2000 && !BookShown(); waited += 20)
+            Settle(20);
+        Settle(60);
+        const std::string place = Shown();
+        EXPECT_TRUE(BookInFront()) << what << ": the help window is not in front";
+        ExpectNoToolkitComplaint(captured.Finish(), what);
+        return place;
+    }
+
+    // The book open at its first page, as Help > Contents opens it, and the
+    // main frame brought over it.
+    void OpenBookBehind()
+    {
+        ChooseCommand(*dive, ID_HELP_CONTENTS);
+        Settle(200);
+        wxGetApp().GetMainFrame()->Raise();
+        Settle(200);
+        EXPECT_EQ(Shown(), "index.html");
+        EXPECT_FALSE(BookInFront()) << "the help window is not behind the main frame";
+    }
+
+    void AskFromTheWindows();
+    void AskEachDialog();
+
     CAppHarness harness;
     CDuvraDocument* document = nullptr;
     wxFrame* dive = nullptr;
     std::string m_atStart;
 };
 
-// Every way in, against the same book: help mode's clicks and a menu
-// command, F1 on a pane, and each dialog's Help button and F1 (for a
-// DEFAULTS sheet, at a page that is not the first).
-TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
+// Help mode's clicks and a menu command, F1 on a pane and in a print
+// preview: each with the book's window closed, and some with the book open
+// at another place behind the main frame.
+void ContextHelp::AskFromTheWindows()
 {
     EXPECT_EQ(m_atStart, "starting.html#agreement");
 
@@ -275,39 +387,46 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
         bool byKey;  // Shift+F1, else the toolbar's button
         std::function<wxPoint()> where;
         int button;
+        bool bookOpen;  // the book open at its first page, behind the main frame
         const char* place;
     };
     const Click clicks[] = {
         {"the graph", false, [&] { return Centre(*Dive().GetProfileView()->GetGraphWindow()); }, wxMOUSE_BTN_LEFT,
-         "planning.html#graph"},
+         false, "planning.html#graph"},
         {"the graph, right button", true,
-         [&] { return Centre(*Dive().GetProfileView()->GetGraphWindow()); }, wxMOUSE_BTN_RIGHT,
+         [&] { return Centre(*Dive().GetProfileView()->GetGraphWindow()); }, wxMOUSE_BTN_RIGHT, true,
          "planning.html#graph"},
-        {"the 3D pane", true, [&] { return Centre(*Dive().Get3DView()); }, wxMOUSE_BTN_LEFT, "tissues.html#3d"},
-        {"the 2D pane", false, [&] { return Centre(*Dive().GetTissueView()); }, wxMOUSE_BTN_LEFT,
+        {"the 3D pane", true, [&] { return Centre(*Dive().Get3DView()); }, wxMOUSE_BTN_LEFT, false,
+         "tissues.html#3d"},
+        {"the 2D pane", false, [&] { return Centre(*Dive().GetTissueView()); }, wxMOUSE_BTN_LEFT, true,
          "tissues.html#loading"},
-        {"the table's tab", false, [&] { return MainTabOf(table); }, wxMOUSE_BTN_LEFT, "tables.html"},
-        {"the table tab's close button", true, [&] { return CloseButtonOf(table); }, wxMOUSE_BTN_LEFT,
+        {"the table's tab", false, [&] { return MainTabOf(table); }, wxMOUSE_BTN_LEFT, false, "tables.html"},
+        {"the table tab's close button", true, [&] { return CloseButtonOf(table); }, wxMOUSE_BTN_LEFT, false,
          "tables.html"},
         {"the dive window's tab", true, [&] { return MainTabOf(dynamic_cast<wxMDIChildFrame*>(dive)); },
-         wxMOUSE_BTN_LEFT, "windows.html"},
-        {"About on the toolbar", false, [] { return ToolCentre(ID_APP_ABOUT); }, wxMOUSE_BTN_LEFT,
+         wxMOUSE_BTN_LEFT, false, "windows.html"},
+        {"About on the toolbar", false, [] { return ToolCentre(ID_APP_ABOUT); }, wxMOUSE_BTN_LEFT, false,
          "starting.html#about"},
         {"Insert waypoint on the toolbar", true, [] { return ToolCentre(ID_INSERT_WAYPOINT); }, wxMOUSE_BTN_LEFT,
-         "planning.html#keys"},
+         true, "planning.html#keys"},
         {"Toggle Deep Stops on the toolbar", false, [] { return ToolCentre(ID_TOOLS_DEEP_STOPS); },
-         wxMOUSE_BTN_LEFT, "tools.html#deepstops"},
-        {"context help on the toolbar", false, [] { return ToolCentre(ID_CONTEXT_HELP); }, wxMOUSE_BTN_LEFT,
+         wxMOUSE_BTN_LEFT, false, "tools.html#deepstops"},
+        {"context help on the toolbar", false, [] { return ToolCentre(ID_CONTEXT_HELP); }, wxMOUSE_BTN_LEFT, false,
          "starting.html#help"},
         {"the status bar", true, [] { return Centre(*wxGetApp().GetMainFrame()->GetStatusBar()); },
-         wxMOUSE_BTN_LEFT, "windows.html"},
+         wxMOUSE_BTN_LEFT, false, "windows.html"},
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.what);
         const State before = Now();
-        StartHelpMode(c.byKey);
-        ClickAt(c.where(), c.button);
-        EXPECT_EQ(Shown(), c.place);
+        if (c.bookOpen)
+            OpenBookBehind();
+        EXPECT_EQ(Ask(c.what,
+                      [&] {
+                          StartHelpMode(c.byKey);
+                          ClickAt(c.where(), c.button);
+                      }),
+                  c.place);
         CloseBook();
         // One answer ends the mode: the next click is an ordinary one.
         ClickAt(Centre(*Dive().GetTissueView()));
@@ -315,14 +434,36 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
         ExpectUnchanged(before, "the click");
     }
 
-    // A menu command asked about, as its menu item sends it.
+    // A menu command asked about, as its menu item sends it; and as a person
+    // asks it with the pointer: a click on the menu's title opens the menu,
+    // and the command chosen in it is answered, not run.
     {
         const State before = Now();
-        StartHelpMode(true);
-        ChooseCommand(*dive, ID_SHORT_PROFILE_TABLE);
-        EXPECT_EQ(Shown(), "tables.html#short");
+        EXPECT_EQ(Ask("a menu command",
+                      [&] {
+                          StartHelpMode(true);
+                          ChooseCommand(*dive, ID_SHORT_PROFILE_TABLE);
+                      }),
+                  "tables.html#short");
         CloseBook();
         ExpectUnchanged(before, "the menu command");
+    }
+    {
+        const State before = Now();
+        wxMenuItem* item = dive->GetMenuBar()->FindItem(ToCommandWindowId(ID_SHORT_PROFILE_TABLE));
+        ASSERT_NE(item, nullptr);
+        wxMenu* menu = item->GetMenu();
+        while (menu->GetParent())
+            menu = menu->GetParent();
+        EXPECT_EQ(Ask("a menu clicked",
+                      [&] {
+                          StartHelpMode(false);
+                          ClickAt(CentreOf(menu->m_owner));
+                          ClickAt(CentreOf(item->GetMenuItem()));
+                      }),
+                  "tables.html#short");
+        CloseBook();
+        ExpectUnchanged(before, "the menu clicked");
     }
     // Esc leaves help mode with nothing opened.
     {
@@ -332,78 +473,130 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
         EXPECT_EQ(Shown(), "");
     }
     // F1 on a pane.
-    Dive().Get3DView()->SetFocus();
-    PressKey(*Dive().Get3DView(), WXK_F1);
-    EXPECT_EQ(Shown(), "tissues.html#3d");
+    const struct {
+        const char* what;
+        wxWindow* pane;
+        bool bookOpen;
+        const char* place;
+    } panes[] = {
+        {"F1 on the 3D pane", Dive().Get3DView(), false, "tissues.html#3d"},
+        {"F1 on the graph", Dive().GetProfileView()->GetGraphWindow(), true, "planning.html#graph"},
+    };
+    for (const auto& p : panes) {
+        if (p.bookOpen)
+            OpenBookBehind();
+        p.pane->SetFocus();
+        EXPECT_EQ(Ask(p.what, [&] { PressKey(*p.pane, WXK_F1); }), p.place);
+        CloseBook();
+    }
+    // F1 in the print preview.
+    ChooseCommand(*dive, ID_FILE_PRINT_PREVIEW);
+    Settle(500);
+    wxFrame* preview = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* frame = wxDynamicCast(top, wxPreviewFrame); frame && !frame->IsBeingDeleted())
+            preview = frame;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Ask("F1 in the print preview", [&] { PressKey(*preview, WXK_F1); }), "printing.html#preview");
     CloseBook();
+    preview->Close(true);
+    Settle(300);
+}
 
-    // Each dialog: its Help button if it has one, then F1, then Cancel.
-    std::vector<std::pair<std::string, std::string>> asked;
-    auto ask = [&](const char* name, int tab = -1) {
-        harness.dialogs.On(name, [&asked, name, tab](wxDialog& dlg) {
-            if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dlg); sheet && tab >= 0) {
-                sheet->GetBookCtrl()->SetSelection(static_cast<size_t>(tab));
-                Settle(50);
-            }
-            if (wxWindow* help = dlg.FindWindow(wxID_HELP)) {
-                wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
-                click.SetEventObject(help);
-                help->GetEventHandler()->ProcessEvent(click);
-                asked.emplace_back(std::string(name) + " Help", Shown());
+// Each dialog shown as a person meets it, asked with the book's window
+// closed: by its Help button if it has one, then by F1; a DEFAULTS sheet
+// at a page that is not the first. A few are asked by F1 first with the
+// book open at another place behind the main frame.
+void ContextHelp::AskEachDialog()
+{
+    using Asked = std::vector<std::pair<std::string, std::string>>;
+    Asked asked;
+    auto ask = [&](const char* name, int tab = -1, bool bookOpen = false) {
+        harness.dialogs.On(name, [this, &asked, name, tab, bookOpen](wxDialog& dlg) {
+            return ShowModalWhile(dlg, [&](wxDialog& shown) {
+                if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&shown); sheet && tab >= 0) {
+                    sheet->GetBookCtrl()->SetSelection(static_cast<size_t>(tab));
+                    Settle(50);
+                }
+                const std::string label(name);
+                if (bookOpen) {
+                    asked.emplace_back(label + " F1, the book open",
+                                       Ask(label + " F1, the book open", [&] { PressKey(shown, WXK_F1); }));
+                    CloseBook();
+                }
+                if (wxWindow* help = shown.FindWindow(wxID_HELP)) {
+                    asked.emplace_back(label + " Help", Ask(label + " Help", [&] {
+                                           wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+                                           click.SetEventObject(help);
+                                           help->GetEventHandler()->ProcessEvent(click);
+                                       }));
+                    CloseBook();
+                }
+                asked.emplace_back(label + " F1", Ask(label + " F1", [&] { PressKey(shown, WXK_F1); }));
                 CloseBook();
-            }
-            PressKey(dlg, WXK_F1);
-            asked.emplace_back(std::string(name) + " F1", Shown());
-            CloseBook();
-            return int(wxID_CANCEL);
+                shown.EndModal(wxID_CANCEL);
+            });
         });
     };
-    // The places each dialog's Help button (when it has one) and F1 open;
-    // a DEFAULTS sheet is asked with the tab named here in front.
+    // The place each dialog's questions open; a DEFAULTS sheet is asked
+    // with the tab named here in front.
+    enum Button { kNoHelpButton, kHelpButton };
     struct Places {
-        int tab;
-        std::vector<const char*> places;
+        const char* place;
+        Button button = kNoHelpButton;
+        int tab = -1;
+        bool bookOpen = false;  // asked first with the book open
     };
     const std::map<std::string, Places> expected = {
-        {CNewDiveDlg::kName, {-1, {"planning.html#newdive"}}},
-        {CNewStopDlg::kName, {-1, {"planning.html#newstop"}}},
-        {CPageSetupDlg::kName, {-1, {"printing.html#pagesetup"}}},
-        {CScalingDlg::kName, {-1, {"defaults.html#scaling", "defaults.html#scaling"}}},
-        {CReserveGasRuleDlg::kName, {-1, {"tables.html#reserve", "tables.html#reserve"}}},
-        {CCustomGasDlg::kName, {-1, {"sheets.html#custom", "sheets.html#custom"}}},
-        {CNitroxDlg::kName, {-1, {"sheets.html#nitrox", "sheets.html#nitrox"}}},
-        {CTrimixDlg::kName, {-1, {"sheets.html#trimix", "sheets.html#trimix"}}},
-        {CHelioxDlg::kName, {-1, {"sheets.html#heliox", "sheets.html#heliox"}}},
-        {CJFactorDlg::kName, {-1, {"sheets.html#jfactors", "sheets.html#jfactors"}}},
-        {CHalfTimeDlg::kName, {-1, {"sheets.html#halftimes", "sheets.html#halftimes"}}},
-        {CABValuesDlg::kName, {-1, {"sheets.html#abvalues", "sheets.html#abvalues"}}},
-        {CAlgorithmDlg::kName, {-1, {"sheets.html#algorithm", "sheets.html#algorithm"}}},
-        {CCnsSheet::kName, {1, {"sheets.html#cns-exceptional"}}},
-        {CEndSheet::kName, {1, {"sheets.html#end-workload"}}},
-        {CPpo2Sheet::kName, {1, {"sheets.html#ppo2-workload"}}},
-        {CGasOptSheet::kName, {4, {"sheets.html#gasopt-usable"}}},
-        {CDecoSheet::kName, {2, {"sheets.html#air-breaks"}}},
-        {CPersonalSheet::kName, {3, {"sheets.html#personal-dcs"}}},
-        {CRmvSheet::kName, {1, {"sheets.html#rmv-work"}}},
-        {CThermalSheet::kName, {1, {"sheets.html#thermal-supplemental"}}},
-        {CWorkloadSheet::kName, {1, {"sheets.html#workload-halftimes"}}},
-        {CAscDescSheet::kName, {1, {"sheets.html#ascdesc-ascent"}}},
-        {CAltitudeSheet::kName, {1, {"sheets.html#altitude-predive"}}},
-        {CToolsDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CCnsOtuDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CEadEndDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CPartialPressuresDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CGasMixPpDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CGasMixMwDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CUnitsConversionDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CVolumesDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CImportDlg::kName, {-1, {"tools.html#calculators"}}},
-        {CGasConsumptionDlg::kName, {-1, {"tables.html#prediction"}}},
-        {CAboutDlg::kName, {-1, {"starting.html#about"}}},
-        {CRgbmDlg::kName, {-1, {"sheets.html#rgbm", "sheets.html#rgbm"}}},
-        {CRgbmWarningDlg::kName, {-1, {"sheets.html#algorithm"}}},
-        {CRepetitiveDiveDlg::kName, {-1, {"planning.html#repetitive", "planning.html#repetitive"}}},
-        {CCreditsDlg::kName, {-1, {"starting.html#about"}}},
+        {CNewDiveDlg::kName, {"planning.html#newdive"}},
+        {CNewStopDlg::kName, {"planning.html#newstop"}},
+        {CPageSetupDlg::kName, {"printing.html#pagesetup"}},
+        {CScalingDlg::kName, {"defaults.html#scaling", kHelpButton}},
+        {CReserveGasRuleDlg::kName, {"tables.html#reserve", kHelpButton}},
+        {CCustomGasDlg::kName, {"sheets.html#custom", kHelpButton}},
+        {CNitroxDlg::kName, {"sheets.html#nitrox", kHelpButton, -1, true}},
+        {CTrimixDlg::kName, {"sheets.html#trimix", kHelpButton}},
+        {CHelioxDlg::kName, {"sheets.html#heliox", kHelpButton}},
+        {CJFactorDlg::kName, {"sheets.html#jfactors", kHelpButton}},
+        {CHalfTimeDlg::kName, {"sheets.html#halftimes", kHelpButton}},
+        {CABValuesDlg::kName, {"sheets.html#abvalues", kHelpButton}},
+        {CAlgorithmDlg::kName, {"sheets.html#algorithm", kHelpButton}},
+        {CCnsSheet::kName, {"sheets.html#cns-exceptional", kNoHelpButton, 1, true}},
+        {CEndSheet::kName, {"sheets.html#end-workload", kNoHelpButton, 1}},
+        {CPpo2Sheet::kName, {"sheets.html#ppo2-workload", kNoHelpButton, 1}},
+        {CGasOptSheet::kName, {"sheets.html#gasopt-usable", kNoHelpButton, 4}},
+        {CDecoSheet::kName, {"sheets.html#air-breaks", kNoHelpButton, 2}},
+        {CPersonalSheet::kName, {"sheets.html#personal-dcs", kNoHelpButton, 3, true}},
+        {CRmvSheet::kName, {"sheets.html#rmv-work", kNoHelpButton, 1}},
+        {CThermalSheet::kName, {"sheets.html#thermal-supplemental", kNoHelpButton, 1}},
+        {CWorkloadSheet::kName, {"sheets.html#workload-halftimes", kNoHelpButton, 1}},
+        {CAscDescSheet::kName, {"sheets.html#ascdesc-ascent", kNoHelpButton, 1}},
+        {CAltitudeSheet::kName, {"sheets.html#altitude-predive", kNoHelpButton, 1}},
+        {CToolsDlg::kName, {"tools.html#calculators"}},
+        {CCnsOtuDlg::kName, {"tools.html#calculators"}},
+        {CEadEndDlg::kName, {"tools.html#calculators"}},
+        {CPartialPressuresDlg::kName, {"tools.html#calculators"}},
+        {CGasMixPpDlg::kName, {"tools.html#calculators"}},
+        {CGasMixMwDlg::kName, {"tools.html#calculators"}},
+        {CUnitsConversionDlg::kName, {"tools.html#calculators"}},
+        {CVolumesDlg::kName, {"tools.html#calculators"}},
+        {CImportDlg::kName, {"tools.html#calculators"}},
+        {CGasConsumptionDlg::kName, {"tables.html#prediction"}},
+        {CAboutDlg::kName, {"starting.html#about"}},
+        {CRgbmDlg::kName, {"sheets.html#rgbm", kHelpButton}},
+        {CRgbmWarningDlg::kName, {"sheets.html#algorithm"}},
+        {CRepetitiveDiveDlg::kName, {"planning.html#repetitive", kHelpButton}},
+        {CCreditsDlg::kName, {"starting.html#about"}},
+    };
+    // What the questions of a dialog answer, in the order asked.
+    auto answers = [](const std::string& name, const Places& places) {
+        Asked answers;
+        if (places.bookOpen)
+            answers.emplace_back(name + " F1, the book open", places.place);
+        if (places.button == kHelpButton)
+            answers.emplace_back(name + " Help", places.place);
+        answers.emplace_back(name + " F1", places.place);
+        return answers;
     };
     for (const CProgramDialog& d : ProgramDialogs()) {
         SCOPED_TRACE(d.name);
@@ -413,12 +606,12 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
         harness.dialogs.Answer(d.name, wxID_CANCEL);
         OpenProgramDialog(d, *dive);
         State before = Now();
+        if (places->second.bookOpen)
+            OpenBookBehind();
         asked.clear();
-        ask(d.name, places->second.tab);
+        ask(d.name, places->second.tab, places->second.bookOpen);
         OpenProgramDialog(d, *dive);
-        ASSERT_EQ(asked.size(), places->second.places.size());
-        for (std::size_t i = 0; i < asked.size(); ++i)
-            EXPECT_EQ(asked[i].second, places->second.places[i]) << asked[i].first;
+        EXPECT_EQ(asked, answers(d.name, places->second));
         before.dialogsAsked = Now().dialogsAsked;
         ExpectUnchanged(before, d.name);
     }
@@ -428,15 +621,11 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
     const struct {
         const char* name;
         std::function<void()> run;
-        std::vector<std::pair<std::string, std::string>> answers;
+        Places places;
     } more[] = {
-        {CModifyWaypointDlg::kName,
-         [&] {
-             TypeKey(*Dive().GetProfileView()->GetGraphWindow(), 'F');
-         },
-         {{"ModifyWaypoint F1", "planning.html#modify"}}},
-        {CContingencyDlg::kName, [&] { ChooseCommand(*dive, ID_BAIL_OUT); },
-         {{"Contingency Help", "tables.html#bailout"}, {"Contingency F1", "tables.html#bailout"}}},
+        {CModifyWaypointDlg::kName, [&] { TypeKey(*Dive().GetProfileView()->GetGraphWindow(), 'F'); },
+         {"planning.html#modify"}},
+        {CContingencyDlg::kName, [&] { ChooseCommand(*dive, ID_BAIL_OUT); }, {"tables.html#bailout", kHelpButton}},
     };
     for (const auto& m : more) {
         SCOPED_TRACE(m.name);
@@ -446,7 +635,7 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
         asked.clear();
         ask(m.name);
         m.run();
-        EXPECT_EQ(asked, m.answers);
+        EXPECT_EQ(asked, answers(m.name, m.places));
         before.dialogsAsked = Now().dialogsAsked;
         ExpectUnchanged(before, m.name);
     }
@@ -460,8 +649,28 @@ TEST_F(ContextHelp, EachQuestionOpensItsPlaceAndDoesNothingElse)
     asked.clear();
     ask(CSheetPageSetupDlg::kName);
     ChooseCommand(*worksheet, ID_FILE_PAGE_SETUP);
-    EXPECT_EQ(asked, (std::vector<std::pair<std::string, std::string>>{
-                         {"SheetPageSetup F1", "worksheets.html#pagesetup"}}));
+    EXPECT_EQ(asked, answers(CSheetPageSetupDlg::kName, {"worksheets.html#pagesetup"}));
+}
+
+// Every way in, against the same book: each question opens its section,
+// brings the book's window to the front, and does nothing else.
+TEST_F(ContextHelp, EachQuestionFromTheWindowsOpensItsSectionAndDoesNothingElse) { AskFromTheWindows(); }
+TEST_F(ContextHelp, EachDialogsQuestionsOpenItsSectionAndDoNothingElse) { AskEachDialog(); }
+
+// The window manager makes the toolkit wait for its borders before it shows
+// a window, with the window at a pixel or two meanwhile; it stacks the
+// windows as it sees fit.
+TEST_F(ContextHelp, EachQuestionFromTheWindowsOpensItsSectionAndDoesNothingElseUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    AskFromTheWindows();
+}
+TEST_F(ContextHelp, EachDialogsQuestionsOpenItsSectionAndDoNothingElseUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    AskEachDialog();
 }
 
 // Help mode in a DEFAULTS sheet on the screen, by Shift+F1 there: a click on
@@ -498,3 +707,4 @@ TEST_F(ContextHelp, InASheetATabOrAFieldAsksAboutItsPage)
 }
 
 }  // namespace
+

@@ -263,6 +263,14 @@ private:
     std::string m_text;
 };
 
+// What the toolkit says when it is handed a widget or rectangle of no size,
+// or an event for a widget not on the screen.
+inline void ExpectNoToolkitComplaint(const std::string& said, const std::string& what)
+{
+    for (const char* complaint : {"pixman", "Gtk-", "GLib", "-WARNING", "-CRITICAL"})
+        EXPECT_EQ(said.find(complaint), std::string::npos) << what << ":\n" << said;
+}
+
 // Cancels GTK's print dialog as a person would, once it has been on screen
 // for `shownFor` milliseconds; counts the dialogs cancelled. Made before the
 // command that opens the dialog, which returns once it is cancelled.

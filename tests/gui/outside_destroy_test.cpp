@@ -8,6 +8,7 @@
 
 #include "app_harness.h"
 #include "diver_actions.h"
+#include "program_dialogs.h"
 #include "settle.h"
 
 #include "app/ui/about_dlg.h"
@@ -71,23 +72,6 @@ bool ExistsOnTheServer(Window id)
     if (display)
         XCloseDisplay(display);
     return exists;
-}
-
-// The dialog shown modally as a person meets it; `during` happens once it
-// is up. A dialog still up seconds later is closed with wxID_ABORT, which no
-// test expects.
-int ShowModalWhile(wxDialog& dlg, const std::function<void(wxDialog&)>& during)
-{
-    wxTimer now;
-    now.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { during(dlg); });
-    now.StartOnce(400);
-    wxTimer late;
-    late.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (dlg.IsModal())
-            dlg.EndModal(wxID_ABORT);
-    });
-    late.StartOnce(5000);
-    return dlg.ShowModal();
 }
 
 // Shown on the screen, then cancelled.

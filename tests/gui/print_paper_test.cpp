@@ -306,13 +306,6 @@ TEST_F(PrintOnPaper, ThePrintDialogOpensCleanlyAndCancelPrintsNothing)
     EXPECT_TRUE(harness.ui.Messages().empty()) << "a person who cancels is no failure";
 }
 
-// What the toolkit says when it is handed a widget or rectangle of no size.
-void ExpectNoToolkitComplaint(const std::string& said, const std::string& what)
-{
-    for (const char* complaint : {"pixman", "Gtk-", "GLib", "-WARNING", "-CRITICAL"})
-        EXPECT_EQ(said.find(complaint), std::string::npos) << what << ":\n" << said;
-}
-
 // The print preview of every window, and a window's tab added and closed:
 // the toolkit complains of nothing (a preview used to hand the drawing
 // library a rectangle of negative size and lay its buttons out in a few

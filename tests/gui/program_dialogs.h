@@ -7,6 +7,8 @@
 // A dialog script answers each by its name; the tests that walk them say
 // what to do there.
 
+#include "settle.h"
+
 #include "app/repetitive_dive.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/entry_dialogs.h"
@@ -30,7 +32,11 @@
 #include "settings/ui/scaling_dlg.h"
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
+#include <gtk/gtk.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,4 +123,29 @@ inline void OpenProgramDialog(const CProgramDialog& dialog, wxFrame& dive)
         CCreditsDlg dlg(&dive);
         RunModalDialog(dlg);
     }
+}
+
+// The dialog shown modally as a person meets it; `during` happens once it
+// is on the screen and has done what it does as it comes up. A dialog still
+// up seconds later is closed with wxID_ABORT, which no test expects.
+inline int ShowModalWhile(wxDialog& dlg, const std::function<void(wxDialog&)>& during)
+{
+    wxTimer now;
+    now.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        GdkWindow* window = gtk_widget_get_window(static_cast<GtkWidget*>(dlg.GetHandle()));
+        if (!window || !gdk_window_is_viewable(window)) {
+            now.StartOnce(20);
+            return;
+        }
+        gui_test::Settle(100);
+        during(dlg);
+    });
+    now.StartOnce(20);
+    wxTimer late;
+    late.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dlg.IsModal())
+            dlg.EndModal(wxID_ABORT);
+    });
+    late.StartOnce(5000);
+    return dlg.ShowModal();
 }

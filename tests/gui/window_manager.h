@@ -41,7 +41,65 @@ public:
         return active.empty() ? std::string() : Title(active[0]);
     }
 
+    // How high `window` stands in the stack, by the window under the root
+    // that holds it (the window manager's frame around it, where one runs):
+    // 0 at the bottom, -1 when it is not on the screen. With or without a
+    // window manager.
+    int StackLevel(Window window)
+    {
+        XWindowAttributes attributes;
+        if (!m_display || window == None || !XGetWindowAttributes(m_display, window, &attributes) ||
+            attributes.map_state != IsViewable)
+            return -1;
+        const Window root = DefaultRootWindow(m_display);
+        for (Window parent = None; window != root; window = parent) {
+            std::vector<Window> children;
+            if (!Children(window, &parent, children))
+                return -1;
+            if (parent == root)
+                break;
+        }
+        std::vector<Window> stack;
+        Window none = None;
+        Children(root, &none, stack);
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            if (stack[i] == window)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // What a window manager sends `window` when its close button is
+    // pressed.
+    void AskToClose(Window window)
+    {
+        if (!m_display || window == None)
+            return;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
 private:
+    // `window`'s parent, and its children bottom of the stack first.
+    bool Children(Window window, Window* parent, std::vector<Window>& children)
+    {
+        Window root = None;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &root, parent, &list, &count))
+            return false;
+        children.assign(list, list + count);
+        if (list)
+            XFree(list);
+        return true;
+    }
+
     std::vector<Window> Windows(const char* property)
     {
         std::vector<Window> windows;
