@@ -3,6 +3,7 @@
 #include "draw/ui/first_show.h"
 
 #include <wx/print.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -24,6 +25,45 @@ void StopFades(wxWindow& window)
         StopFades(*child);
 }
 
+// Whether `window` is `top` or lies inside it.
+bool Inside(const wxWindow* window, const wxWindow& top)
+{
+    for (; window; window = window->GetParent())
+        if (window == &top)
+            return true;
+    return false;
+}
+
+// A window manager keeps the keys in the window the person last used, and
+// that window is disabled while the preview is open: the keys would reach
+// nothing until the preview was clicked. The preview takes them when it
+// shows, and gives them back, when it is gone, to the window that had them
+// when it opened, which GTK otherwise leaves without them until clicked.
+void HandKeysOver(wxPreviewFrame& frame, wxWindow* canvas, wxWindow* before)
+{
+    wxWeakRef<wxWindow> keys(canvas), back(before);
+    frame.Bind(wxEVT_SHOW, [&frame, keys](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            frame.CallAfter([&frame, keys] {
+                frame.Raise();
+                if (keys && !Inside(wxWindow::FindFocus(), frame))
+                    keys->SetFocus();
+            });
+    });
+    frame.Bind(wxEVT_DESTROY, [&frame, back](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != &frame || !back)
+            return;
+        back->CallAfter([back] {
+            if (!back || !back->IsEnabled())
+                return;
+            wxGetTopLevelParent(back)->Raise();
+            back->SetFocus();
+        });
+    });
+}
+
 }  // namespace
 
 void ShowPreviewFrame(wxPrintPreview* preview, wxWindow* owner, const wxString& title)
@@ -33,7 +73,9 @@ void ShowPreviewFrame(wxPrintPreview* preview, wxWindow* owner, const wxString& 
     // The name the help book's table knows the window by.
     frame->SetName("PrintPreview");
     frame->Centre();
+    wxWindow* before = wxWindow::FindFocus();
     frame->Initialize();
+    HandKeysOver(*frame, preview->GetCanvas(), before);
     StopFades(*frame);
     AllocateBeforeShowing(*frame);
     frame->Show();

@@ -511,7 +511,8 @@ std::vector<std::string> WindowMenuOf(wxFrame& window)
 // Every way a window closes, for every kind of window, and then what a diver
 // does next: a look at the Window menu, File > Open of a plan, File > Save, a
 // plan from Recent Files. The window in front takes Ctrl+F4 at once, straight
-// after New as after a tab was closed.
+// after New as after a tab was closed; a print preview takes Escape as it
+// opens and hands the keys back to its window as it closes.
 TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRightUnderAWindowManager)
 {
     if (!WindowManagerRuns())
@@ -532,8 +533,8 @@ TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRig
     main->Raise();
     Settle(300);
 
-    enum class Kind { OnlyDiveWindow, SecondDiveWindow, Table, Worksheet, Preview };
-    enum class Way { CtrlF4, TabButton, FileClose, WindowClose };
+    enum class Kind { OnlyDiveWindow, SecondDiveWindow, Table, Worksheet, Preview, TablesPreview };
+    enum class Way { CtrlF4, TabButton, FileClose, WindowClose, Escape };
     struct Case {
         const char* what;
         Kind kind;
@@ -551,6 +552,7 @@ TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRig
         {"a worksheet, its tab's button", Kind::Worksheet, Way::TabButton},
         {"a worksheet, File > Close", Kind::Worksheet, Way::FileClose},
         {"a print preview, closed", Kind::Preview, Way::WindowClose},
+        {"a long table's print preview, Escape", Kind::TablesPreview, Way::Escape},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -577,6 +579,12 @@ TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRig
         } else if (c.kind == Kind::Preview) {
             ChooseCommand(*dive, ID_FILE_PRINT_PREVIEW);
             closing = PreviewOnShow();
+        } else if (c.kind == Kind::TablesPreview) {
+            harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+            ChooseCommand(*dive, ID_LONG_PROFILE_TABLE);
+            ASSERT_EQ(document->GetViewsVector().size(), 2u);
+            ChooseCommand(*dynamic_cast<wxFrame*>(document->GetViewsVector()[1]->GetFrame()), ID_FILE_PRINT_PREVIEW);
+            closing = PreviewOnShow();
         }
         Settle(300);
         ASSERT_NE(closing, nullptr);
@@ -594,22 +602,31 @@ TEST_F(Windows, AfterAnyWindowClosesAnyWayTheFilesTheWindowMenuAndTheKeysStayRig
         }
         case Way::FileClose: ChooseCommand(*closing, ID_FILE_CLOSE); break;
         case Way::WindowClose: closing->Close(); break;
+        case Way::Escape: {
+            wxUIActionSimulator keys;
+            keys.Char(WXK_ESCAPE);
+            break;
+        }
         }
         Settle(300);
         const auto docs = wxGetApp().GetDocManager()->GetDocumentsVector();
         if (c.kind == Kind::OnlyDiveWindow || c.way == Way::FileClose)
             EXPECT_TRUE(docs.empty()) << "the plan closed with its window";
-        else if (c.kind == Kind::Preview)
+        else if (c.kind == Kind::Preview || c.kind == Kind::TablesPreview)
             EXPECT_EQ(PreviewOnShow(), nullptr);
         else
             EXPECT_EQ(docs.size() == 1 ? docs[0]->GetViewsVector().size() : 0u, views - 1);
 
-        // Straight after a tab's button, Ctrl+F4 closes the window now in
-        // front.
-        if (c.way == Way::TabButton && c.kind != Kind::OnlyDiveWindow) {
+        // Straight after a tab's button or a preview, Ctrl+F4 closes the
+        // window now in front.
+        if ((c.way == Way::TabButton && c.kind != Kind::OnlyDiveWindow) || c.kind == Kind::TablesPreview) {
             ASSERT_NE(main->GetActiveChild(), nullptr);
+            const size_t left = document->GetViewsVector().size();
             PressCtrlF4();
-            EXPECT_EQ(document->GetViewsVector().size(), views - 2) << "Ctrl+F4 after a tab's button";
+            EXPECT_EQ(document->GetViewsVector().size(), left - 1) << "Ctrl+F4 after the window closed";
+            if (c.kind == Kind::TablesPreview) {
+                EXPECT_EQ(document->GetFirstView()->GetFrame(), dive) << "the table closed";
+            }
         }
 
         // Every Window menu lists the tabs there are, the one in front
