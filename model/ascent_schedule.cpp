@@ -19,8 +19,6 @@ constexpr int kMaxStopMinutes = 4320;
 constexpr int kMaxStopHours = 72;
 constexpr double kSwitchDepthTolerance = 1e-05;  // feet
 
-bool BreathesRowGas(const CDescentData& level, const CDecoGasRow& row) { return row.IsGasOf(level.m_dFraction); }
-
 // The gas family word of a mix, by its whole percentages. The sums are
 // taken wide: a fraction far out of range rounds to the largest int, and two
 // of those would overflow.
@@ -185,7 +183,7 @@ bool CDiveComputation::GasSwitchesAtDepth(CAscent& a)
             !(a.cur->m_Depth > row.m_EndDepth) ||
             !(InFeet(a.cur->m_Depth) <= InFeet(row.m_SwitchDepth) + kSwitchDepthTolerance))
             continue;
-        if (BreathesRowGas(*a.cur, row))
+        if (row.IsGasOf(a.cur->m_dFraction))
             continue;
         InsertGasSwitch(a, row, a.cur->m_Depth);
         a.cur->m_dTravelTime = 0.0;
@@ -214,7 +212,7 @@ bool CDiveComputation::RateChangesPassed(CAscent& a)
         for (int j = 3; j >= 0; --j) {
             const CDecoGasRow& gas = deco.m_Gas[j];
             if (gas.m_bEnabled && a.cur->m_Depth > gas.m_SwitchDepth && gas.m_SwitchDepth >= row.m_From &&
-                !BreathesRowGas(*a.cur, gas))
+                !gas.IsGasOf(a.cur->m_dFraction))
                 InsertGasSwitch(a, gas, gas.m_SwitchDepth);
         }
         InsertRateChange(a, row, row.m_From);
@@ -229,7 +227,7 @@ bool CDiveComputation::GasSwitchesPassed(CAscent& a)
     for (int j = 3; j >= 0; --j) {
         const CDecoGasRow& row = m_Template.m_DecoDefaults.m_Gas[j];
         if (row.m_bEnabled && row.m_SwitchDepth != CLength() && Passes(a, row.m_SwitchDepth) &&
-            !BreathesRowGas(*a.cur, row))
+            !row.IsGasOf(a.cur->m_dFraction))
             InsertGasSwitch(a, row, row.m_SwitchDepth);
     }
     return true;

@@ -46,24 +46,14 @@ CJFactorScales CJFactorScales::Of(const CTemplateData& tmpl)
     for (int gas = 0; gas < kMixGases; ++gas)
         s.m_dGas[gas] = gas == kGasH2 ? 1.0 : JFactorScale(GetGasJFactor(tmpl, gas));
     s.m_StopGrid = StopIntervalOf(tmpl);
-    for (const CDecoGasRow& row : tmpl.m_DecoDefaults.m_Gas) {
-        if (!row.m_bEnabled || s.m_nSwitchGases == kSwitchRows)
-            continue;
-        row.PutGasInto(s.m_dSwitchGas[s.m_nSwitchGases++]);
-    }
+    std::copy(std::begin(tmpl.m_DecoDefaults.m_Gas), std::end(tmpl.m_DecoDefaults.m_Gas), s.m_SwitchRows);
     return s;
 }
 
 bool CJFactorScales::IsSwitchGas(const double (&mix)[kMixGases]) const
 {
-    for (int row = 0; row < m_nSwitchGases; ++row) {
-        bool same = true;
-        for (int gas = 0; gas < kMixGases; ++gas)
-            same = same && (gas == kGasH2 || mix[gas] == m_dSwitchGas[row][gas]);
-        if (same)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(m_SwitchRows), std::end(m_SwitchRows),
+                       [&mix](const CDecoGasRow& row) { return row.m_bEnabled && row.IsGasOf(mix); });
 }
 
 bool CJFactorScales::operator==(const CJFactorScales& other) const
@@ -74,7 +64,12 @@ bool CJFactorScales::operator==(const CJFactorScales& other) const
     return m_dDepth == other.m_dDepth && m_dStay == other.m_dStay;
 }
 
-bool CJFactorScales::IsIdentity() const { return *this == CJFactorScales(); }
+bool CJFactorScales::IsIdentity() const
+{
+    // Asked of every level a computation takes on: no whole record made for it.
+    return m_dDepth == 1.0 && m_dStay == 1.0 &&
+           std::all_of(std::begin(m_dGas), std::end(m_dGas), [](double scale) { return scale == 1.0; });
+}
 
 bool IsEnteredWaypoint(const CDescentData& level) { return level.m_wKind == kLevelUser; }
 

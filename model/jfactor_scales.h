@@ -18,6 +18,7 @@
 // The depth factor's number is a fraction whatever unit it is held in.
 // Nothing here fails.
 
+#include "model/default_records.h"
 #include "model/descent_data.h"
 #include "model/units.h"
 
@@ -31,11 +32,9 @@ struct CJFactorScales {
     // The template's stop grid, which scaled depths are taken back onto
     // (ScaledDepth). Not one of the factors.
     CLength m_StopGrid = CLength(10.0, 0);
-    // The gases of the template's enabled decompression-gas rows, which a
-    // default switch breathes as the template has them. Not factors either.
-    static constexpr int kSwitchRows = 4;
-    double m_dSwitchGas[kSwitchRows][kMixGases] = {};
-    int m_nSwitchGases = 0;
+    // The template's decompression-gas rows, whose gases a default switch
+    // breathes as the template has them. Not factors either.
+    CDecoGasRow m_SwitchRows[4];
 
     // The template's factors.
     static CJFactorScales Of(const CTemplateData& tmpl);
@@ -43,7 +42,7 @@ struct CJFactorScales {
     bool IsIdentity() const;
     // The factors alone.
     bool operator==(const CJFactorScales& other) const;
-    // Whether `mix` is the gas of one of the switch rows (hydrogen aside).
+    // Whether `mix` is the gas of an enabled switch row (hydrogen aside).
     bool IsSwitchGas(const double (&mix)[kMixGases]) const;
 };
 
