@@ -27,3 +27,18 @@ struct CReportRequest : CHintPayload {
 
     bool IsMetricRequest() const { return m_pBailOut ? m_pBailOut->m_bMetric : m_bMetric; }
 };
+
+// The name a table or worksheet window goes by once it shows the report of
+// `hint`; the help book's table answers a question about the window by it.
+// Empty for every other hint.
+constexpr const char* TableFrameName(long hint)
+{
+    switch (hint) {
+    case kHintShortTable: return "ShortTableFrame";
+    case kHintLongTable: return "LongTableFrame";
+    case kHintBailOutTable: return "BailOutTableFrame";
+    case kHintDiveProfileWorksheet: return "ProfileWorksheetFrame";
+    case kHintContingencyWorksheet: return "BailOutWorksheetFrame";
+    default: return "";
+    }
+}

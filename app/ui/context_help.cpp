@@ -161,6 +161,11 @@ protected:
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
         if (!frame)
             return frame;
+        // The panel's controls (the contents, the tabs, the bookmarks) have
+        // ids in the range of the program's commands: passed on to the main
+        // frame, their update events would find no command enabling them
+        // while no plan is open, and the frame would disable them.
+        frame->SetExtraStyle(frame->GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
         PlaceOverOwner(*frame, GetParentWindow());
         frame->Layout();
         LayOutNotebookPages(*frame);

@@ -73,6 +73,11 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive())
+            KeepKeysWithoutWindows();
+    });
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandWindowId, kLastCommandWindowId);
     Bind(wxEVT_MENU, &CMainFrame::OnWindowListChoice, this, kFirstWindowListId,
          kFirstWindowListId + kWindowListMax - 1);
@@ -216,11 +221,27 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
+void CMainFrame::KeepKeysWithoutWindows()
+{
+    // GTK hands a key that no widget of the window has the focus for to the
+    // menus' accelerators alone: with no window open, F1 and Shift+F1 would
+    // never reach the program. The tab book takes the focus then, as a frame
+    // with no child window has it on other desktops.
+    wxWindow* book = GetClientWindow();
+    if (!book || IsBeingDeleted() || !IsActive() || !GetOpenWindows().empty())
+        return;
+    wxWindow* focus = FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != this)
+        book->SetFocus();
+}
+
 void CMainFrame::UpdateWindowList()
 {
     if (IsBeingDeleted())
         return;
     const std::vector<wxMDIChildFrame*> windows = GetOpenWindows();
+    if (windows.empty())
+        KeepKeysWithoutWindows();
     auto open = [&windows](wxWindow* window) {
         return std::find(windows.begin(), windows.end(), window) != windows.end();
     };

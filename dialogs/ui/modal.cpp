@@ -4,6 +4,9 @@
 #include "platform/scripted_ui.h"
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
+
+#include <vector>
 
 namespace {
 CDialogScript* g_script = nullptr;
@@ -51,8 +54,63 @@ void SetDialogScript(CDialogScript* script)
     g_script = script;
 }
 
+namespace {
+
+// A window manager gives the keys, once a dialog is gone, to the window the
+// person used last: after help was asked, the help window, wherever it
+// stands, and the window the dialog came from would answer neither Enter
+// nor Escape until clicked. A dialog that showed gives them back to that
+// window as it goes: to the control that had them as it opened, or else to
+// the dialog it came up over, which finds its own control again.
+class CKeysBack {
+public:
+    explicit CKeysBack(wxDialog& dlg) : m_back(wxWindow::FindFocus())
+    {
+        if (!m_back && !Running().empty())
+            m_back = Running().back();
+        if (!m_back)
+            m_back = dlg.GetParent();
+        dlg.Bind(wxEVT_SHOW, &CKeysBack::OnShow, this);
+        m_dialog = &dlg;
+        Running().emplace_back(&dlg);
+    }
+    ~CKeysBack()
+    {
+        Running().pop_back();
+        if (m_dialog)
+            m_dialog->Unbind(wxEVT_SHOW, &CKeysBack::OnShow, this);
+        if (!m_bShown || !m_back || !m_back->IsEnabled() || !m_back->IsShownOnScreen())
+            return;
+        wxGetTopLevelParent(m_back)->Raise();
+        if (!m_back->IsTopLevel())
+            m_back->SetFocus();
+    }
+    CKeysBack(const CKeysBack&) = delete;
+    CKeysBack& operator=(const CKeysBack&) = delete;
+
+private:
+    // The dialogs running, innermost last.
+    static std::vector<wxWeakRef<wxWindow>>& Running()
+    {
+        static std::vector<wxWeakRef<wxWindow>> running;
+        return running;
+    }
+    void OnShow(wxShowEvent& event)
+    {
+        event.Skip();
+        m_bShown = m_bShown || event.IsShown();
+    }
+
+    wxWeakRef<wxWindow> m_back;
+    wxWeakRef<wxDialog> m_dialog;
+    bool m_bShown = false;
+};
+
+}  // namespace
+
 int RunModalDialog(wxDialog& dlg)
 {
+    CKeysBack keys(dlg);
     if (g_script)
         return g_script->Run(dlg);
     return dlg.ShowModal();

@@ -122,6 +122,8 @@ void CReportView::OnUpdateWith(CDocObserver* sender, long hint, const CHintPaylo
     case ReportViewUpdate::Built:
         if (m_pWindow)
             m_pWindow->TakeReportSize();
+        if (wxWindow* frame = GetFrame())
+            frame->SetName(TableFrameName(m_pReport->GetReportKind()));
         break;
     case ReportViewUpdate::Repaint:
         if (m_pWindow)

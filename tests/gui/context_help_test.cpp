@@ -27,6 +27,7 @@
 #include "model/duvra_doc.h"
 #include "platform/archive.h"
 #include "resources/command_ids.h"
+#include "settings/algorithm_logic.h"
 #include "settings/ui/default_sheets.h"
 #include "settings/ui/reserve_gas_rule_dlg.h"
 #include "settings/ui/scaling_dlg.h"
@@ -251,7 +252,8 @@ class ContextHelp : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        harness.commandLine = {WritePlan(harness.home / "DIVES" / "reef")};
+        if (m_bWithPlan)
+            harness.commandLine = {WritePlan(harness.home / "DIVES" / "reef")};
         // F1 in the release, the first dialog of every start: the first
         // window of its kind the window manager frames.
         harness.dialogs.On(CLiabilityDlg::kName, [this](wxDialog& dlg) {
@@ -264,8 +266,10 @@ protected:
         ASSERT_TRUE(harness.Start());
         wxGetApp().CloseSplash();
         wxGetApp().GetMainFrame()->SetSize(20, 20, 1180, 860);
-        ASSERT_TRUE(TakeOpenedPlan(document, dive));
-        document->Modify(false);
+        if (m_bWithPlan) {
+            ASSERT_TRUE(TakeOpenedPlan(document, dive));
+            document->Modify(false);
+        }
         Settle(500);
     }
     void TearDown() override { harness.Exit(); }
@@ -275,6 +279,8 @@ protected:
 
     std::vector<BYTE> PlanBytes()
     {
+        if (!document)
+            return {};
         CArchive ar;
         Doc().Serialize(ar);
         return ar.GetBuffer();
@@ -307,7 +313,7 @@ protected:
     {
         State s;
         s.plan = PlanBytes();
-        s.modified = document->IsModified();
+        s.modified = document && document->IsModified();
         s.dialogsAsked = harness.dialogs.Asked().size();
         s.messages = harness.ui.Messages().size();
         s.active = wxGetApp().GetMainFrame()->GetActiveChild();
@@ -315,7 +321,7 @@ protected:
         wxToolBar* toolbar = wxGetApp().GetMainFrame()->GetToolBar();
         for (size_t i = 0; i < toolbar->GetToolsCount(); ++i)
             s.toggles.push_back(toolbar->GetToolByPos(static_cast<int>(i))->IsToggled());
-        s.pickedTime = Doc().Computation().m_dPickedTime;
+        s.pickedTime = document ? Doc().Computation().m_dPickedTime : 0.0;
         return s;
     }
 
@@ -348,7 +354,7 @@ protected:
     // main frame brought over it.
     void OpenBookBehind()
     {
-        ChooseCommand(*dive, ID_HELP_CONTENTS);
+        ChooseCommand(dive ? *dive : *wxGetApp().GetMainFrame(), ID_HELP_CONTENTS);
         Settle(200);
         wxGetApp().GetMainFrame()->Raise();
         Settle(200);
@@ -358,7 +364,10 @@ protected:
 
     void AskFromTheWindows();
     void AskEachDialog();
+    void AskWithoutAPlan();
 
+    // Started with the plan on its command line, or with none open.
+    bool m_bWithPlan = true;
     CAppHarness harness;
     CDuvraDocument* document = nullptr;
     wxFrame* dive = nullptr;
@@ -400,11 +409,11 @@ void ContextHelp::AskFromTheWindows()
          "tissues.html#3d"},
         {"the 2D pane", false, [&] { return Centre(*Dive().GetTissueView()); }, wxMOUSE_BTN_LEFT, true,
          "tissues.html#loading"},
-        {"the table's tab", false, [&] { return MainTabOf(table); }, wxMOUSE_BTN_LEFT, false, "tables.html"},
+        {"the table's tab", false, [&] { return MainTabOf(table); }, wxMOUSE_BTN_LEFT, false, "tables.html#long"},
         {"the table tab's close button", true, [&] { return CloseButtonOf(table); }, wxMOUSE_BTN_LEFT, false,
-         "tables.html"},
+         "tables.html#long"},
         {"the dive window's tab", true, [&] { return MainTabOf(dynamic_cast<wxMDIChildFrame*>(dive)); },
-         wxMOUSE_BTN_LEFT, false, "windows.html"},
+         wxMOUSE_BTN_LEFT, false, "windows.html#dive"},
         {"About on the toolbar", false, [] { return ToolCentre(ID_APP_ABOUT); }, wxMOUSE_BTN_LEFT, false,
          "starting.html#about"},
         {"Insert waypoint on the toolbar", true, [] { return ToolCentre(ID_INSERT_WAYPOINT); }, wxMOUSE_BTN_LEFT,
@@ -413,8 +422,10 @@ void ContextHelp::AskFromTheWindows()
          wxMOUSE_BTN_LEFT, false, "tools.html#deepstops"},
         {"context help on the toolbar", false, [] { return ToolCentre(ID_CONTEXT_HELP); }, wxMOUSE_BTN_LEFT, false,
          "starting.html#help"},
+        {"the 3D view on the toolbar", true, [] { return ToolCentre(ID_3D_VIEW); }, wxMOUSE_BTN_LEFT, false,
+         "tissues.html#3d"},
         {"the status bar", true, [] { return Centre(*wxGetApp().GetMainFrame()->GetStatusBar()); },
-         wxMOUSE_BTN_LEFT, false, "windows.html"},
+         wxMOUSE_BTN_LEFT, false, "windows.html#main"},
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.what);
@@ -652,6 +663,73 @@ void ContextHelp::AskEachDialog()
     EXPECT_EQ(asked, answers(CSheetPageSetupDlg::kName, {"worksheets.html#pagesetup"}));
 }
 
+// With no plan open, as a new user meets the program: F1 and help mode in
+// the main window, pressed and clicked as a person does, with the book's
+// window closed or open behind the main frame; then the book's own panel,
+// whose Index tab comes forward at a click.
+void ContextHelp::AskWithoutAPlan()
+{
+    wxFrame& main = *wxGetApp().GetMainFrame();
+    wxUIActionSimulator person;
+    const auto pressF1 = [&](int modifiers) {
+        ClickAt(Centre(*wxGetApp().GetMainFrame()->GetClientWindow()));
+        person.Char(WXK_F1, modifiers);
+        Settle(100);
+    };
+    const struct {
+        const char* what;
+        bool bookOpen;
+        std::function<void()> ask;
+        const char* place;
+    } questions[] = {
+        {"F1", false, [&] { pressF1(wxMOD_NONE); }, "windows.html#main"},
+        {"F1, the book open behind", true, [&] { pressF1(wxMOD_NONE); }, "windows.html#main"},
+        {"Shift+F1, then the status bar", false,
+         [&] {
+             pressF1(wxMOD_SHIFT);
+             ClickAt(Centre(*main.GetStatusBar()));
+         },
+         "windows.html#main"},
+        {"the toolbar's button, then About", true,
+         [&] {
+             ClickAt(ToolCentre(ID_CONTEXT_HELP));
+             ClickAt(ToolCentre(ID_APP_ABOUT));
+         },
+         "starting.html#about"},
+    };
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.what);
+        const State before = Now();
+        if (q.bookOpen)
+            OpenBookBehind();
+        EXPECT_EQ(Ask(q.what, q.ask), q.place);
+        CloseBook();
+        ExpectUnchanged(before, q.what);
+    }
+
+    ChooseCommand(main, ID_HELP_CONTENTS);
+    for (int waited = 0; waited < 2000 && !BookShown(); waited += 20)
+        Settle(20);
+    Settle(200);
+    wxWindow* book = wxGetApp().GetHelpController()->GetFrame();
+    ASSERT_NE(book, nullptr);
+    std::function<wxBookCtrlBase*(wxWindow&)> tabsIn = [&](wxWindow& window) -> wxBookCtrlBase* {
+        if (auto* tabs = dynamic_cast<wxBookCtrlBase*>(&window))
+            return tabs;
+        for (wxWindow* child : window.GetChildren())
+            if (wxBookCtrlBase* tabs = tabsIn(*child))
+                return tabs;
+        return nullptr;
+    };
+    wxBookCtrlBase* tabs = tabsIn(*book);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetSelection(), 0);
+    ClickAt(TabOf(*tabs, [&](int x, int y) { return tabs->HitTest(wxPoint(x, y)) == 1; }));
+    EXPECT_EQ(tabs->GetSelection(), 1) << "the Index tab did not come forward";
+    EXPECT_TRUE(tabs->IsEnabled() && tabs->GetPage(1)->IsEnabled());
+    CloseBook();
+}
+
 // Every way in, against the same book: each question opens its section,
 // brings the book's window to the front, and does nothing else.
 TEST_F(ContextHelp, EachQuestionFromTheWindowsOpensItsSectionAndDoesNothingElse) { AskFromTheWindows(); }
@@ -671,6 +749,105 @@ TEST_F(ContextHelp, EachDialogsQuestionsOpenItsSectionAndDoNothingElseUnderAWind
     if (!WindowManagerRuns())
         GTEST_SKIP() << "no window manager on this display";
     AskEachDialog();
+}
+
+class ContextHelpWithoutAPlan : public ContextHelp {
+protected:
+    ContextHelpWithoutAPlan() { m_bWithPlan = false; }
+};
+
+TEST_F(ContextHelpWithoutAPlan, F1AndHelpModeInTheMainWindowAndTheBooksOwnPanelAnswer) { AskWithoutAPlan(); }
+TEST_F(ContextHelpWithoutAPlan, F1AndHelpModeInTheMainWindowAndTheBooksOwnPanelAnswerUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    AskWithoutAPlan();
+}
+
+// F1 in each table and worksheet window: the section of its own table.
+TEST_F(ContextHelp, F1InEachTableWindowOpensItsTablesSection)
+{
+    harness.dialogs.Answer(CReserveGasRuleDlg::kName, wxID_OK);
+    harness.dialogs.Answer(CContingencyDlg::kName, wxID_OK);
+    const struct {
+        int command;
+        const char* place;
+    } tables[] = {
+        {ID_SHORT_PROFILE_TABLE, "tables.html#short"},
+        {ID_LONG_PROFILE_TABLE, "tables.html#long"},
+        {ID_BAIL_OUT, "tables.html#bailout"},
+        {ID_PROFILE_WORKSHEET, "worksheets.html#profile"},
+        {ID_BAIL_OUT_WORKSHEET, "worksheets.html#bailout"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.command);
+        ChooseCommand(*dive, t.command);
+        Settle(300);
+        wxMDIChildFrame* table = wxGetApp().GetMainFrame()->GetActiveChild();
+        ASSERT_NE(table, dive);
+        ASSERT_FALSE(table->GetChildren().empty());
+        wxWindow* window = table->GetChildren().front();
+        window->SetFocus();
+        EXPECT_EQ(Ask("F1 in the table", [&] { PressKey(*window, WXK_F1); }), t.place);
+        CloseBook();
+        table->Close();
+        Settle(300);
+    }
+}
+
+// F1 in a message over a dialog, the message clicked again and Enter: the
+// message takes the key and closes, and the dialog under it has the keys
+// again, so that Escape closes it; the window manager would give them to
+// the help window, the window used last.
+TEST_F(ContextHelp, AfterF1InAMessageEnterAndEscapeReachTheWindowsThatAskedUnderAWindowManager)
+{
+    if (!WindowManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    wxUIActionSimulator person;
+    std::string place;
+    int warnings = wxID_NONE;
+    int algorithm = wxID_NONE;
+    harness.dialogs.On(CRgbmWarningDlg::kName, [&](wxDialog& dlg) {
+        warnings = ShowModalWhile(dlg, [&](wxDialog& shown) {
+            place = Ask("F1 in the message", [&] {
+                person.Char(WXK_F1);
+                Settle(100);
+            });
+            // The book moved aside, as a person drags it, to click the
+            // message again.
+            wxFrame* book = wxGetApp().GetHelpController()->GetFrame();
+            ASSERT_NE(book, nullptr);
+            book->Move(shown.GetScreenRect().GetRight() + 10, book->GetPosition().y);
+            Settle(300);
+            ClickAt(Centre(shown));
+            person.Char(WXK_RETURN);
+            Settle(500);
+        });
+        return warnings;
+    });
+    harness.dialogs.On(CAlgorithmDlg::kName, [&](wxDialog& dlg) {
+        algorithm = ShowModalWhile(dlg, [&](wxDialog& shown) {
+            // The bubble model chosen from the list with the mouse: its
+            // warnings come up.
+            wxWindow* list = shown.FindWindow(ToWindowId(kIdcAlgorithm));
+            ASSERT_NE(list, nullptr);
+            ClickAt(list->GetScreenRect().GetTopLeft() + wxPoint(10, 10));
+            for (int down = 0; down < 3; ++down) {
+                person.Char(WXK_DOWN);
+                Settle(100);
+            }
+            person.Char(WXK_RETURN);
+            Settle(500);
+            person.Char(WXK_ESCAPE);
+            Settle(500);
+        });
+        return algorithm;
+    });
+    ChooseCommand(*dive, ID_DEFAULTS_ALGORITHM);
+    EXPECT_EQ(place, "sheets.html#algorithm");
+    EXPECT_EQ(warnings, wxID_OK) << "Enter did not reach the message";
+    EXPECT_EQ(algorithm, wxID_CANCEL) << "Escape did not reach the Algorithm dialog";
+    CloseBook();
 }
 
 // Help mode in a DEFAULTS sheet on the screen, by Shift+F1 there: a click on

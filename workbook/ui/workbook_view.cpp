@@ -161,6 +161,8 @@ void CWorkBookView::OnUpdateWith(CDocObserver*, long hint, const CHintPayload* p
         m_bHasSheet = true;
         if (m_pWindow)
             m_pWindow->TakeSheet();
+        if (wxWindow* frame = GetFrame())
+            frame->SetName(TableFrameName(hint));
         break;
     case EWorkBookUpdate::Ignored: break;
     }
