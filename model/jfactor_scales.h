@@ -59,9 +59,15 @@ bool IsComputationInput(const CDescentData& level);
 // that lands beside a grid depth no product reaches, from the plan depth that
 // grid depth divides back to (PlanDepthOf), is that grid depth.
 CLength ScaledDepth(const CLength& plan, const CJFactorScales& scales);
-// The plan depth that a computation puts at `computed` exactly, where one
-// does: every depth on the stop grid and every product; anything else (no
-// level the computation places) comes as near as the division gets it.
+// The plan depth that a computation puts at `computed`. It is exact, that
+// plan depth's ScaledDepth is `computed` to the last digit, where `computed`
+// is a depth ScaledDepth gives: every depth on the stop grid, as the stops
+// are, and the scaled depth of every plan depth, as a waypoint's is. A level
+// the computation places off the stop grid at a depth of its own, such as a
+// default gas switch at its switch depth or a rate change at its row's depth,
+// is in general no scaled depth: its plan depth is the quotient, as near as
+// the division gets it, and scaled again it may land a last digit beside
+// where the level is. With no depth factor every depth comes back as it is.
 CLength PlanDepthOf(const CLength& computed, const CJFactorScales& scales);
 // The depth a level of the plan is computed at: a computation input's scaled,
 // every other level's as it stands.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -22,9 +23,11 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -708,53 +711,77 @@ std::vector<BoundCase> BoundCases()
     };
 }
 
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.what; }
+
+// A case and which side of its bound its value lies on. Each is a test of its
+// own, with a time limit of its own: the computations just inside the bounds
+// are long ones, under the sanitizers above all.
+class DpdFileBoundTest : public DpdFileTest,
+                         public ::testing::WithParamInterface<std::tuple<BoundCase, bool>> {};
+
+// The case's words, in the letters, digits and underscores a test name may
+// hold, and its side.
+std::string BoundTestName(const ::testing::TestParamInfo<DpdFileBoundTest::ParamType>& info)
+{
+    std::string name;
+    for (const char* p = std::get<0>(info.param).what; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (std::isalnum(ch))
+            name += static_cast<char>(ch);
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    if (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name + (std::get<1>(info.param) ? "_inside" : "_outside");
+}
+
 }  // namespace
 
 // Just inside a bound a plan opens and its computation ends, with a result
 // or with its message, leaving nothing that is no number, and what is then
 // saved opens again; just outside it the file is refused with one message
 // and nothing changes.
-TEST_F(DpdFileTest, ValuesPastTheBoundsAreRefusedAndValuesWithinOpen)
+TEST_P(DpdFileBoundTest, ValueIsRefusedPastItsBoundAndOpensWithin)
 {
-    for (const BoundCase& c : BoundCases()) {
-        for (bool inside : {true, false}) {
-            SCOPED_TRACE(std::string(c.what) + (inside ? ", inside" : ", outside"));
-            CLength::SetDefaultUnits(0);
-            CDuvraDoc source;
-            FillAirDive(source);
-            c.set(source, inside);
-            const std::vector<BYTE> bytes = Stored(source);
-            const fs::path file = m_dir / "bound.DPD";
-            WriteFile(file, bytes);
-            m_ui.Clear();
+    const auto& [c, inside] = GetParam();
+    CLength::SetDefaultUnits(0);
+    CDuvraDoc source;
+    FillAirDive(source);
+    c.set(source, inside);
+    const std::vector<BYTE> bytes = Stored(source);
+    const fs::path file = m_dir / "bound.DPD";
+    WriteFile(file, bytes);
+    m_ui.Clear();
 
-            CDuvraDoc doc;
-            const std::vector<BYTE> before = Stored(doc);
-            const std::vector<BYTE> templateBefore = TemplateStream(doc.m_Template);
-            const bool opened = doc.OnOpenDocument(file.string());
-            if (!inside) {
-                EXPECT_FALSE(opened);
-                EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
-                EXPECT_TRUE(Stored(doc) == before);
-                EXPECT_TRUE(TemplateStream(doc.m_Template) == templateBefore);
-                EXPECT_EQ(CLength::GetDefaultUnits(), 0);
-                continue;
-            }
-            ASSERT_TRUE(opened);
-            EXPECT_TRUE(m_ui.Messages().empty());
-            EXPECT_TRUE(Stored(doc) == bytes);
-            doc.Recalculate();
-            EXPECT_EQ(NonFinite(doc), std::vector<std::string>{});
-            const std::vector<BYTE> computed = Stored(doc);
-            WriteFile(file, computed);
-            m_ui.Clear();
-            CDuvraDoc again;
-            ASSERT_TRUE(again.OnOpenDocument(file.string()));
-            EXPECT_TRUE(m_ui.Messages().empty());
-            EXPECT_TRUE(Stored(again) == computed);
-        }
+    CDuvraDoc doc;
+    const std::vector<BYTE> before = Stored(doc);
+    const std::vector<BYTE> templateBefore = TemplateStream(doc.m_Template);
+    const bool opened = doc.OnOpenDocument(file.string());
+    if (!inside) {
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(m_ui.Messages(), Messages{kUnsupported});
+        EXPECT_TRUE(Stored(doc) == before);
+        EXPECT_TRUE(TemplateStream(doc.m_Template) == templateBefore);
+        EXPECT_EQ(CLength::GetDefaultUnits(), 0);
+        return;
     }
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(m_ui.Messages().empty());
+    EXPECT_TRUE(Stored(doc) == bytes);
+    doc.Recalculate();
+    EXPECT_EQ(NonFinite(doc), std::vector<std::string>{});
+    const std::vector<BYTE> computed = Stored(doc);
+    WriteFile(file, computed);
+    m_ui.Clear();
+    CDuvraDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(file.string()));
+    EXPECT_TRUE(m_ui.Messages().empty());
+    EXPECT_TRUE(Stored(again) == computed);
 }
+
+INSTANTIATE_TEST_SUITE_P(BoundCases, DpdFileBoundTest,
+                         ::testing::Combine(::testing::ValuesIn(BoundCases()), ::testing::Bool()), BoundTestName);
 
 // A file of schema 1 is computed as it is read: within the bounds, a plan the
 // computation cannot finish still opens, after its message, and at once.
