@@ -56,8 +56,10 @@ double WholeUnits(double feet, int units) { return std::floor(InUnits(CLength(fe
 // Marks where the plan's gases may change: after every level with a stay of
 // its own (the gas for the way on), and where the decompression phase begins.
 // A marker is held in the diver's terms, as the levels it is placed among
-// are: at the plan depth the computation puts at the depth of the level it
-// marks, on the gas the plan holds where it stands. After a level with a
+// are: at the plan depth of the level it marks (PlanDepthOf, which computes
+// at that level's depth exactly for a stop and a waypoint, and within a last
+// digit for a level placed off the stop grid), on the gas the plan holds
+// where it stands. After a level with a
 // stay that is that level's own gas; where the decompression phase begins,
 // the gas the diver arrives with, which the first stop was made of. It
 // takes no mix from an optimiser's level of an earlier pass, so none
