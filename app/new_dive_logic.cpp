@@ -199,47 +199,54 @@ CLength CNewDiveLogic::GetOfferedRate() const
     return OfferedRate(m_Template, m_Level.m_Depth, m_NextDepth ? &*m_NextDepth : nullptr);
 }
 
-void CNewDiveLogic::ApplyListEntry(int list)
+bool CNewDiveLogic::GetListEntryMix(int list, int selection, double (&mix)[kMixGases]) const
 {
-    const int entry = m_Level.m_nGasList[list] - 1;
-    double plain[kMixGases] = {};
+    const int entry = selection - 1;
+    std::fill(std::begin(mix), std::end(mix), 0.0);
     switch (list) {
     case 0:
         if (entry < 0 || entry >= kNitroxMixes)
-            return;
-        plain[kGasO2] = m_Template.m_NitroxMixes[entry].m_dOxygen;
-        plain[kGasN2] = 1.0 - plain[kGasO2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_NitroxMixes[entry].m_dOxygen;
+        mix[kGasN2] = 1.0 - mix[kGasO2];
+        return true;
     case 1:
         if (entry < 0 || entry >= kTrimixMixes)
-            return;
-        plain[kGasO2] = m_Template.m_TrimixMixes[entry].m_dOxygen;
-        plain[kGasN2] = m_Template.m_TrimixMixes[entry].m_dNitrogen;
-        plain[kGasHe] = 1.0 - plain[kGasO2] - plain[kGasN2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_TrimixMixes[entry].m_dOxygen;
+        mix[kGasN2] = m_Template.m_TrimixMixes[entry].m_dNitrogen;
+        mix[kGasHe] = 1.0 - mix[kGasO2] - mix[kGasN2];
+        return true;
     case 2:
         if (entry < 0 || entry >= kHelioxMixes)
-            return;
-        plain[kGasO2] = m_Template.m_HelioxMixes[entry].m_dOxygen;
-        plain[kGasHe] = 1.0 - plain[kGasO2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_HelioxMixes[entry].m_dOxygen;
+        mix[kGasHe] = 1.0 - mix[kGasO2];
+        return true;
     case 3: {
         if (entry < 0 || entry >= kCustomMixes)
-            return;
+            return false;
         const double* f = m_Template.m_GasMixTable.m_Mix[entry].m_dFraction;
-        plain[kGasO2] = f[0];
-        plain[kGasN2] = f[1];
-        plain[kGasHe] = f[2];
-        plain[kGasNe] = f[3];
-        plain[kGasAr] = f[4];
-        break;
+        mix[kGasO2] = f[0];
+        mix[kGasN2] = f[1];
+        mix[kGasHe] = f[2];
+        mix[kGasNe] = f[3];
+        mix[kGasAr] = f[4];
+        return true;
     }
-    default: return;
+    default: return false;
     }
+}
+
+void CNewDiveLogic::ApplyListEntry(int list)
+{
+    double mix[kMixGases];
+    if (!GetListEntryMix(list, m_Level.m_nGasList[list], mix))
+        return;
     // The mix balances as the diver reads it; each gas then carries its
     // J-factor, so the edits still add up to 100 %.
     for (int gas = 0; gas < kMixGases; ++gas)
-        SetPlainFraction(gas, plain[gas]);
+        SetPlainFraction(gas, mix[gas]);
 }
 
 void CNewDiveLogic::ApplyFamilyRule(int family)

@@ -68,6 +68,9 @@ public:
     // An empty first line, then the list's entries by name ("Gas Mix #n"
     // for an entry without one).
     std::vector<std::string> GasListNames(int list) const;
+    // The mix that choosing line `selection` of a list gives, as the diver
+    // reads it; false for the empty first line and past the list's end.
+    bool GetListEntryMix(int list, int selection, double (&mix)[kMixGases]) const;
     std::string GetCaption(const std::string& dialogCaption) const;
     virtual std::vector<CNumEditSetup> GetNumEdits() const;
     virtual std::vector<CControlState> GetControlStates() const;
