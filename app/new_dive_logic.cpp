@@ -41,6 +41,10 @@ constexpr int kEditable[kGasFamilies] = {
     0,
 };
 
+// A fraction this far from another is the same gas: what the arithmetic of
+// balancing a mix leaves behind.
+constexpr double kGasDust = 1e-9;
+
 constexpr int kFamilyOfList[kGasLists] = {kGasFamilyNitrox, kGasFamilyTrimix, kGasFamilyHeliox, kGasFamilyCustom};
 
 int FamilyMask(const int (&table)[kGasFamilies], int family)
@@ -249,6 +253,35 @@ void CNewDiveLogic::ApplyListEntry(int list)
         SetPlainFraction(gas, mix[gas]);
 }
 
+bool CNewDiveLogic::IsLevelGas(const double (&mix)[kMixGases]) const
+{
+    for (int gas = 0; gas < kMixGases; ++gas)
+        if (!(std::fabs(mix[gas] - GetPlainFraction(gas)) < kGasDust))
+            return false;
+    return true;
+}
+
+void CNewDiveLogic::SelectListsOfGas()
+{
+    const int own = GasListOfFamily(m_Level.m_nGasFamily);
+    for (int list = 0; list < kGasLists; ++list) {
+        int& selection = m_Level.m_nGasList[list];
+        double mix[kMixGases];
+        // The entry held stays while it is the gas, even where another entry
+        // lists the same.
+        if (list == own && GetListEntryMix(list, selection, mix) && IsLevelGas(mix))
+            continue;
+        selection = 0;
+        if (list != own)
+            continue;
+        for (int entry = 1; GetListEntryMix(list, entry, mix); ++entry)
+            if (IsLevelGas(mix)) {
+                selection = entry;
+                break;
+            }
+    }
+}
+
 void CNewDiveLogic::ApplyFamilyRule(int family)
 {
     m_Level.m_nGasFamily = family;
@@ -295,6 +328,7 @@ private:
 void CNewDiveLogic::OnInitDialog()
 {
     CFlagScope updating(m_bUpdating);
+    SelectListsOfGas();
     InitDialog();
 }
 
@@ -373,8 +407,7 @@ void CNewDiveLogic::BalanceAfterEdit(int gas)
         return;
     // What is left of the whole; the arithmetic's dust is none. Below none
     // it stays as it is, and OK refuses it.
-    constexpr double kNoGas = 1e-9;
-    SetPlainFraction(balance, std::fabs(value) < kNoGas ? 0.0 : value);
+    SetPlainFraction(balance, std::fabs(value) < kGasDust ? 0.0 : value);
     // Only the balancing gas is rewritten: the edit being typed in keeps its
     // text and its caret.
     Reload([this, balance](CDataExchange& dx) { ExchangeFraction(dx, balance); });

@@ -78,7 +78,10 @@ public:
 
     // ---- events ----
     // The controls are filled without their change notifications doing
-    // anything; the window's text setter must not raise them either.
+    // anything; the window's text setter must not raise them either. The
+    // record's family list selects the entry that is its gas, or none, and
+    // every other list none: a level the computation or the optimiser gave
+    // a gas of its own holds the entries of the level it was copied from.
     void OnInitDialog();
     // A gas family radio was clicked. Nitrox and heliox without a list entry
     // keep no gas they do not show: it is set to 0 and the family's inert
@@ -161,6 +164,9 @@ protected:
 private:
     void ApplyFamilyRule(int family);
     void ApplyListEntry(int list);
+    // Whether `mix` is the record's, gas for gas.
+    bool IsLevelGas(const double (&mix)[kMixGases]) const;
+    void SelectListsOfGas();
     void BalanceAfterEdit(int gas);
 
     const CTemplateData& m_Template;
