@@ -41,6 +41,10 @@ constexpr int kEditable[kGasFamilies] = {
     0,
 };
 
+// A fraction this far from another is the same gas: what the arithmetic of
+// balancing a mix leaves behind.
+constexpr double kGasDust = 1e-9;
+
 constexpr int kFamilyOfList[kGasLists] = {kGasFamilyNitrox, kGasFamilyTrimix, kGasFamilyHeliox, kGasFamilyCustom};
 
 int FamilyMask(const int (&table)[kGasFamilies], int family)
@@ -199,47 +203,83 @@ CLength CNewDiveLogic::GetOfferedRate() const
     return OfferedRate(m_Template, m_Level.m_Depth, m_NextDepth ? &*m_NextDepth : nullptr);
 }
 
-void CNewDiveLogic::ApplyListEntry(int list)
+bool CNewDiveLogic::GetListEntryMix(int list, int selection, double (&mix)[kMixGases]) const
 {
-    const int entry = m_Level.m_nGasList[list] - 1;
-    double plain[kMixGases] = {};
+    const int entry = selection - 1;
+    std::fill(std::begin(mix), std::end(mix), 0.0);
     switch (list) {
     case 0:
         if (entry < 0 || entry >= kNitroxMixes)
-            return;
-        plain[kGasO2] = m_Template.m_NitroxMixes[entry].m_dOxygen;
-        plain[kGasN2] = 1.0 - plain[kGasO2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_NitroxMixes[entry].m_dOxygen;
+        mix[kGasN2] = 1.0 - mix[kGasO2];
+        return true;
     case 1:
         if (entry < 0 || entry >= kTrimixMixes)
-            return;
-        plain[kGasO2] = m_Template.m_TrimixMixes[entry].m_dOxygen;
-        plain[kGasN2] = m_Template.m_TrimixMixes[entry].m_dNitrogen;
-        plain[kGasHe] = 1.0 - plain[kGasO2] - plain[kGasN2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_TrimixMixes[entry].m_dOxygen;
+        mix[kGasN2] = m_Template.m_TrimixMixes[entry].m_dNitrogen;
+        mix[kGasHe] = 1.0 - mix[kGasO2] - mix[kGasN2];
+        return true;
     case 2:
         if (entry < 0 || entry >= kHelioxMixes)
-            return;
-        plain[kGasO2] = m_Template.m_HelioxMixes[entry].m_dOxygen;
-        plain[kGasHe] = 1.0 - plain[kGasO2];
-        break;
+            return false;
+        mix[kGasO2] = m_Template.m_HelioxMixes[entry].m_dOxygen;
+        mix[kGasHe] = 1.0 - mix[kGasO2];
+        return true;
     case 3: {
         if (entry < 0 || entry >= kCustomMixes)
-            return;
+            return false;
         const double* f = m_Template.m_GasMixTable.m_Mix[entry].m_dFraction;
-        plain[kGasO2] = f[0];
-        plain[kGasN2] = f[1];
-        plain[kGasHe] = f[2];
-        plain[kGasNe] = f[3];
-        plain[kGasAr] = f[4];
-        break;
+        mix[kGasO2] = f[0];
+        mix[kGasN2] = f[1];
+        mix[kGasHe] = f[2];
+        mix[kGasNe] = f[3];
+        mix[kGasAr] = f[4];
+        return true;
     }
-    default: return;
+    default: return false;
     }
+}
+
+void CNewDiveLogic::ApplyListEntry(int list)
+{
+    double mix[kMixGases];
+    if (!GetListEntryMix(list, m_Level.m_nGasList[list], mix))
+        return;
     // The mix balances as the diver reads it; each gas then carries its
     // J-factor, so the edits still add up to 100 %.
     for (int gas = 0; gas < kMixGases; ++gas)
-        SetPlainFraction(gas, plain[gas]);
+        SetPlainFraction(gas, mix[gas]);
+}
+
+bool CNewDiveLogic::IsLevelGas(const double (&mix)[kMixGases]) const
+{
+    for (int gas = 0; gas < kMixGases; ++gas)
+        if (!(std::fabs(mix[gas] - GetPlainFraction(gas)) < kGasDust))
+            return false;
+    return true;
+}
+
+void CNewDiveLogic::SelectListsOfGas()
+{
+    const int own = GasListOfFamily(m_Level.m_nGasFamily);
+    for (int list = 0; list < kGasLists; ++list) {
+        int& selection = m_Level.m_nGasList[list];
+        double mix[kMixGases];
+        // The entry held stays while it is the gas, even where another entry
+        // lists the same.
+        if (list == own && GetListEntryMix(list, selection, mix) && IsLevelGas(mix))
+            continue;
+        selection = 0;
+        if (list != own)
+            continue;
+        for (int entry = 1; GetListEntryMix(list, entry, mix); ++entry)
+            if (IsLevelGas(mix)) {
+                selection = entry;
+                break;
+            }
+    }
 }
 
 void CNewDiveLogic::ApplyFamilyRule(int family)
@@ -288,6 +328,7 @@ private:
 void CNewDiveLogic::OnInitDialog()
 {
     CFlagScope updating(m_bUpdating);
+    SelectListsOfGas();
     InitDialog();
 }
 
@@ -366,8 +407,7 @@ void CNewDiveLogic::BalanceAfterEdit(int gas)
         return;
     // What is left of the whole; the arithmetic's dust is none. Below none
     // it stays as it is, and OK refuses it.
-    constexpr double kNoGas = 1e-9;
-    SetPlainFraction(balance, std::fabs(value) < kNoGas ? 0.0 : value);
+    SetPlainFraction(balance, std::fabs(value) < kGasDust ? 0.0 : value);
     // Only the balancing gas is rewritten: the edit being typed in keeps its
     // text and its caret.
     Reload([this, balance](CDataExchange& dx) { ExchangeFraction(dx, balance); });

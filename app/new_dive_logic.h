@@ -68,6 +68,9 @@ public:
     // An empty first line, then the list's entries by name ("Gas Mix #n"
     // for an entry without one).
     std::vector<std::string> GasListNames(int list) const;
+    // The mix that choosing line `selection` of a list gives, as the diver
+    // reads it; false for the empty first line and past the list's end.
+    bool GetListEntryMix(int list, int selection, double (&mix)[kMixGases]) const;
     std::string GetCaption(const std::string& dialogCaption) const;
     virtual std::vector<CNumEditSetup> GetNumEdits() const;
     virtual std::vector<CControlState> GetControlStates() const;
@@ -75,7 +78,10 @@ public:
 
     // ---- events ----
     // The controls are filled without their change notifications doing
-    // anything; the window's text setter must not raise them either.
+    // anything; the window's text setter must not raise them either. The
+    // record's family list selects the entry that is its gas, or none, and
+    // every other list none: a level the computation or the optimiser gave
+    // a gas of its own holds the entries of the level it was copied from.
     void OnInitDialog();
     // A gas family radio was clicked. Nitrox and heliox without a list entry
     // keep no gas they do not show: it is set to 0 and the family's inert
@@ -158,6 +164,9 @@ protected:
 private:
     void ApplyFamilyRule(int family);
     void ApplyListEntry(int list);
+    // Whether `mix` is the record's, gas for gas.
+    bool IsLevelGas(const double (&mix)[kMixGases]) const;
+    void SelectListsOfGas();
     void BalanceAfterEdit(int gas);
 
     const CTemplateData& m_Template;

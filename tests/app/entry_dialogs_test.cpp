@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -632,6 +633,84 @@ TEST_F(NewStopTest, BestGasProposesAMixForTheFamily)
     trimix->OnTransfer();
     EXPECT_EQ(t.GetText(kIdcFraction[kGasHe]), FormatDouble("%.1f", fHe * 100.0));
     EXPECT_NEAR(trimix->GetPlainTotal(), 1.0, 1e-9);
+}
+
+// A level the computation or the optimiser gives a gas of its own is a copy
+// of the level before, list entries and all. Modify Waypoint and New Stop
+// Data name the level's own gas in its family's list, or nothing; every
+// other list is blank. A diver's entry stays chosen, also where the list
+// holds its mix twice, and New Stop Data keeps the mix and the family as
+// they are.
+TEST_F(NewStopTest, TheGasListsNameTheLevelsOwnGasOrNothing)
+{
+    constexpr int kEanx32 = 2, kEanx40 = 4, kTmx1850 = 4, kDeep1850 = 5;
+    m_tmpl.m_TrimixMixes[kDeep1850 - 1] = m_tmpl.m_TrimixMixes[kTmx1850 - 1];
+    m_tmpl.m_TrimixMixes[kDeep1850 - 1].SetName("Deep 18/50");
+    struct Case {
+        const char* name;
+        int family;
+        double o2, n2, he;
+        std::array<int, kGasLists> held;
+        std::array<int, kGasLists> shown;
+    };
+    const Case cases[] = {
+        {"a switch to EAN50 after Tmx 18/50", kGasFamilyNitrox, 0.5, 0.5, 0.0, {0, kTmx1850, 0, 0}, {0, 0, 0, 0}},
+        {"a switch to oxygen after Tmx 18/50", kGasFamilyOxygen, 1.0, 0.0, 0.0, {0, kTmx1850, 0, 0}, {0, 0, 0, 0}},
+        {"a switch to EAN40, a nitrox entry", kGasFamilyNitrox, 0.4, 0.6, 0.0, {0, kTmx1850, 0, 0},
+         {kEanx40, 0, 0, 0}},
+        {"the optimiser's trimix after Tmx 18/50", kGasFamilyTrimix, 0.25, 0.4, 0.35, {0, kTmx1850, 0, 0},
+         {0, 0, 0, 0}},
+        {"the optimiser's trimix after EANx 32", kGasFamilyTrimix, 0.25, 0.4, 0.35, {kEanx32, 0, 0, 0},
+         {0, 0, 0, 0}},
+        {"the diver's Tmx 18/50", kGasFamilyTrimix, 0.18, 0.32, 0.5, {0, kTmx1850, 0, 0}, {0, kTmx1850, 0, 0}},
+        {"the diver's Deep 18/50", kGasFamilyTrimix, 0.18, 0.32, 0.5, {0, kDeep1850, 0, 0}, {0, kDeep1850, 0, 0}},
+        {"a Tmx 18/50 holding a heliox entry", kGasFamilyTrimix, 0.18, 0.32, 0.5, {0, 0, 1, 0}, {0, kTmx1850, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto fill = [&k](CLevelData& level) {
+            level.m_Depth = CLength(60.0, 0);
+            level.m_nGasFamily = k.family;
+            std::copy(k.held.begin(), k.held.end(), level.m_nGasList);
+            const double mix[kMixGases] = {k.o2, k.n2, k.he, 0.0, 0.0, 0.0};
+            std::copy(std::begin(mix), std::end(mix), level.m_dFraction);
+        };
+        auto expectShown = [&k](const CMemoryControls& c) {
+            EXPECT_EQ(c.GetRadioIndex(kIdcGasFamily), k.family);
+            for (int list = 0; list < kGasLists; ++list)
+                EXPECT_EQ(c.GetSelection(kIdcGasList[list]), k.shown[list]) << "list " << list;
+        };
+        {
+            SCOPED_TRACE("Modify Waypoint");
+            CModifyWaypointLogic waypoint(true, false, 1.013, m_tmpl);
+            fill(waypoint.m_Level);
+            expectShown(Open(waypoint));
+        }
+        SCOPED_TRACE("New Stop Data");
+        auto stop = Dialog(true, false, 80.0);
+        fill(stop->m_Level);
+        CMemoryControls& c = Open(*stop);
+        expectShown(c);
+        ASSERT_TRUE(stop->OnOK());
+        EXPECT_EQ(stop->m_Level.m_nGasFamily, k.family);
+        EXPECT_TRUE(std::equal(k.shown.begin(), k.shown.end(), stop->m_Level.m_nGasList));
+        EXPECT_EQ(stop->m_Level.m_dFraction[kGasO2], k.o2);
+        EXPECT_EQ(stop->m_Level.m_dFraction[kGasN2], k.n2);
+        EXPECT_EQ(stop->m_Level.m_dFraction[kGasHe], k.he);
+    }
+
+    // A family chosen by hand still blanks every other list.
+    auto stop = Dialog(false, false, 80.0);
+    stop->m_Level.m_nGasFamily = kGasFamilyNitrox;
+    stop->m_Level.m_nGasList[0] = kEanx32;
+    stop->m_Level.m_dFraction[kGasO2] = 0.32;
+    stop->m_Level.m_dFraction[kGasN2] = 0.68;
+    CMemoryControls& c = Open(*stop);
+    ASSERT_EQ(c.GetSelection(kIdcGasList[0]), kEanx32);
+    c.SetRadioIndex(kIdcGasFamily, kGasFamilyHeliox);
+    stop->OnGasFamily(kGasFamilyHeliox);
+    for (int list = 0; list < kGasLists; ++list)
+        EXPECT_EQ(c.GetSelection(kIdcGasList[list]), 0) << "list " << list;
 }
 
 // ---- Modify Waypoint ----

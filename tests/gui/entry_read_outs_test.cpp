@@ -1,7 +1,9 @@
 // The read-outs of the entry dialogs on the screen: each shows the widest
 // text its rules give it whole, and Modify Waypoint's CNS clock keeps its
 // percent sign beside it in view. Modify Waypoint, opened as the graph opens
-// it on a waypoint at the limits its dialogs allow, shows every figure whole.
+// it on a waypoint at the limits its dialogs allow, shows every figure whole;
+// it and New Stop Data opened from it name a level's own gas in its gas
+// lists.
 
 #include "settle.h"
 
@@ -18,15 +20,19 @@
 #include "tests/app/quiet_editor_host.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtk/gtk.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using gui_test::Settle;
 
@@ -123,10 +129,28 @@ TEST(EntryReadOuts, EachShowsItsWidestTextWhole)
     }
 }
 
-// The graph's Modify Waypoint on a waypoint that stays the longest a stay
-// may be, on oxygen: shallow, as a diver tried it, and at the deepest with
-// the CNS clock raised by the largest correction, the most a waypoint's
-// limits give. The window that shows it shows every figure whole.
+// The text of each gas list, and the family chosen, in an entry dialog on
+// the screen.
+struct CShownGas {
+    int family = -1;
+    std::array<std::string, kGasLists> lists;
+};
+
+CShownGas ShownGas(wxDialog& dlg)
+{
+    CShownGas shown;
+    for (int family = 0; family < kGasFamilies; ++family)
+        if (dynamic_cast<wxRadioButton*>(dlg.FindWindow(ToWindowId(kIdcGasFamily + family)))->GetValue())
+            shown.family = family;
+    for (int list = 0; list < kGasLists; ++list) {
+        auto* combo = dynamic_cast<wxComboBox*>(dlg.FindWindow(ToWindowId(kIdcGasList[list])));
+        shown.lists[list] = FromWx(combo->GetValue());
+    }
+    return shown;
+}
+
+// The graph's Modify Waypoint as the program shows it, then New Stop Data
+// opened from it by After. Modify Waypoint shows every figure whole.
 class CShowingHost : public CQuietEditorHost {
 public:
     int RunModifyWaypoint(CModifyWaypointLogic& logic) override
@@ -139,54 +163,130 @@ public:
             if (wxWindow* control = dlg->FindWindow(ToWindowId(readOut.id)); control && control->IsShown())
                 ExpectShowsWhole(*control);
         cns = FromWx(dynamic_cast<wxTextCtrl*>(dlg->FindWindow(ToWindowId(kIdcCns)))->GetValue());
+        waypointGas = ShownGas(*dlg);
         dlg->Destroy();
         Settle(50);
-        return kIdcCancel;
+        return kIdcAfter;
+    }
+
+    bool RunNewStop(CNewStopLogic& logic) override
+    {
+        wxFrame parent(nullptr, wxID_ANY, "Dive");
+        auto* dlg = new CNewStopDlg(&parent, logic);
+        dlg->Show();
+        Settle(100);
+        newStopGas = ShownGas(*dlg);
+        dlg->Destroy();
+        Settle(50);
+        return false;
     }
 
     std::string cns;
+    CShownGas waypointGas;
+    CShownGas newStopGas;
 };
 
-TEST(EntryReadOuts, ModifyWaypointShowsAWaypointAtItsLimitsWhole)
+// A waypoint that stays the longest a stay may be, on oxygen: shallow, as a
+// diver tried it, and at the deepest with the CNS clock raised by the
+// largest correction, the most a waypoint's limits give. A dive on Tmx 18/50,
+// chosen from its list, with EAN50 and oxygen as decompression gases, as
+// planned and optimised: each level names its own gas in its family's list
+// or nothing, and nothing in the other lists, the default switches and the
+// optimiser's levels among them.
+TEST(EntryReadOuts, ModifyWaypointShowsAWaypointAtItsLimitsWholeAndItsOwnGas)
 {
     CScriptedUserInterface ui;
     SetUI(&ui);
+    constexpr int kTmx1850 = 4;  // in the trimix list
+    enum class Dive { OxygenStay, Trimix, TrimixOptimised };
     const struct {
-        double feet;
+        const char* name;
+        Dive dive;
+        int metric;
+        double depth;  // in the plan's units
+        double stay;   // minutes
         double cnsCorrection;
-        const char* cns;  // the clock's first digits
+        WORD kind;        // the level opened: the first of its kind below the surface
+        double o2;        // breathing this oxygen, when given
+        const char* cns;  // the clock's first digits, when given
+        int family;
+        std::array<std::string, kGasLists> lists;
     } cases[] = {
-        {80.0, 0.0, "6000"},
-        {1000.0, 0.99, "1194"},
+        {"80 ft", Dive::OxygenStay, 0, 80.0, 60000.0, 0.0, kLevelUser, 0.0, "6000", kGasFamilyOxygen, {}},
+        {"1000 ft", Dive::OxygenStay, 0, 1000.0, 60000.0, 0.99, kLevelUser, 0.0, "1194", kGasFamilyOxygen, {}},
+        {"Tmx 18/50", Dive::Trimix, 0, 150.0, 30.0, 0.0, kLevelUser, 0.0, "", kGasFamilyTrimix,
+         {"", "Tmx 18/50", "", ""}},
+        {"the switch to EAN50", Dive::Trimix, 0, 150.0, 30.0, 0.0, kLevelDefaultDecoGasChange, 0.5, "",
+         kGasFamilyNitrox, {}},
+        {"the switch to EAN50, metric", Dive::Trimix, 1, 45.0, 30.0, 0.0, kLevelDefaultDecoGasChange, 0.5, "",
+         kGasFamilyNitrox, {}},
+        {"the switch to oxygen, metric", Dive::Trimix, 1, 45.0, 30.0, 0.0, kLevelDefaultDecoGasChange, 1.0, "",
+         kGasFamilyOxygen, {}},
+        {"the optimiser's EAN50", Dive::TrimixOptimised, 0, 150.0, 30.0, 0.0, kLevelOptimizedGas, 0.5, "",
+         kGasFamilyNitrox, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.feet);
+        SCOPED_TRACE(c.name);
+        const bool trimix = c.dive != Dive::OxygenStay;
         CDuvraDoc doc;
-        doc.m_bDefaultsEnabled = false;
         doc.m_bWarningsEnabled = false;
         doc.PrepareNewPlan();
-        for (double& correction : doc.m_Template.m_CnsDefaults.m_dAdjust)
+        CTemplateData& tmpl = doc.m_Template;
+        tmpl.m_bMetric = c.metric;
+        tmpl.ResetToDefaults();
+        doc.m_bDefaultsEnabled = trimix;
+        for (const int row : {0, 1})  // oxygen and EAN50
+            tmpl.m_DecoDefaults.m_Gas[row].m_bEnabled = trimix ? 1 : 0;
+        for (double& correction : tmpl.m_CnsDefaults.m_dAdjust)
             correction = c.cnsCorrection;
-        for (const double feet : {0.0, c.feet}) {
+        std::vector<double> depths{0.0, c.depth};
+        if (trimix)
+            depths.push_back(0.0);
+        for (const double depth : depths) {
             auto level = std::make_unique<CDescentData>();
-            level->m_Depth = CLength(feet, 0);
-            level->m_dStayTime = feet > 0.0 ? 60000.0 : 0.0;
-            level->m_Rate = CLength(60.0, 0);
-            level->m_dFraction[kGasO2] = 1.0;
+            level->m_Depth = CLength(depth, c.metric);
+            level->m_dStayTime = depth > 0.0 ? c.stay : 0.0;
+            level->m_Rate = CLength(c.metric ? 18.0 : 60.0, c.metric);
+            if (trimix) {
+                level->m_wOptions[kOptionGasFamily] = kGasFamilyTrimix;
+                level->m_wOptions[kOptionGasList + 1] = kTmx1850;
+                const double mix[kMixGases] = {0.18, 0.32, 0.5, 0.0, 0.0, 0.0};
+                std::copy(std::begin(mix), std::end(mix), level->m_dFraction);
+            } else {
+                level->m_wOptions[kOptionGasFamily] = kGasFamilyOxygen;
+                level->m_dFraction[kGasO2] = 1.0;
+                level->m_dFraction[kGasN2] = 0.0;
+            }
             doc.AddLevel(std::move(level));
         }
         doc.Recalculate();
+        if (c.dive == Dive::TrimixOptimised) {
+            doc.SetModifiedFlag(false);  // nothing to save first
+            doc.OnToolsGasOptimization();
+            ASSERT_TRUE(doc.IsGasOptimizationOn());
+        }
         ASSERT_TRUE(doc.IsComputationOK());
 
+        CDescentData* opened = nullptr;
+        for (CDescentData* level : doc.m_Levels)
+            if (!opened && level->m_wKind == c.kind && !level->IsAtSurface() &&
+                (c.o2 == 0.0 || level->m_dFraction[kGasO2] == c.o2))
+                opened = level;
+        ASSERT_NE(opened, nullptr);
         CProfileViewOptions options;
         CProfileScale scale(options);
+        scale.InitialUpdate(tmpl.m_ScalingDefaults, c.metric != 0);
         CShowingHost host;
         CDocPlanOperations plan(doc);
         CProfileEditor editor(doc, scale, host, plan);
-        POSITION pos = doc.GetLevelHeadPosition();
-        doc.GetNextLevel(pos);
-        editor.EditLevel(doc.GetNextLevel(pos));
-        EXPECT_EQ(host.cns.substr(0, 4), c.cns) << host.cns;
+        editor.EditLevel(opened);
+        if (*c.cns) {
+            EXPECT_EQ(host.cns.substr(0, 4), c.cns) << host.cns;
+        }
+        for (const CShownGas& shown : {host.waypointGas, host.newStopGas}) {
+            EXPECT_EQ(shown.family, c.family);
+            EXPECT_EQ(shown.lists, c.lists);
+        }
     }
     SetUI(nullptr);
 }
