@@ -56,6 +56,12 @@ std::string CCalculatorFields::FormatNumber(std::string_view format, double valu
     return FormatMessageText(format, {value});
 }
 
+bool CCalculatorFields::IsPercentIn(double fraction, int minPercent, int maxPercent)
+{
+    const int percent = RoundPercent(fraction);
+    return percent >= minPercent && percent <= maxPercent;
+}
+
 void CCalculatorFields::AddField(int id, std::string text) { m_text[id] = std::move(text); }
 
 void CCalculatorFields::AddResult(int id)
@@ -163,8 +169,7 @@ CLength CCalculatorFields::ReadLength(int id, int units, const CLength& min, con
 double CCalculatorFields::ReadPercent(int id, int minPercent, int maxPercent)
 {
     const double fraction = ReadNumber(id) / 100.0;
-    const int percent = RoundPercent(fraction);
-    if (percent < minPercent || percent > maxPercent)
+    if (!IsPercentIn(fraction, minPercent, maxPercent))
         FailIntegerRange(id, minPercent, maxPercent);
     return fraction;
 }

@@ -69,6 +69,9 @@ public:
     static bool ReadsAsInteger(std::string_view text);
     // `value` through a printf-style format with one floating conversion.
     static std::string FormatNumber(std::string_view format, double value);
+    // Whether `fraction`'s whole percent, as ReadPercent rounds it, lies
+    // from `minPercent` to `maxPercent`.
+    static bool IsPercentIn(double fraction, int minPercent, int maxPercent);
 
 protected:
     void AddField(int id, std::string text = {});

@@ -167,14 +167,33 @@ void CGasMixPpLogic::CheckAmount(int id, double held)
 void CGasMixPpLogic::ReadTopUp()
 {
     if (m_nTopUp == kTopUpEanx)
-        m_dTopUpOxygen = ReadPercent(kIdcTopUpOxygen, 1, 99);
+        m_dTopUpOxygen = ReadPercent(kIdcTopUpOxygen, kMinTopUpPercent, kMaxTopUpPercent);
 }
 
-bool CGasMixPpLogic::IsNitroxOxygen(double fraction) { return fraction >= 0.01 && fraction <= 0.99; }
+bool CGasMixPpLogic::IsTopUpOxygen(double fraction)
+{
+    return IsPercentIn(fraction, kMinTopUpPercent, kMaxTopUpPercent);
+}
 
 void CGasMixPpLogic::ShowTopUpLabel()
 {
-    Show(kIdcTopUpLabel, FormatMessageText(LoadResourceString(IDS_EANX_TOP_UP), {RoundPercent(m_dTopUpOxygen)}));
+    if (m_nTopUp == kTopUpAir) {
+        Show(kIdcTopUpLabel, kAirLabel);
+        return;
+    }
+    // The label names the gas the figures are worked out with: while the
+    // edit holds a nitrox its check refuses, there is none, as there are no
+    // figures. Text that is no number yet keeps the last nitrox read.
+    double percent = 0.0;
+    if (ReadsAsNumber(GetText(kIdcTopUpOxygen), percent) && !IsTopUpOxygen(percent / 100.0))
+        Show(kIdcTopUpLabel, NotApplicable());
+    else
+        Show(kIdcTopUpLabel, TopUpLabel(RoundPercent(m_dTopUpOxygen)));
+}
+
+std::string CGasMixPpLogic::TopUpLabel(int percent)
+{
+    return FormatMessageText(LoadResourceString(IDS_EANX_TOP_UP), {percent});
 }
 
 bool CGasMixPpLogic::OnOwnEdit(int id, const std::string& text)
@@ -184,34 +203,23 @@ bool CGasMixPpLogic::OnOwnEdit(int id, const std::string& text)
     double percent = 0.0;
     if (!ReadsAsNumber(text, percent))
         return true;
-    if (IsNitroxOxygen(percent / 100.0)) {
+    if (IsTopUpOxygen(percent / 100.0))
         m_dTopUpOxygen = percent / 100.0;
-        ShowTopUpLabel();
-    }
-    // A nitrox outside 1 to 99 % is refused here by its range check, before
-    // the label or any amount could show it.
+    ShowTopUpLabel();
+    // A refused nitrox is named by its range check here.
     SaveAndCompute();
     return true;
 }
 
 bool CGasMixPpLogic::OnOwnButton(int id)
 {
-    if (id == kIdcTopUpAir) {
-        m_nTopUp = kTopUpAir;
-        Enable(kIdcTopUpOxygen, false);
-        Show(kIdcTopUpLabel, kAirLabel);
-        SaveAndCompute();
-        return true;
-    }
-    if (id == kIdcTopUpEanx) {
-        m_nTopUp = kTopUpEanx;
-        Enable(kIdcTopUpOxygen, true);
-        ShowTopUpLabel();
-        if (IsNitroxOxygen(m_dTopUpOxygen))
-            SaveAndCompute();
-        return true;
-    }
-    return false;
+    if (id != kIdcTopUpAir && id != kIdcTopUpEanx)
+        return false;
+    m_nTopUp = id == kIdcTopUpEanx ? kTopUpEanx : kTopUpAir;
+    Enable(kIdcTopUpOxygen, m_nTopUp == kTopUpEanx);
+    ShowTopUpLabel();
+    SaveAndCompute();
+    return true;
 }
 
 void CGasMixPpLogic::ShowResults(const CBlendAmounts* amounts)

@@ -15,7 +15,8 @@
 // every edit is then read with its check (percentages 0 to 100; pressures 0
 // to 5000 psi, that is 344.75 bar; the top-up nitrox 1 to 99 %), and a failed
 // check shows the framework's message with the focus on that edit, and every
-// result and mix total reads "N/A" until the edits read again. Until the
+// result and mix total reads "N/A" until the edits read again; so does the
+// top-up nitrox's name while its edit holds a refused percentage. Until the
 // first recomputation the results are empty. When a
 // mix's percentages do not add up to 100, every result shows "N/A". A
 // negative amount (the cylinder already holds more of a gas than wanted) is
@@ -134,6 +135,9 @@ public:
 
     static constexpr int kTopUpAir = 0;
     static constexpr int kTopUpEanx = 1;
+    // The whole percents of oxygen a top-up nitrox may hold.
+    static constexpr int kMinTopUpPercent = 1;
+    static constexpr int kMaxTopUpPercent = 99;
 
     explicit CGasMixPpLogic(bool metric);
 
@@ -149,8 +153,10 @@ private:
     void ShowResults(const CBlendAmounts* amounts) override;
     bool OnOwnEdit(int id, const std::string& text) override;
     bool OnOwnButton(int id) override;
+    // "AIR", "EANx 32", or "N/A" while the nitrox edit holds a refused value.
     void ShowTopUpLabel();
-    static bool IsNitroxOxygen(double fraction);
+    static std::string TopUpLabel(int percent);
+    static bool IsTopUpOxygen(double fraction);
 
     int m_nTopUp = kTopUpAir;
     double m_dTopUpOxygen = 0.32;

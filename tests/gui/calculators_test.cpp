@@ -167,6 +167,15 @@ TEST_F(Calculators, PartialPressureTopUpNitroxAndItsChecks)
     EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 32");
     Type(dlg, P::kIdcTopUpOxygen, "36");
     EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 36");
+    // 100 typed: refused, and no nitrox is named beside the "N/A" figures
+    // until one is typed again.
+    Type(dlg, P::kIdcTopUpOxygen, "100");
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Please enter an integer between 1 and 99."});
+    EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "N/A");
+    EXPECT_EQ(TextOf(dlg, P::kIdcAddTopUp), "N/A");
+    Type(dlg, P::kIdcTopUpOxygen, "36");
+    EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 36");
+    EXPECT_EQ(TextOf(dlg, P::kIdcAddTopUp), "0.00");
 
     // 5000 psi is the most a blend takes, here in bar.
     ui.Clear();

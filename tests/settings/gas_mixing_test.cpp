@@ -154,20 +154,40 @@ TEST(GasMixPp, TopUpWithNitrox)
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
     ExpectResults(logic, {"90.91", "0.00", "0.00", "0.00", "2909.09"});
 
-    // 100 % is no nitrox: refused; the label keeps the last nitrox, and no
-    // fill shows while the refused one stands.
-    update = logic.OnEditChanged(Pp::kIdcTopUpOxygen, "100");
-    EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
-    EXPECT_EQ(update.focusId, Pp::kIdcTopUpOxygen);
-    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
-    ExpectResults(logic, kAllNA);
+    // 100 % is no nitrox, nor is 999 typed on the way from 99: refused; while
+    // the refused one stands no nitrox is named and no fill shows. Text
+    // that is no number yet keeps the last nitrox named.
+    for (const char* refused : {"100", "999", "0.4"}) {
+        SCOPED_TRACE(refused);
+        logic.OnEditChanged(Pp::kIdcTopUpOxygen, "");
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
+        update = logic.OnEditChanged(Pp::kIdcTopUpOxygen, refused);
+        EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
+        EXPECT_EQ(update.focusId, Pp::kIdcTopUpOxygen);
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "N/A");
+        ExpectResults(logic, kAllNA);
+        logic.OnEditChanged(Pp::kIdcTopUpOxygen, "34");
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
+        ExpectResults(logic, {"90.91", "0.00", "0.00", "0.00", "2909.09"});
+    }
 
-    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "34");
+    // The label names the nitrox the fill is worked out with: 99.4 % is
+    // taken as 99 whole percent.
+    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "99.4");
+    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 99");
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "-317000.00");
+
+    // Air names no typed nitrox; back on EANx a refused one is named again.
+    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "100");
     update = logic.OnClicked(Pp::kIdcTopUpAir);
     EXPECT_FALSE(logic.IsEnabled(Pp::kIdcTopUpOxygen));
     ASSERT_EQ(update.enables.size(), 1u);
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "AIR");
     EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "569.62");
+    update = logic.OnClicked(Pp::kIdcTopUpEanx);
+    EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
+    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "N/A");
+    ExpectResults(logic, kAllNA);
 }
 
 TEST(GasMixPp, PsiToBarAndBack)
