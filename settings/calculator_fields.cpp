@@ -62,6 +62,14 @@ bool CCalculatorFields::IsPercentIn(double fraction, int minPercent, int maxPerc
     return percent >= minPercent && percent <= maxPercent;
 }
 
+double CCalculatorFields::PercentFloor(int minPercent)
+{
+    // RoundPercent rounds half away from zero: -0.4 % reads as 0 %, 0.5 % as 1 %.
+    return (minPercent - 0.5) / 100.0;
+}
+
+double CCalculatorFields::PercentCeiling(int maxPercent) { return (maxPercent + 0.5) / 100.0; }
+
 void CCalculatorFields::AddField(int id, std::string text) { m_text[id] = std::move(text); }
 
 void CCalculatorFields::AddResult(int id)

@@ -12,7 +12,7 @@
 namespace {
 
 // The blend pressures the calculator takes, held in bar.
-const double kMaxBlendPressure = PsiToBar(5000.0);
+const double kMaxBlendPressure = PsiToBar(kCalcMaxPressurePsi);
 
 const char* const kAirLabel = "AIR";
 
@@ -144,6 +144,46 @@ bool CGasMixLogic::SaveAndCompute()
     return true;
 }
 
+void CGasMixLogic::ShowResults(const CBlendAmounts* amounts)
+{
+    for (const CFieldText& result : ResultTexts(amounts, m_bMetric))
+        Show(result.id, result.text);
+}
+
+std::vector<CFieldText> CGasMixLogic::ReadOutExtremes() const
+{
+    // Each gas's share to add, desired x want - current x have, lies within
+    // +-1.01 x the most amount, the fractions a check lets through lying
+    // within half a percent beyond 0 and 100. The oxygen and the top-up gas
+    // make up the oxygen and nitrogen wanted from pure oxygen and a gas of
+    // t oxygen: dividing by 1 - t, they lie within +-1.01 x the most amount
+    // / (1 - t), the most at the most oxygen a top-up holds.
+    const double share = (PercentCeiling(100) - PercentFloor(0)) * MostHeld();
+    const double made = share / (1.0 - MostTopUpOxygen());
+    std::vector<CFieldText> texts = ResultTexts(nullptr, m_bMetric);
+    for (bool metric : {false, true}) {
+        for (double sign : {1.0, -1.0}) {
+            const CBlendAmounts most{sign * made, sign * share, sign * share, sign * share, sign * made};
+            const std::vector<CFieldText> shown = ResultTexts(&most, metric);
+            texts.insert(texts.end(), shown.begin(), shown.end());
+        }
+    }
+    for (int id : {kIdcCurrentTotal, kIdcDesiredTotal}) {
+        texts.push_back({id, NotApplicable()});
+        texts.push_back({id, MixTotalText(100 * kBlendGases)});
+    }
+    for (int id : {m_nHaveId, m_nWantId})
+        for (bool metric : {false, true})
+            texts.push_back({id, FormatNumber(AmountFormatIn(metric), ToShownIn(MostHeld(), metric))});
+    return texts;
+}
+
+void CGasMixLogic::CheckAmount(int id, double held)
+{
+    if (held < 0.0 || held > MostHeld())
+        FailNumberRange(id, ToShown(0.0), ToShown(MostHeld()));
+}
+
 // ---- CGasMixPpLogic ----
 
 CGasMixPpLogic::CGasMixPpLogic(bool metric)
@@ -155,13 +195,16 @@ CGasMixPpLogic::CGasMixPpLogic(bool metric)
     Enable(kIdcTopUpOxygen, false);
 }
 
-double CGasMixPpLogic::ToShown(double held) const { return m_bMetric ? held : BarToPsi(held); }
+double CGasMixPpLogic::ToShownIn(double held, bool metric) const { return metric ? held : BarToPsi(held); }
 double CGasMixPpLogic::ToHeld(double shown) const { return m_bMetric ? shown : PsiToBar(shown); }
+double CGasMixPpLogic::MostHeld() const { return kMaxBlendPressure; }
 
-void CGasMixPpLogic::CheckAmount(int id, double held)
+std::vector<CFieldText> CGasMixPpLogic::ReadOutExtremes() const
 {
-    if (held < 0.0 || held > kMaxBlendPressure)
-        FailNumberRange(id, ToShown(0.0), ToShown(kMaxBlendPressure));
+    std::vector<CFieldText> texts = CGasMixLogic::ReadOutExtremes();
+    for (const std::string& name : {std::string(kAirLabel), TopUpLabel(kMaxTopUpPercent), NotApplicable()})
+        texts.push_back({kIdcTopUpLabel, name});
+    return texts;
 }
 
 void CGasMixPpLogic::ReadTopUp()
@@ -222,10 +265,11 @@ bool CGasMixPpLogic::OnOwnButton(int id)
     return true;
 }
 
-void CGasMixPpLogic::ShowResults(const CBlendAmounts* amounts)
+std::vector<CFieldText> CGasMixPpLogic::ResultTexts(const CBlendAmounts* amounts, bool metric) const
 {
+    std::vector<CFieldText> texts;
     auto show = [&](int id, double bar) {
-        Show(id, amounts ? FormatNumber("%.2lf", ToShown(bar)) : NotApplicable());
+        texts.push_back({id, amounts ? FormatNumber("%.2lf", ToShownIn(bar, metric)) : NotApplicable()});
     };
     const CBlendAmounts none{};
     const CBlendAmounts& a = amounts ? *amounts : none;
@@ -234,6 +278,7 @@ void CGasMixPpLogic::ShowResults(const CBlendAmounts* amounts)
     show(kIdcAddNeon, a.neon);
     show(kIdcAddArgon, a.argon);
     show(kIdcAddTopUp, a.topUp);
+    return texts;
 }
 
 // ---- CGasMixMwLogic ----
@@ -246,20 +291,22 @@ CGasMixMwLogic::CGasMixMwLogic(bool metric)
         AddResult(id);
 }
 
-double CGasMixMwLogic::ToShown(double held) const { return m_bMetric ? CubicFeetToLitres(held) : held; }
+double CGasMixMwLogic::ToShownIn(double held, bool metric) const { return metric ? CubicFeetToLitres(held) : held; }
 double CGasMixMwLogic::ToHeld(double shown) const { return m_bMetric ? LitresToCubicFeet(shown) : shown; }
 
-void CGasMixMwLogic::ShowResults(const CBlendAmounts* amounts)
+std::vector<CFieldText> CGasMixMwLogic::ResultTexts(const CBlendAmounts* amounts, bool metric) const
 {
+    std::vector<CFieldText> texts;
     auto show = [&](int volumeId, int weightId, double cubicFeet, double density) {
         if (!amounts) {
-            Show(volumeId, NotApplicable());
-            Show(weightId, NotApplicable());
+            texts.push_back({volumeId, NotApplicable()});
+            texts.push_back({weightId, NotApplicable()});
             return;
         }
         const double pounds = cubicFeet * density;
-        Show(volumeId, FormatNumber("%.2lf", ToShown(cubicFeet)));
-        Show(weightId, m_bMetric ? FormatNumber("%.1lf", PoundsToKilograms(pounds)) : FormatNumber("%.0lf", pounds));
+        texts.push_back({volumeId, FormatNumber("%.2lf", ToShownIn(cubicFeet, metric))});
+        texts.push_back({weightId, metric ? FormatNumber("%.1lf", PoundsToKilograms(pounds))
+                                          : FormatNumber("%.0lf", pounds)});
     };
     const CBlendAmounts none{};
     const CBlendAmounts& a = amounts ? *amounts : none;
@@ -268,4 +315,5 @@ void CGasMixMwLogic::ShowResults(const CBlendAmounts* amounts)
     show(kIdcAddNeon, kIdcNeonWeight, a.neon, kNeonDensity);
     show(kIdcAddArgon, kIdcArgonWeight, a.argon, kArgonDensity);
     show(kIdcAddTopUp, kIdcAirWeight, a.topUp, kAirDensity);
+    return texts;
 }

@@ -1,5 +1,7 @@
 #include "settings/unit_conversions.h"
 
+#include "tests/settings/read_out_extremes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,6 +52,9 @@ TEST(UnitsConversion, HydrostaticEquivalentsInSeaWater)
         {U::kIdcDepthAtm, "1", "33.0800", "10.1572", "1", "1.0132", "14.6941"},
         {U::kIdcMetres, "10", "32.5680", "10", "0.9845", "0.9976", "14.4667"},
         {U::kIdcDepthPsi, "14.7", "33.0897", "10.1602", "1.0003", "1.0135", "14.7"},
+        // The deepest the calculators take, typed in feet and in metres.
+        {U::kIdcFeet, "1000", "1000", "307.0500", "30.2300", "30.6302", "444.2000"},
+        {U::kIdcMetres, "307.05", "1000.0004", "307.05", "30.2300", "30.6302", "444.2002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -61,6 +66,7 @@ TEST(UnitsConversion, HydrostaticEquivalentsInSeaWater)
         EXPECT_EQ(logic.GetText(U::kIdcDepthAtm), c.atm);
         EXPECT_EQ(logic.GetText(U::kIdcDepthBar), c.bar);
         EXPECT_EQ(logic.GetText(U::kIdcDepthPsi), c.psi);
+        ExpectWithinExtremes(logic);
     }
 }
 
@@ -90,6 +96,17 @@ TEST(UnitsConversion, FreshWaterTurnsTheDepthAndRecomputes)
     logic.OnClicked(U::kIdcFreshWater);
     logic.OnEditChanged(U::kIdcFeet, "33.456");
     EXPECT_EQ(logic.GetText(U::kIdcDepthBar), "1.0000");
+
+    // The deepest depth of sea water is deeper in fresh water, and turns
+    // back.
+    logic.OnClicked(U::kIdcSeaWater);
+    logic.OnEditChanged(U::kIdcFeet, "1000");
+    logic.OnClicked(U::kIdcFreshWater);
+    EXPECT_EQ(logic.GetText(U::kIdcFeet), "1024.8000");
+    EXPECT_EQ(logic.GetText(U::kIdcMetres), "312.4615");
+    ExpectWithinExtremes(logic);
+    logic.OnClicked(U::kIdcSeaWater);
+    EXPECT_EQ(logic.GetText(U::kIdcFeet), "999.9998");
 }
 
 TEST(UnitsConversion, GasPressuresTemperaturesAndWeights)
@@ -118,7 +135,7 @@ TEST(UnitsConversion, GasPressuresTemperaturesAndWeights)
     }
 }
 
-TEST(UnitsConversion, TextThatIsNoNumberLeavesEveryOtherField)
+TEST(UnitsConversion, TextThatIsNoNumberOrBeyondWhatTheCalculatorTakesLeavesEveryOtherField)
 {
     U logic;
     logic.OnEditChanged(U::kIdcFeet, "33.08");
@@ -130,12 +147,38 @@ TEST(UnitsConversion, TextThatIsNoNumberLeavesEveryOtherField)
             EXPECT_TRUE(update.texts.empty()) << text;
         }
     }
+
     EXPECT_EQ(Texts(logic, {U::kIdcMetres, U::kIdcDepthAtm, U::kIdcDepthBar, U::kIdcDepthPsi, U::kIdcCelsius}),
               before);
-    // With no depth to turn, a water radio only changes the water.
+    // With no depth to turn, a water radio only changes the water; nor does
+    // it turn one beyond what the calculator takes.
     logic.OnClicked(U::kIdcFreshWater);
     EXPECT_EQ(logic.GetWaterIndex(), kFreshWaterIndex);
     EXPECT_EQ(logic.GetText(U::kIdcMetres), before.at(U::kIdcMetres));
+    logic.OnEditChanged(U::kIdcFeet, "1025");
+    logic.OnClicked(U::kIdcSeaWater);
+    EXPECT_EQ(logic.GetWaterIndex(), kSeaWaterIndex);
+    EXPECT_EQ(logic.GetText(U::kIdcFeet), "1025");
+    EXPECT_EQ(logic.GetText(U::kIdcMetres), before.at(U::kIdcMetres));
+
+    // Beyond the depths, pressures, temperatures and weights it takes, the
+    // calculator has no answer.
+    U fresh;
+    for (const auto& [id, text] : std::initializer_list<std::pair<int, const char*>>{
+             {U::kIdcFeet, "1000.2"},
+             {U::kIdcFeet, "-1"},
+             {U::kIdcMetres, "307.1"},
+             {U::kIdcDepthPsi, "1e300"},
+             {U::kIdcGasPsi, "5001"},
+             {U::kIdcGasAtm, "-1"},
+             {U::kIdcFahrenheit, "212.1"},
+             {U::kIdcCelsius, "-40.1"},
+             {U::kIdcPounds, "1000.2"},
+             {U::kIdcKilograms, "454.1"}}) {
+        SCOPED_TRACE(text);
+        const CCalcUpdate update = fresh.OnEditChanged(id, text);
+        EXPECT_TRUE(update.texts.empty()) << id;
+    }
 }
 
 // ---- Volumes ----
@@ -155,6 +198,14 @@ TEST(Volumes, CubicFeetGallonsAndLitres)
     logic.OnEditChanged(V::kIdcLitres, "28.316");
     EXPECT_EQ(logic.GetText(V::kIdcCubicFeet), "1.0000");
     EXPECT_EQ(logic.GetText(V::kIdcGallons), "6.2850");
+
+    // 10000 cubic feet at most.
+    logic.OnEditChanged(V::kIdcLitres, "283160");
+    EXPECT_EQ(logic.GetText(V::kIdcCubicFeet), "10000.0000");
+    EXPECT_EQ(logic.GetText(V::kIdcGallons), "62849.6000");
+    ExpectWithinExtremes(logic);
+    for (const char* text : {"283160.1", "-1"})
+        EXPECT_TRUE(logic.OnEditChanged(V::kIdcLitres, text).texts.empty()) << text;
 }
 
 struct GasLawCase {
@@ -197,6 +248,24 @@ TEST(Volumes, GasLaws)
          {"1", "0", "-1"}, V::kIdcDcResult, nullptr},
         {"an input that is no number", false, {V::kIdcDcVolume, V::kIdcDcEndDepth, V::kIdcDcStartDepth},
          {"1", "", "99"}, V::kIdcDcResult, nullptr},
+        // The largest results, and none beyond what the calculator takes.
+        {"the fullest cylinder warmed the most", false,
+         {V::kIdcCvPressure, V::kIdcCvStartTemperature, V::kIdcCvEndTemperature}, {"5000", "-40", "212"},
+         V::kIdcCvResult, "8000.0000"},
+        {"the most gas from the deepest, English", false, {V::kIdcDcVolume, V::kIdcDcStartDepth, V::kIdcDcEndDepth},
+         {"10000", "1000", "0"}, V::kIdcDcResult, "313030.3030"},
+        {"the most gas from the deepest, metric", true, {V::kIdcDcVolume, V::kIdcDcStartDepth, V::kIdcDcEndDepth},
+         {"283160", "304.8", "0"}, V::kIdcDcResult, "8862401.3519"},
+        {"above 5000 psi", false, {V::kIdcCvStartTemperature, V::kIdcCvEndTemperature, V::kIdcCvPressure},
+         {"70", "100", "5000.1"}, V::kIdcCvResult, nullptr},
+        {"colder than -40 F", false, {V::kIdcCpVolume, V::kIdcCpEndTemperature, V::kIdcCpStartTemperature},
+         {"10", "20", "-40.1"}, V::kIdcCpResult, nullptr},
+        {"hotter than 100 C", true, {V::kIdcCpVolume, V::kIdcCpStartTemperature, V::kIdcCpEndTemperature},
+         {"10", "20", "100.1"}, V::kIdcCpResult, nullptr},
+        {"above 10000 cubic feet", false, {V::kIdcCpStartTemperature, V::kIdcCpEndTemperature, V::kIdcCpVolume},
+         {"70", "100", "10000.1"}, V::kIdcCpResult, nullptr},
+        {"below 304.8 m", true, {V::kIdcDcVolume, V::kIdcDcEndDepth, V::kIdcDcStartDepth}, {"1", "0", "304.9"},
+         V::kIdcDcResult, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +274,13 @@ TEST(Volumes, GasLaws)
         for (int i = 0; i < 3; ++i)
             logic.OnEditChanged(c.ids[i], c.typed[i]);
         EXPECT_EQ(logic.GetText(c.resultId), c.result ? c.result : "");
+        // A value the calculator takes no figure from is no figure of its
+        // own, in either system.
+        if (c.result) {
+            ExpectWithinExtremes(logic);
+            logic.OnClicked(c.metric ? V::kIdcEnglish : V::kIdcMetric);
+            ExpectWithinExtremes(logic);
+        }
     }
 }
 
