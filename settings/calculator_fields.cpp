@@ -56,6 +56,8 @@ std::string CCalculatorFields::FormatNumber(std::string_view format, double valu
     return FormatMessageText(format, {value});
 }
 
+const std::string& CCalculatorFields::NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
+
 bool CCalculatorFields::IsPercentIn(double fraction, int minPercent, int maxPercent)
 {
     const int percent = RoundPercent(fraction);
@@ -198,7 +200,7 @@ bool CCalculatorFields::Check(const std::function<void()>& read)
         read();
     } catch (const CReadFailure&) {
         for (int id : m_results)
-            Show(id, LoadResourceString(IDS_NOT_APPLICABLE));
+            Show(id, NotApplicable());
         return false;
     }
     return true;

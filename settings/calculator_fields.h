@@ -80,6 +80,8 @@ public:
     static bool ReadsAsInteger(std::string_view text);
     // `value` through a printf-style format with one floating conversion.
     static std::string FormatNumber(std::string_view format, double value);
+    // What a read-out shows while a value it depends on is refused: "N/A".
+    static const std::string& NotApplicable();
     // Whether `fraction`'s whole percent, as ReadPercent rounds it, lies
     // from `minPercent` to `maxPercent`.
     static bool IsPercentIn(double fraction, int minPercent, int maxPercent);

@@ -16,8 +16,6 @@ const double kMaxBlendPressure = PsiToBar(kCalcMaxPressurePsi);
 
 const char* const kAirLabel = "AIR";
 
-const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
-
 }  // namespace
 
 CBlendAmounts BlendToAdd(const double* current, const double* desired, double have, double want,

@@ -26,8 +26,6 @@ constexpr double kOtuExponent = 0.83;
 constexpr double kOtuLimit = 850.0;
 constexpr double kCnsLimit = 100.0;
 
-const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
-
 std::string TwoDecimals(double value) { return CCalculatorFields::FormatNumber("%.2f", value); }
 
 struct CExposureTexts {
@@ -43,8 +41,10 @@ double PartialPressureAt(double fraction, const CLength& depth)
 
 CExposureTexts ExposureAtPO2(double po2)
 {
-    if (po2 < kExposureThreshold)
-        return {NotApplicable(), NotApplicable(), NotApplicable()};
+    if (po2 < kExposureThreshold) {
+        const std::string& none = CCalculatorFields::NotApplicable();
+        return {none, none, none};
+    }
     const double cns = CnsRateAtPO2(po2);
     const double otu = std::pow((po2 - kOtuThreshold) / kOtuThreshold, kOtuExponent);
     const double cnsMinutes = kCnsLimit / cns;
@@ -73,7 +73,7 @@ void AddExposureExtremes(std::vector<CFieldText>& texts, int cnsRateId, int otuR
         texts.push_back({maxTimeId, exposure.maxTime});
     }
     for (int id : {cnsRateId, otuRateId, maxTimeId})
-        texts.push_back({id, NotApplicable()});
+        texts.push_back({id, CCalculatorFields::NotApplicable()});
 }
 
 // The Tools dialog's narcotic weight of a mix relative to air.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -147,6 +148,13 @@ void CUnitsConversionLogic::WriteGroup(int id, double common, int except)
             Write(other, FromCommon(other, common, m_nWater));
 }
 
+void CUnitsConversionLogic::RefuseGroup(int id)
+{
+    for (int other : GroupOf(id))
+        if (other != id)
+            Show(other, NotApplicable());
+}
+
 CCalcUpdate CUnitsConversionLogic::OnEditChanged(int id, const std::string& text)
 {
     double x = 0.0;
@@ -154,6 +162,8 @@ CCalcUpdate CUnitsConversionLogic::OnEditChanged(int id, const std::string& text
         return TakeUpdate();
     if (IsTaken(id, x, m_nWater))
         WriteGroup(id, ToCommon(id, x, m_nWater), id);
+    else
+        RefuseGroup(id);
     return TakeUpdate();
 }
 
@@ -183,6 +193,9 @@ std::vector<CFieldText> CUnitsConversionLogic::ReadOutExtremes() const
         for (int id : group)
             texts.push_back({id, FormatNumber(kConversionFormat, FromCommon(id, common, water))});
     };
+    for (std::span<const int> group : kGroups)
+        for (int id : group)
+            texts.push_back({id, NotApplicable()});
     for (int water : {kSeaWaterIndex, kFreshWaterIndex}) {
         const int other = water == kFreshWaterIndex ? kSeaWaterIndex : kFreshWaterIndex;
         const double turn = water == kFreshWaterIndex ? T(kUcFreshToSeaFeet) : T(kUcSeaToFreshFeet);
@@ -211,6 +224,12 @@ constexpr int kGasLawFields[] = {
 };
 
 }  // namespace
+
+const CVolumesLogic::CGasLaw CVolumesLogic::kGasLaws[3] = {
+    {{kIdcCvPressure, kIdcCvStartTemperature, kIdcCvEndTemperature}, kIdcCvResult, AfterTemperatureChange},
+    {{kIdcCpVolume, kIdcCpStartTemperature, kIdcCpEndTemperature}, kIdcCpResult, AfterTemperatureChange},
+    {{kIdcDcVolume, kIdcDcStartDepth, kIdcDcEndDepth}, kIdcDcResult, AfterDepthChange},
+};
 
 CVolumesLogic::CVolumesLogic(bool metric) : m_bMetric(metric)
 {
@@ -304,12 +323,12 @@ std::pair<double, double> CVolumesLogic::Range(Quantity quantity, bool metric)
     return {Convert(quantity, english.first, true), Convert(quantity, english.second, true)};
 }
 
-bool CVolumesLogic::ReadInput(int id, double& value) const
+CVolumesLogic::Input CVolumesLogic::ReadInput(int id, double& value) const
 {
     if (!ReadsAsNumber(GetText(id), value))
-        return false;
+        return Input::NoNumber;
     const auto [least, most] = Range(QuantityOf(id), m_bMetric);
-    return IsWithin(value, least, most);
+    return IsWithin(value, least, most) ? Input::Taken : Input::Beyond;
 }
 
 CCalcUpdate CVolumesLogic::OnEditChanged(int id, const std::string& text)
@@ -317,34 +336,22 @@ CCalcUpdate CVolumesLogic::OnEditChanged(int id, const std::string& text)
     double x = 0.0;
     if (!Accept(id, text) || !ReadsAsNumber(text, x))
         return TakeUpdate();
-    switch (id) {
-    case kIdcCubicFeet:
-    case kIdcGallons:
-    case kIdcLitres: {
+    if (std::find(std::begin(kVolumeFields), std::end(kVolumeFields), id) != std::end(kVolumeFields)) {
         const double cubicFeet = ToCubicFeet(id, x);
-        if (!IsWithin(cubicFeet, 0.0, kCalcMaxGasVolume))
-            break;
-        for (int other : kVolumeFields)
-            if (other != id)
+        const bool taken = IsWithin(cubicFeet, 0.0, kCalcMaxGasVolume);
+        for (int other : kVolumeFields) {
+            if (other == id)
+                continue;
+            if (taken)
                 Write(other, FromCubicFeet(other, cubicFeet));
-        break;
+            else
+                Show(other, NotApplicable());
+        }
+        return TakeUpdate();
     }
-    case kIdcCvPressure:
-    case kIdcCvStartTemperature:
-    case kIdcCvEndTemperature:
-        RecomputeConstantVolume();
-        break;
-    case kIdcCpVolume:
-    case kIdcCpStartTemperature:
-    case kIdcCpEndTemperature:
-        RecomputeConstantPressure();
-        break;
-    case kIdcDcVolume:
-    case kIdcDcStartDepth:
-    case kIdcDcEndDepth:
-        RecomputeDepthChange();
-        break;
-    }
+    for (const CGasLaw& law : kGasLaws)
+        if (std::find(std::begin(law.inputs), std::end(law.inputs), id) != std::end(law.inputs))
+            Recompute(law);
     return TakeUpdate();
 }
 
@@ -359,33 +366,24 @@ double CVolumesLogic::AfterDepthChange(double volume, double d1, double d2, bool
     return volume * (d1 + k) / (d2 + k);
 }
 
-void CVolumesLogic::RecomputeConstantVolume()
+void CVolumesLogic::Recompute(const CGasLaw& law)
 {
-    double p1 = 0.0;
-    double t1 = 0.0;
-    double t2 = 0.0;
-    if (ReadInput(kIdcCvPressure, p1) && ReadInput(kIdcCvStartTemperature, t1) &&
-        ReadInput(kIdcCvEndTemperature, t2))
-        Write(kIdcCvResult, AfterTemperatureChange(p1, t1, t2, m_bMetric));
-}
-
-void CVolumesLogic::RecomputeConstantPressure()
-{
-    double v1 = 0.0;
-    double t1 = 0.0;
-    double t2 = 0.0;
-    if (ReadInput(kIdcCpVolume, v1) && ReadInput(kIdcCpStartTemperature, t1) &&
-        ReadInput(kIdcCpEndTemperature, t2))
-        Write(kIdcCpResult, AfterTemperatureChange(v1, t1, t2, m_bMetric));
-}
-
-void CVolumesLogic::RecomputeDepthChange()
-{
-    double v1 = 0.0;
-    double d1 = 0.0;
-    double d2 = 0.0;
-    if (ReadInput(kIdcDcVolume, v1) && ReadInput(kIdcDcStartDepth, d1) && ReadInput(kIdcDcEndDepth, d2))
-        Write(kIdcDcResult, AfterDepthChange(v1, d1, d2, m_bMetric));
+    double in[3] = {};
+    bool taken = true;
+    for (int i = 0; i < 3; ++i) {
+        switch (ReadInput(law.inputs[i], in[i])) {
+        case Input::Beyond:
+            Show(law.resultId, NotApplicable());
+            return;
+        case Input::NoNumber:
+            taken = false;
+            break;
+        case Input::Taken:
+            break;
+        }
+    }
+    if (taken)
+        Write(law.resultId, law.result(in[0], in[1], in[2], m_bMetric));
 }
 
 CCalcUpdate CVolumesLogic::OnClicked(int id, bool checked)
@@ -400,10 +398,10 @@ CCalcUpdate CVolumesLogic::OnClicked(int id, bool checked)
 
 void CVolumesLogic::SwitchUnits(bool metric)
 {
-    // The results are quantities of the old system too; where their inputs
-    // do not all read as numbers they are converted, elsewhere recomputed.
-    // An input the calculator does not take is converted all the same, and
-    // is not taken in the new system either.
+    // The results are quantities of the old system too: a figure is
+    // converted, then recomputed where its inputs allow. An input beyond
+    // what the calculator takes is converted all the same, is beyond in the
+    // new system too, and its result reads "N/A".
     for (int id : kGasLawFields) {
         double value = 0.0;
         if (ReadsAsNumber(GetText(id), value))
@@ -411,36 +409,29 @@ void CVolumesLogic::SwitchUnits(bool metric)
     }
     m_bMetric = metric;
     NoteUnitsChanged();
-    RecomputeConstantVolume();
-    RecomputeConstantPressure();
-    RecomputeDepthChange();
+    for (const CGasLaw& law : kGasLaws)
+        Recompute(law);
 }
 
 std::vector<CFieldText> CVolumesLogic::ReadOutExtremes() const
 {
     std::vector<CFieldText> texts;
     auto add = [&texts](int id, double value) { texts.push_back({id, FormatNumber(kConversionFormat, value)}); };
-    for (int id : kVolumeFields)
+    for (int id : kVolumeFields) {
         for (double cubicFeet : {0.0, kCalcMaxGasVolume})
             add(id, FromCubicFeet(id, cubicFeet));
-    struct Law {
-        int ids[3];
-        int resultId;
-        double (*result)(double, double, double, bool);
-    };
-    const Law laws[] = {
-        {{kIdcCvPressure, kIdcCvStartTemperature, kIdcCvEndTemperature}, kIdcCvResult, AfterTemperatureChange},
-        {{kIdcCpVolume, kIdcCpStartTemperature, kIdcCpEndTemperature}, kIdcCpResult, AfterTemperatureChange},
-        {{kIdcDcVolume, kIdcDcStartDepth, kIdcDcEndDepth}, kIdcDcResult, AfterDepthChange},
-    };
+        texts.push_back({id, NotApplicable()});
+    }
+    for (const CGasLaw& law : kGasLaws)
+        texts.push_back({law.resultId, NotApplicable()});
     for (bool metric : {false, true}) {
-        for (const Law& law : laws) {
+        for (const CGasLaw& law : kGasLaws) {
             std::pair<double, double> ranges[3];
             for (int i = 0; i < 3; ++i) {
-                ranges[i] = Range(QuantityOf(law.ids[i]), metric);
+                ranges[i] = Range(QuantityOf(law.inputs[i]), metric);
                 // An input as a change of units writes it.
                 for (double value : {ranges[i].first, ranges[i].second})
-                    add(law.ids[i], Convert(QuantityOf(law.ids[i]), value, !metric));
+                    add(law.inputs[i], Convert(QuantityOf(law.inputs[i]), value, !metric));
             }
             // Each gas law grows or shrinks with each input: its result is
             // at its ends with each input at one end of its range; a change

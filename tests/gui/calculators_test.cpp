@@ -422,6 +422,11 @@ TEST_F(Calculators, UnitsConversionOfADepthOfSeaAndFreshWater)
 
     Choose(dlg, U::kIdcFreshWater);
     EXPECT_EQ(TextOf(dlg, U::kIdcFeet), "33.9004");
+    // Beyond the deepest depth no figure stands beside the feet.
+    Type(dlg, U::kIdcFeet, "2000");
+    EXPECT_EQ(TextOf(dlg, U::kIdcMetres), "N/A");
+    Type(dlg, U::kIdcFeet, "500");
+    EXPECT_EQ(TextOf(dlg, U::kIdcMetres), "152.4500");
 
     Type(dlg, U::kIdcFahrenheit, "212");
     EXPECT_EQ(TextOf(dlg, U::kIdcCelsius), "100.0000");
