@@ -56,6 +56,22 @@ std::string CCalculatorFields::FormatNumber(std::string_view format, double valu
     return FormatMessageText(format, {value});
 }
 
+const std::string& CCalculatorFields::NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
+
+bool CCalculatorFields::IsPercentIn(double fraction, int minPercent, int maxPercent)
+{
+    const int percent = RoundPercent(fraction);
+    return percent >= minPercent && percent <= maxPercent;
+}
+
+double CCalculatorFields::PercentFloor(int minPercent)
+{
+    // RoundPercent rounds half away from zero: -0.4 % reads as 0 %, 0.5 % as 1 %.
+    return (minPercent - 0.5) / 100.0;
+}
+
+double CCalculatorFields::PercentCeiling(int maxPercent) { return (maxPercent + 0.5) / 100.0; }
+
 void CCalculatorFields::AddField(int id, std::string text) { m_text[id] = std::move(text); }
 
 void CCalculatorFields::AddResult(int id)
@@ -163,8 +179,7 @@ CLength CCalculatorFields::ReadLength(int id, int units, const CLength& min, con
 double CCalculatorFields::ReadPercent(int id, int minPercent, int maxPercent)
 {
     const double fraction = ReadNumber(id) / 100.0;
-    const int percent = RoundPercent(fraction);
-    if (percent < minPercent || percent > maxPercent)
+    if (!IsPercentIn(fraction, minPercent, maxPercent))
         FailIntegerRange(id, minPercent, maxPercent);
     return fraction;
 }
@@ -185,7 +200,7 @@ bool CCalculatorFields::Check(const std::function<void()>& read)
         read();
     } catch (const CReadFailure&) {
         for (int id : m_results)
-            Show(id, LoadResourceString(IDS_NOT_APPLICABLE));
+            Show(id, NotApplicable());
         return false;
     }
     return true;

@@ -9,7 +9,8 @@
 // worked out from.
 //
 // How a window drives a calculator:
-//   - create the controls with the ids the calculator names and apply the
+//   - create the controls with the ids the calculator names, give each
+//     read-out room for the widest of its ReadOutExtremes, and apply the
 //     update of OnInitDialog (every control's first text and state);
 //   - forward each edit's text change with OnEditChanged(id, text) and each
 //     click of a check box or radio button with OnClicked(id, checked);
@@ -37,6 +38,16 @@ struct CFieldText {
     int id;
     std::string text;
 };
+
+// What the calculators take, in imperial units. Every figure a calculator
+// shows is worked out from values within these, so that each read-out can be
+// made wide enough for the widest figure it shows.
+inline constexpr double kCalcMaxDepthFeet = 1000.0;    // the deepest, as the plan's entry dialogs take
+inline constexpr double kCalcMaxPressurePsi = 5000.0;  // the fullest cylinder
+inline constexpr double kCalcMaxGasVolume = 10000.0;   // cubic feet: a filling station's bank
+inline constexpr double kCalcMinFahrenheit = -40.0;    // as cold as -40 C: the two scales meet
+inline constexpr double kCalcMaxFahrenheit = 212.0;    // water boils
+inline constexpr double kCalcMaxPounds = 1000.0;
 
 struct CFieldEnable {
     int id;
@@ -69,6 +80,22 @@ public:
     static bool ReadsAsInteger(std::string_view text);
     // `value` through a printf-style format with one floating conversion.
     static std::string FormatNumber(std::string_view format, double value);
+    // What a read-out shows while a value it depends on is refused: "N/A".
+    static const std::string& NotApplicable();
+    // Whether `fraction`'s whole percent, as ReadPercent rounds it, lies
+    // from `minPercent` to `maxPercent`.
+    static bool IsPercentIn(double fraction, int minPercent, int maxPercent);
+    // The fractions such a check lets through lie from the first to below
+    // the second: up to half a percent beyond the whole limits.
+    static double PercentFloor(int minPercent);
+    static double PercentCeiling(int maxPercent);
+
+    // The texts each read-out shows at the ends of what the checks let
+    // through, in either unit system (a read-out may be named more than
+    // once): the window gives each read-out room for the widest of them. A
+    // figure the calculator works out is never wider than the widest text
+    // its read-out is named with here.
+    virtual std::vector<CFieldText> ReadOutExtremes() const = 0;
 
 protected:
     void AddField(int id, std::string text = {});

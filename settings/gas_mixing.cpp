@@ -12,11 +12,9 @@
 namespace {
 
 // The blend pressures the calculator takes, held in bar.
-const double kMaxBlendPressure = PsiToBar(5000.0);
+const double kMaxBlendPressure = PsiToBar(kCalcMaxPressurePsi);
 
 const char* const kAirLabel = "AIR";
-
-const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
 
 }  // namespace
 
@@ -144,6 +142,46 @@ bool CGasMixLogic::SaveAndCompute()
     return true;
 }
 
+void CGasMixLogic::ShowResults(const CBlendAmounts* amounts)
+{
+    for (const CFieldText& result : ResultTexts(amounts, m_bMetric))
+        Show(result.id, result.text);
+}
+
+std::vector<CFieldText> CGasMixLogic::ReadOutExtremes() const
+{
+    // Each gas's share to add, desired x want - current x have, lies within
+    // +-1.01 x the most amount, the fractions a check lets through lying
+    // within half a percent beyond 0 and 100. The oxygen and the top-up gas
+    // make up the oxygen and nitrogen wanted from pure oxygen and a gas of
+    // t oxygen: dividing by 1 - t, they lie within +-1.01 x the most amount
+    // / (1 - t), the most at the most oxygen a top-up holds.
+    const double share = (PercentCeiling(100) - PercentFloor(0)) * MostHeld();
+    const double made = share / (1.0 - MostTopUpOxygen());
+    std::vector<CFieldText> texts = ResultTexts(nullptr, m_bMetric);
+    for (bool metric : {false, true}) {
+        for (double sign : {1.0, -1.0}) {
+            const CBlendAmounts most{sign * made, sign * share, sign * share, sign * share, sign * made};
+            const std::vector<CFieldText> shown = ResultTexts(&most, metric);
+            texts.insert(texts.end(), shown.begin(), shown.end());
+        }
+    }
+    for (int id : {kIdcCurrentTotal, kIdcDesiredTotal}) {
+        texts.push_back({id, NotApplicable()});
+        texts.push_back({id, MixTotalText(100 * kBlendGases)});
+    }
+    for (int id : {m_nHaveId, m_nWantId})
+        for (bool metric : {false, true})
+            texts.push_back({id, FormatNumber(AmountFormatIn(metric), ToShownIn(MostHeld(), metric))});
+    return texts;
+}
+
+void CGasMixLogic::CheckAmount(int id, double held)
+{
+    if (held < 0.0 || held > MostHeld())
+        FailNumberRange(id, ToShown(0.0), ToShown(MostHeld()));
+}
+
 // ---- CGasMixPpLogic ----
 
 CGasMixPpLogic::CGasMixPpLogic(bool metric)
@@ -155,26 +193,48 @@ CGasMixPpLogic::CGasMixPpLogic(bool metric)
     Enable(kIdcTopUpOxygen, false);
 }
 
-double CGasMixPpLogic::ToShown(double held) const { return m_bMetric ? held : BarToPsi(held); }
+double CGasMixPpLogic::ToShownIn(double held, bool metric) const { return metric ? held : BarToPsi(held); }
 double CGasMixPpLogic::ToHeld(double shown) const { return m_bMetric ? shown : PsiToBar(shown); }
+double CGasMixPpLogic::MostHeld() const { return kMaxBlendPressure; }
 
-void CGasMixPpLogic::CheckAmount(int id, double held)
+std::vector<CFieldText> CGasMixPpLogic::ReadOutExtremes() const
 {
-    if (held < 0.0 || held > kMaxBlendPressure)
-        FailNumberRange(id, ToShown(0.0), ToShown(kMaxBlendPressure));
+    std::vector<CFieldText> texts = CGasMixLogic::ReadOutExtremes();
+    for (const std::string& name : {std::string(kAirLabel), TopUpLabel(kMaxTopUpPercent), NotApplicable()})
+        texts.push_back({kIdcTopUpLabel, name});
+    return texts;
 }
 
 void CGasMixPpLogic::ReadTopUp()
 {
     if (m_nTopUp == kTopUpEanx)
-        m_dTopUpOxygen = ReadPercent(kIdcTopUpOxygen, 1, 99);
+        m_dTopUpOxygen = ReadPercent(kIdcTopUpOxygen, kMinTopUpPercent, kMaxTopUpPercent);
 }
 
-bool CGasMixPpLogic::IsNitroxOxygen(double fraction) { return fraction >= 0.01 && fraction <= 0.99; }
+bool CGasMixPpLogic::IsTopUpOxygen(double fraction)
+{
+    return IsPercentIn(fraction, kMinTopUpPercent, kMaxTopUpPercent);
+}
 
 void CGasMixPpLogic::ShowTopUpLabel()
 {
-    Show(kIdcTopUpLabel, FormatMessageText(LoadResourceString(IDS_EANX_TOP_UP), {RoundPercent(m_dTopUpOxygen)}));
+    if (m_nTopUp == kTopUpAir) {
+        Show(kIdcTopUpLabel, kAirLabel);
+        return;
+    }
+    // The label names the gas the figures are worked out with: while the
+    // edit holds a nitrox its check refuses, there is none, as there are no
+    // figures. Text that is no number yet keeps the last nitrox read.
+    double percent = 0.0;
+    if (ReadsAsNumber(GetText(kIdcTopUpOxygen), percent) && !IsTopUpOxygen(percent / 100.0))
+        Show(kIdcTopUpLabel, NotApplicable());
+    else
+        Show(kIdcTopUpLabel, TopUpLabel(RoundPercent(m_dTopUpOxygen)));
+}
+
+std::string CGasMixPpLogic::TopUpLabel(int percent)
+{
+    return FormatMessageText(LoadResourceString(IDS_EANX_TOP_UP), {percent});
 }
 
 bool CGasMixPpLogic::OnOwnEdit(int id, const std::string& text)
@@ -184,40 +244,30 @@ bool CGasMixPpLogic::OnOwnEdit(int id, const std::string& text)
     double percent = 0.0;
     if (!ReadsAsNumber(text, percent))
         return true;
-    if (IsNitroxOxygen(percent / 100.0)) {
+    if (IsTopUpOxygen(percent / 100.0))
         m_dTopUpOxygen = percent / 100.0;
-        ShowTopUpLabel();
-    }
-    // A nitrox outside 1 to 99 % is refused here by its range check, before
-    // the label or any amount could show it.
+    ShowTopUpLabel();
+    // A refused nitrox is named by its range check here.
     SaveAndCompute();
     return true;
 }
 
 bool CGasMixPpLogic::OnOwnButton(int id)
 {
-    if (id == kIdcTopUpAir) {
-        m_nTopUp = kTopUpAir;
-        Enable(kIdcTopUpOxygen, false);
-        Show(kIdcTopUpLabel, kAirLabel);
-        SaveAndCompute();
-        return true;
-    }
-    if (id == kIdcTopUpEanx) {
-        m_nTopUp = kTopUpEanx;
-        Enable(kIdcTopUpOxygen, true);
-        ShowTopUpLabel();
-        if (IsNitroxOxygen(m_dTopUpOxygen))
-            SaveAndCompute();
-        return true;
-    }
-    return false;
+    if (id != kIdcTopUpAir && id != kIdcTopUpEanx)
+        return false;
+    m_nTopUp = id == kIdcTopUpEanx ? kTopUpEanx : kTopUpAir;
+    Enable(kIdcTopUpOxygen, m_nTopUp == kTopUpEanx);
+    ShowTopUpLabel();
+    SaveAndCompute();
+    return true;
 }
 
-void CGasMixPpLogic::ShowResults(const CBlendAmounts* amounts)
+std::vector<CFieldText> CGasMixPpLogic::ResultTexts(const CBlendAmounts* amounts, bool metric) const
 {
+    std::vector<CFieldText> texts;
     auto show = [&](int id, double bar) {
-        Show(id, amounts ? FormatNumber("%.2lf", ToShown(bar)) : NotApplicable());
+        texts.push_back({id, amounts ? FormatNumber("%.2lf", ToShownIn(bar, metric)) : NotApplicable()});
     };
     const CBlendAmounts none{};
     const CBlendAmounts& a = amounts ? *amounts : none;
@@ -226,6 +276,7 @@ void CGasMixPpLogic::ShowResults(const CBlendAmounts* amounts)
     show(kIdcAddNeon, a.neon);
     show(kIdcAddArgon, a.argon);
     show(kIdcAddTopUp, a.topUp);
+    return texts;
 }
 
 // ---- CGasMixMwLogic ----
@@ -238,20 +289,22 @@ CGasMixMwLogic::CGasMixMwLogic(bool metric)
         AddResult(id);
 }
 
-double CGasMixMwLogic::ToShown(double held) const { return m_bMetric ? CubicFeetToLitres(held) : held; }
+double CGasMixMwLogic::ToShownIn(double held, bool metric) const { return metric ? CubicFeetToLitres(held) : held; }
 double CGasMixMwLogic::ToHeld(double shown) const { return m_bMetric ? LitresToCubicFeet(shown) : shown; }
 
-void CGasMixMwLogic::ShowResults(const CBlendAmounts* amounts)
+std::vector<CFieldText> CGasMixMwLogic::ResultTexts(const CBlendAmounts* amounts, bool metric) const
 {
+    std::vector<CFieldText> texts;
     auto show = [&](int volumeId, int weightId, double cubicFeet, double density) {
         if (!amounts) {
-            Show(volumeId, NotApplicable());
-            Show(weightId, NotApplicable());
+            texts.push_back({volumeId, NotApplicable()});
+            texts.push_back({weightId, NotApplicable()});
             return;
         }
         const double pounds = cubicFeet * density;
-        Show(volumeId, FormatNumber("%.2lf", ToShown(cubicFeet)));
-        Show(weightId, m_bMetric ? FormatNumber("%.1lf", PoundsToKilograms(pounds)) : FormatNumber("%.0lf", pounds));
+        texts.push_back({volumeId, FormatNumber("%.2lf", ToShownIn(cubicFeet, metric))});
+        texts.push_back({weightId, metric ? FormatNumber("%.1lf", PoundsToKilograms(pounds))
+                                          : FormatNumber("%.0lf", pounds)});
     };
     const CBlendAmounts none{};
     const CBlendAmounts& a = amounts ? *amounts : none;
@@ -260,4 +313,5 @@ void CGasMixMwLogic::ShowResults(const CBlendAmounts* amounts)
     show(kIdcAddNeon, kIdcNeonWeight, a.neon, kNeonDensity);
     show(kIdcAddArgon, kIdcArgonWeight, a.argon, kArgonDensity);
     show(kIdcAddTopUp, kIdcAirWeight, a.topUp, kAirDensity);
+    return texts;
 }

@@ -13,9 +13,11 @@
 // Mixes are typed as percentages of oxygen, nitrogen, helium, neon and argon.
 // A change to a mix or an amount recomputes when its text reads as a number:
 // every edit is then read with its check (percentages 0 to 100; pressures 0
-// to 5000 psi, that is 344.75 bar; the top-up nitrox 1 to 99 %), and a failed
+// to 5000 psi, that is 344.75 bar; volumes 0 to 10000 cubic feet, that is
+// 283160 litres; the top-up nitrox 1 to 99 %), and a failed
 // check shows the framework's message with the focus on that edit, and every
-// result and mix total reads "N/A" until the edits read again. Until the
+// result and mix total reads "N/A" until the edits read again; so does the
+// top-up nitrox's name while its edit holds a refused percentage. Until the
 // first recomputation the results are empty. When a
 // mix's percentages do not add up to 100, every result shows "N/A". A
 // negative amount (the cylinder already holds more of a gas than wanted) is
@@ -24,6 +26,7 @@
 #include "settings/calculator_fields.h"
 
 #include <string>
+#include <vector>
 
 // The gases of a blend, in the order of the dialogs' edits.
 inline constexpr int kBlendO2 = 0;
@@ -79,6 +82,10 @@ public:
     CCalcUpdate OnClicked(int id, bool checked = true);
 
     bool IsMetric() const { return m_bMetric; }
+    // The five amounts (and, by molecular weight, their weights) at the most
+    // and the least a blend can come to, the mix totals, and the two amounts
+    // as a change of units writes them (a refused amount aside).
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 protected:
     CGasMixLogic(bool metric, int haveId, int wantId, int imperialId, int metricId);
@@ -90,17 +97,24 @@ protected:
     void AddAmountFields();
 
     // The amounts as shown in the dialog's unit system and back.
-    virtual double ToShown(double held) const = 0;
+    double ToShown(double held) const { return ToShownIn(held, m_bMetric); }
+    virtual double ToShownIn(double held, bool metric) const = 0;
     virtual double ToHeld(double shown) const = 0;
+    // The most either amount may be, in the held unit.
+    virtual double MostHeld() const = 0;
     // How a typed amount is written back after a change of units.
-    virtual const char* AmountFormat() const = 0;
-    // The check of a typed amount, in the held unit.
-    virtual void CheckAmount(int /*id*/, double /*held*/) {}
+    const char* AmountFormat() const { return AmountFormatIn(m_bMetric); }
+    virtual const char* AmountFormatIn(bool metric) const = 0;
+    // The check of a typed amount, in the held unit: from 0 to MostHeld().
+    void CheckAmount(int id, double held);
     // The top-up nitrox and its check, where the dialog has one.
     virtual void ReadTopUp() {}
     virtual double TopUpOxygen() const { return kAirOxygen; }
+    // The most oxygen a top-up gas may hold; the amounts grow with it.
+    virtual double MostTopUpOxygen() const { return kAirOxygen; }
     // The results, or "N/A" in every one when `amounts` is null.
-    virtual void ShowResults(const CBlendAmounts* amounts) = 0;
+    void ShowResults(const CBlendAmounts* amounts);
+    virtual std::vector<CFieldText> ResultTexts(const CBlendAmounts* amounts, bool metric) const = 0;
     // Edits and buttons of the derived dialog; false when not its own.
     virtual bool OnOwnEdit(int /*id*/, const std::string& /*text*/) { return false; }
     virtual bool OnOwnButton(int /*id*/) { return false; }
@@ -134,23 +148,31 @@ public:
 
     static constexpr int kTopUpAir = 0;
     static constexpr int kTopUpEanx = 1;
+    // The whole percents of oxygen a top-up nitrox may hold.
+    static constexpr int kMinTopUpPercent = 1;
+    static constexpr int kMaxTopUpPercent = 99;
 
     explicit CGasMixPpLogic(bool metric);
 
     int GetTopUp() const { return m_nTopUp; }
+    // Beside the amounts, the top-up gas's names.
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
-    double ToShown(double held) const override;
+    double ToShownIn(double held, bool metric) const override;
     double ToHeld(double shown) const override;
-    const char* AmountFormat() const override { return m_bMetric ? "%.2lf" : "%.0lf"; }
-    void CheckAmount(int id, double held) override;
+    double MostHeld() const override;
+    const char* AmountFormatIn(bool metric) const override { return metric ? "%.2lf" : "%.0lf"; }
     void ReadTopUp() override;
     double TopUpOxygen() const override { return m_nTopUp == kTopUpEanx ? m_dTopUpOxygen : kAirOxygen; }
-    void ShowResults(const CBlendAmounts* amounts) override;
+    double MostTopUpOxygen() const override { return PercentCeiling(kMaxTopUpPercent); }
+    std::vector<CFieldText> ResultTexts(const CBlendAmounts* amounts, bool metric) const override;
     bool OnOwnEdit(int id, const std::string& text) override;
     bool OnOwnButton(int id) override;
+    // "AIR", "EANx 32", or "N/A" while the nitrox edit holds a refused value.
     void ShowTopUpLabel();
-    static bool IsNitroxOxygen(double fraction);
+    static std::string TopUpLabel(int percent);
+    static bool IsTopUpOxygen(double fraction);
 
     int m_nTopUp = kTopUpAir;
     double m_dTopUpOxygen = 0.32;
@@ -173,8 +195,9 @@ public:
     explicit CGasMixMwLogic(bool metric);
 
 private:
-    double ToShown(double held) const override;
+    double ToShownIn(double held, bool metric) const override;
     double ToHeld(double shown) const override;
-    const char* AmountFormat() const override { return "%.2lf"; }
-    void ShowResults(const CBlendAmounts* amounts) override;
+    double MostHeld() const override { return kCalcMaxGasVolume; }
+    const char* AmountFormatIn(bool /*metric*/) const override { return "%.2lf"; }
+    std::vector<CFieldText> ResultTexts(const CBlendAmounts* amounts, bool metric) const override;
 };

@@ -13,8 +13,7 @@
 namespace {
 
 constexpr int kSeaWater = 0;
-// The deepest depth the calculators take, as the plan's own entry dialogs.
-const CLength kMaxDepth(1000.0, 0);
+const CLength kMaxDepth(kCalcMaxDepthFeet, 0);
 const CLength kSurface(0.0, 0);
 
 // Below this oxygen pressure the CNS clock stands still and no limit applies.
@@ -27,8 +26,6 @@ constexpr double kOtuExponent = 0.83;
 constexpr double kOtuLimit = 850.0;
 constexpr double kCnsLimit = 100.0;
 
-const std::string& NotApplicable() { return LoadResourceString(IDS_NOT_APPLICABLE); }
-
 std::string TwoDecimals(double value) { return CCalculatorFields::FormatNumber("%.2f", value); }
 
 struct CExposureTexts {
@@ -37,16 +34,46 @@ struct CExposureTexts {
     std::string maxTime;
 };
 
-CExposureTexts OxygenExposure(double oxygen, const CLength& depth)
+double PartialPressureAt(double fraction, const CLength& depth)
 {
-    const double po2 = DepthToPartialPressure(oxygen, depth, kSeaLevelPressure, kSeaWater);
-    if (po2 < kExposureThreshold)
-        return {NotApplicable(), NotApplicable(), NotApplicable()};
+    return DepthToPartialPressure(fraction, depth, kSeaLevelPressure, kSeaWater);
+}
+
+CExposureTexts ExposureAtPO2(double po2)
+{
+    if (po2 < kExposureThreshold) {
+        const std::string& none = CCalculatorFields::NotApplicable();
+        return {none, none, none};
+    }
     const double cns = CnsRateAtPO2(po2);
     const double otu = std::pow((po2 - kOtuThreshold) / kOtuThreshold, kOtuExponent);
     const double cnsMinutes = kCnsLimit / cns;
     const double otuMinutes = kOtuLimit / otu;
     return {TwoDecimals(cns), TwoDecimals(otu), TwoDecimals(otuMinutes < cnsMinutes ? otuMinutes : cnsMinutes)};
+}
+
+CExposureTexts OxygenExposure(double oxygen, const CLength& depth)
+{
+    return ExposureAtPO2(PartialPressureAt(oxygen, depth));
+}
+
+// The fractions a gas edit lets through lie between these (see ReadPercent).
+double LeastFraction() { return CCalculatorFields::PercentFloor(0); }
+double MostFraction() { return CCalculatorFields::PercentCeiling(100); }
+
+// The exposure grows with the oxygen pressure and its time shrinks: the
+// texts at the pressure where it starts to count and at the most oxygen at
+// the deepest depth.
+void AddExposureExtremes(std::vector<CFieldText>& texts, int cnsRateId, int otuRateId, int maxTimeId)
+{
+    for (double po2 : {kExposureThreshold, PartialPressureAt(MostFraction(), kMaxDepth)}) {
+        const CExposureTexts exposure = ExposureAtPO2(po2);
+        texts.push_back({cnsRateId, exposure.cnsRate});
+        texts.push_back({otuRateId, exposure.otuRate});
+        texts.push_back({maxTimeId, exposure.maxTime});
+    }
+    for (int id : {cnsRateId, otuRateId, maxTimeId})
+        texts.push_back({id, CCalculatorFields::NotApplicable()});
 }
 
 // The Tools dialog's narcotic weight of a mix relative to air.
@@ -121,8 +148,45 @@ double CMixAtDepthLogic::DepthFeet() const
     return feet.GetValueIn(0);
 }
 
-void CMixAtDepthLogic::ShowEadEnd(double endFeet, bool oxygenNarcotic, const char* format)
+std::vector<CFieldText> CMixAtDepthLogic::ReadOutExtremes() const
 {
+    std::vector<CFieldText> texts{{kIdcTotal, MixTotalText(0)}, {kIdcTotal, MixTotalText(100 * kMixGases)}};
+    for (int id : {kIdcEad, kIdcEnd, kIdcTotal})
+        texts.push_back({id, NotApplicable()});
+    // The END grows with every fraction and with the depth: it is largest
+    // at the deepest, with one gas making up the mix and each other just
+    // below the half percent that would count.
+    const double deepest = kCalcMaxDepthFeet;
+    double end = 0.0;
+    for (bool oxygenNarcotic : {false, true}) {
+        for (int gas = 0; gas < kMixGases; ++gas) {
+            double f[kMixGases];
+            std::fill(std::begin(f), std::end(f), PercentCeiling(0));
+            f[gas] = MostFraction();
+            end = std::max(end, EndFeet(f, deepest, oxygenNarcotic));
+        }
+    }
+    for (int units : {0, 1}) {
+        auto inUnits = [this, units](double feet) {
+            return FormatNumber(ResultFormat(), CLength(feet, 0).GetValueIn(units));
+        };
+        texts.push_back({kIdcEnd, inUnits(0.0)});
+        texts.push_back({kIdcEnd, inUnits(end)});
+        // The EAD, (depth + 33) x (1 - O2) / 0.79 - 33, is at its ends with
+        // the depth and the oxygen at theirs (the oxygen may stand just
+        // beyond 100 % beside a nitrogen just below 0); without oxygen's
+        // share it is the END.
+        for (double oxygen : {LeastFraction(), MostFraction()})
+            for (double depth : {0.0, deepest})
+                texts.push_back({kIdcEad, inUnits(ComputeEAD(oxygen, depth))});
+        texts.push_back({kIdcEad, inUnits(end)});
+    }
+    return texts;
+}
+
+void CMixAtDepthLogic::ShowEadEnd(double endFeet, bool oxygenNarcotic)
+{
+    const char* format = ResultFormat();
     Show(kIdcTotal, MixTotalText(MixTotal()));
     if (MixTotal() != 100) {
         Show(kIdcEad, NotApplicable());
@@ -168,10 +232,25 @@ void CToolsLogic::Compute()
     Show(kIdcOtuRate, exposure.otuRate);
     Show(kIdcMaxTime, exposure.maxTime);
     for (int gas = 0; gas < kMixGases; ++gas)
-        Show(kIdcPartialPressure[gas],
-             TwoDecimals(DepthToPartialPressure(m_dFraction[gas], m_Depth, kSeaLevelPressure, kSeaWater)));
-    const double factor = ToolsNarcoticFactor(m_dFraction, m_bOxygenNarcotic);
-    ShowEadEnd((DepthFeet() + 33.08) * factor - 33.08, m_bOxygenNarcotic, "%.2f");
+        Show(kIdcPartialPressure[gas], TwoDecimals(PartialPressureAt(m_dFraction[gas], m_Depth)));
+    ShowEadEnd(EndFeet(m_dFraction, DepthFeet(), m_bOxygenNarcotic), m_bOxygenNarcotic);
+}
+
+double CToolsLogic::EndFeet(const double* f, double depthFeet, bool oxygenNarcotic) const
+{
+    return (depthFeet + 33.08) * ToolsNarcoticFactor(f, oxygenNarcotic) - 33.08;
+}
+
+std::vector<CFieldText> CToolsLogic::ReadOutExtremes() const
+{
+    std::vector<CFieldText> texts = CMixAtDepthLogic::ReadOutExtremes();
+    AddExposureExtremes(texts, kIdcCnsRate, kIdcOtuRate, kIdcMaxTime);
+    for (int id : kIdcPartialPressure) {
+        texts.push_back({id, NotApplicable()});
+        for (double fraction : {LeastFraction(), MostFraction()})
+            texts.push_back({id, TwoDecimals(PartialPressureAt(fraction, kMaxDepth))});
+    }
+    return texts;
 }
 
 // ---- CEadEndLogic ----
@@ -181,11 +260,11 @@ CEadEndLogic::CEadEndLogic(bool metric, bool oxygenNarcotic)
 {
 }
 
-void CEadEndLogic::Compute()
+void CEadEndLogic::Compute() { ShowEadEnd(EndFeet(m_dFraction, DepthFeet(), m_bOxygenNarcotic), m_bOxygenNarcotic); }
+
+double CEadEndLogic::EndFeet(const double* f, double depthFeet, bool oxygenNarcotic) const
 {
-    const double* f = m_dFraction;
-    ShowEadEnd(ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], DepthFeet(), m_bOxygenNarcotic), m_bOxygenNarcotic,
-               "%.1f");
+    return ComputeEND(f[0], f[1], f[2], f[3], f[4], f[5], depthFeet, oxygenNarcotic);
 }
 
 // ---- CCnsOtuLogic ----
@@ -200,6 +279,13 @@ CCnsOtuLogic::CCnsOtuLogic(bool metric) : m_nUnits(metric ? 1 : 0)
 }
 
 CCalcUpdate CCnsOtuLogic::OnInitDialog() { return InitialUpdate(); }
+
+std::vector<CFieldText> CCnsOtuLogic::ReadOutExtremes() const
+{
+    std::vector<CFieldText> texts;
+    AddExposureExtremes(texts, kIdcCnsRate, kIdcOtuRate, kIdcMaxTime);
+    return texts;
+}
 
 CCalcUpdate CCnsOtuLogic::OnEditChanged(int id, const std::string& text)
 {
@@ -230,6 +316,14 @@ CPartialPressuresLogic::CPartialPressuresLogic(bool metric) : m_nUnits(metric ? 
 
 CCalcUpdate CPartialPressuresLogic::OnInitDialog() { return InitialUpdate(); }
 
+std::vector<CFieldText> CPartialPressuresLogic::ReadOutExtremes() const
+{
+    // A whole percentage: all of the gas at the deepest at most.
+    const double bar = PartialPressureAt(1.0, kMaxDepth);
+    return {{kIdcResult, NotApplicable()}, {kIdcResult, TwoDecimals(0.0)}, {kIdcResult, TwoDecimals(bar)},
+            {kIdcResult, TwoDecimals(BarToAtm(bar))}};
+}
+
 CCalcUpdate CPartialPressuresLogic::OnEditChanged(int id, const std::string& text)
 {
     if (!Accept(id, text) || !ReadsAsNumber(text))
@@ -242,7 +336,7 @@ CCalcUpdate CPartialPressuresLogic::OnEditChanged(int id, const std::string& tex
             if (percent < 0 || percent > 100)
                 FailIntegerRange(kIdcPercent, 0, 100);
         })) {
-        const double bar = DepthToPartialPressure(percent / 100.0, depth, kSeaLevelPressure, kSeaWater);
+        const double bar = PartialPressureAt(percent / 100.0, depth);
         Show(kIdcResult, TwoDecimals(m_nUnits == 1 ? bar : BarToAtm(bar)));
     }
     return TakeUpdate();

@@ -25,6 +25,7 @@
 #include "settings/calculator_fields.h"
 
 #include <string>
+#include <vector>
 
 // Depth and a six-gas mix, with the EAD, END and mix total: the frame the
 // Tools dialog and the EAD & END calculator share. A depth recomputes when
@@ -44,6 +45,9 @@ public:
     CCalcUpdate OnEditChanged(int id, const std::string& text);
 
     bool IsMetric() const { return m_nUnits == 1; }
+    // The EAD, END and mix total, in either unit system and by either
+    // narcosis rule.
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 protected:
     CMixAtDepthLogic(int depthId, bool metric);
@@ -53,10 +57,15 @@ protected:
     // The depth's own trigger: recompute, then the word on the mix total.
     void SaveComputeAndCheckTotal();
     virtual void Compute() = 0;
+    // The END in feet of the fractions `f` at a depth, before it is clipped
+    // at the surface.
+    virtual double EndFeet(const double* f, double depthFeet, bool oxygenNarcotic) const = 0;
+    // How the EAD and END are written.
+    virtual const char* ResultFormat() const = 0;
     // The mix total, then the EAD and END by the shared rules from the END
-    // in feet before it is clipped at the surface, written with `format` in
-    // the dialog's length unit.
-    void ShowEadEnd(double endFeet, bool oxygenNarcotic, const char* format);
+    // in feet before it is clipped at the surface, written in the dialog's
+    // length unit.
+    void ShowEadEnd(double endFeet, bool oxygenNarcotic);
     int MixTotal() const { return MixTotalPercent(m_dFraction, kMixGases); }
     double DepthFeet() const;
 
@@ -85,9 +94,12 @@ public:
     // The narcosis check box: recompute, then the word on the mix total.
     CCalcUpdate OnClicked(int id, bool checked);
     bool IsOxygenNarcotic() const { return m_bOxygenNarcotic; }
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
     void Compute() override;
+    double EndFeet(const double* f, double depthFeet, bool oxygenNarcotic) const override;
+    const char* ResultFormat() const override { return "%.2f"; }
 
     bool m_bOxygenNarcotic;
 };
@@ -103,6 +115,8 @@ public:
 
 private:
     void Compute() override;
+    double EndFeet(const double* f, double depthFeet, bool oxygenNarcotic) const override;
+    const char* ResultFormat() const override { return "%.1f"; }
 
     bool m_bOxygenNarcotic;
 };
@@ -123,6 +137,7 @@ public:
 
     CCalcUpdate OnInitDialog();
     CCalcUpdate OnEditChanged(int id, const std::string& text);
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
     int m_nUnits;
@@ -141,6 +156,7 @@ public:
 
     CCalcUpdate OnInitDialog();
     CCalcUpdate OnEditChanged(int id, const std::string& text);
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
     int m_nUnits;

@@ -2,6 +2,10 @@
 
 #include "model/units.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +20,37 @@ namespace {
 
 // ---- CUnitsConversionLogic ----
 
+namespace {
+
+using U = CUnitsConversionLogic;
+using V = CVolumesLogic;
+
+constexpr int kDepthFields[] = {U::kIdcFeet, U::kIdcMetres, U::kIdcDepthAtm, U::kIdcDepthBar, U::kIdcDepthPsi};
+constexpr int kGasFields[] = {U::kIdcGasAtm, U::kIdcGasBar, U::kIdcGasPsi};
+constexpr int kTemperatureFields[] = {U::kIdcFahrenheit, U::kIdcCelsius};
+constexpr int kWeightFields[] = {U::kIdcPounds, U::kIdcKilograms};
+constexpr std::span<const int> kGroups[] = {kDepthFields, kGasFields, kTemperatureFields, kWeightFields};
+
+std::span<const int> GroupOf(int id)
+{
+    for (std::span<const int> group : kGroups)
+        if (std::find(group.begin(), group.end(), id) != group.end())
+            return group;
+    throw std::out_of_range("the calculator has no control " + std::to_string(id));
+}
+
+double T(int entry) { return kUnitConstants[entry]; }
+
+// A value at the end of its range, converted and read back, may come out a
+// hair beyond it.
+bool IsWithin(double value, double least, double most)
+{
+    const double slack = 1e-9 * std::max(std::fabs(least), std::fabs(most));
+    return value >= least - slack && value <= most + slack;
+}
+
+}  // namespace
+
 CUnitsConversionLogic::CUnitsConversionLogic()
 {
     for (int id : {kIdcFeet, kIdcMetres, kIdcDepthAtm, kIdcDepthBar, kIdcDepthPsi, kIdcGasAtm, kIdcGasBar, kIdcGasPsi,
@@ -27,18 +62,97 @@ CCalcUpdate CUnitsConversionLogic::OnInitDialog() { return InitialUpdate(); }
 
 void CUnitsConversionLogic::Write(int id, double value) { Show(id, FormatNumber(kConversionFormat, value)); }
 
-void CUnitsConversionLogic::FromFeet(double feet, int except)
+double CUnitsConversionLogic::ToCommon(int id, double x, int water)
 {
-    const std::pair<int, double> fields[] = {
-        {kIdcFeet, feet},
-        {kIdcMetres, feet * W(kUcMetresPerFoot)},
-        {kIdcDepthAtm, feet * W(kUcAtmPerFoot)},
-        {kIdcDepthBar, feet * W(kUcBarPerFoot)},
-        {kIdcDepthPsi, feet * W(kUcPsiPerFoot)},
-    };
-    for (const auto& [id, value] : fields)
-        if (id != except)
-            Write(id, value);
+    switch (id) {
+    case kIdcMetres:
+        return x * T(kUcFeetPerMetre + water);
+    case kIdcDepthAtm:
+        return x * T(kUcFeetPerAtm + water);
+    case kIdcDepthBar:
+        return x * T(kUcFeetPerBar + water);
+    case kIdcDepthPsi:
+        return x * T(kUcFeetPerPsi + water);
+    case kIdcGasBar:
+        return x * T(kUcAtmPerBar);
+    case kIdcGasPsi:
+        return x * T(kUcAtmPerPsi);
+    case kIdcCelsius:
+        return CelsiusToFahrenheit(x);
+    case kIdcKilograms:
+        return KilogramsToPounds(x);
+    default:
+        return x;
+    }
+}
+
+double CUnitsConversionLogic::FromCommon(int id, double common, int water)
+{
+    switch (id) {
+    case kIdcMetres:
+        return common * T(kUcMetresPerFoot + water);
+    case kIdcDepthAtm:
+        return common * T(kUcAtmPerFoot + water);
+    case kIdcDepthBar:
+        return common * T(kUcBarPerFoot + water);
+    case kIdcDepthPsi:
+        return common * T(kUcPsiPerFoot + water);
+    case kIdcGasBar:
+        return common * T(kUcBarPerAtm);
+    case kIdcGasPsi:
+        return common * T(kUcPsiPerAtm);
+    case kIdcCelsius:
+        return FahrenheitToCelsius(common);
+    case kIdcKilograms:
+        return PoundsToKilograms(common);
+    default:
+        return common;
+    }
+}
+
+std::pair<double, double> CUnitsConversionLogic::CommonRange(int id, int water)
+{
+    const std::span<const int> group = GroupOf(id);
+    if (group.data() == kDepthFields)
+        // Down to the pressure of the deepest depth of sea water, in feet of
+        // this water: a change of water keeps a depth within it.
+        return {0.0, kCalcMaxDepthFeet * (water == kFreshWaterIndex ? T(kUcSeaToFreshFeet) : 1.0)};
+    if (group.data() == kGasFields)
+        return {0.0, kCalcMaxPressurePsi * T(kUcAtmPerPsi)};
+    if (group.data() == kTemperatureFields)
+        return {kCalcMinFahrenheit, kCalcMaxFahrenheit};
+    return {0.0, kCalcMaxPounds};
+}
+
+std::pair<double, double> CUnitsConversionLogic::TakenRange(int id, int water)
+{
+    // The table's factors into a unit and back are not each other's
+    // inverses: 307.05 m, which 1000 ft of sea water show, make 1000.0004 ft.
+    // A ten-thousandth of the range more is taken.
+    const auto [least, most] = CommonRange(id, water);
+    const double slack = 1e-4 * std::max(std::fabs(least), std::fabs(most));
+    return {least == 0.0 ? 0.0 : least - slack, most + slack};
+}
+
+bool CUnitsConversionLogic::IsTaken(int id, double x, int water)
+{
+    const double common = ToCommon(id, x, water);
+    const auto [least, most] = TakenRange(id, water);
+    return common >= least && common <= most;
+}
+
+void CUnitsConversionLogic::WriteGroup(int id, double common, int except)
+{
+    for (int other : GroupOf(id))
+        if (other != except)
+            Write(other, FromCommon(other, common, m_nWater));
+}
+
+void CUnitsConversionLogic::RefuseGroup(int id)
+{
+    for (int other : GroupOf(id))
+        if (other != id)
+            Show(other, NotApplicable());
 }
 
 CCalcUpdate CUnitsConversionLogic::OnEditChanged(int id, const std::string& text)
@@ -46,51 +160,10 @@ CCalcUpdate CUnitsConversionLogic::OnEditChanged(int id, const std::string& text
     double x = 0.0;
     if (!Accept(id, text) || !ReadsAsNumber(text, x))
         return TakeUpdate();
-    switch (id) {
-    case kIdcFeet:
-        FromFeet(x, id);
-        break;
-    case kIdcMetres:
-        FromFeet(x * W(kUcFeetPerMetre), id);
-        break;
-    case kIdcDepthAtm:
-        FromFeet(x * W(kUcFeetPerAtm), id);
-        break;
-    case kIdcDepthBar:
-        FromFeet(x * W(kUcFeetPerBar), id);
-        break;
-    case kIdcDepthPsi:
-        FromFeet(x * W(kUcFeetPerPsi), id);
-        break;
-    case kIdcGasAtm:
-        Write(kIdcGasBar, x * T(kUcBarPerAtm));
-        Write(kIdcGasPsi, x * T(kUcPsiPerAtm));
-        break;
-    case kIdcGasBar: {
-        const double atm = x * T(kUcAtmPerBar);
-        Write(kIdcGasAtm, atm);
-        Write(kIdcGasPsi, atm * T(kUcPsiPerAtm));
-        break;
-    }
-    case kIdcGasPsi: {
-        const double atm = x * T(kUcAtmPerPsi);
-        Write(kIdcGasAtm, atm);
-        Write(kIdcGasBar, atm * T(kUcBarPerAtm));
-        break;
-    }
-    case kIdcFahrenheit:
-        Write(kIdcCelsius, FahrenheitToCelsius(x));
-        break;
-    case kIdcCelsius:
-        Write(kIdcFahrenheit, CelsiusToFahrenheit(x));
-        break;
-    case kIdcPounds:
-        Write(kIdcKilograms, PoundsToKilograms(x));
-        break;
-    case kIdcKilograms:
-        Write(kIdcPounds, KilogramsToPounds(x));
-        break;
-    }
+    if (IsTaken(id, x, m_nWater))
+        WriteGroup(id, ToCommon(id, x, m_nWater), id);
+    else
+        RefuseGroup(id);
     return TakeUpdate();
 }
 
@@ -102,14 +175,61 @@ CCalcUpdate CUnitsConversionLogic::OnClicked(int id, bool checked)
     if (!checked || water == m_nWater)
         return TakeUpdate();
     const double factor = water == kFreshWaterIndex ? T(kUcSeaToFreshFeet) : T(kUcFreshToSeaFeet);
-    m_nWater = water;
     double feet = 0.0;
-    if (ReadsAsNumber(GetText(kIdcFeet), feet))
-        FromFeet(feet * factor, 0);
+    const bool turn = ReadsAsNumber(GetText(kIdcFeet), feet) && IsTaken(kIdcFeet, feet, m_nWater);
+    m_nWater = water;
+    if (turn)
+        WriteGroup(kIdcFeet, feet * factor, 0);
     return TakeUpdate();
 }
 
+std::vector<CFieldText> CUnitsConversionLogic::ReadOutExtremes() const
+{
+    // Every field's figure grows with its group's common value: the figures
+    // at the ends of what the calculator takes, and of feet at those ends
+    // turned into the other water.
+    std::vector<CFieldText> texts;
+    auto writeGroup = [&texts](std::span<const int> group, double common, int water) {
+        for (int id : group)
+            texts.push_back({id, FormatNumber(kConversionFormat, FromCommon(id, common, water))});
+    };
+    for (std::span<const int> group : kGroups)
+        for (int id : group)
+            texts.push_back({id, NotApplicable()});
+    for (int water : {kSeaWaterIndex, kFreshWaterIndex}) {
+        const int other = water == kFreshWaterIndex ? kSeaWaterIndex : kFreshWaterIndex;
+        const double turn = water == kFreshWaterIndex ? T(kUcFreshToSeaFeet) : T(kUcSeaToFreshFeet);
+        for (std::span<const int> group : kGroups) {
+            const auto [least, most] = TakenRange(group.front(), water);
+            for (double common : {least, most}) {
+                writeGroup(group, common, water);
+                if (group.data() == kDepthFields)
+                    writeGroup(group, common * turn, other);
+            }
+        }
+    }
+    return texts;
+}
+
 // ---- CVolumesLogic ----
+
+namespace {
+
+constexpr int kVolumeFields[] = {V::kIdcCubicFeet, V::kIdcGallons, V::kIdcLitres};
+// The gas laws' fields, each law's three inputs and its result.
+constexpr int kGasLawFields[] = {
+    V::kIdcCvPressure, V::kIdcCvStartTemperature, V::kIdcCvEndTemperature, V::kIdcCvResult,
+    V::kIdcCpVolume,   V::kIdcCpStartTemperature, V::kIdcCpEndTemperature, V::kIdcCpResult,
+    V::kIdcDcVolume,   V::kIdcDcStartDepth,       V::kIdcDcEndDepth,       V::kIdcDcResult,
+};
+
+}  // namespace
+
+const CVolumesLogic::CGasLaw CVolumesLogic::kGasLaws[3] = {
+    {{kIdcCvPressure, kIdcCvStartTemperature, kIdcCvEndTemperature}, kIdcCvResult, AfterTemperatureChange},
+    {{kIdcCpVolume, kIdcCpStartTemperature, kIdcCpEndTemperature}, kIdcCpResult, AfterTemperatureChange},
+    {{kIdcDcVolume, kIdcDcStartDepth, kIdcDcEndDepth}, kIdcDcResult, AfterDepthChange},
+};
 
 CVolumesLogic::CVolumesLogic(bool metric) : m_bMetric(metric)
 {
@@ -123,9 +243,92 @@ CCalcUpdate CVolumesLogic::OnInitDialog() { return InitialUpdate(); }
 
 void CVolumesLogic::Write(int id, double value) { Show(id, FormatNumber(kConversionFormat, value)); }
 
-double CVolumesLogic::Absolute(double temperature) const
+double CVolumesLogic::Absolute(double temperature, bool metric)
 {
-    return m_bMetric ? temperature + 273.0 : temperature + 460.0;
+    return metric ? temperature + 273.0 : temperature + 460.0;
+}
+
+double CVolumesLogic::ToCubicFeet(int id, double x)
+{
+    if (id == kIdcGallons)
+        return x / kGallonsPerCubicFoot;
+    if (id == kIdcLitres)
+        return LitresToCubicFeet(x);
+    return x;
+}
+
+double CVolumesLogic::FromCubicFeet(int id, double cubicFeet)
+{
+    if (id == kIdcGallons)
+        return cubicFeet * kGallonsPerCubicFoot;
+    if (id == kIdcLitres)
+        return CubicFeetToLitres(cubicFeet);
+    return cubicFeet;
+}
+
+CVolumesLogic::Quantity CVolumesLogic::QuantityOf(int id)
+{
+    switch (id) {
+    case kIdcCvPressure:
+    case kIdcCvResult:
+        return Quantity::Pressure;
+    case kIdcCvStartTemperature:
+    case kIdcCvEndTemperature:
+    case kIdcCpStartTemperature:
+    case kIdcCpEndTemperature:
+        return Quantity::Temperature;
+    case kIdcDcStartDepth:
+    case kIdcDcEndDepth:
+        return Quantity::Depth;
+    default:
+        return Quantity::Volume;
+    }
+}
+
+double CVolumesLogic::Convert(Quantity quantity, double value, bool toMetric)
+{
+    switch (quantity) {
+    case Quantity::Pressure:
+        return toMetric ? PsiToBar(value) : BarToPsi(value);
+    case Quantity::Temperature:
+        return toMetric ? FahrenheitToCelsius(value) : CelsiusToFahrenheit(value);
+    case Quantity::Depth:
+        return toMetric ? FeetToMetres(value) : MetresToFeet(value);
+    case Quantity::Volume:
+        break;
+    }
+    return toMetric ? CubicFeetToLitres(value) : LitresToCubicFeet(value);
+}
+
+std::pair<double, double> CVolumesLogic::Range(Quantity quantity, bool metric)
+{
+    // Above absolute zero and at or below the surface, where the gas laws
+    // have answers, and within what the other calculators take.
+    std::pair<double, double> english{0.0, kCalcMaxGasVolume};
+    switch (quantity) {
+    case Quantity::Pressure:
+        english = {0.0, kCalcMaxPressurePsi};
+        break;
+    case Quantity::Temperature:
+        english = {kCalcMinFahrenheit, kCalcMaxFahrenheit};
+        break;
+    case Quantity::Depth:
+        english = {0.0, kCalcMaxDepthFeet};
+        break;
+    case Quantity::Volume:
+        break;
+    }
+    if (!metric)
+        return english;
+    return {Convert(quantity, english.first, true), Convert(quantity, english.second, true)};
+}
+
+CVolumesLogic::Input CVolumesLogic::ReadInput(int id, double& value) const
+{
+    if (!ReadsAsNumber(GetText(id), value))
+        return Input::NoNumber;
+    const auto [least, most] = Range(QuantityOf(id), m_bMetric);
+    return IsWithin(value, least, most) ? Input::Taken : Input::Beyond;
 }
 
 CCalcUpdate CVolumesLogic::OnEditChanged(int id, const std::string& text)
@@ -133,79 +336,54 @@ CCalcUpdate CVolumesLogic::OnEditChanged(int id, const std::string& text)
     double x = 0.0;
     if (!Accept(id, text) || !ReadsAsNumber(text, x))
         return TakeUpdate();
-    switch (id) {
-    case kIdcCubicFeet:
-        Write(kIdcGallons, x * kGallonsPerCubicFoot);
-        Write(kIdcLitres, CubicFeetToLitres(x));
-        break;
-    case kIdcGallons:
-        Write(kIdcCubicFeet, x / kGallonsPerCubicFoot);
-        Write(kIdcLitres, CubicFeetToLitres(x / kGallonsPerCubicFoot));
-        break;
-    case kIdcLitres:
-        Write(kIdcCubicFeet, LitresToCubicFeet(x));
-        Write(kIdcGallons, LitresToCubicFeet(x) * kGallonsPerCubicFoot);
-        break;
-    case kIdcCvPressure:
-    case kIdcCvStartTemperature:
-    case kIdcCvEndTemperature:
-        RecomputeConstantVolume();
-        break;
-    case kIdcCpVolume:
-    case kIdcCpStartTemperature:
-    case kIdcCpEndTemperature:
-        RecomputeConstantPressure();
-        break;
-    case kIdcDcVolume:
-    case kIdcDcStartDepth:
-    case kIdcDcEndDepth:
-        RecomputeDepthChange();
-        break;
+    if (std::find(std::begin(kVolumeFields), std::end(kVolumeFields), id) != std::end(kVolumeFields)) {
+        const double cubicFeet = ToCubicFeet(id, x);
+        const bool taken = IsWithin(cubicFeet, 0.0, kCalcMaxGasVolume);
+        for (int other : kVolumeFields) {
+            if (other == id)
+                continue;
+            if (taken)
+                Write(other, FromCubicFeet(other, cubicFeet));
+            else
+                Show(other, NotApplicable());
+        }
+        return TakeUpdate();
     }
+    for (const CGasLaw& law : kGasLaws)
+        if (std::find(std::begin(law.inputs), std::end(law.inputs), id) != std::end(law.inputs))
+            Recompute(law);
     return TakeUpdate();
 }
 
-void CVolumesLogic::RecomputeConstantVolume()
+double CVolumesLogic::AfterTemperatureChange(double value, double t1, double t2, bool metric)
 {
-    double p1 = 0.0;
-    double t1 = 0.0;
-    double t2 = 0.0;
-    if (!ReadsAsNumber(GetText(kIdcCvPressure), p1) || !ReadsAsNumber(GetText(kIdcCvStartTemperature), t1) ||
-        !ReadsAsNumber(GetText(kIdcCvEndTemperature), t2))
-        return;
-    // At or below absolute zero the gas law has no answer.
-    if (Absolute(t1) <= 0.0 || Absolute(t2) <= 0.0)
-        return;
-    Write(kIdcCvResult, p1 * Absolute(t2) / Absolute(t1));
+    return value * Absolute(t2, metric) / Absolute(t1, metric);
 }
 
-void CVolumesLogic::RecomputeConstantPressure()
+double CVolumesLogic::AfterDepthChange(double volume, double d1, double d2, bool metric)
 {
-    double v1 = 0.0;
-    double t1 = 0.0;
-    double t2 = 0.0;
-    if (!ReadsAsNumber(GetText(kIdcCpVolume), v1) || !ReadsAsNumber(GetText(kIdcCpStartTemperature), t1) ||
-        !ReadsAsNumber(GetText(kIdcCpEndTemperature), t2))
-        return;
-    if (Absolute(t1) <= 0.0 || Absolute(t2) <= 0.0)
-        return;
-    Write(kIdcCpResult, v1 * Absolute(t2) / Absolute(t1));
+    const double k = metric ? 10.06 : 33.0;
+    return volume * (d1 + k) / (d2 + k);
 }
 
-void CVolumesLogic::RecomputeDepthChange()
+void CVolumesLogic::Recompute(const CGasLaw& law)
 {
-    double v1 = 0.0;
-    double d1 = 0.0;
-    double d2 = 0.0;
-    if (!ReadsAsNumber(GetText(kIdcDcVolume), v1) || !ReadsAsNumber(GetText(kIdcDcStartDepth), d1) ||
-        !ReadsAsNumber(GetText(kIdcDcEndDepth), d2))
-        return;
-    // A depth above the surface has no water over it; at one atmosphere of
-    // depth above it the volume would divide by zero.
-    if (d1 < 0.0 || d2 < 0.0)
-        return;
-    const double k = m_bMetric ? 10.06 : 33.0;
-    Write(kIdcDcResult, v1 * (d1 + k) / (d2 + k));
+    double in[3] = {};
+    bool taken = true;
+    for (int i = 0; i < 3; ++i) {
+        switch (ReadInput(law.inputs[i], in[i])) {
+        case Input::Beyond:
+            Show(law.resultId, NotApplicable());
+            return;
+        case Input::NoNumber:
+            taken = false;
+            break;
+        case Input::Taken:
+            break;
+        }
+    }
+    if (taken)
+        Write(law.resultId, law.result(in[0], in[1], in[2], m_bMetric));
 }
 
 CCalcUpdate CVolumesLogic::OnClicked(int id, bool checked)
@@ -220,35 +398,53 @@ CCalcUpdate CVolumesLogic::OnClicked(int id, bool checked)
 
 void CVolumesLogic::SwitchUnits(bool metric)
 {
-    using Conversion = double (*)(double);
-    const Conversion pressure = metric ? PsiToBar : BarToPsi;
-    const Conversion temperature = metric ? FahrenheitToCelsius : CelsiusToFahrenheit;
-    const Conversion volume = metric ? CubicFeetToLitres : LitresToCubicFeet;
-    const Conversion depth = metric ? FeetToMetres : MetresToFeet;
-    // The results are quantities of the old system too; where their inputs
-    // do not all read as numbers they are converted, elsewhere recomputed.
-    const std::pair<int, Conversion> fields[] = {
-        {kIdcCvPressure, pressure},
-        {kIdcCvStartTemperature, temperature},
-        {kIdcCvEndTemperature, temperature},
-        {kIdcCvResult, pressure},
-        {kIdcCpVolume, volume},
-        {kIdcCpStartTemperature, temperature},
-        {kIdcCpEndTemperature, temperature},
-        {kIdcCpResult, volume},
-        {kIdcDcVolume, volume},
-        {kIdcDcStartDepth, depth},
-        {kIdcDcEndDepth, depth},
-        {kIdcDcResult, volume},
-    };
-    for (const auto& [id, convert] : fields) {
+    // The results are quantities of the old system too: a figure is
+    // converted, then recomputed where its inputs allow. An input beyond
+    // what the calculator takes is converted all the same, is beyond in the
+    // new system too, and its result reads "N/A".
+    for (int id : kGasLawFields) {
         double value = 0.0;
         if (ReadsAsNumber(GetText(id), value))
-            Write(id, convert(value));
+            Write(id, Convert(QuantityOf(id), value, metric));
     }
     m_bMetric = metric;
     NoteUnitsChanged();
-    RecomputeConstantVolume();
-    RecomputeConstantPressure();
-    RecomputeDepthChange();
+    for (const CGasLaw& law : kGasLaws)
+        Recompute(law);
+}
+
+std::vector<CFieldText> CVolumesLogic::ReadOutExtremes() const
+{
+    std::vector<CFieldText> texts;
+    auto add = [&texts](int id, double value) { texts.push_back({id, FormatNumber(kConversionFormat, value)}); };
+    for (int id : kVolumeFields) {
+        for (double cubicFeet : {0.0, kCalcMaxGasVolume})
+            add(id, FromCubicFeet(id, cubicFeet));
+        texts.push_back({id, NotApplicable()});
+    }
+    for (const CGasLaw& law : kGasLaws)
+        texts.push_back({law.resultId, NotApplicable()});
+    for (bool metric : {false, true}) {
+        for (const CGasLaw& law : kGasLaws) {
+            std::pair<double, double> ranges[3];
+            for (int i = 0; i < 3; ++i) {
+                ranges[i] = Range(QuantityOf(law.inputs[i]), metric);
+                // An input as a change of units writes it.
+                for (double value : {ranges[i].first, ranges[i].second})
+                    add(law.inputs[i], Convert(QuantityOf(law.inputs[i]), value, !metric));
+            }
+            // Each gas law grows or shrinks with each input: its result is
+            // at its ends with each input at one end of its range; a change
+            // of units may convert it.
+            for (int corner = 0; corner < 8; ++corner) {
+                double in[3];
+                for (int i = 0; i < 3; ++i)
+                    in[i] = (corner >> i) & 1 ? ranges[i].second : ranges[i].first;
+                const double result = law.result(in[0], in[1], in[2], metric);
+                add(law.resultId, result);
+                add(law.resultId, Convert(QuantityOf(law.resultId), result, !metric));
+            }
+        }
+    }
+    return texts;
 }

@@ -13,14 +13,25 @@
 // Each class holds its dialog's texts (see calculator_fields.h for how a
 // window drives it); every field is typed by the diver and written by the
 // calculator, always with four decimals. A change recomputes only when its
-// text reads as a number: other text leaves every other field as it was, and
-// so does a gas-law case with no physical answer (an absolute temperature of
-// zero or below, a depth above the surface). Nothing is stored anywhere.
+// text reads as a number: other text leaves every other field as it was. A
+// number beyond what the calculators take has no answer, and every figure
+// worked out from it (the other fields of its group, the other volumes, its
+// gas law's result) reads "N/A" until a value within is typed, so that no
+// figure stands beside a value it was not worked out from. The calculators
+// take depths from the surface (above it the volume after a change of depth
+// has no answer) to 1000 feet of sea water, gas pressures up to 5000 psi,
+// temperatures from -40 to 212 F (-40 to 100 C; the gas laws have no answer
+// at absolute zero), weights up to 1000 lb and volumes up to 10000 cubic
+// feet, none below zero but a temperature (the units conversion takes a
+// ten-thousandth more, which its table's factors need). So every figure
+// stays within the room its field has. Nothing is stored anywhere.
 
 #include "settings/calculator_fields.h"
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The unit constants table. Entries 0 to 15 come in pairs, sea water first,
 // fresh water second: add the water index (0 sea, 1 fresh) to the pair's
@@ -93,18 +104,33 @@ public:
     CCalcUpdate OnInitDialog();
     CCalcUpdate OnEditChanged(int id, const std::string& text);
     // A water radio: the depth in feet becomes the same pressure's depth of
-    // the other water, and the other hydrostatic fields follow it. Choosing
-    // the water already chosen does nothing.
+    // the other water, and the other hydrostatic fields follow it; while the
+    // feet hold no depth the calculator takes ("N/A" among them), every
+    // field stays as it is. Choosing the water already chosen does nothing.
     CCalcUpdate OnClicked(int id, bool checked = true);
 
     int GetWaterIndex() const { return m_nWater; }
+    // Every field at either end of its range, in either water, and "N/A".
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
-    double T(int entry) const { return kUnitConstants[entry]; }
-    double W(int pair) const { return kUnitConstants[pair + m_nWater]; }
+    // Each group of fields shows one quantity, worked out from a common
+    // value: the depth in feet of the chosen water, the gas pressure in
+    // atmospheres, the temperature in degrees Fahrenheit, the weight in
+    // pounds. A field's value to its group's common value and back:
+    static double ToCommon(int id, double x, int water);
+    static double FromCommon(int id, double common, int water);
+    // The common values the calculator takes, from first to second.
+    static std::pair<double, double> CommonRange(int id, int water);
+    // The same with the slack the table's factors need.
+    static std::pair<double, double> TakenRange(int id, int water);
+    // Whether the calculator takes `x` typed into field `id`.
+    static bool IsTaken(int id, double x, int water);
     void Write(int id, double value);
-    // Every hydrostatic field but `except` from a depth in feet.
-    void FromFeet(double feet, int except);
+    // Every field of `id`'s group but `except` from its common value.
+    void WriteGroup(int id, double common, int except);
+    // "N/A" in every field of `id`'s group but `id` itself.
+    void RefuseGroup(int id);
 
     int m_nWater = kSeaWaterIndex;
 };
@@ -146,14 +172,43 @@ public:
     CCalcUpdate OnClicked(int id, bool checked = true);
 
     bool IsMetric() const { return m_bMetric; }
+    // Every field at either end of its range, the results at the ends of
+    // theirs, in either unit system; "N/A" in the volumes and the results.
+    std::vector<CFieldText> ReadOutExtremes() const override;
 
 private:
+    enum class Quantity { Volume, Pressure, Temperature, Depth };
+    enum class Input { NoNumber, Beyond, Taken };
+    // A gas law: its three inputs, its result, and the result from the
+    // inputs in a unit system.
+    struct CGasLaw {
+        int inputs[3];
+        int resultId;
+        double (*result)(double, double, double, bool metric);
+    };
+    static const CGasLaw kGasLaws[3];
+
     void Write(int id, double value);
-    // Degrees above absolute zero in the dialog's unit system.
-    double Absolute(double temperature) const;
-    void RecomputeConstantVolume();
-    void RecomputeConstantPressure();
-    void RecomputeDepthChange();
+    static double ToCubicFeet(int id, double x);
+    static double FromCubicFeet(int id, double cubicFeet);
+    // What a gas-law field holds, and a value of it into the other system.
+    static Quantity QuantityOf(int id);
+    static double Convert(Quantity quantity, double value, bool toMetric);
+    // The values a gas-law input takes in a unit system, from first to second.
+    static std::pair<double, double> Range(Quantity quantity, bool metric);
+    // An input of a gas law: whether it reads as a number (then in `value`)
+    // and whether that lies within its range.
+    Input ReadInput(int id, double& value) const;
+    // Degrees above absolute zero in a unit system.
+    static double Absolute(double temperature, bool metric);
+    // A pressure at constant volume, or a volume at constant pressure, after
+    // a change of temperature; a volume after a change of depth.
+    static double AfterTemperatureChange(double value, double t1, double t2, bool metric);
+    static double AfterDepthChange(double volume, double d1, double d2, bool metric);
+    // A law's result from its inputs: "N/A" while one is a number beyond its
+    // range, whatever the others hold; the figure once all three are within;
+    // as it was while one is no number.
+    void Recompute(const CGasLaw& law);
     void SwitchUnits(bool metric);
 
     bool m_bMetric;

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Room for "%.4lf" of a four-digit figure with its sign.
+// Room for "%.4lf" of a four-digit figure with its sign; a field that shows
+// wider figures is made wider.
 constexpr int kFigureChars = 10;
 
 // Unit label controls of the volumes calculator.
@@ -77,6 +78,9 @@ CUnitsConversionDlg::CUnitsConversionDlg(bool metric) : CCalcDialog(metric, kUni
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(depth, wxSizerFlags().Expand());
     body->Add(right, wxSizerFlags().Expand().Border(wxLEFT, gap * 2));
+    FitReadOuts(m_logic.ReadOutExtremes(), {{L::kIdcFeet, L::kIdcMetres, L::kIdcDepthAtm, L::kIdcDepthBar,
+                                             L::kIdcDepthPsi, L::kIdcGasAtm, L::kIdcGasBar, L::kIdcGasPsi,
+                                             L::kIdcFahrenheit, L::kIdcCelsius, L::kIdcPounds, L::kIdcKilograms}});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },
@@ -158,6 +162,11 @@ CVolumesDlg::CVolumesDlg(bool metric) : CCalcDialog(metric, kVolumesCaption, kNa
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(units, wxSizerFlags().Border(wxBOTTOM, gap));
     body->Add(columns, wxSizerFlags(1).Expand());
+    FitReadOuts(m_logic.ReadOutExtremes(),
+                {{L::kIdcCubicFeet, L::kIdcGallons, L::kIdcLitres, L::kIdcCvPressure, L::kIdcCvStartTemperature,
+                  L::kIdcCvEndTemperature, L::kIdcCvResult},
+                 {L::kIdcCpVolume, L::kIdcCpStartTemperature, L::kIdcCpEndTemperature, L::kIdcCpResult,
+                  L::kIdcDcVolume, L::kIdcDcStartDepth, L::kIdcDcEndDepth, L::kIdcDcResult}});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },

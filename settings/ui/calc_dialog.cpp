@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <map>
 
 CCalcDialog::CCalcDialog(bool metric, const wxString& title, const wxString& name)
     : CDefaultDialog(metric ? 1 : 0, nullptr, title, name)
@@ -79,6 +80,53 @@ wxCheckBox* CCalcDialog::CheckBox(wxWindow* parent, int id, const wxString& labe
     auto* check = new wxCheckBox(parent, ToWindowId(id), label);
     check->Bind(wxEVT_CHECKBOX, &CCalcDialog::OnButton, this);
     return check;
+}
+
+void CCalcDialog::FitReadOuts(const std::vector<CFieldText>& extremes,
+                              const std::vector<std::vector<int>>& columns)
+{
+    CWxControlAccess controls(this);
+    std::map<int, int> widths;
+    std::map<wxWindow*, wxChar> widestDigits;
+    auto width = [&widths, &controls](int id) {
+        const auto fitted = widths.find(id);
+        return fitted != widths.end() ? fitted->second : controls.Window(id)->GetMinSize().x;
+    };
+    for (const auto& [id, text] : extremes) {
+        wxWindow* control = controls.Window(id);
+        // Where a font's digits differ in width, a figure of as many digits
+        // may come out wider than the one named: each digit is measured as
+        // the widest.
+        auto digit = widestDigits.find(control);
+        if (digit == widestDigits.end()) {
+            wxChar widestDigit = '0';
+            for (wxChar d = '1'; d <= '9'; ++d)
+                if (control->GetTextExtent(wxString(d)).x > control->GetTextExtent(wxString(widestDigit)).x)
+                    widestDigit = d;
+            digit = widestDigits.emplace(control, widestDigit).first;
+        }
+        wxString widest = ToWx(text);
+        for (auto it = widest.begin(); it != widest.end(); ++it)
+            if (*it >= '0' && *it <= '9')
+                *it = digit->second;
+        int needed = control->GetTextExtent(widest).x;
+        // An entry keeps room for its cursor beside the text, a pixel or two
+        // that the toolkit's reckoning of the entry's size leaves out.
+        if (auto* field = dynamic_cast<wxTextCtrl*>(control))
+            needed = field->GetSizeFromTextSize(needed + FromDIP(2)).x;
+        widths[id] = std::max(width(id), needed);
+    }
+    for (const auto& column : columns) {
+        int widest = 0;
+        for (int id : column)
+            widest = std::max(widest, width(id));
+        for (int id : column)
+            widths[id] = widest;
+    }
+    for (const auto& [id, w] : widths) {
+        wxWindow* control = controls.Window(id);
+        control->SetMinSize(wxSize(w, control->GetMinSize().y));
+    }
 }
 
 void CCalcDialog::FinishLayout(wxSizer* body, bool enterCloses)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxCheckBox;
 class wxRadioButton;
@@ -55,6 +56,13 @@ protected:
     wxRadioButton* Radio(wxWindow* parent, int id, const wxString& label, bool first);
 
     wxCheckBox* CheckBox(wxWindow* parent, int id, const wxString& label);
+
+    // Gives each control named in `extremes` room for the widest of its
+    // texts (the calculator's ReadOutExtremes), wider than its first size
+    // where that is too narrow; the controls of each of `columns` then take
+    // the width of the widest of them, so that a column lines up.
+    void FitReadOuts(const std::vector<CFieldText>& extremes,
+                     const std::vector<std::vector<int>>& columns = {});
 
     // The body above a row with the Close button, the dialog sized to fit
     // its controls and its caption. `enterCloses`: Close is the default

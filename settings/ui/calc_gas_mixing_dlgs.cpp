@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 namespace {
 
 // Unit label controls of these windows.
@@ -27,6 +29,21 @@ constexpr int kIdcAdd[kBlendGases] = {CGasMixLogic::kIdcAddOxygen, 0, CGasMixLog
                                       CGasMixLogic::kIdcAddNeon, CGasMixLogic::kIdcAddArgon};
 constexpr int kIdcWeight[kBlendGases] = {CGasMixMwLogic::kIdcOxygenWeight, 0, CGasMixMwLogic::kIdcHeliumWeight,
                                          CGasMixMwLogic::kIdcNeonWeight, CGasMixMwLogic::kIdcArgonWeight};
+
+// A column of the mixes: each gas's edit above the total.
+std::vector<int> MixColumn(const int* gasIds, int totalId)
+{
+    std::vector<int> column(gasIds, gasIds + kBlendGases);
+    column.push_back(totalId);
+    return column;
+}
+
+const std::vector<int> kAddColumn = {CGasMixLogic::kIdcAddOxygen, CGasMixLogic::kIdcAddHelium,
+                                     CGasMixLogic::kIdcAddNeon, CGasMixLogic::kIdcAddArgon,
+                                     CGasMixLogic::kIdcAddTopUp};
+const std::vector<int> kWeightColumn = {CGasMixMwLogic::kIdcOxygenWeight, CGasMixMwLogic::kIdcHeliumWeight,
+                                        CGasMixMwLogic::kIdcNeonWeight, CGasMixMwLogic::kIdcArgonWeight,
+                                        CGasMixMwLogic::kIdcAirWeight};
 
 wxSizer* Header(wxWindow* text, wxWindow* unit)
 {
@@ -76,9 +93,8 @@ CGasMixPpDlg::CGasMixPpDlg(bool metric) : CCalcDialog(metric, kGasMixPpCaption, 
     mix->Add(Output(m, CGasMixLogic::kIdcDesiredTotal, 5), CellFlags());
     mix->AddSpacer(0);
     // The top-up gas's name grows from "AIR" to "EANx 99"; its column keeps
-    // the room for the longer one.
+    // the room for the longest.
     auto* topUpName = Text(m, "AIR", CGasMixPpLogic::kIdcTopUpLabel);
-    topUpName->SetMinSize(wxSize(topUpName->GetTextExtent("EANx 100").GetWidth(), -1));
     auto* topUp = new wxBoxSizer(wxHORIZONTAL);
     topUp->Add(Text(m, "Top-up "), CellFlags());
     topUp->Add(topUpName, CellFlags());
@@ -100,6 +116,9 @@ CGasMixPpDlg::CGasMixPpDlg(bool metric) : CCalcDialog(metric, kGasMixPpCaption, 
     body->Add(pressures, wxSizerFlags().Border(wxBOTTOM, gap * 2));
     body->Add(mixBox, wxSizerFlags().Expand());
     body->Add(topUpGas, wxSizerFlags().Border(wxTOP, gap * 2));
+    FitReadOuts(m_logic.ReadOutExtremes(),
+                {kAddColumn, MixColumn(CGasMixLogic::kIdcCurrent, CGasMixLogic::kIdcCurrentTotal),
+                 MixColumn(CGasMixLogic::kIdcDesired, CGasMixLogic::kIdcDesiredTotal)});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },
@@ -168,6 +187,9 @@ CGasMixMwDlg::CGasMixMwDlg(bool metric) : CCalcDialog(metric, kGasMixMwCaption, 
     body->Add(units, wxSizerFlags().Border(wxBOTTOM, gap));
     body->Add(volumes, wxSizerFlags().Border(wxBOTTOM, gap * 2));
     body->Add(mixBox, wxSizerFlags().Expand());
+    FitReadOuts(m_logic.ReadOutExtremes(),
+                {kAddColumn, kWeightColumn, MixColumn(CGasMixLogic::kIdcCurrent, CGasMixLogic::kIdcCurrentTotal),
+                 MixColumn(CGasMixLogic::kIdcDesired, CGasMixLogic::kIdcDesiredTotal)});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },

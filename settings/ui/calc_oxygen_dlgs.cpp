@@ -8,6 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // Unit label controls of these windows.
@@ -65,6 +68,13 @@ CToolsDlg::CToolsDlg(bool metric, bool oxygenNarcotic)
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(depth, wxSizerFlags().Border(wxBOTTOM, gap * 2));
     body->Add(columns, wxSizerFlags(1).Expand());
+    std::vector<int> percents(std::begin(CToolsLogic::kIdcFraction), std::end(CToolsLogic::kIdcFraction));
+    percents.push_back(CToolsLogic::kIdcTotal);
+    FitReadOuts(m_logic.ReadOutExtremes(),
+                {percents,
+                 {std::begin(CToolsLogic::kIdcPartialPressure), std::end(CToolsLogic::kIdcPartialPressure)},
+                 {CToolsLogic::kIdcCnsRate, CToolsLogic::kIdcOtuRate, CToolsLogic::kIdcMaxTime, CToolsLogic::kIdcEad,
+                  CToolsLogic::kIdcEnd}});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },
@@ -85,6 +95,9 @@ CCnsOtuDlg::CCnsOtuDlg(bool metric) : CCalcDialog(metric, kCnsOtuCaption, kName)
     grid->Row(Text(this, "CNS clock rate"), Output(this, CCnsOtuLogic::kIdcCnsRate), Text(this, "%/min"));
     grid->Row(Text(this, "OTUs per minute"), Output(this, CCnsOtuLogic::kIdcOtuRate), Text(this, "OTU/min"));
     grid->Row(Text(this, "Maximum exposure"), Output(this, CCnsOtuLogic::kIdcMaxTime), Text(this, "min"));
+    FitReadOuts(m_logic.ReadOutExtremes(), {{CCnsOtuLogic::kIdcDepth, CCnsOtuLogic::kIdcOxygen,
+                                             CCnsOtuLogic::kIdcCnsRate, CCnsOtuLogic::kIdcOtuRate,
+                                             CCnsOtuLogic::kIdcMaxTime}});
     FinishLayout(grid);
 
     Connect({[this] { return m_logic.OnInitDialog(); },
@@ -114,6 +127,10 @@ CEadEndDlg::CEadEndDlg(bool metric, bool oxygenNarcotic)
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(grid);
     body->Add(note, wxSizerFlags().Border(wxTOP, gap * 2));
+    std::vector<int> column(std::begin(CEadEndLogic::kIdcFraction), std::end(CEadEndLogic::kIdcFraction));
+    column.insert(column.end(),
+                  {CEadEndLogic::kIdcDepth, CEadEndLogic::kIdcTotal, CEadEndLogic::kIdcEad, CEadEndLogic::kIdcEnd});
+    FitReadOuts(m_logic.ReadOutExtremes(), {column});
     FinishLayout(body);
 
     Connect({[this] { return m_logic.OnInitDialog(); },
@@ -132,6 +149,8 @@ CPartialPressuresDlg::CPartialPressuresDlg(bool metric)
     grid->Separator(Gap());
     grid->Row(Text(this, "Partial pressure"), Output(this, CPartialPressuresLogic::kIdcResult),
               UnitLabel(this, kUnitPartialPressure));
+    FitReadOuts(m_logic.ReadOutExtremes(), {{CPartialPressuresLogic::kIdcDepth, CPartialPressuresLogic::kIdcPercent,
+                                             CPartialPressuresLogic::kIdcResult}});
     FinishLayout(grid);
 
     Connect({[this] { return m_logic.OnInitDialog(); },

@@ -2,6 +2,7 @@
 // reads, their unit labels and radios, and how they close.
 
 #include "settle.h"
+#include "shows_whole.h"
 
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/wx_controls.h"
@@ -25,8 +26,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+using gui_test::ExpectShowsWhole;
 using gui_test::Settle;
 
 namespace {
@@ -88,29 +93,146 @@ protected:
     CScriptedUserInterface ui;
 };
 
+// A step of a diver's: text typed into an edit, or a radio chosen (no text),
+// or a look at the read-outs (kLook).
+struct Step {
+    int id;
+    const char* text = nullptr;
+};
+
+const Step kLook{0};
+
+void Do(wxDialog& dlg, const Step& step)
+{
+    if (step.text)
+        Type(dlg, step.id, step.text);
+    else if (step.id)
+        Choose(dlg, step.id);
+}
+
 struct Maker {
     const char* name;
     std::function<std::unique_ptr<CCalcDialog>(bool metric)> make;
     int firstEdit;  // 0: none
+    // The calculator's own word on the widest text of each read-out.
+    std::function<std::vector<CFieldText>()> extremes = {};
+    // Typed into the imperial window: the largest figures of its read-outs,
+    // or near them, by values its checks let through; the read-outs are
+    // looked at where the steps say and at the end.
+    std::vector<Step> largest = {};
 };
 
+using G = CGasMixLogic;
+using Tl = CToolsLogic;
+using Pp = CGasMixPpLogic;
+using Mw = CGasMixMwLogic;
+using Uc = CUnitsConversionLogic;
+using Vl = CVolumesLogic;
+
+// Each gas but argon counted as 0 %, argon as 100 %: the most narcotic mix;
+// then the deepest depth.
+std::vector<Step> DeepestArgon(int depthId)
+{
+    return {{Tl::kIdcFraction[kGasN2], "0.4999"}, {Tl::kIdcFraction[kGasHe], "0.4999"},
+            {Tl::kIdcFraction[kGasNe], "0.4999"}, {Tl::kIdcFraction[kGasH2], "0.4999"},
+            {Tl::kIdcFraction[kGasAr], "100.4999"}, {Tl::kIdcFraction[kGasO2], "0.4999"},
+            {depthId, "1000"}};
+}
+
+// From a full cylinder of nitrogen to one of oxygen, each typed just within
+// the check of its percentages.
+std::vector<Step> Blend(int haveId, int wantId, const char* most)
+{
+    return {{G::kIdcCurrent[kBlendO2], "-0.4999"}, {G::kIdcCurrent[kBlendN2], "100.4999"},
+            {G::kIdcDesired[kBlendO2], "100.4999"}, {G::kIdcDesired[kBlendN2], "-0.4999"},
+            {haveId, most},                          {wantId, most}};
+}
+
+std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 const Maker kCalculators[] = {
-    {"Tools", [](bool m) { return std::make_unique<CToolsDlg>(m, true); }, CToolsLogic::kIdcDepth},
-    {"CnsOtu", [](bool m) { return std::make_unique<CCnsOtuDlg>(m); }, CCnsOtuLogic::kIdcDepth},
-    {"EadEnd", [](bool m) { return std::make_unique<CEadEndDlg>(m, true); }, CEadEndLogic::kIdcDepth},
+    {"Tools", [](bool m) { return std::make_unique<CToolsDlg>(m, true); }, CToolsLogic::kIdcDepth,
+     [] { return CToolsLogic(false, true).ReadOutExtremes(); }, DeepestArgon(Tl::kIdcDepth)},
+    {"CnsOtu", [](bool m) { return std::make_unique<CCnsOtuDlg>(m); }, CCnsOtuLogic::kIdcDepth,
+     [] { return CCnsOtuLogic(false).ReadOutExtremes(); },
+     {{CCnsOtuLogic::kIdcOxygen, "100.4999"}, {CCnsOtuLogic::kIdcDepth, "1000"}}},
+    {"EadEnd", [](bool m) { return std::make_unique<CEadEndDlg>(m, true); }, CEadEndLogic::kIdcDepth,
+     [] { return CEadEndLogic(false, true).ReadOutExtremes(); }, DeepestArgon(CEadEndLogic::kIdcDepth)},
     {"PartialPressures", [](bool m) { return std::make_unique<CPartialPressuresDlg>(m); },
-     CPartialPressuresLogic::kIdcDepth},
-    {"GasMixPp", [](bool m) { return std::make_unique<CGasMixPpDlg>(m); }, CGasMixPpLogic::kIdcCurrentPressure},
-    {"GasMixMw", [](bool m) { return std::make_unique<CGasMixMwDlg>(m); }, CGasMixMwLogic::kIdcCurrentVolume},
+     CPartialPressuresLogic::kIdcDepth, [] { return CPartialPressuresLogic(false).ReadOutExtremes(); },
+     {{CPartialPressuresLogic::kIdcDepth, "1000"}}},
+    // Air to air from 0 to 3000 psi with EANx 99, as a diver found it cut,
+    // then the most a blend comes to, in psi and in bar.
+    {"GasMixPp", [](bool m) { return std::make_unique<CGasMixPpDlg>(m); }, CGasMixPpLogic::kIdcCurrentPressure,
+     [] { return CGasMixPpLogic(false).ReadOutExtremes(); },
+     std::vector<Step>{{Pp::kIdcCurrentPressure, "0"}, {Pp::kIdcDesiredPressure, "3000"}, {Pp::kIdcTopUpEanx},
+                       {Pp::kIdcTopUpOxygen, "99"}, kLook} +
+         Blend(Pp::kIdcCurrentPressure, Pp::kIdcDesiredPressure, "5000") +
+         std::vector<Step>{{Pp::kIdcTopUpOxygen, "99.4999"}, kLook, {Pp::kIdcBar}}},
+    {"GasMixMw", [](bool m) { return std::make_unique<CGasMixMwDlg>(m); }, CGasMixMwLogic::kIdcCurrentVolume,
+     [] { return CGasMixMwLogic(false).ReadOutExtremes(); },
+     Blend(Mw::kIdcCurrentVolume, Mw::kIdcDesiredVolume, "10000") + std::vector<Step>{kLook, {Mw::kIdcLitres}}},
     {"UnitsConversion", [](bool m) { return std::make_unique<CUnitsConversionDlg>(m); },
-     CUnitsConversionLogic::kIdcFeet},
-    {"Volumes", [](bool m) { return std::make_unique<CVolumesDlg>(m); }, CVolumesLogic::kIdcCubicFeet},
+     CUnitsConversionLogic::kIdcFeet, [] { return CUnitsConversionLogic().ReadOutExtremes(); },
+     {{Uc::kIdcFeet, "1000"},
+      kLook,
+      {Uc::kIdcFreshWater},
+      {Uc::kIdcGasAtm, "340.25"},
+      {Uc::kIdcCelsius, "-40"},
+      {Uc::kIdcKilograms, "454"}}},
+    {"Volumes", [](bool m) { return std::make_unique<CVolumesDlg>(m); }, CVolumesLogic::kIdcCubicFeet,
+     [] { return CVolumesLogic(false).ReadOutExtremes(); },
+     {{Vl::kIdcLitres, "283160"},
+      {Vl::kIdcCvPressure, "5000"},
+      {Vl::kIdcCvStartTemperature, "-40"},
+      {Vl::kIdcCvEndTemperature, "212"},
+      {Vl::kIdcCpVolume, "10000"},
+      {Vl::kIdcCpStartTemperature, "-40"},
+      {Vl::kIdcCpEndTemperature, "212"},
+      {Vl::kIdcDcVolume, "10000"},
+      {Vl::kIdcDcStartDepth, "1000"},
+      {Vl::kIdcDcEndDepth, "0"},
+      kLook,
+      {Vl::kIdcMetric}}},
 };
 
 const Maker kPlaceholders[] = {
     {"GasConsumption", [](bool m) { return std::make_unique<CGasConsumptionDlg>(m); }, 0},
     {"Import", [](bool m) { return std::make_unique<CImportDlg>(m); }, 0},
 };
+
+// Each read-out's texts at the ends of its range, each once.
+std::map<int, std::vector<std::string>> ExtremesById(const std::vector<CFieldText>& extremes)
+{
+    std::map<int, std::vector<std::string>> byId;
+    for (const auto& [id, text] : extremes) {
+        std::vector<std::string>& texts = byId[id];
+        if (std::find(texts.begin(), texts.end(), text) == texts.end())
+            texts.push_back(text);
+    }
+    return byId;
+}
+
+// Every field below `parent` that the diver reads but does not type.
+void ForEachReadOnlyField(wxWindow& parent, const std::function<void(wxTextCtrl&)>& visit)
+{
+    for (wxWindow* child : parent.GetChildren()) {
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && !field->IsEditable())
+            visit(*field);
+        ForEachReadOnlyField(*child, visit);
+    }
+}
+
+void ExpectReadOutsWhole(wxDialog& dlg, const std::map<int, std::vector<std::string>>& readOuts)
+{
+    Settle(50);
+    for (const auto& [id, texts] : readOuts)
+        ExpectShowsWhole(*CWxControlAccess(&dlg).Window(id));
+}
 
 }  // namespace
 
@@ -167,6 +289,15 @@ TEST_F(Calculators, PartialPressureTopUpNitroxAndItsChecks)
     EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 32");
     Type(dlg, P::kIdcTopUpOxygen, "36");
     EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 36");
+    // 100 typed: refused, and no nitrox is named beside the "N/A" figures
+    // until one is typed again.
+    Type(dlg, P::kIdcTopUpOxygen, "100");
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Please enter an integer between 1 and 99."});
+    EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "N/A");
+    EXPECT_EQ(TextOf(dlg, P::kIdcAddTopUp), "N/A");
+    Type(dlg, P::kIdcTopUpOxygen, "36");
+    EXPECT_EQ(TextOf(dlg, P::kIdcTopUpLabel), "EANx 36");
+    EXPECT_EQ(TextOf(dlg, P::kIdcAddTopUp), "0.00");
 
     // 5000 psi is the most a blend takes, here in bar.
     ui.Clear();
@@ -291,6 +422,11 @@ TEST_F(Calculators, UnitsConversionOfADepthOfSeaAndFreshWater)
 
     Choose(dlg, U::kIdcFreshWater);
     EXPECT_EQ(TextOf(dlg, U::kIdcFeet), "33.9004");
+    // Beyond the deepest depth no figure stands beside the feet.
+    Type(dlg, U::kIdcFeet, "2000");
+    EXPECT_EQ(TextOf(dlg, U::kIdcMetres), "N/A");
+    Type(dlg, U::kIdcFeet, "500");
+    EXPECT_EQ(TextOf(dlg, U::kIdcMetres), "152.4500");
 
     Type(dlg, U::kIdcFahrenheit, "212");
     EXPECT_EQ(TextOf(dlg, U::kIdcCelsius), "100.0000");
@@ -322,6 +458,53 @@ TEST_F(Calculators, VolumesSwitchUnitsAndTheirLabels)
     for (const auto& [unit, label] : {std::pair{6305, "BAR"}, {6307, "C"}, {6309, "liters"}, {6300, "m"}})
         EXPECT_EQ(TextOf(dlg, unit), label) << unit;
     EXPECT_EQ(TextOf(dlg, V::kIdcDcResult), "566.3876");
+}
+
+// Every read-out of every calculator shows whole the widest texts it can
+// show, and the largest figures a diver gets from it.
+TEST_F(Calculators, EveryReadOutShowsItsFiguresWhole)
+{
+    for (const Maker& m : kCalculators) {
+        SCOPED_TRACE(m.name);
+        const std::map<int, std::vector<std::string>> readOuts = ExtremesById(m.extremes());
+        std::unique_ptr<CCalcDialog> dlg = m.make(false);
+        dlg->Show();
+        Open(*dlg);
+        Settle(200);
+        ForEachReadOnlyField(*dlg, [&readOuts](wxTextCtrl& field) {
+            EXPECT_EQ(readOuts.count(FromWindowId(field.GetId())), 1u) << FromWindowId(field.GetId());
+        });
+        // The n-th text of every read-out at once.
+        for (std::size_t n = 0;; ++n) {
+            bool any = false;
+            for (const auto& [id, texts] : readOuts) {
+                if (n >= texts.size())
+                    continue;
+                any = true;
+                wxWindow* control = CWxControlAccess(dlg.get()).Window(id);
+                if (auto* field = dynamic_cast<wxTextCtrl*>(control))
+                    field->ChangeValue(wxString::FromUTF8(texts[n]));
+                else
+                    control->SetLabel(wxString::FromUTF8(texts[n]));
+            }
+            if (!any)
+                break;
+            ExpectReadOutsWhole(*dlg, readOuts);
+        }
+
+        std::unique_ptr<CCalcDialog> typed = m.make(false);
+        typed->Show();
+        Open(*typed);
+        Settle(200);
+        ui.Clear();
+        for (const Step& step : m.largest) {
+            if (step.id == kLook.id)
+                ExpectReadOutsWhole(*typed, readOuts);
+            Do(*typed, step);
+        }
+        ExpectReadOutsWhole(*typed, readOuts);
+        EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front();
+    }
 }
 
 // Enter, typed into a calculator's field, leaves the calculator open; Close
@@ -421,6 +604,14 @@ TEST_F(Calculators, DISABLED_CalculatorScreenshots)
     for (const Maker& m : kPlaceholders) {
         std::unique_ptr<CCalcDialog> dlg = m.make(false);
         shoot(*dlg, std::string("calc-") + m.name, nullptr);
+    }
+    // The largest figures.
+    for (const Maker& m : kCalculators) {
+        std::unique_ptr<CCalcDialog> dlg = m.make(false);
+        shoot(*dlg, std::string("calc-") + m.name + "-largest", [&dlg, &m] {
+            for (const Step& step : m.largest)
+                Do(*dlg, step);
+        });
     }
     // The diver's cases, filled in.
     {

@@ -1,5 +1,7 @@
 #include "settings/gas_mixing.h"
 
+#include "tests/settings/read_out_extremes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +24,11 @@ const Mix kEan36 = {{"36", "64", "0", "0", "0"}};
 const Mix kTrimix = {{"21", "35", "44", "0", "0"}};
 const Mix kArgonMix = {{"21", "69", "0", "0", "10"}};
 const Mix kTotal99 = {{"21", "78", "0", "0", "0"}};
+// Pure gases typed just within the check of their percentages: half a
+// percent beyond 0 and 100 would round to -1 and 101.
+const Mix kNitrogenEdge = {{"-0.4999", "100.4999", "0", "0", "0"}};
+const Mix kOxygenEdge = {{"100.4999", "-0.4999", "0", "0", "0"}};
+const Mix kNitrogenTrace = {{"-0.4999", "100.4999", "0.0001", "0", "0"}};
 
 void TypeMix(G& logic, const int* ids, const Mix& mix)
 {
@@ -71,6 +78,7 @@ struct PpCase {
     const char* have;
     const Mix* desired;
     const char* want;
+    const char* topUp;  // the nitrox's percentage; null: air
     Results results;
 };
 
@@ -78,23 +86,40 @@ TEST(GasMixPp, BlendsInPsi)
 {
     const PpCase cases[] = {
         // (0.32 x 3000 - 3000 x 0.21) / 0.79 of oxygen, the rest air.
-        {"air to EAN32", &kAir, "0", &kEan32, "3000", {"417.72", "0.00", "0.00", "0.00", "2582.28"}},
-        {"trimix from empty", &kAir, "0", &kTrimix, "3000", {"350.89", "1320.00", "0.00", "0.00", "1329.11"}},
+        {"air to EAN32", &kAir, "0", &kEan32, "3000", nullptr, {"417.72", "0.00", "0.00", "0.00", "2582.28"}},
+        {"trimix from empty", &kAir, "0", &kTrimix, "3000", nullptr,
+         {"350.89", "1320.00", "0.00", "0.00", "1329.11"}},
         // Less oxygen wanted than held: shown as computed.
-        {"EAN32 to air", &kEan32, "3000", &kAir, "3000", {"-417.72", "0.00", "0.00", "0.00", "417.72"}},
+        {"EAN32 to air", &kEan32, "3000", &kAir, "3000", nullptr, {"-417.72", "0.00", "0.00", "0.00", "417.72"}},
         // Nothing to add used to show "nan" for the oxygen and the air.
-        {"trimix as it is", &kTrimix, "3000", &kTrimix, "3000", {"0.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"trimix, no pressure", &kAir, "0", &kTrimix, "0", {"0.00", "0.00", "0.00", "0.00", "0.00"}},
-        {"current total 99", &kTotal99, "0", &kEan32, "3000", kAllNA},
-        {"desired total 99", &kAir, "0", &kTotal99, "3000", kAllNA},
+        {"trimix as it is", &kTrimix, "3000", &kTrimix, "3000", nullptr, {"0.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"trimix, no pressure", &kAir, "0", &kTrimix, "0", nullptr, {"0.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"current total 99", &kTotal99, "0", &kEan32, "3000", nullptr, kAllNA},
+        {"desired total 99", &kAir, "0", &kTotal99, "3000", nullptr, kAllNA},
+        // The largest figures: air to air topped up with EANx 99, which a
+        // read-out used to cut to "-234000.0(", and the most a fill comes
+        // to, as a nitrox and with a trace of helium.
+        {"air to air, EANx 99", &kAir, "0", &kAir, "3000", "99",
+         {"-234000.00", "0.00", "0.00", "0.00", "237000.00"}},
+        {"nitrogen to oxygen, full, EANx 99", &kNitrogenEdge, "5000", &kOxygenEdge, "5000", "99.4999",
+         {"1009796.04", "0.00", "0.00", "0.00", "-1009796.04"}},
+        {"with a trace of helium", &kNitrogenTrace, "5000", &kOxygenEdge, "5000", "99.4999",
+         {"1009796.04", "-0.01", "0.00", "0.00", "-1009796.04"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Pp logic(false);
         logic.OnInitDialog();
+        if (c.topUp) {
+            logic.OnClicked(Pp::kIdcTopUpEanx);
+            logic.OnEditChanged(Pp::kIdcTopUpOxygen, c.topUp);
+        }
         const CCalcUpdate update = BlendPp(logic, *c.current, c.have, *c.desired, c.want);
         EXPECT_TRUE(update.message.empty());
         ExpectResults(logic, c.results);
+        ExpectWithinExtremes(logic);
+        logic.OnClicked(Pp::kIdcBar);
+        ExpectWithinExtremes(logic);
     }
 }
 
@@ -154,20 +179,40 @@ TEST(GasMixPp, TopUpWithNitrox)
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
     ExpectResults(logic, {"90.91", "0.00", "0.00", "0.00", "2909.09"});
 
-    // 100 % is no nitrox: refused; the label keeps the last nitrox, and no
-    // fill shows while the refused one stands.
-    update = logic.OnEditChanged(Pp::kIdcTopUpOxygen, "100");
-    EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
-    EXPECT_EQ(update.focusId, Pp::kIdcTopUpOxygen);
-    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
-    ExpectResults(logic, kAllNA);
+    // 100 % is no nitrox, nor is 999 typed on the way from 99: refused; while
+    // the refused one stands no nitrox is named and no fill shows. Text
+    // that is no number yet keeps the last nitrox named.
+    for (const char* refused : {"100", "999", "0.4"}) {
+        SCOPED_TRACE(refused);
+        logic.OnEditChanged(Pp::kIdcTopUpOxygen, "");
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
+        update = logic.OnEditChanged(Pp::kIdcTopUpOxygen, refused);
+        EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
+        EXPECT_EQ(update.focusId, Pp::kIdcTopUpOxygen);
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "N/A");
+        ExpectResults(logic, kAllNA);
+        logic.OnEditChanged(Pp::kIdcTopUpOxygen, "34");
+        EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 34");
+        ExpectResults(logic, {"90.91", "0.00", "0.00", "0.00", "2909.09"});
+    }
 
-    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "34");
+    // The label names the nitrox the fill is worked out with: 99.4 % is
+    // taken as 99 whole percent.
+    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "99.4");
+    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "EANx 99");
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "-317000.00");
+
+    // Air names no typed nitrox; back on EANx a refused one is named again.
+    logic.OnEditChanged(Pp::kIdcTopUpOxygen, "100");
     update = logic.OnClicked(Pp::kIdcTopUpAir);
     EXPECT_FALSE(logic.IsEnabled(Pp::kIdcTopUpOxygen));
     ASSERT_EQ(update.enables.size(), 1u);
     EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "AIR");
     EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "569.62");
+    update = logic.OnClicked(Pp::kIdcTopUpEanx);
+    EXPECT_EQ(update.message, "Please enter an integer between 1 and 99.");
+    EXPECT_EQ(logic.GetText(Pp::kIdcTopUpLabel), "N/A");
+    ExpectResults(logic, kAllNA);
 }
 
 TEST(GasMixPp, PsiToBarAndBack)
@@ -259,6 +304,39 @@ TEST(GasMixMw, VolumesAndWeights)
     EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "315.42");
     EXPECT_EQ(logic.GetText(Mw::kIdcOxygenWeight), "0.4");  // 0.413 kg
     EXPECT_EQ(logic.GetText(Mw::kIdcAirWeight), "2.3");     // 2.310 kg
+}
+
+TEST(GasMixMw, VolumesFrom0To10000CubicFeet)
+{
+    // A station's bank at most: 999999 cubic feet used to be taken, and
+    // cut in the read-outs.
+    Mw logic(false);
+    logic.OnInitDialog();
+    Blend(logic, Mw::kIdcCurrentVolume, Mw::kIdcDesiredVolume, kAir, "0", kEan32, "10000");
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "1392.41");
+    CCalcUpdate update = logic.OnEditChanged(Mw::kIdcDesiredVolume, "999999");
+    EXPECT_EQ(update.message, "Please enter a number between 0 and 10000.");
+    EXPECT_EQ(update.focusId, Mw::kIdcDesiredVolume);
+    EXPECT_EQ(logic.GetText(G::kIdcAddOxygen), "N/A");
+    EXPECT_EQ(logic.GetText(Mw::kIdcOxygenWeight), "N/A");
+    update = logic.OnEditChanged(Mw::kIdcCurrentVolume, "-1");
+    EXPECT_EQ(update.message, "Please enter a number between 0 and 10000.");
+
+    Mw metric(true);
+    metric.OnInitDialog();
+    update = metric.OnEditChanged(Mw::kIdcDesiredVolume, "283160.01");
+    EXPECT_EQ(update.message, "Please enter a number between 0 and 283160.");
+
+    // The most a fill comes to, in either system.
+    for (bool litres : {false, true}) {
+        SCOPED_TRACE(litres ? "litres" : "cubic feet");
+        Mw full(litres);
+        full.OnInitDialog();
+        Blend(full, Mw::kIdcCurrentVolume, Mw::kIdcDesiredVolume, kNitrogenEdge, litres ? "283160" : "10000",
+              kOxygenEdge, litres ? "283160" : "10000");
+        EXPECT_EQ(full.GetText(G::kIdcAddOxygen), litres ? "362013.97" : "12784.78");
+        ExpectWithinExtremes(full);
+    }
 }
 
 TEST(GasMixMw, EightCubicFeetOfArgonWeighAboutOnePound)

@@ -1,5 +1,7 @@
 #include "settings/oxygen_calculators.h"
 
+#include "tests/settings/read_out_extremes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,10 @@ const Mix kHeliox10 = {{"10", "0", "90", "0", "0", "0"}};
 const Mix kTrimix = {{"21", "35", "44", "0", "0", "0"}};
 const Mix kArgonMix = {{"21", "69", "0", "0", "0", "10"}};
 const Mix kTotal99 = {{"21", "78", "0", "0", "0", "0"}};
+// Typed just within the check of the percentages: every gas but one counts
+// as 0 %, that one as 100 %.
+const Mix kArgonEdge = {{"0.4999", "0.4999", "0.4999", "0.4999", "0.4999", "100.4999"}};
+const Mix kOxygenEdge = {{"100.4999", "-0.4999", "0", "0", "0", "0"}};
 
 // Types the mix gas by gas, nitrogen first so that the oxygen edit is the
 // last one changed, then the depth.
@@ -81,6 +87,34 @@ TEST(ToolsCalculator, ExposureAtAnOxygenPressureOf16)
     EXPECT_EQ(tools.GetText(CToolsLogic::kIdcPartialPressure[kGasO2]), "1.60");
 }
 
+TEST(ToolsCalculator, ExposureFromWhereItCountsToTheDeepest)
+{
+    struct Case {
+        const char* oxygen;
+        const char* depth;
+        const char* cnsRate;
+        const char* otuRate;
+        const char* maxTime;
+    };
+    const Case cases[] = {
+        // Just above 0.6 bar: the longest exposure.
+        {"59.2157", "0", "0.14", "0.26", "714.28"},
+        // Oxygen typed just within its check at the deepest: the clock's
+        // last rate, and the most OTUs.
+        {"100.4999", "1000", "100.00", "30.99", "1.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oxygen);
+        CCnsOtuLogic cnsOtu(false);
+        cnsOtu.OnEditChanged(CCnsOtuLogic::kIdcOxygen, c.oxygen);
+        cnsOtu.OnEditChanged(CCnsOtuLogic::kIdcDepth, c.depth);
+        EXPECT_EQ(cnsOtu.GetText(CCnsOtuLogic::kIdcCnsRate), c.cnsRate);
+        EXPECT_EQ(cnsOtu.GetText(CCnsOtuLogic::kIdcOtuRate), c.otuRate);
+        EXPECT_EQ(cnsOtu.GetText(CCnsOtuLogic::kIdcMaxTime), c.maxTime);
+        ExpectWithinExtremes(cnsOtu);
+    }
+}
+
 TEST(ToolsCalculator, PartialPressuresInBarInBothUnitSystems)
 {
     for (bool metric : {false, true}) {
@@ -108,6 +142,15 @@ TEST(PartialPressuresCalculator, AtmospheresImperialBarMetric)
     EXPECT_EQ(metric.GetText(CPartialPressuresLogic::kIdcResult), "2.02");
     metric.OnEditChanged(CPartialPressuresLogic::kIdcPercent, "21");
     EXPECT_EQ(metric.GetText(CPartialPressuresLogic::kIdcResult), "0.43");
+
+    // The most: all of the gas at the deepest.
+    imperial.OnEditChanged(CPartialPressuresLogic::kIdcDepth, "1000");
+    EXPECT_EQ(imperial.GetText(CPartialPressuresLogic::kIdcResult), "31.23");
+    ExpectWithinExtremes(imperial);
+    metric.OnEditChanged(CPartialPressuresLogic::kIdcPercent, "100");
+    metric.OnEditChanged(CPartialPressuresLogic::kIdcDepth, "304.8");
+    EXPECT_EQ(metric.GetText(CPartialPressuresLogic::kIdcResult), "31.64");
+    ExpectWithinExtremes(metric);
 }
 
 TEST(PartialPressuresCalculator, ThePercentageIsAWholeNumberFrom0To100)
@@ -160,6 +203,10 @@ TEST(EadEnd, BothCalculatorsByTheirOwnRules)
         // The Tools dialog weighs argon 2.33, the EAD & END calculator 8.9 / 3.26.
         {"10 % argon", &kArgonMix, "100", true, kNA, "117.70", kNA, "123.0"},
         {"a total of 99", &kTotal99, "100", true, kNA, kNA, kNA, kNA},
+        // The largest figures: the most narcotic mix at the deepest, and
+        // oxygen beyond 100 % below nitrogen below 0.
+        {"argon at the deepest", &kArgonEdge, "1000", false, kNA, "3041.05", kNA, "3564.3"},
+        {"oxygen beyond 100 % at the deepest", &kOxygenEdge, "1000", true, "-39.54", "1000.00", "-39.5", "1000.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,11 +216,14 @@ TEST(EadEnd, BothCalculatorsByTheirOwnRules)
         EXPECT_EQ(tools.GetText(L::kIdcEad), c.toolsEad);
         EXPECT_EQ(tools.GetText(L::kIdcEnd), c.toolsEnd);
 
+        ExpectWithinExtremes(tools);
+
         CEadEndLogic eadEnd(false, c.oxygenNarcotic);
         eadEnd.OnInitDialog();
         Enter(eadEnd, *c.mix, c.depth);
         EXPECT_EQ(eadEnd.GetText(L::kIdcEad), c.eadEndEad);
         EXPECT_EQ(eadEnd.GetText(L::kIdcEnd), c.eadEndEnd);
+        ExpectWithinExtremes(eadEnd);
     }
 }
 
