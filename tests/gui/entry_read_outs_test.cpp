@@ -6,6 +6,7 @@
 // lists.
 
 #include "settle.h"
+#include "shows_whole.h"
 
 #include "app/doc_plan_operations.h"
 #include "app/profile_editor.h"
@@ -44,12 +45,7 @@ void ExpectShowsWhole(wxWindow& control)
 {
     if (auto* field = dynamic_cast<wxTextCtrl*>(&control)) {
         Settle(50);
-        GtkEntry* entry = GTK_ENTRY(field->GetHandle());
-        GdkRectangle area;
-        gtk_entry_get_text_area(entry, &area);
-        int width = 0;
-        pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, nullptr);
-        EXPECT_LE(width, area.width) << "\"" << field->GetValue() << "\" in field " << FromWindowId(control.GetId());
+        gui_test::ExpectEntryShowsWhole(*field);
     } else {
         const wxString text = control.GetLabel();
         EXPECT_LE(control.GetTextExtent(text).x, control.GetClientSize().x)

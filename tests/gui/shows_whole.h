@@ -15,15 +15,20 @@
 
 namespace gui_test {
 
+inline void ExpectEntryShowsWhole(wxTextCtrl& field)
+{
+    GtkEntry* entry = GTK_ENTRY(field.GetHandle());
+    GdkRectangle area;
+    gtk_entry_get_text_area(entry, &area);
+    int width = 0;
+    pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, nullptr);
+    EXPECT_LE(width, area.width) << "\"" << field.GetValue() << "\" in field " << FromWindowId(field.GetId());
+}
+
 inline void ExpectShowsWhole(wxWindow& control)
 {
     if (auto* field = dynamic_cast<wxTextCtrl*>(&control)) {
-        GtkEntry* entry = GTK_ENTRY(field->GetHandle());
-        GdkRectangle area;
-        gtk_entry_get_text_area(entry, &area);
-        int width = 0;
-        pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &width, nullptr);
-        EXPECT_LE(width, area.width) << "\"" << field->GetValue() << "\" in field " << FromWindowId(control.GetId());
+        ExpectEntryShowsWhole(*field);
     } else {
         // A label sizes itself to each text it is given; the room beside it
         // is what the layout keeps.
