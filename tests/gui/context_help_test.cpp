@@ -690,12 +690,18 @@ void ContextHelp::AskWithoutAPlan()
              ClickAt(Centre(*main.GetStatusBar()));
          },
          "windows.html#main"},
-        {"the toolbar's button, then About", true,
+        {"Shift+F1, then About on the toolbar", true,
          [&] {
-             ClickAt(ToolCentre(ID_CONTEXT_HELP));
+             pressF1(wxMOD_SHIFT);
              ClickAt(ToolCentre(ID_APP_ABOUT));
          },
          "starting.html#about"},
+        {"the toolbar's button, then the status bar", false,
+         [&] {
+             ClickAt(ToolCentre(ID_CONTEXT_HELP));
+             ClickAt(Centre(*main.GetStatusBar()));
+         },
+         "windows.html#main"},
     };
     for (const auto& q : questions) {
         SCOPED_TRACE(q.what);
