@@ -53,9 +53,9 @@ bool IsWithin(double value, double least, double most)
 
 CUnitsConversionLogic::CUnitsConversionLogic()
 {
-    for (int id : {kIdcFeet, kIdcMetres, kIdcDepthAtm, kIdcDepthBar, kIdcDepthPsi, kIdcGasAtm, kIdcGasBar, kIdcGasPsi,
-                   kIdcFahrenheit, kIdcCelsius, kIdcPounds, kIdcKilograms})
-        AddField(id);
+    for (std::span<const int> group : kGroups)
+        for (int id : group)
+            AddField(id);
 }
 
 CCalcUpdate CUnitsConversionLogic::OnInitDialog() { return InitialUpdate(); }
@@ -216,12 +216,6 @@ std::vector<CFieldText> CUnitsConversionLogic::ReadOutExtremes() const
 namespace {
 
 constexpr int kVolumeFields[] = {V::kIdcCubicFeet, V::kIdcGallons, V::kIdcLitres};
-// The gas laws' fields, each law's three inputs and its result.
-constexpr int kGasLawFields[] = {
-    V::kIdcCvPressure, V::kIdcCvStartTemperature, V::kIdcCvEndTemperature, V::kIdcCvResult,
-    V::kIdcCpVolume,   V::kIdcCpStartTemperature, V::kIdcCpEndTemperature, V::kIdcCpResult,
-    V::kIdcDcVolume,   V::kIdcDcStartDepth,       V::kIdcDcEndDepth,       V::kIdcDcResult,
-};
 
 }  // namespace
 
@@ -233,10 +227,13 @@ const CVolumesLogic::CGasLaw CVolumesLogic::kGasLaws[3] = {
 
 CVolumesLogic::CVolumesLogic(bool metric) : m_bMetric(metric)
 {
-    for (int id : {kIdcCubicFeet, kIdcGallons, kIdcLitres, kIdcCvPressure, kIdcCvStartTemperature,
-                   kIdcCvEndTemperature, kIdcCvResult, kIdcCpVolume, kIdcCpStartTemperature, kIdcCpEndTemperature,
-                   kIdcCpResult, kIdcDcVolume, kIdcDcStartDepth, kIdcDcEndDepth, kIdcDcResult})
+    for (int id : kVolumeFields)
         AddField(id);
+    for (const CGasLaw& law : kGasLaws) {
+        for (int id : law.inputs)
+            AddField(id);
+        AddField(law.resultId);
+    }
 }
 
 CCalcUpdate CVolumesLogic::OnInitDialog() { return InitialUpdate(); }
@@ -402,10 +399,15 @@ void CVolumesLogic::SwitchUnits(bool metric)
     // converted, then recomputed where its inputs allow. An input beyond
     // what the calculator takes is converted all the same, is beyond in the
     // new system too, and its result reads "N/A".
-    for (int id : kGasLawFields) {
+    const auto convert = [this, metric](int id) {
         double value = 0.0;
         if (ReadsAsNumber(GetText(id), value))
             Write(id, Convert(QuantityOf(id), value, metric));
+    };
+    for (const CGasLaw& law : kGasLaws) {
+        for (int id : law.inputs)
+            convert(id);
+        convert(law.resultId);
     }
     m_bMetric = metric;
     NoteUnitsChanged();

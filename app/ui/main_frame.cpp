@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
         event.Skip();
-        if (event.GetActive())
+        if (event.GetActive() && GetOpenWindows().empty())
             KeepKeysWithoutWindows();
     });
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnhandled, this, kFirstCommandWindowId, kLastCommandWindowId);
@@ -228,7 +228,7 @@ void CMainFrame::KeepKeysWithoutWindows()
     // never reach the program. The tab book takes the focus then, as a frame
     // with no child window has it on other desktops.
     wxWindow* book = GetClientWindow();
-    if (!book || IsBeingDeleted() || !IsActive() || !GetOpenWindows().empty())
+    if (!book || IsBeingDeleted() || !IsActive())
         return;
     wxWindow* focus = FindFocus();
     if (!focus || wxGetTopLevelParent(focus) != this)

@@ -62,7 +62,8 @@ private:
     void OnWindowListChoice(wxCommandEvent& event);
     // Ctrl+F4 closes the window in front, as the platform's MDI frames do.
     void OnCharHook(wxKeyEvent& event);
-    // With no window open the frame's own keys still reach the program.
+    // With no window open the frame's own keys still reach the program:
+    // called when there is none.
     void KeepKeysWithoutWindows();
 
     // Where the frame is when it is neither maximised nor minimised: what a

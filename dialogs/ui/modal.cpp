@@ -64,14 +64,13 @@ namespace {
 // the dialog it came up over, which finds its own control again.
 class CKeysBack {
 public:
-    explicit CKeysBack(wxDialog& dlg) : m_back(wxWindow::FindFocus())
+    explicit CKeysBack(wxDialog& dlg) : m_back(wxWindow::FindFocus()), m_dialog(&dlg)
     {
         if (!m_back && !Running().empty())
             m_back = Running().back();
         if (!m_back)
             m_back = dlg.GetParent();
         dlg.Bind(wxEVT_SHOW, &CKeysBack::OnShow, this);
-        m_dialog = &dlg;
         Running().emplace_back(&dlg);
     }
     ~CKeysBack()

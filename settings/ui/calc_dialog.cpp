@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 CCalcDialog::CCalcDialog(bool metric, const wxString& title, const wxString& name)
     : CDefaultDialog(metric ? 1 : 0, nullptr, title, name)
@@ -87,28 +89,36 @@ void CCalcDialog::FitReadOuts(const std::vector<CFieldText>& extremes,
 {
     CWxControlAccess controls(this);
     std::map<int, int> widths;
-    std::map<wxWindow*, wxChar> widestDigits;
     auto width = [&widths, &controls](int id) {
         const auto fitted = widths.find(id);
         return fitted != widths.end() ? fitted->second : controls.Window(id)->GetMinSize().x;
     };
+    // Where a font's digits differ in width, a figure of as many digits may
+    // come out wider than the one named: each digit is measured as the
+    // widest of its font's, found once for each font.
+    std::vector<std::pair<wxFont, wxChar>> widestDigits;
+    auto widestDigitOf = [&widestDigits](wxWindow& control) {
+        const wxFont font = control.GetFont();
+        for (const auto& [known, digit] : widestDigits)
+            if (known == font)
+                return digit;
+        wxChar widest = '0';
+        int widestWidth = control.GetTextExtent(wxString(widest)).x;
+        for (wxChar d = '1'; d <= '9'; ++d)
+            if (const int w = control.GetTextExtent(wxString(d)).x; w > widestWidth) {
+                widest = d;
+                widestWidth = w;
+            }
+        widestDigits.emplace_back(font, widest);
+        return widest;
+    };
     for (const auto& [id, text] : extremes) {
         wxWindow* control = controls.Window(id);
-        // Where a font's digits differ in width, a figure of as many digits
-        // may come out wider than the one named: each digit is measured as
-        // the widest.
-        auto digit = widestDigits.find(control);
-        if (digit == widestDigits.end()) {
-            wxChar widestDigit = '0';
-            for (wxChar d = '1'; d <= '9'; ++d)
-                if (control->GetTextExtent(wxString(d)).x > control->GetTextExtent(wxString(widestDigit)).x)
-                    widestDigit = d;
-            digit = widestDigits.emplace(control, widestDigit).first;
-        }
+        const wxChar digit = widestDigitOf(*control);
         wxString widest = ToWx(text);
         for (auto it = widest.begin(); it != widest.end(); ++it)
             if (*it >= '0' && *it <= '9')
-                *it = digit->second;
+                *it = digit;
         int needed = control->GetTextExtent(widest).x;
         // An entry keeps room for its cursor beside the text, a pixel or two
         // that the toolkit's reckoning of the entry's size leaves out.
