@@ -56,10 +56,9 @@ void SetDialogScript(CDialogScript* script)
 
 namespace {
 
-// A window manager gives the keys, once a dialog is gone, to the window the
-// person used last: after help was asked, the help window, wherever it
-// stands, and the window the dialog came from would answer neither Enter
-// nor Escape until clicked. A dialog that showed gives them back to that
+// After help was asked from a dialog, the window used last is the help
+// window, and the window the dialog came from would answer neither Enter
+// nor Escape until clicked. A dialog that showed gives the keys back to that
 // window as it goes: to the control that had them as it opened, or else to
 // the dialog it came up over, which finds its own control again.
 class CKeysBack {
@@ -78,11 +77,8 @@ public:
         Running().pop_back();
         if (m_dialog)
             m_dialog->Unbind(wxEVT_SHOW, &CKeysBack::OnShow, this);
-        if (!m_bShown || !m_back || !m_back->IsEnabled() || !m_back->IsShownOnScreen())
-            return;
-        wxGetTopLevelParent(m_back)->Raise();
-        if (!m_back->IsTopLevel())
-            m_back->SetFocus();
+        if (m_bShown)
+            GiveKeysBack(m_back);
     }
     CKeysBack(const CKeysBack&) = delete;
     CKeysBack& operator=(const CKeysBack&) = delete;
@@ -106,6 +102,15 @@ private:
 };
 
 }  // namespace
+
+void GiveKeysBack(wxWindow* window)
+{
+    if (!window || !window->IsEnabled() || !window->IsShownOnScreen())
+        return;
+    wxGetTopLevelParent(window)->Raise();
+    if (!window->IsTopLevel())
+        window->SetFocus();
+}
 
 int RunModalDialog(wxDialog& dlg)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxDialog;
+class wxWindow;
 
 class CDialogScript {
 public:
@@ -38,3 +39,11 @@ CDialogScript* GetDialogScript();
 void SetDialogScript(CDialogScript* script);
 
 int RunModalDialog(wxDialog& dlg);
+
+// Hands the keys back to `window`, a control or a top-level window, once a
+// window the person went to from it (a dialog, the help book, the print
+// preview) is gone: a window manager gives them to the window used last
+// instead, wherever it stands. Its top-level window comes to the front and
+// the control takes the focus; nothing for a window gone (null), disabled
+// or not on the screen.
+void GiveKeysBack(wxWindow* window);

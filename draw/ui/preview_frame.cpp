@@ -1,5 +1,6 @@
 #include "draw/ui/preview_frame.h"
 
+#include "dialogs/ui/modal.h"
 #include "draw/ui/first_show.h"
 
 #include <wx/print.h>
@@ -55,12 +56,7 @@ void HandKeysOver(wxPreviewFrame& frame, wxWindow* canvas, wxWindow* before)
         event.Skip();
         if (event.GetEventObject() != &frame || !back)
             return;
-        back->CallAfter([back] {
-            if (!back || !back->IsEnabled())
-                return;
-            wxGetTopLevelParent(back)->Raise();
-            back->SetFocus();
-        });
+        back->CallAfter([back] { GiveKeysBack(back); });
     });
 }
 
