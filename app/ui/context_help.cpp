@@ -4,6 +4,7 @@
 #include "app/ui/gtk_layout.h"
 #include "dialogs/control_ids.h"
 #include "dialogs/ui/default_dialog.h"
+#include "dialogs/ui/modal.h"
 #include "dialogs/ui/wx_string.h"
 #include "draw/ui/first_show.h"
 #include "platform/ui.h"
@@ -22,6 +23,7 @@
 #include <wx/notebook.h>
 #include <wx/propdlg.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -133,6 +135,11 @@ public:
     // `place` is empty.
     void ShowPlace(const wxString& place)
     {
+        // The control that asked gets the keys back when the window goes;
+        // a question asked in the book's own window keeps the last one.
+        wxWindow* asking = wxWindow::FindFocus();
+        if (asking && (!GetFrame() || wxGetTopLevelParent(asking) != GetFrame()))
+            *m_asker = asking;
         // Not through the controller's Display: asked from a modal dialog,
         // that holds the book's window modal in an event loop of its own,
         // with every other window dead, until the window closes.
@@ -179,6 +186,14 @@ protected:
         // Its close button closes it then too; wx would leave it up until
         // the dialog closed.
         g_signal_connect(frame->GetHandle(), "event", G_CALLBACK(CloseWhenAsked), frame);
+        // A window manager gives the keys, once the window is gone, to the
+        // main frame it stands over, which is dead while a dialog or the
+        // print preview waits: they go back to the window that asked.
+        frame->Bind(wxEVT_DESTROY, [frame, asker = m_asker](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == frame && *asker)
+                (*asker)->CallAfter([asker] { GiveKeysBack(*asker); });
+        });
         // Each window keeps its own section: a call still waiting when the
         // window goes, goes with it.
         m_kept = std::make_shared<CKeptSection>();
@@ -261,6 +276,9 @@ private:
     }
 
     std::shared_ptr<CKeptSection> m_kept = std::make_shared<CKeptSection>();
+    // The control with the keys when the book was last asked, shared with
+    // the window's end.
+    std::shared_ptr<wxWeakRef<wxWindow>> m_asker = std::make_shared<wxWeakRef<wxWindow>>();
 };
 
 // A press gesture on each of the program's top-level windows, in the phase

@@ -43,6 +43,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -510,7 +511,17 @@ void ContextHelp::AskFromTheWindows()
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(Ask("F1 in the print preview", [&] { PressKey(*preview, WXK_F1); }), "printing.html#preview");
     CloseBook();
-    preview->Close(true);
+    // The book gone, the keys are the preview's again: Escape closes it.
+    // (Without a window manager the keys go where the pointer is.)
+    wxWeakRef<wxFrame> shown(preview);
+    if (WindowManagerRuns()) {
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        for (int waited = 0; waited < 1000 && shown && !shown->IsBeingDeleted(); waited += 20)
+            Settle(20);
+        EXPECT_TRUE(!shown || shown->IsBeingDeleted()) << "Escape did not reach the print preview";
+    }
+    if (shown && !shown->IsBeingDeleted())
+        shown->Close(true);
     Settle(300);
 }
 
